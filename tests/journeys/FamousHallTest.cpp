@@ -187,9 +187,10 @@ std::vector<engine::Label*> figureNames(FamousHallUI& hall) {
 }  // namespace
 
 // With no wave won, a wave above the first shows its figures with its name on a line of its own over theirs, and says
-// why Fight is grey: it is locked until the waves before it are won.
+// why Fight is grey: it is locked until the waves before it are won. Each hall's name, open or locked, stands over what
+// the hall asks of the player.
 TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) {
-  constexpr int kStage = 10002, kHeaderName = 1003, kWaveName = 1402, kFightMenu = 1001, kFight = 1002;
+  constexpr int kStage = 10002, kHeaderName = 1003, kAsked = 1004, kWaveName = 1402, kFightMenu = 1001, kFight = 1002;
   setWindowSize(GetParam());
   addCharacter({.templateId = 3, .level = 15});
   enterTown();
@@ -213,9 +214,16 @@ TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) 
     EXPECT_EQ(shows(lockedWhy), locked);
     // One hall is named at a time: the chosen one, by the header where it names that wave, or on its own line.
     std::vector<std::string> hallsNamed;
+    const std::optional<engine::Rect> asked =
+        test::inkInWindow(*test::findByTags<engine::Label>(hall, {kStage, kAsked}));
+    ASSERT_TRUE(asked);
     for (const int tag : {kHeaderName, kWaveName}) {
       auto* named = test::findByTags<engine::Label>(hall, {kStage, tag});
-      if (named && test::isOnScreen(*named) && !named->getString().empty()) hallsNamed.push_back(named->getString());
+      if (!named || !test::isOnScreen(*named) || named->getString().empty()) continue;
+      hallsNamed.push_back(named->getString());
+      const std::optional<engine::Rect> ink = test::inkInWindow(*named);
+      ASSERT_TRUE(ink);
+      EXPECT_GE(ink->minY(), asked->maxY()) << "the hall's name over what it asks";
     }
     EXPECT_THAT(hallsNamed, testing::ElementsAre(wave));
     auto& name = *test::findByTags<engine::Label>(hall, {kStage, kWaveName});

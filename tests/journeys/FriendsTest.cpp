@@ -7,10 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/PlayerText.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -20,9 +23,11 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -168,7 +173,7 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   press(*this, "onChatingPrivatechatItemClicked");
   waitForText("Talking to Wren");
   EXPECT_THAT(texts(), AllOf(Contains(HasSubstr(kWrenSays)), Contains("Hi Wren, 100% ready?")));
-  press(*this, "onMenuItemChartClicked");
+  press(*this, "onMenuItemCloseClicked");
   press(*this, "onMenuItemFriendClicked");
   waitForText(kWren);
 }
@@ -187,6 +192,74 @@ TEST_F(Journey, FriendsHelperAnswersOnTheDevice) {
   EXPECT_TRUE(shows("Hello?"));
   EXPECT_THAT(server().received<req_privatechat>(), IsEmpty());
 }
+
+class FriendsChatButton : public Journey, public WithParamInterface<engine::Size> {};
+
+// The HUD's chat button closes the chat that it or the friends panel opened at the next tap on its middle, wherever the
+// open chat leaves it in view. Where the chat's panel lies over it and would take that tap (the narrower windows), it
+// gives way while the chat is open and comes back as the chat's own close closes it.
+TEST_P(FriendsChatButton, ClosesTheChatOrGivesWayToItsPanel) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  enterTown();
+  const auto chatIsOpen = [] { return uiMgr().find<ChatingUI>() != nullptr; };
+  const auto hudsButton = []() -> engine::MenuItem* {
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      auto* item = dynamic_cast<engine::MenuItem*>(node);
+      if (item && item->getHandlerName() == "onMenuItemChartClicked") return item;
+    }
+    return nullptr;
+  };
+  const bool panelOverTheButton = window.width < 1200;
+  const auto closeTheChat = [&](const char* openedBy) {
+    SCOPED_TRACE(openedBy);
+    ASSERT_TRUE(chatIsOpen());
+    stage().savePng(fmt::format("chat-button/opened-by-{}-{}.png", openedBy, window.width));
+    ASSERT_NE(hudsButton(), nullptr);
+    EXPECT_EQ(test::isOnScreen(*hudsButton()), !panelOverTheButton) << "the HUD's chat button in view";
+    if (test::isOnScreen(*hudsButton())) {
+      press(*this, "onMenuItemChartClicked");
+      EXPECT_FALSE(chatIsOpen()) << "a tap on the HUD's chat button closes it";
+    }
+    if (chatIsOpen()) press(*this, "onMenuItemCloseClicked");
+    ASSERT_FALSE(chatIsOpen());
+    EXPECT_TRUE(test::isOnScreen(*hudsButton())) << "the HUD's chat button, once the chat is closed";
+  };
+  press(*this, "onMenuItemChartClicked");
+  closeTheChat("the-hud");
+  press(*this, "onMenuItemChartClicked");
+  EXPECT_TRUE(chatIsOpen()) << "the next tap opens it again";
+  press(*this, "onMenuItemCloseClicked");
+
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Pip");
+  choose(*this, "Pip");
+  press(*this, "onMenuItemChatingClicked");
+  waitForText("Talking to Pip");
+  closeTheChat("the-friends");
+  press(*this, "onMenuItemChartClicked");
+  EXPECT_TRUE(chatIsOpen()) << "the next tap opens it again";
+
+  // A level's announcement puts the open chat aside: the HUD's ticker shows again, and its button brings the chat back,
+  // the first tap taking away the chat put aside and the next opening it.
+  notify_lvl_up level;
+  level.level = 8;
+  server().push(level);
+  waitUntil([] { return uiMgr().find("NewConfirmDialog") != nullptr; }, "the level's announcement");
+  EXPECT_EQ(chatLine(*this), nullptr) << "the chat put aside";
+  EXPECT_TRUE(test::isOnScreen(*hudsButton())) << "the HUD's chat button beside the chat put aside";
+  EXPECT_TRUE(chatTableView::of(MainUI::current())->isVisible()) << "the HUD's ticker beside the chat put aside";
+  test::putAwayAnnouncements(*this);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onMenuItemChartClicked");
+  EXPECT_NE(chatLine(*this), nullptr) << "the chat in view again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FriendsChatButton,
+                         Values(engine::Size{1136, 640}, engine::Size{960, 640}, engine::Size{1920, 1080}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 }  // namespace
 
@@ -503,7 +576,7 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
   // Closed and opened again: the same mode, and the refused line waits in the input.
   press(*this, "onMenuItemCloseClicked");
   press(*this, "onMenuItemChartClicked");
-  waitForText("Chat");
+  waitForText("Send");
   EXPECT_EQ(chatLine(*this), nullptr);
   press(*this, "onMenuItemKeyboardClicked");
   waitUntil([&] { return test::findByHandler(scene(), "onMenuItemPhoneticClicked"); }, "the voice button");
@@ -537,7 +610,7 @@ TEST_F(Journey, FriendsChatGivesTheNextHeroNothingOfTheLastOnes) {
   server().push(line);
   waitForAnswers();
   press(*this, "onMenuItemChartClicked");
-  waitForText("Chat");
+  waitForText("Send");
   ASSERT_TRUE(uiMgr().find<ChatingUI>()->node(1200, 1290).isVisible()) << "Anna's guild line waits unread";
   press(*this, "onMenuItemCloseClicked");
 
@@ -549,7 +622,7 @@ TEST_F(Journey, FriendsChatGivesTheNextHeroNothingOfTheLastOnes) {
   tapText("Bert");
   startGame();
   press(*this, "onMenuItemChartClicked");
-  waitForText("Chat");
+  waitForText("Send");
   const ChatingUI& chat = *uiMgr().find<ChatingUI>();
   EXPECT_FALSE(chat.node(1200, 1290).isVisible()) << "a mark of Anna's guild";
   EXPECT_NE(test::findByHandler(scene(), "onMenuItemKeyboardClicked"), nullptr)

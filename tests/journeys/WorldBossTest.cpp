@@ -678,6 +678,24 @@ TEST_P(WorldBossBoard, KeepsTheCountAndTheRankingOffTheRankButton) {
       << "the ranking at " << PrintToString(plate->getWorldBoundingBox()) << " under the ranking's button at "
       << PrintToString(buttonBox());
   EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}, {.scene = true}), IsEmpty()) << "fought";
+
+  // A hero who falls beside the ranking rises through the revive panel: the watch over a fallen hero, which would take
+  // the count's band, does not come here, and nothing meets the button that the ranking moved.
+  MainRole& hero = *Game::mMainRole;
+  hero.damage(static_cast<int>(hero.getHp()), nullptr, true);
+  waitUntil([] { return uiMgr().find<WorldBossRestoreUI>() != nullptr; }, "the revive panel");
+  stage().run(0.5f);
+  stage().savePng(fmt::format("worldboss/board_fallen_{}.png", width));
+  EXPECT_FALSE(test::isOnScreen(*state)) << "the count's band, beside the ranking";
+  const engine::Rect revive =
+      test::findByType<engine::NineSlice>(*uiMgr().find<WorldBossRestoreUI>())->getWorldBoundingBox();
+  const engine::Node* ranking = test::findByTags(hud, {1700, 1710, 1799});  // the ranking's lines come anew each time
+  ASSERT_TRUE(ranking && test::isOnScreen(*ranking)) << "the ranking's plate";
+  for (const engine::Rect& under : {buttonBox(), ranking->getWorldBoundingBox()}) {
+    EXPECT_FALSE(revive.intersects(under)) << "the revive panel at " << PrintToString(revive) << " over the ranking or "
+                                           << "its button at " << PrintToString(under);
+  }
+  EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}, {.scene = true}), IsEmpty()) << "fallen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossBoard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -230,8 +230,8 @@ void FamousHallUI::recvWaveSel() {
   Label& why = label(kPanel, kNotFought);
   why.setVisible(wave != current);
   why.setString(localText(current < 1 ? kTextNoWaveOpen : wave > current ? kTextWaveLocked : kTextWaveWon));
-  // One hall is named at a time, the chosen one: by the header where the header names that wave, else on its own line
-  // under the header, whose name of another wave then gives way.
+  // One hall is named at a time, the chosen one, over what is asked: by the header where the header names that wave,
+  // else by its own label in the header's place, and the header's name of another wave gives way.
   Label& name = label(kPanel, kWaveName);
   name.setString(dungeonName(wave));
   Label& header = label(kPanel, kHeaderName);

@@ -106,6 +106,16 @@ class PanelBlocker final : public engine::Layer {
   const Node& mBackdrop;
 };
 
+/// Where the panel's pieces are drawn, in the window.
+Rect drawnBox(const Node& backdrop) {
+  Rect box;
+  for (const Node* piece : backdrop.getChildren()) {
+    if (!piece->isVisible()) continue;
+    box = box.size.isEmpty() ? piece->getWorldBoundingBox() : box.united(piece->getWorldBoundingBox());
+  }
+  return box;
+}
+
 ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
@@ -187,17 +197,26 @@ void ChatingUI::onEnter() {
   buildCopyButton();
   initMenuItemVoiceBtn();
   applyInputMode();
+  // The button that opened the chat would close it again, but where the panel lies over it the panel takes its taps:
+  // it gives way while the chat is open, whose own close button then closes it.
+  mCoveredChatButton = hideTownChatButtonUnder(drawnBox(node(kBackdrop)));
 }
 
 void ChatingUI::onExit() {
   if (mEditBox) mEditBox->endEditing();
   stopRecording();
   mHeard.clear();
-  showHudTickers(true);
+  giveBackWhatThePanelCovers();
   UILayer::onExit();
 }
 
 bool ChatingUI::onTouchBegan(const Touch& touch) { return containsWorldPoint(touch.location); }
+
+void ChatingUI::giveBackWhatThePanelCovers() {
+  showHudTickers(true);
+  if (Node* button = mCoveredChatButton) button->setVisible(true);
+  mCoveredChatButton = nullptr;
+}
 
 void ChatingUI::buildActionPanel() {
   Node& panel = node(kActionPanel);
@@ -549,6 +568,7 @@ void ChatingUI::switchInputMode(InputMode mode) {
 void ChatingUI::hideChatingUI() {
   hideTipsPostion();
   park(*this);
+  giveBackWhatThePanelCovers();
   setEditShow(false);
   uiMgr().moveTownHud({});
   uiMgr().hideLayer(this);

@@ -139,10 +139,14 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
 
  private:
   events::Listening mHeard;
+  /// The town HUD's chat button, while the open panel lies over its middle.
+  engine::Weak<engine::Node> mCoveredChatButton;
   using InputMode = ChatKeptForTheRun::InputMode;
   using enum ChatKeptForTheRun::InputMode;
 
   void onLoaded() override;
+  /// Shows the HUD's tickers again, and its chat button where the panel hid it: the panel closes or goes aside.
+  void giveBackWhatThePanelCovers();
   /// Hears the chat's handlers until the screen leaves the stage (ChatingUIHeard.cpp).
   void hearHandlers();
   void buildActionPanel();
@@ -240,3 +244,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   bool mIsTooShort = false;
   bool mIsVoicePending = false;  ///< recording, and its line is not shown yet
 };
+
+/// Hides the town HUD's chat button where `panel`, a box in the window, lies over its middle, which would take its
+/// taps; gives the button it hid, or null.
+engine::Node* hideTownChatButtonUnder(const engine::Rect& panel);

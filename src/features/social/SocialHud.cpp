@@ -55,6 +55,14 @@ void ChatingUI::restoreDefaults() {
 
 void checkChatText(std::string& text) { ChatingUI::checkAndChangeStr(text); }
 
+Node* hideTownChatButtonUnder(const Rect& panel) {
+  MainUI* town = MainUI::current();
+  MenuItem* button = town ? chatButton(*town) : nullptr;
+  if (!button || !button->isVisibleInTree() || !panel.contains(button->getWorldBoundingBox().center())) return nullptr;
+  button->setVisible(false);
+  return button;
+}
+
 void MainUI::showMyFriendsNum() {
   if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
 }

@@ -14,4 +14,5 @@ class WorldBossRestoreUI : public UILayer {
 
  private:
   void refreshTimer();
+  void standBesideTheRanking();
 };

@@ -26,6 +26,7 @@
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 
 namespace test {
 namespace {
@@ -314,6 +315,18 @@ std::vector<std::string> modeTimerFindings(Journey& journey, const std::string& 
   }
   journey.stage().savePng(picture);
   std::vector<std::string> findings;
+  // The combo counter's count pops over the fight for a moment, between the check's looks.
+  const HitsShow* combo = hud.getHitsShow();
+  std::optional<engine::Rect> letters;
+  for (engine::Node* node : allNodes(*timer)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    const std::optional<engine::Rect> ink = label && isOnScreen(*label) ? inkInWindow(*label) : std::nullopt;
+    if (ink) letters = letters ? letters->united(*ink) : *ink;
+  }
+  if (combo && letters && letters->intersects(combo->wordsArea())) {
+    findings.push_back(fmt::format("the timer's letters at {} meet where the combo counter shows, at {}",
+                                   testing::PrintToString(*letters), testing::PrintToString(combo->wordsArea())));
+  }
   for (const std::string& finding : textFitFindings(hud, "FightingUI", {})) {
     if (std::ranges::any_of(words,
                             [&](const std::string& quoted) { return finding.find(quoted) != std::string::npos; }))

@@ -105,6 +105,10 @@ class FightingUI : public BattleHud {
   /// seconds after the last: the panel comes with a blow and goes a few seconds after, and a timer that followed it
   /// would jump up and down under the player's eyes.
   void keepTimerClearOfTarget(Node& timer);
+  /// Moves such a timer left of where the combo counter shows, a count of two digits at the height of its pop: the
+  /// counter stands from the window's right and the timer over its middle, so in a narrow window the pop would reach
+  /// across the timer's count.
+  void keepTimerLeftOfTheCombo(Node& timer);
   void refreshRemainingTime(float dt);
   bool hasModeTimer() const { return mTimer != nullptr; }
   /// What the timer's label shows; empty without a timer.

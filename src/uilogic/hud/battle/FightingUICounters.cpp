@@ -199,6 +199,7 @@ void FightingUI::createCatcherGiftCountdown(int seconds) {
   mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mLastCountdown = seconds;
   keepTimerClearOfTarget(timer);
+  keepTimerLeftOfTheCombo(timer);
   keepNumbersBelow(timer);
 }
 

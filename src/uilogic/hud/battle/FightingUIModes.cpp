@@ -22,6 +22,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/hud/battle/HitsShow.h"
 
 using namespace engine;
 using namespace fighting_ui;
@@ -39,6 +40,23 @@ constexpr int kLanguageChinese = 2;
 constexpr Color kOrange{255, 127, 0};
 constexpr const char* kMakeTimer = "make the mode timer";
 constexpr const char* kTimerTick = "mode timer";
+/// Between a mode's timer and what it keeps clear of, in the window.
+constexpr float kTimerGap = 6;
+
+/// The boxes of `top`'s parts, and of their parts, that `keeps` lets in, as one; in the window.
+template <typename Keeps>
+Rect partsArea(const Node& top, const Keeps& keeps) {
+  Rect area;
+  const auto add = [&](const Node& node) {
+    const Rect box = node.getWorldBoundingBox();
+    if (keeps(box)) area = area.size.isEmpty() ? box : area.united(box);
+  };
+  for (const Node* part : top.getChildren()) {
+    for (const Node* piece : part->getChildren()) add(*piece);
+    add(*part);
+  }
+  return area;
+}
 
 }  // namespace
 
@@ -151,32 +169,29 @@ void FightingUI::createRemainingTimer() {
       &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mTimerLabel->setTag(kTimerText);
   keepTimerClearOfTarget(*mTimer);
+  keepTimerLeftOfTheCombo(*mTimer);
   keepNumbersBelow(*mTimer);
   schedule(kTimerTick, kTick, [this](float dt) { refreshRemainingTime(dt); });
 }
 
 void FightingUI::keepTimerClearOfTarget(Node& timer) {
-  // The boxes of a node's parts, and of their parts, that `keeps` lets in, as one.
-  const auto reach = [](const Node& top, const auto& keeps) {
-    Rect area;
-    const auto add = [&](const Node& node) {
-      const Rect box = node.getWorldBoundingBox();
-      if (keeps(box)) area = area.size.isEmpty() ? box : area.united(box);
-    };
-    for (const Node* part : top.getChildren()) {
-      for (const Node* piece : part->getChildren()) add(*piece);
-      add(*part);
-    }
-    return area;
-  };
-  constexpr float kGap = 6;
-  const Rect words = reach(timer, [](const Rect&) { return true; });
+  const Rect words = partsArea(timer, [](const Rect&) { return true; });
   // Only the panel's parts over the words' columns: the level's badge at its far end hangs below its frame, and the
   // words measured against it would stand lower than the frame asks, onto what lies under them.
-  const Rect panel = reach(
+  const Rect panel = partsArea(
       node(kTarget), [&words](const Rect& box) { return box.maxX() > words.minX() && box.minX() < words.maxX(); });
   if (words.size.isEmpty() || panel.size.isEmpty() || !words.intersects(panel)) return;
-  timer.setPositionY(timer.getPositionY() - (words.maxY() - panel.minY() + kGap));
+  timer.setPositionY(timer.getPositionY() - (words.maxY() - panel.minY() + kTimerGap));
+}
+
+void FightingUI::keepTimerLeftOfTheCombo(Node& timer) {
+  if (!mHitsShow) return;
+  const Rect words = partsArea(timer, [](const Rect&) { return true; });
+  const Rect combo = mHitsShow->wordsArea();
+  const bool level = words.maxY() > combo.minY() && words.minY() < combo.maxY();
+  const float across = words.maxX() + kTimerGap - combo.minX();
+  if (words.size.isEmpty() || combo.size.isEmpty() || !level || across <= 0) return;
+  timer.setPositionX(timer.getPositionX() - across);
 }
 
 std::string FightingUI::modeTimerText() const { return mTimerLabel ? mTimerLabel->getString() : ""; }
