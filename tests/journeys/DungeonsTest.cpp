@@ -12,6 +12,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -677,6 +678,7 @@ namespace {
 constexpr int kBeastDenFloor = 506121;
 
 constexpr int kAda = 900002;
+enum Item { kIronOre = 101, kEmberShard = 103 };
 
 /// A hero with three friends, in town, to the choice of a friend before the Beast Den; with `adaFought`, Ada went down
 /// with him today.
@@ -715,6 +717,33 @@ TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
   press(*this, "onMenuItemGoToItemCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
   test::giveUpTheDungeonRun(*this, 1);
+}
+
+// The Beast Den won pays what its card names under "Drops", one of each into the bag, with the floor's gold, and the
+// award panel lists them.
+TEST_F(Journey, DungeonsOfPetsWonPayTheDropsThatTheirCardNames) {
+  openTakeAFriend(*this);
+  const std::int64_t goldBefore = Game::mMainRole->getGold();
+  const auto count = [](int item) { return Game::mMainRole->mBackBag->GetItemNum(item); };
+  const int oreBefore = count(kIronOre);
+  const int shardsBefore = count(kEmberShard);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor && !Game::mainRoleIsInTown(); },
+            "the Beast Den");
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finish_pet_dunge>(),
+              ElementsAre(AllOf(Field(&req_finish_pet_dunge::result, 2),
+                                Field(&req_finish_pet_dunge::sceneId, kBeastDenFloor))));
+  waitForText("OK");  // once the figures have counted up
+  EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "Iron Ore", "Ember Shard", "200", "100", "Floor", "1"}));
+  EXPECT_FALSE(shows("No loot this time."));
+  EXPECT_EQ(count(kIronOre), oreBefore + 1);
+  EXPECT_EQ(count(kEmberShard), shardsBefore + 1);
+  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore + 200);
+  stage().savePng("dungeons/pet-award.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
 }
 
 class DungeonsOfPetsTakeAFriend : public Journey, public WithParamInterface<engine::Size> {};

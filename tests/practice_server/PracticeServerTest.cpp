@@ -405,6 +405,80 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   EXPECT_EQ(given.awards[0].gold, 0);
 }
 
+// A friend dungeon left half-way is gone on with from the floor that it reached, not the one where it began: past a
+// floor cleared with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its
+// gold and the drops that its card names; a pet dungeon given up pays nothing.
+TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDungeonWonPaysItsDrops) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  constexpr int kAda = 900001;
+  constexpr int kPip = 900003;
+  mServer.withSession([](practice::Session& session) {
+    for (const int id : {kAda, kPip}) session.character().saved["social"]["friends"].append(id);
+  });
+  {
+    const test::TableFiles files;
+    SceneCfg::load(files.write("scene.ini",
+                               "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
+                               "[2]\nsceneId=506112\nsceneType=8\n"
+                               "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+                               "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n"));
+    DungeonCfg::load(files.write("dungeon.ini",
+                                 "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+                                 "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+                                 "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n"));
+  }
+  test::useSampleTables();
+  const auto friendFloor = [&](int result, int sceneId) {
+    req_finish_friend_dunge request;
+    request.result = result;
+    request.sceneId = sceneId;
+    return ask<ack_finish_friend_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto begin = [&](int sceneId, int partnerId) {
+    req_begin_friend_dunge request;
+    request.sceneId = sceneId;
+    request.partnerId = partnerId;
+    return ask<ack_begin_friend_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto record = [&] {
+    const ack_getfrienddunge_data data = ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value();
+    return data.records.size() == 1 ? data.records[0].record : 0;
+  };
+  constexpr int kGaveUp = 3;
+  ASSERT_EQ(begin(506111, kAda), 0);
+  ASSERT_EQ(friendFloor(0, 506111), 0);
+  EXPECT_EQ(record(), 506112) << "the first floor cleared: its portal leads on to the second";
+  ASSERT_EQ(friendFloor(kGaveUp, 506112), 0);
+  EXPECT_EQ(record(), 506112) << "given up on the second floor";
+  ASSERT_EQ(begin(506112, kAda), 0) << "gone on with where it was left";
+  ASSERT_EQ(friendFloor(0, 506112), 0);
+  ASSERT_EQ(friendFloor(kGaveUp, 506113), 0);
+  EXPECT_EQ(record(), 506113) << "given up on the third";
+
+  req_begin_pet_dunge pet;
+  pet.sceneId = 506121;
+  pet.partnerId = kPip;
+  ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
+  req_finish_pet_dunge won;
+  won.result = 2;
+  won.sceneId = 506121;
+  const ack_finish_pet_dunge paid = ask<ack_finish_pet_dunge>(std::move(won)).value();
+  ASSERT_EQ(paid.errorCode, 0);
+  ASSERT_EQ(paid.awards.size(), 1U);
+  EXPECT_EQ(paid.awards[0].gold, 200);
+  EXPECT_EQ(paid.awards[0].exp, 100);
+  EXPECT_EQ(paid.awards[0].awardText, "item 101*1;item 103*1") << "one of each drop";
+  mServer.withSession([](practice::Session& session) {
+    int shards = 0;
+    for (const Json::Value& stack : session.character().saved["bag"]) {
+      if (stack[0].asInt() == 103) shards += stack[1].asInt();
+    }
+    EXPECT_EQ(shards, 1) << "the Ember Shard in the bag";
+  });
+}
+
 TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {
   const test::TableFiles files;
   SceneCfg::load(files.write("scene.ini", "[1]\nsceneId=503001\nsceneType=2\n"));

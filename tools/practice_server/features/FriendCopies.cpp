@@ -77,17 +77,15 @@ std::vector<const DungeonCfgDef*> dungeonsOf(SceneType type) {
                                        : DungeonCfg::getDungeonDatasByType(type);
 }
 
-/// The record that ends a run: the floor where it ended, paid for when it was the last one cleared. A run that pays
-/// nothing still names its floor rather than floor 0.
+/// The record that ends a run: the floor where it ended, with its award when it was the last one cleared. A run that
+/// pays nothing still names its floor rather than floor 0.
 obj_dungeawawrd endOfRun(Session& session, const Run& run, bool cleared) {
-  obj_dungeawawrd award;
-  award.firstNumber = floorNumber(*dungeonOfFloor(dungeonsOf(run.type), run.sceneId), run.sceneId);
+  const DungeonCfgDef& dungeon = *dungeonOfFloor(dungeonsOf(run.type), run.sceneId);
   if (const SceneCfgDef* floor = SceneCfg::getCfg(run.sceneId); cleared && floor) {
-    award.gold = floor->copyGold;
-    award.exp = floor->copyExp;
-    giveGold(session, award.gold);
-    giveExp(session, award.exp);
+    return floorAward(session, dungeon, *floor);
   }
+  obj_dungeawawrd award;
+  award.firstNumber = floorNumber(dungeon, run.sceneId);
   return award;
 }
 
@@ -136,7 +134,8 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
 }
 
 /// An area cleared opens the way on; the last floor pays and finishes the dungeon for the day; anything else ends
-/// the run where it stands, to be gone on with.
+/// the run where it stands, to be gone on with. The record keeps the floor reached: the next one once a floor with a
+/// way on is cleared, since the client walks through its portal without a word, and where the run ended.
 void finishFriendFloor(Session& session, const req_finish_friend_dunge& request) {
   Run& run = session.state<Run>();
   ack_finish_friend_dunge answer;
@@ -149,10 +148,15 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
     return session.send(answer);
   }
   run.sceneId = request.sceneId;
+  Json::Value& record = savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)];
+  const std::vector<const DungeonCfgDef*> dungeons = dungeonsOf(run.type);
+  const bool wayOn = request.result == kAreaCleared &&
+                     dungeonOfFloor(dungeons, run.sceneId + 1) == dungeonOfFloor(dungeons, run.sceneId);
+  record = std::max(record.asInt(), wayOn ? run.sceneId + 1 : run.sceneId);
   if (request.result == kAreaCleared) return session.send(answer);
   const bool cleared = request.result == kLastFloorCleared;
   answer.awards.push_back(endOfRun(session, run, cleared));
-  if (cleared) savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)] = kFinished;
+  if (cleared) record = kFinished;
   run = {};
   session.send(answer);
   returnToTown(session);
@@ -204,8 +208,8 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
   }
   run.sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
-  // The pet dungeons pay nothing here, cleared or not; the record names the floor where the run ended.
-  answer.awards.push_back(endOfRun(session, run, false));
+  // The last floor cleared pays as the friend dungeons' does; a run lost or given up pays nothing.
+  answer.awards.push_back(endOfRun(session, run, request.result == kLastFloorCleared));
   run = {};
   session.send(answer);
   returnToTown(session);
