@@ -197,16 +197,26 @@ TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
   stage().savePng("rank/friend-dungeon-alone.png");
 }
 
+namespace {
+
+/// From the town down into the Twin Caverns, with the friend whose card opens ticked.
+void goDownTheTwinCaverns(Journey& journey) {
+  openFriendDungeons(journey);
+  press(journey, "onMenuItemStartClicked", kTwinCaverns);
+  journey.waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
+  journey.stage().step(2);
+  press(journey, "onMenuItemGoToItemCopyClicked");
+  journey.waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor && !Game::mIsSwitchingScene; },
+                    "the Twin Caverns");
+}
+
+}  // namespace
+
 // Given up on its first floor, a friend dungeon's panel names that floor, pays nothing, and leads home.
 TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
   addCharacter({.level = 16}, withFriends);
   enterTown();
-  openFriendDungeons(*this);
-  press(*this, "onMenuItemStartClicked", kTwinCaverns);
-  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
-  stage().step(2);
-  press(*this, "onMenuItemGoToItemCopyClicked");
-  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor; }, "the Twin Caverns");
+  goDownTheTwinCaverns(*this);
   test::giveUpTheDungeonRun(*this, 1, "rank/friend-dungeon-given-up.png");
 }
 
@@ -216,13 +226,8 @@ TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
 TEST_F(Journey, RankingsFriendDungeonLeftOnItsSecondFloorGoesOnThere) {
   addCharacter({.level = 16}, withFriends);
   enterTown();
-  openFriendDungeons(*this);
-  press(*this, "onMenuItemStartClicked", kTwinCaverns);
-  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
-  stage().step(2);
-  ASSERT_EQ(TeamTableView::mFriendID, kAda);
-  press(*this, "onMenuItemGoToItemCopyClicked");
-  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor && !Game::mIsSwitchingScene; }, "the Twin Caverns");
+  goDownTheTwinCaverns(*this);
+  ASSERT_EQ(hero().mTeamDungeonMgr->mRunPartnerId, kAda) << "the strongest friend";
   test::fightUntil(*this, [this] { return !server().received<req_finish_friend_dunge>().empty(); });
   waitForAnswers();
   EXPECT_THAT(server().received<req_finish_friend_dunge>(), ElementsAre(Field(&req_finish_friend_dunge::result, 0)))

@@ -98,6 +98,25 @@ class PracticeServer : public testing::Test {
     return ask<ack_select_role>(std::move(request)).value().errorCode;
   }
 
+  /// The scenes and dungeons of these rows in place of the sample's, beside the sample's other tables.
+  static void useDungeons(const std::string& scenes, const std::string& dungeons) {
+    {
+      const test::TableFiles files;
+      SceneCfg::load(files.write("scene.ini", scenes));
+      DungeonCfg::load(files.write("dungeon.ini", dungeons));
+    }
+    test::useSampleTables();
+  }
+
+  /// The answer to a dungeon's report that `sceneId` ended with `result`, in the kind of dungeon that Answer is of.
+  template <typename Answer, typename Request>
+  Answer reportFloor(int result, int sceneId) {
+    Request request;
+    request.result = result;
+    request.sceneId = sceneId;
+    return ask<Answer>(std::move(request)).value();
+  }
+
   test::TestServer mServer;
 };
 
@@ -275,23 +294,15 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
-  {
-    const test::TableFiles files;
-    SceneCfg::load(files.write("scene.ini",
-                               "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
-                               "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
-                               "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n"));
-    DungeonCfg::load(files.write("dungeon.ini",
-                                 "[Normal_Dungeons]\ndungeon_list=1;2\n"
-                                 "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
-                                 "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"));
-  }
-  test::useSampleTables();
+  useDungeons(
+      "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
+      "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
+      "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n",
+      "[Normal_Dungeons]\ndungeon_list=1;2\n"
+      "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
+      "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n");
   const auto report = [&](int result, int sceneId) {
-    req_finish_dungecopy request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_dungecopy>(std::move(request)).value();
+    return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId);
   };
   req_begin_normal_dunge begin;
   begin.sceneId = 506101;
@@ -340,25 +351,17 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
   mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
-  {
-    const test::TableFiles files;
-    SceneCfg::load(files.write("scene.ini",
-                               "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
-                               "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
-                               "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
-                               "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n"));
-    DungeonCfg::load(files.write("dungeon.ini",
-                                 "[Firend_dungeons]\ndungeon_list=2;4\n[pet_dungeons]\ndungeon_list=3\n"
-                                 "[2]\ndungeonid=2\nfloor=2\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
-                                 "[4]\ndungeonid=4\nfloor=1\nfirstmap=506131\nminlvl=1\nenergy_consumption=0\n"
-                                 "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n"));
-  }
-  test::useSampleTables();
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
+      "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
+      "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
+      "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n",
+      "[Firend_dungeons]\ndungeon_list=2;4\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=2\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+      "[4]\ndungeonid=4\nfloor=1\nfirstmap=506131\nminlvl=1\nenergy_consumption=0\n"
+      "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
   const auto friendFloor = [&](int result, int sceneId) {
-    req_finish_friend_dunge request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_friend_dunge>(std::move(request)).value();
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId);
   };
   const auto beginFriend = [&](int sceneId) {
     req_begin_friend_dunge begin;
@@ -392,10 +395,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   pet.partnerId = kAda;
   ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
   const auto petFloor = [&](int result, int sceneId) {
-    req_finish_pet_dunge request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_pet_dunge>(std::move(request)).value();
+    return reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(result, sceneId);
   };
   EXPECT_NE(petFloor(1, 506111).errorCode, 0) << "a friend dungeon's floor";
   const ack_finish_pet_dunge given = petFloor(1, 506121);
@@ -417,24 +417,16 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
   mServer.withSession([](practice::Session& session) {
     for (const int id : {kAda, kPip}) session.character().saved["social"]["friends"].append(id);
   });
-  {
-    const test::TableFiles files;
-    SceneCfg::load(files.write("scene.ini",
-                               "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
-                               "[2]\nsceneId=506112\nsceneType=8\n"
-                               "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
-                               "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n"));
-    DungeonCfg::load(files.write("dungeon.ini",
-                                 "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
-                                 "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
-                                 "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n"));
-  }
-  test::useSampleTables();
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
+      "[2]\nsceneId=506112\nsceneType=8\n"
+      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+      "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n",
+      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+      "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
   const auto friendFloor = [&](int result, int sceneId) {
-    req_finish_friend_dunge request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_friend_dunge>(std::move(request)).value().errorCode;
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId).errorCode;
   };
   const auto begin = [&](int sceneId, int partnerId) {
     req_begin_friend_dunge request;
@@ -461,10 +453,7 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
   pet.sceneId = 506121;
   pet.partnerId = kPip;
   ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
-  req_finish_pet_dunge won;
-  won.result = 2;
-  won.sceneId = 506121;
-  const ack_finish_pet_dunge paid = ask<ack_finish_pet_dunge>(std::move(won)).value();
+  const ack_finish_pet_dunge paid = reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(2, 506121);
   ASSERT_EQ(paid.errorCode, 0);
   ASSERT_EQ(paid.awards.size(), 1U);
   EXPECT_EQ(paid.awards[0].gold, 200);
