@@ -171,6 +171,24 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
   stage().savePng("rank/friend-dungeon-second-area.png");
 }
 
+class RankingsFriendDungeons : public Journey, public WithParamInterface<engine::Size> {};
+
+// The friend dungeons' list shows the day's entries left beside the energy that a run costs, each clear of the other.
+TEST_P(RankingsFriendDungeons, ShowTheirEntriesLeftClearOfTheEnergy) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  openFriendDungeons(*this);
+  stage().savePng(fmt::format("rank/friend-dungeons-{}.png", GetParam().width));
+  EXPECT_THAT(texts(), IsSupersetOf({"Entries left today", "3", "Energy", "100/120"}));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<DungeonsUI>(), "DungeonsUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, RankingsFriendDungeons, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 // A friend dungeon left half-way goes on with the partner of then; where the server lets the hero go on alone, the
 // battle HUD shows no partner's panel, rather than an empty frame over a bar.
 TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
@@ -246,6 +264,8 @@ TEST_F(Journey, RankingsFriendDungeonLeftOnItsSecondFloorGoesOnThere) {
 
   server().forgetReceived();
   openFriendDungeons(*this);
+  EXPECT_TRUE(shows("Continue"));
+  stage().savePng("rank/friend-dungeon-to-go-on-with.png");
   press(*this, "onMenuItemStartClicked", kTwinCaverns);
   waitUntil([] { return hero().getSceneID() == kTwinCavernsSecondFloor && !Game::mIsSwitchingScene; },
             "the second floor again");
