@@ -244,8 +244,15 @@ TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
 TEST_F(Journey, RankingsFriendDungeonLeftOnItsSecondFloorGoesOnThere) {
   addCharacter({.level = 16}, withFriends);
   enterTown();
+  const auto energy = [this] {
+    int left = 0;
+    server().withSession([&left](practice::Session& session) { left = session.character().energy; });
+    return left;
+  };
+  const int energyBefore = energy();
   goDownTheTwinCaverns(*this);
   ASSERT_EQ(hero().mTeamDungeonMgr->mRunPartnerId, kAda) << "the strongest friend";
+  EXPECT_EQ(energy(), energyBefore - 10) << "the card's cost";
   test::fightUntil(*this, [this] { return !server().received<req_finish_friend_dunge>().empty(); });
   waitForAnswers();
   EXPECT_THAT(server().received<req_finish_friend_dunge>(), ElementsAre(Field(&req_finish_friend_dunge::result, 0)))
@@ -272,6 +279,7 @@ TEST_F(Journey, RankingsFriendDungeonLeftOnItsSecondFloorGoesOnThere) {
   EXPECT_THAT(server().received<req_begin_friend_dunge>(),
               ElementsAre(AllOf(Field(&req_begin_friend_dunge::sceneId, kTwinCavernsSecondFloor),
                                 Field(&req_begin_friend_dunge::partnerId, kAda))));
+  EXPECT_EQ(energy(), energyBefore - 10) << "a run gone on with is paid for already";
   const std::int64_t gold = hero().getGold();
   test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
   waitForText("OK");  // once the figures have counted up

@@ -405,9 +405,9 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   EXPECT_EQ(given.awards[0].gold, 0);
 }
 
-// A friend dungeon left half-way is gone on with from the floor that it reached, not the one where it began: past a
-// floor cleared with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its
-// gold and the drops that its card names; a pet dungeon given up pays nothing.
+// A friend dungeon costs its energy as it begins, and is refused without it; left half-way, it is gone on with, for no
+// more energy, from the floor that it reached, not the one where it began: past a floor cleared with a way on, or where
+// it was given up further down. The pet dungeon's last floor cleared pays its gold and the drops that its card names.
 TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDungeonWonPaysItsDrops) {
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
@@ -423,10 +423,18 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
       "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
       "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n",
       "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
-      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
       "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
   const auto friendFloor = [&](int result, int sceneId) {
     return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId).errorCode;
+  };
+  const auto energy = [&](std::optional<int> set = {}) {
+    int left = 0;
+    mServer.withSession([&](practice::Session& session) {
+      if (set) session.character().energy = *set;
+      left = session.character().energy;
+    });
+    return left;
   };
   const auto begin = [&](int sceneId, int partnerId) {
     req_begin_friend_dunge request;
@@ -439,12 +447,18 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
     return data.records.size() == 1 ? data.records[0].record : 0;
   };
   constexpr int kGaveUp = 3;
+  energy(9);
+  EXPECT_NE(begin(506111, kAda), 0) << "too little energy";
+  EXPECT_EQ(ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value().timesLeft, 3) << "and no run spent";
+  energy(50);
   ASSERT_EQ(begin(506111, kAda), 0);
+  EXPECT_EQ(energy(), 40);
   ASSERT_EQ(friendFloor(0, 506111), 0);
   EXPECT_EQ(record(), 506112) << "the first floor cleared: its portal leads on to the second";
   ASSERT_EQ(friendFloor(kGaveUp, 506112), 0);
   EXPECT_EQ(record(), 506112) << "given up on the second floor";
   ASSERT_EQ(begin(506112, kAda), 0) << "gone on with where it was left";
+  EXPECT_EQ(energy(), 40);
   ASSERT_EQ(friendFloor(0, 506112), 0);
   ASSERT_EQ(friendFloor(kGaveUp, 506113), 0);
   EXPECT_EQ(record(), 506113) << "given up on the third";

@@ -109,7 +109,7 @@ enum TextId {
 constexpr int kDepth = 157;
 constexpr const char* kPetDungeons = "pet_dungeons";
 /// The friend dungeons show the energy that a run costs as well, in the line of figures under the cards where the
-/// other kinds show their entries: theirs stand over the cards, on the left, this high over the panels' anchor.
+/// other kinds show their entries: theirs stand over the cards, on the left, this far under the panels' anchor.
 constexpr float kEntriesOverTheCards = -22;
 constexpr int kFloorsPerMap = 100;
 constexpr int kFinished = -1;  // a dungeon's record once every floor is cleared

@@ -27,7 +27,7 @@
 namespace practice {
 namespace {
 
-enum Error { kBegun = 0, kRefused = 1, kNoRunsLeft = 44 };
+enum Error { kBegun = 0, kRefused = 1, kNoEnergy = 16, kNoRunsLeft = 44 };
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
 
 constexpr int kRunsADay = 3;
@@ -109,8 +109,8 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
   const DungeonCfgDef* row = dungeonOfFloor(dungeonsOf(SceneType::FriendDungeon), request.sceneId);
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
-  // A dungeon left half-way is gone on with, on the run of the day that began it; one finished today waits for the
-  // next day.
+  // A dungeon left half-way is gone on with, on the run and the energy of the day that began it; one finished today
+  // waits for the next day.
   const std::string dungeon = row ? std::to_string(row->dungeonid) : std::string();
   const bool begun = row && saved["records"].isMember(dungeon);
   const bool finished = begun && saved["records"][dungeon].asInt() == kFinished;
@@ -119,11 +119,14 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
     answer.errorCode = kRefused;
   } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
     answer.errorCode = kNoRunsLeft;
+  } else if (!resumed && character.energy < row->energy_consumption) {
+    answer.errorCode = kNoEnergy;
   }
   if (answer.errorCode != kBegun) return session.send(answer);
   if (!resumed) {
     saved["runs"] = saved["runs"].asInt() + 1;
     saved["fought"].append(request.partnerId);
+    giveEnergy(session, -row->energy_consumption);
   }
   saved["records"][dungeon] = request.sceneId;
   saved["last"] = request.partnerId;
