@@ -405,9 +405,10 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   EXPECT_EQ(given.awards[0].gold, 0);
 }
 
-// A friend dungeon costs its energy as it begins, and is refused without it; left half-way, it is gone on with, for no
-// more energy, from the floor that it reached, not the one where it began: past a floor cleared with a way on, or where
-// it was given up further down. The pet dungeon's last floor cleared pays its gold and the drops that its card names.
+// A friend or pet dungeon costs its energy as it begins, and is refused without it; a friend dungeon left half-way is
+// gone on with, for no more energy, from the floor that it reached, not the one where it began: past a floor cleared
+// with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its gold and the
+// drops that its card names.
 TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDungeonWonPaysItsDrops) {
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
@@ -424,7 +425,7 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
       "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n",
       "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
       "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
-      "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
+      "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=10\n");
   const auto friendFloor = [&](int result, int sceneId) {
     return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId).errorCode;
   };
@@ -463,10 +464,17 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
   ASSERT_EQ(friendFloor(kGaveUp, 506113), 0);
   EXPECT_EQ(record(), 506113) << "given up on the third";
 
-  req_begin_pet_dunge pet;
-  pet.sceneId = 506121;
-  pet.partnerId = kPip;
-  ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
+  const auto beginPet = [&] {
+    req_begin_pet_dunge pet;
+    pet.sceneId = 506121;
+    pet.partnerId = kPip;
+    return ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode;
+  };
+  energy(9);
+  EXPECT_NE(beginPet(), 0) << "a pet dungeon with too little energy";
+  energy(40);
+  ASSERT_EQ(beginPet(), 0) << "Pip, who did not go down with the refused run";
+  EXPECT_EQ(energy(), 30);
   const ack_finish_pet_dunge paid = reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(2, 506121);
   ASSERT_EQ(paid.errorCode, 0);
   ASSERT_EQ(paid.awards.size(), 1U);

@@ -186,6 +186,8 @@ void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
     answer.errorCode = kRefused;
   } else if (hasFought(saved["fought"], request.partnerId)) {
     answer.errorCode = kNoRunsLeft;
+  } else if (character.energy < row->energy_consumption) {
+    answer.errorCode = kNoEnergy;
   }
   if (answer.errorCode != kBegun) return session.send(answer);
   saved["fought"].append(request.partnerId);
