@@ -2,6 +2,7 @@
 // loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
 // pet dungeons, from the activity hub, with the choice of a friend.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -11,11 +12,13 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
@@ -674,10 +677,15 @@ namespace {
 
 constexpr int kBeastDenFloor = 506121;
 
-/// A hero with three friends, in town, to the choice of a friend before the Beast Den.
-void openTakeAFriend(Journey& journey) {
-  journey.addCharacter(hero(), [](practice::Character& character) {
-    for (const int id : {900001, 900002, 900003}) character.saved["social"]["friends"].append(id);
+constexpr int kAda = 900002;
+enum Item { kIronOre = 101, kEmberShard = 103 };
+
+/// A hero with three friends, in town, to the choice of a friend before the Beast Den; with `adaFought`, Ada went down
+/// with him today.
+void openTakeAFriend(Journey& journey, bool adaFought = false) {
+  journey.addCharacter(hero(), [adaFought](practice::Character& character) {
+    for (const int id : {900001, kAda, 900003}) character.saved["social"]["friends"].append(id);
+    if (adaFought) character.saved["friendCopies"]["petDungeons"]["fought"].append(kAda);
   });
   journey.enterTown();
   openPetDungeons(journey);
@@ -710,6 +718,78 @@ TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
   test::giveUpTheDungeonRun(*this, 1);
 }
+
+// The Beast Den won pays what its card names under "Drops", one of each into the bag, with the floor's gold, and the
+// award panel lists them.
+TEST_F(Journey, DungeonsOfPetsWonPayTheDropsThatTheirCardNames) {
+  openTakeAFriend(*this);
+  const std::int64_t goldBefore = Game::mMainRole->getGold();
+  const auto count = [](int item) { return Game::mMainRole->mBackBag->GetItemNum(item); };
+  const int oreBefore = count(kIronOre);
+  const int shardsBefore = count(kEmberShard);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor && !Game::mainRoleIsInTown(); },
+            "the Beast Den");
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finish_pet_dunge>(),
+              ElementsAre(AllOf(Field(&req_finish_pet_dunge::result, 2),
+                                Field(&req_finish_pet_dunge::sceneId, kBeastDenFloor))));
+  waitForText("OK");  // once the figures have counted up
+  EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "Iron Ore", "Ember Shard", "200", "100", "Floor", "1"}));
+  EXPECT_FALSE(shows("No loot this time."));
+  EXPECT_EQ(count(kIronOre), oreBefore + 1);
+  EXPECT_EQ(count(kEmberShard), shardsBefore + 1);
+  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore + 200);
+  stage().savePng("dungeons/pet-award.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+}
+
+class DungeonsOfPetsTakeAFriend : public Journey, public WithParamInterface<engine::Size> {};
+
+// The panel's pictures keep to their places: a fought card's shade covers that card and no other, and no rule of the
+// panel runs under the cards, where one half of a pair would hide and the other stand alone.
+TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderTheCards) {
+  setWindowSize(GetParam());
+  openTakeAFriend(*this, true);
+  TeamWithFriends& panel = *uiMgr().find<TeamWithFriends>();
+  stage().savePng(fmt::format("dungeons/take-a-friend-{}.png", GetParam().width));
+  EXPECT_THAT(test::textFitFindings(panel, "TeamWithFriends", {}), IsEmpty());
+  std::vector<engine::Rect> cards;
+  engine::Rect shade;
+  for (engine::Node* node : test::allNodes(panel.table())) {
+    if (!test::isOnScreen(*node)) continue;
+    if (const auto* card = dynamic_cast<engine::NineSlice*>(node);
+        card && card->getFrame() && card->getFrame()->getName() == "TaskOptionBG.png")
+      cards.push_back(card->getWorldBoundingBox());
+    if (node->getTag() == 1004) shade = node->getWorldBoundingBox();
+  }
+  ASSERT_THAT(cards, SizeIs(3));
+  std::ranges::sort(cards, {}, &engine::Rect::minX);
+  ASSERT_EQ(panel.table().cards().at(1).roleId, kAda);
+  ASSERT_GT(shade.size.width, 0) << "Ada's card is shaded";
+  const auto box = [](const engine::Rect& area) {
+    return fmt::format("{}x{} at ({}, {})", area.size.width, area.size.height, area.minX(), area.minY());
+  };
+  // Ada, the strongest, stands second: the first friend who may still go down is brought to the front.
+  EXPECT_TRUE(cards[1].contains(shade.origin) && cards[1].contains({shade.maxX(), shade.maxY()}))
+      << "the shade at " << box(shade) << ", Ada's card at " << box(cards[1]);
+  for (engine::Node* node : test::allNodes(panel)) {
+    const auto* rule = dynamic_cast<engine::Sprite*>(node);
+    if (!rule || rule->getImageName() != "ui_rule.png" || !test::isOnScreen(*rule)) continue;
+    for (const engine::Rect& card : cards) {
+      EXPECT_FALSE(rule->getWorldBoundingBox().intersects(card))
+          << "rule " << rule->getTag() << " at " << box(rule->getWorldBoundingBox()) << " under a card at "
+          << box(card);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, DungeonsOfPetsTakeAFriend, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {
  protected:

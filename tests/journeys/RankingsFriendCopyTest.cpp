@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
@@ -47,6 +48,7 @@ constexpr int kFriendDungeons = 6;
 constexpr int kBanditCamp = 506941;
 constexpr int kTwinCaverns = 2;
 constexpr int kTwinCavernsFloor = 506111;
+constexpr int kTwinCavernsSecondFloor = 506112;
 constexpr int kAda = 900002;
 
 TeamWithFriends* panel() { return uiMgr().find<TeamWithFriends>(); }
@@ -169,6 +171,24 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
   stage().savePng("rank/friend-dungeon-second-area.png");
 }
 
+class RankingsFriendDungeons : public Journey, public WithParamInterface<engine::Size> {};
+
+// The friend dungeons' list shows the day's entries left beside the energy that a run costs, each clear of the other.
+TEST_P(RankingsFriendDungeons, ShowTheirEntriesLeftClearOfTheEnergy) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  openFriendDungeons(*this);
+  stage().savePng(fmt::format("rank/friend-dungeons-{}.png", GetParam().width));
+  EXPECT_THAT(texts(), IsSupersetOf({"Entries left today", "3", "Energy", "100/120"}));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<DungeonsUI>(), "DungeonsUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, RankingsFriendDungeons, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 // A friend dungeon left half-way goes on with the partner of then; where the server lets the hero go on alone, the
 // battle HUD shows no partner's panel, rather than an empty frame over a bar.
 TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
@@ -195,17 +215,79 @@ TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
   stage().savePng("rank/friend-dungeon-alone.png");
 }
 
+namespace {
+
+/// From the town down into the Twin Caverns, with the friend whose card opens ticked.
+void goDownTheTwinCaverns(Journey& journey) {
+  openFriendDungeons(journey);
+  press(journey, "onMenuItemStartClicked", kTwinCaverns);
+  journey.waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
+  journey.stage().step(2);
+  press(journey, "onMenuItemGoToItemCopyClicked");
+  journey.waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor && !Game::mIsSwitchingScene; },
+                    "the Twin Caverns");
+}
+
+}  // namespace
+
 // Given up on its first floor, a friend dungeon's panel names that floor, pays nothing, and leads home.
 TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
   addCharacter({.level = 16}, withFriends);
   enterTown();
-  openFriendDungeons(*this);
-  press(*this, "onMenuItemStartClicked", kTwinCaverns);
-  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
-  stage().step(2);
-  press(*this, "onMenuItemGoToItemCopyClicked");
-  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor; }, "the Twin Caverns");
+  goDownTheTwinCaverns(*this);
   test::giveUpTheDungeonRun(*this, 1, "rank/friend-dungeon-given-up.png");
+}
+
+// A friend dungeon given up on its second floor is gone on with there, with the friend of then: the first floor
+// cleared opens its portal down, the panel of the run given up names the second floor, and the next Start goes straight
+// down to it. Its last floor won pays what the card names.
+TEST_F(Journey, RankingsFriendDungeonLeftOnItsSecondFloorGoesOnThere) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  const auto energy = [this] {
+    int left = 0;
+    server().withSession([&left](practice::Session& session) { left = session.character().energy; });
+    return left;
+  };
+  const int energyBefore = energy();
+  goDownTheTwinCaverns(*this);
+  ASSERT_EQ(hero().mTeamDungeonMgr->mRunPartnerId, kAda) << "the strongest friend";
+  EXPECT_EQ(energy(), energyBefore - 10) << "the card's cost";
+  test::fightUntil(*this, [this] { return !server().received<req_finish_friend_dunge>().empty(); });
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finish_friend_dunge>(), ElementsAre(Field(&req_finish_friend_dunge::result, 0)))
+      << "the first floor cleared, with a way on";
+  stage().moveStick({1, 0});  // to the portal at the far end
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsSecondFloor && !Game::mIsSwitchingScene; },
+            "the second floor");
+  stage().moveStick({});
+  test::giveUpTheDungeonRun(*this, 2, "rank/friend-dungeon-left-on-the-second-floor.png");
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(
+        session.character().saved["friendCopies"]["friendDungeons"]["records"][std::to_string(kTwinCaverns)].asInt(),
+        kTwinCavernsSecondFloor)
+        << "the floor reached";
+  });
+
+  server().forgetReceived();
+  openFriendDungeons(*this);
+  EXPECT_TRUE(shows("Continue"));
+  stage().savePng("rank/friend-dungeon-to-go-on-with.png");
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsSecondFloor && !Game::mIsSwitchingScene; },
+            "the second floor again");
+  EXPECT_THAT(server().received<req_begin_friend_dunge>(),
+              ElementsAre(AllOf(Field(&req_begin_friend_dunge::sceneId, kTwinCavernsSecondFloor),
+                                Field(&req_begin_friend_dunge::partnerId, kAda))));
+  EXPECT_EQ(energy(), energyBefore - 10) << "a run gone on with is paid for already";
+  const std::int64_t gold = hero().getGold();
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForText("OK");  // once the figures have counted up
+  EXPECT_THAT(texts(), IsSupersetOf({"Twin Caverns", "Iron Ore", "Ember Shard", "250", "Floor", "2"}));
+  EXPECT_EQ(hero().getGold(), gold + 250);
+  stage().savePng("rank/friend-dungeon-won.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.

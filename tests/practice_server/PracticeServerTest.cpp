@@ -98,6 +98,25 @@ class PracticeServer : public testing::Test {
     return ask<ack_select_role>(std::move(request)).value().errorCode;
   }
 
+  /// The scenes and dungeons of these rows in place of the sample's, beside the sample's other tables.
+  static void useDungeons(const std::string& scenes, const std::string& dungeons) {
+    {
+      const test::TableFiles files;
+      SceneCfg::load(files.write("scene.ini", scenes));
+      DungeonCfg::load(files.write("dungeon.ini", dungeons));
+    }
+    test::useSampleTables();
+  }
+
+  /// The answer to a dungeon's report that `sceneId` ended with `result`, in the kind of dungeon that Answer is of.
+  template <typename Answer, typename Request>
+  Answer reportFloor(int result, int sceneId) {
+    Request request;
+    request.result = result;
+    request.sceneId = sceneId;
+    return ask<Answer>(std::move(request)).value();
+  }
+
   test::TestServer mServer;
 };
 
@@ -275,23 +294,15 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
-  {
-    const test::TableFiles files;
-    SceneCfg::load(files.write("scene.ini",
-                               "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
-                               "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
-                               "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n"));
-    DungeonCfg::load(files.write("dungeon.ini",
-                                 "[Normal_Dungeons]\ndungeon_list=1;2\n"
-                                 "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
-                                 "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"));
-  }
-  test::useSampleTables();
+  useDungeons(
+      "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
+      "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
+      "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n",
+      "[Normal_Dungeons]\ndungeon_list=1;2\n"
+      "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
+      "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n");
   const auto report = [&](int result, int sceneId) {
-    req_finish_dungecopy request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_dungecopy>(std::move(request)).value();
+    return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId);
   };
   req_begin_normal_dunge begin;
   begin.sceneId = 506101;
@@ -340,25 +351,17 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
   mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
-  {
-    const test::TableFiles files;
-    SceneCfg::load(files.write("scene.ini",
-                               "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
-                               "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
-                               "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
-                               "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n"));
-    DungeonCfg::load(files.write("dungeon.ini",
-                                 "[Firend_dungeons]\ndungeon_list=2;4\n[pet_dungeons]\ndungeon_list=3\n"
-                                 "[2]\ndungeonid=2\nfloor=2\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
-                                 "[4]\ndungeonid=4\nfloor=1\nfirstmap=506131\nminlvl=1\nenergy_consumption=0\n"
-                                 "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n"));
-  }
-  test::useSampleTables();
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
+      "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
+      "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
+      "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n",
+      "[Firend_dungeons]\ndungeon_list=2;4\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=2\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+      "[4]\ndungeonid=4\nfloor=1\nfirstmap=506131\nminlvl=1\nenergy_consumption=0\n"
+      "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
   const auto friendFloor = [&](int result, int sceneId) {
-    req_finish_friend_dunge request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_friend_dunge>(std::move(request)).value();
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId);
   };
   const auto beginFriend = [&](int sceneId) {
     req_begin_friend_dunge begin;
@@ -392,10 +395,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   pet.partnerId = kAda;
   ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
   const auto petFloor = [&](int result, int sceneId) {
-    req_finish_pet_dunge request;
-    request.result = result;
-    request.sceneId = sceneId;
-    return ask<ack_finish_pet_dunge>(std::move(request)).value();
+    return reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(result, sceneId);
   };
   EXPECT_NE(petFloor(1, 506111).errorCode, 0) << "a friend dungeon's floor";
   const ack_finish_pet_dunge given = petFloor(1, 506121);
@@ -403,6 +403,91 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   ASSERT_EQ(given.awards.size(), 1U);
   EXPECT_EQ(given.awards[0].firstNumber, 1) << "the pet dungeon's first floor";
   EXPECT_EQ(given.awards[0].gold, 0);
+}
+
+// A friend or pet dungeon costs its energy as it begins, and is refused without it; a friend dungeon left half-way is
+// gone on with, for no more energy, from the floor that it reached, not the one where it began: past a floor cleared
+// with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its gold and the
+// drops that its card names.
+TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDungeonWonPaysItsDrops) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  constexpr int kAda = 900001;
+  constexpr int kPip = 900003;
+  mServer.withSession([](practice::Session& session) {
+    for (const int id : {kAda, kPip}) session.character().saved["social"]["friends"].append(id);
+  });
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
+      "[2]\nsceneId=506112\nsceneType=8\n"
+      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+      "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n",
+      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
+      "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=10\n");
+  const auto friendFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId).errorCode;
+  };
+  const auto energy = [&](std::optional<int> set = {}) {
+    int left = 0;
+    mServer.withSession([&](practice::Session& session) {
+      if (set) session.character().energy = *set;
+      left = session.character().energy;
+    });
+    return left;
+  };
+  const auto begin = [&](int sceneId, int partnerId) {
+    req_begin_friend_dunge request;
+    request.sceneId = sceneId;
+    request.partnerId = partnerId;
+    return ask<ack_begin_friend_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto record = [&] {
+    const ack_getfrienddunge_data data = ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value();
+    return data.records.size() == 1 ? data.records[0].record : 0;
+  };
+  constexpr int kGaveUp = 3;
+  energy(9);
+  EXPECT_NE(begin(506111, kAda), 0) << "too little energy";
+  EXPECT_EQ(ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value().timesLeft, 3) << "and no run spent";
+  energy(50);
+  ASSERT_EQ(begin(506111, kAda), 0);
+  EXPECT_EQ(energy(), 40);
+  ASSERT_EQ(friendFloor(0, 506111), 0);
+  EXPECT_EQ(record(), 506112) << "the first floor cleared: its portal leads on to the second";
+  ASSERT_EQ(friendFloor(kGaveUp, 506112), 0);
+  EXPECT_EQ(record(), 506112) << "given up on the second floor";
+  ASSERT_EQ(begin(506112, kAda), 0) << "gone on with where it was left";
+  EXPECT_EQ(energy(), 40);
+  ASSERT_EQ(friendFloor(0, 506112), 0);
+  ASSERT_EQ(friendFloor(kGaveUp, 506113), 0);
+  EXPECT_EQ(record(), 506113) << "given up on the third";
+
+  const auto beginPet = [&] {
+    req_begin_pet_dunge pet;
+    pet.sceneId = 506121;
+    pet.partnerId = kPip;
+    return ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode;
+  };
+  energy(9);
+  EXPECT_NE(beginPet(), 0) << "a pet dungeon with too little energy";
+  energy(40);
+  ASSERT_EQ(beginPet(), 0) << "Pip, who did not go down with the refused run";
+  EXPECT_EQ(energy(), 30);
+  const ack_finish_pet_dunge paid = reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(2, 506121);
+  ASSERT_EQ(paid.errorCode, 0);
+  ASSERT_EQ(paid.awards.size(), 1U);
+  EXPECT_EQ(paid.awards[0].gold, 200);
+  EXPECT_EQ(paid.awards[0].exp, 100);
+  EXPECT_EQ(paid.awards[0].awardText, "item 101*1;item 103*1") << "one of each drop";
+  mServer.withSession([](practice::Session& session) {
+    int shards = 0;
+    for (const Json::Value& stack : session.character().saved["bag"]) {
+      if (stack[0].asInt() == 103) shards += stack[1].asInt();
+    }
+    EXPECT_EQ(shards, 1) << "the Ember Shard in the bag";
+  });
 }
 
 TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {

@@ -987,7 +987,8 @@ TEST_F(TextFitTest, WordsOnAPlateOverTheFootOfAnIconAreFoundButNotACountOnItOrAN
 
 // A list that scrolls up and down cuts its rows at its top and foot as they scroll out; a band under a name that hangs
 // out of its row's card past the list's side is cut off there, and so is one past the foot of a list that scrolls
-// sideways. One hung out of its card inside the list is set so.
+// sideways, or a shade laid over a card of a list's cell that spreads past it. One hung out of its card inside the list
+// is set so, and a shade that keeps to its card too.
 TEST_F(TextFitTest, APictureUnderATextThatHangsOutOfItsRowPastTheSideOfItsListIsFound) {
   struct Case {
     const char* name;
@@ -995,6 +996,7 @@ TEST_F(TextFitTest, APictureUnderATextThatHangsOutOfItsRowPastTheSideOfItsListIs
     Rect card;   // in the list, which shows 200 × 120 of it from its lower left corner
     Point band;  // its lower left corner; it is 120 × 30
     bool found;
+    bool shade = false;  // laid over the name, see-through, in a list's cell
   };
   const Rect row{10, 10, 180, 100};
   for (const Case& list :
@@ -1002,7 +1004,9 @@ TEST_F(TextFitTest, APictureUnderATextThatHangsOutOfItsRowPastTheSideOfItsListIs
         Case{"inside its card", ScrollDirection::Vertical, row, {30, 50}, false},
         Case{"out of its card, inside the list", ScrollDirection::Vertical, row, {5, 50}, false},
         Case{"scrolled out at the top", ScrollDirection::Vertical, {10, 60, 180, 100}, {30, 110}, false},
-        Case{"past the foot of a list across", ScrollDirection::Horizontal, row, {30, -10}, true}}) {
+        Case{"past the foot of a list across", ScrollDirection::Horizontal, row, {30, -10}, true},
+        Case{"a shade past the foot of a list across", ScrollDirection::Horizontal, row, {30, -10}, true, true},
+        Case{"a shade inside its card", ScrollDirection::Horizontal, row, {30, 50}, false, true}}) {
     SCOPED_TRACE(list.name);
     scene().removeAllChildren();
     auto* content = make<Node>();
@@ -1011,15 +1015,68 @@ TEST_F(TextFitTest, APictureUnderATextThatHangsOutOfItsRowPastTheSideOfItsListIs
     view->setDirection(list.direction);
     view->setPosition({100, 40});
     scene().addChild(view);
-    frame(list.card, content);
-    auto* band = make<ColorLayer>(Color(120, 60, 160), kOpaque, Size(120, 30));
+    Node* row = content;
+    if (list.shade) {
+      row = make<TableViewCell>();
+      content->addChild(row);
+    }
+    frame(list.card, row);
+    auto* band = make<ColorLayer>(Color(120, 60, 160), list.shade ? 100 : kOpaque, Size(120, 30));
     band->setPosition(list.band);
-    content->addChild(band);
-    text("Ogre", list.band + Point(60, 15), content);
+    if (!list.shade) row->addChild(band);
+    text("Ogre", list.band + Point(60, 15), row);
+    if (list.shade) row->addChild(band);
     if (list.found) {
-      EXPECT_THAT(findings({}, kAllKinds),
-                  ElementsAre(HasSubstr("engine::ColorLayer at Scene/-1/-1/-1 under \"Ogre\" is cut off by the side "
-                                        "of its list")));
+      EXPECT_THAT(findings({}, kAllKinds), ElementsAre(AllOf(HasSubstr(list.shade ? "over \"Ogre\"" : "under \"Ogre\""),
+                                                             HasSubstr("is cut off by the side of its list"))));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
+}
+
+// A rule runs under a button or a list's card painted after it while the rest of it shows beside them: a stroke
+// alone, or two ends sticking out. A rule clear of the button, one under a button that hides it whole, one under a
+// tip's plate, and one under a pop-up's panel that a button of the pop-up lies on, are not found.
+TEST_F(TextFitTest, ARuleUnderAButtonOrACardWhileItShowsBesideThemIsFound) {
+  auto* texture = make<Texture>(Size(240, 2), [] {
+    Image image = Image::blank(240, 2);
+    for (std::size_t at = 0; at < image.rgba.size(); at += Image::kBytesPerPixel) {
+      const std::array<std::uint8_t, 4> gold{230, 190, 80, 255};
+      std::copy(gold.begin(), gold.end(), &image.rgba[at]);
+    }
+    return image;
+  });
+  struct Case {
+    const char* name;
+    Rect cover;  // what is painted after the rule, which runs from (80, 100) to (320, 102)
+    enum { Button, Card, Tip, PopUpsButton } kind;
+    bool found;
+  };
+  for (const Case& laid : {Case{"under a button", {150, 80, 100, 40}, Case::Button, true},
+                           Case{"along the rim of a card", {60, 101, 140, 80}, Case::Card, true},
+                           Case{"beside a button", {150, 110, 100, 40}, Case::Button, false},
+                           Case{"under a button whole", {60, 80, 280, 40}, Case::Button, false},
+                           Case{"under a tip", {150, 80, 100, 40}, Case::Tip, false},
+                           Case{"under a pop-up's button", {150, 80, 100, 40}, Case::PopUpsButton, false}}) {
+    SCOPED_TRACE(laid.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200}).setColor(Color(30, 30, 70));
+    auto* rule = make<Sprite>(make<SpriteFrame>(*texture));
+    rule->setPosition({200, 101});
+    scene().addChild(rule);
+    if (laid.kind == Case::PopUpsButton) panel({50, 5, 300, 190});
+    if (laid.kind == Case::Tip) {
+      panel(laid.cover).setColor(Color(20, 20, 40));
+    } else if (laid.kind == Case::Card) {
+      auto* cell = make<TableViewCell>();
+      scene().addChild(cell);
+      frame(laid.cover, cell);
+    } else {
+      button(laid.cover.size, laid.cover.center());
+    }
+    if (laid.found) {
+      EXPECT_THAT(findings({}, kAllKinds), ElementsAre(HasSubstr("the rule engine::Sprite at Scene/-1 runs under")));
     } else {
       EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
     }

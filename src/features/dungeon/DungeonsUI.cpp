@@ -108,6 +108,9 @@ enum TextId {
 
 constexpr int kDepth = 157;
 constexpr const char* kPetDungeons = "pet_dungeons";
+/// The friend dungeons show the energy that a run costs as well, in the line of figures under the cards where the
+/// other kinds show their entries: theirs stand over the cards, on the left, this far under the panels' anchor.
+constexpr float kEntriesOverTheCards = -22;
 constexpr int kFloorsPerMap = 100;
 constexpr int kFinished = -1;  // a dungeon's record once every floor is cleared
 constexpr Size kCardSize{270, 450};
@@ -528,7 +531,12 @@ void DungeonsUI::showTimesPanel(int captionId) {
 void DungeonsUI::showFriendDungeonTimes() {
   node(kTimes).setVisible(true);
   node(kTimesCaption).setVisible(true);
-  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", role().mTeamDungeonMgr->getLeftTimes()));
+  Label& caption = label(kTimesCaption, kTimesCaptionText);
+  caption.setString(localText(kTextEntriesLeft));
+  caption.setPositionY(kEntriesOverTheCards);
+  Label& entries = label(kTimes, kTimesValue);
+  entries.setString(Utils::makeStr("%d", role().mTeamDungeonMgr->getLeftTimes()));
+  entries.setPositionY(kEntriesOverTheCards);
 }
 
 void DungeonsUI::showChallengeData() {

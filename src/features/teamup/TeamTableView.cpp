@@ -32,6 +32,7 @@ enum CellTag {
 enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010, kTextBlessedToday = 60023 };
 
 constexpr Point kCentre{75, 110};
+constexpr Size kCardSize{140, 200};
 constexpr float kParkedX = 3000;
 constexpr int kTouchPriority = -129;  // before the panel's mask, which takes every other touch
 constexpr Color kIntimacyGreen{0, 255, 0};
@@ -104,14 +105,14 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
   if (!cell) {
     cell = make<TableViewCell>();
     const float nameDrop = mShowIntimacy ? 10 : 25;
-    addSlice(*cell, "TaskOptionBG.png", {140, 200}, kCentre);
+    addSlice(*cell, "TaskOptionBG.png", kCardSize, kCentre);
     addSprite(*cell, "Transparent.png", kCentre + Point(0, 50)).setTag(kHead);
     outline(addLabel(*cell, "", 22, kCentre - Point(0, nameDrop))).setTag(kName);
     addSprite(*cell, "MainUI_PlayerFrame_Level.png", kCentre + Point(50, 30));
     outline(addLabel(*cell, "", 22, kCentre + Point(50, 30))).setTag(kLevel);
     if (mShowIntimacy) outline(addLabel(*cell, "", 20, kCentre - Point(0, 40), kIntimacyGreen)).setTag(kIntimacy);
-    Sprite& fought = addSprite(*cell, "gray_for_dieing.png", kCentre);
-    fought.setScale(6.63f, 8.6f);
+    // The card's own size: scaled from the picture, the shade of a 64-pixel square spread over the cards beside it.
+    NineSlice& fought = addSlice(*cell, "gray_for_dieing.png", kCardSize, kCentre);
     fought.setOpacity(100);
     fought.setColor({25, 25, 25});
     fought.setTag(kFoughtMask);
@@ -125,14 +126,14 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
     addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
     outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
-    NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", {140, 200}, kCentre);
+    NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", kCardSize, kCentre);
     selection.setVisible(false);
     selection.setTag(kSelection);
     // In the top corner, clear of the intimacy and the battle force beneath the name.
     Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(48, 76));
     tick.setVisible(false);
     tick.setTag(kTick);
-    NineSlice& press = addSlice(*cell, "gray_for_dieing.png", {140, 200}, kCentre);
+    NineSlice& press = addSlice(*cell, "gray_for_dieing.png", kCardSize, kCentre);
     press.setColor(color::kBlack);
     press.setOpacity(150);
     press.setVisible(false);

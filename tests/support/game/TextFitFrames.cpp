@@ -211,6 +211,57 @@ bool showsThrough(const Drawn& button, const Drawn& plate, const Rect& both) {
   return false;
 }
 
+/// A rule is a line drawn across a panel: no thicker than this, and at least kLongestRuleShare times as long.
+constexpr float kThickestRule = 4;
+constexpr float kLongestRuleShare = 10;
+
+/// A rule, a line that parts a panel, that runs under a button or a list's card painted after it, which paints over
+/// some of its length while the rest shows: what shows reads as a stroke alone beside them, as one half of a pair
+/// whose other half lies along the top rims of a list's cards, or the ends of a rule that stick out from under a
+/// button. A tip or a pop-up lies over what it likes: where a pop-up's panel hides the rule, nothing is judged.
+void findRulesUnderPictures(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                            const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& rule : drawn) {
+    const Size size = rule.area.size;
+    const bool across = size.width >= size.height;
+    const float thickness = across ? size.height : size.width;
+    const float length = across ? size.width : size.height;
+    if (rule.kind != Kind::Box || rule.part != Part::Screen || !dynamic_cast<const Sprite*>(rule.node) ||
+        isOnAButton(*rule.node) || thickness > kThickestRule || length < kLongestRuleShare * thickness ||
+        !rule.area.intersects(window)) {
+      continue;
+    }
+    const Drawn* cover = nullptr;
+    int hidden = 0;
+    int shown = 0;
+    for (float along = kStep / 2; along < length; along += kStep) {
+      const Point at = across ? Point(rule.area.minX() + along, rule.area.center().y)
+                              : Point(rule.area.center().x, rule.area.minY() + along);
+      const auto after = [&](const auto& covers) {
+        return std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& box) {
+          return box.order > rule.order && box.part == Part::Screen && covers(box);
+        });
+      };
+      if (!paints(rule, at, kSeen) ||
+          after([&](const Drawn& box) { return !isAPlate(box) && paints(box, at, kHiding); }) != drawn.end()) {
+        continue;
+      }
+      const auto over = after([&](const Drawn& box) { return isOnAButton(*box.node) && paints(box, at, kSeen); });
+      if (over == drawn.end()) {
+        ++shown;
+      } else {
+        ++hidden;
+        if (!cover) cover = &*over;
+      }
+    }
+    if (!cover || hidden < 2 || shown < 2) continue;
+    findings.push_back(fmt::format("{}: the rule {} runs under {}, which hides {:g} of its {:g} pixels, at {}",
+                                   screenName, describe(*rule.node, screen, screenName),
+                                   describe(*cover->node, screen, screenName), hidden * kStep, length,
+                                   describe(rule.area)));
+  }
+}
+
 /// A text's plate, painted after a button that is not its own, that lies across part of the button while the button
 /// shows through it: the button reads as set on the plate, half under its words or its rows, as a rank button under
 /// the corner of a ranking or under the band of a countdown. An opaque plate hides what it covers, as a panel hung
@@ -285,18 +336,22 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                      describe(text.area)));
     }
     if (frame && isAPlate(*frame)) plates.insert(frame);
-    // A picture under the letters that hangs out of the panel beneath it, a row's card, past a side of its list is
-    // cut off there, as a name's band hung out of its row.
-    for (const Drawn& under : drawn) {
-      if (under.order >= text.order) break;
-      if (under.kind != Kind::Box || !under.cutAcross || !under.area.intersects(text.area) || cutOff.contains(&under))
+    // A picture under the letters, or laid over them (a shade over a card that cannot be chosen), that hangs out of
+    // the panel beneath it, a row's card, past a side of its list is cut off there, as a name's band hung out of its
+    // row; one over the letters spreads over the rows beside its own too.
+    for (const Drawn& picture : drawn) {
+      if (picture.kind != Kind::Box || !picture.cutAcross || !picture.area.intersects(text.area) ||
+          cutOff.contains(&picture))
         continue;
+      // Over the letters, the row's card is the panel beneath the picture even where it lies in a list's cell.
+      const bool over = picture.order > text.order;
       std::optional<Rect> inside;
-      const Drawn* row = panelBeneath(under, drawn, inside);
-      if (!row || holdsExactly(row->area, under.area)) continue;
-      cutOff.insert(&under);
-      findings.push_back(fmt::format("{}: {} under \"{}\" is cut off by the side of its list, at {}", screenName,
-                                     describe(*under.node, screen, screenName), text.text, describe(under.area)));
+      const Drawn* row = panelBeneath(picture, drawn, inside, over ? Gilt::Whole : Gilt::Outer);
+      if (!row || holdsExactly(row->area, picture.area)) continue;
+      cutOff.insert(&picture);
+      findings.push_back(fmt::format("{}: {} {} \"{}\" is cut off by the side of its list, at {}", screenName,
+                                     describe(*picture.node, screen, screenName), over ? "over" : "under", text.text,
+                                     describe(picture.area)));
     }
     const auto* label = dynamic_cast<const Label*>(text.node);
     // A title hangs in the window's upper quarter and holds a word.
@@ -368,6 +423,7 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
   }
 
   findButtonsUnderPlates(drawn, window, screen, screenName, findings);
+  findRulesUnderPictures(drawn, window, screen, screenName, findings);
 
   // Nothing but the title lies on its ribbon: no other text's letters, and no button's picture painted after it.
   for (const Title& title : titles) {

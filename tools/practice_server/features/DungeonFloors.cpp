@@ -1,9 +1,12 @@
 #include "practice_server/features/DungeonFloors.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
+#include "practice_server/features/Copies.h"
+#include "practice_server/features/Growth.h"
 
 namespace practice {
 
@@ -22,5 +25,16 @@ bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType t
 }
 
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId) { return sceneId - dungeon.firstmap + 1; }
+
+obj_dungeawawrd floorAward(Session& session, const DungeonCfgDef& dungeon, const SceneCfgDef& floor) {
+  obj_dungeawawrd award;
+  award.firstNumber = floorNumber(dungeon, floor.getSceneID());
+  award.gold = floor.copyGold;
+  award.exp = floor.copyExp;
+  if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
+  giveGold(session, award.gold);
+  giveExp(session, award.exp);
+  return award;
+}
 
 }  // namespace practice

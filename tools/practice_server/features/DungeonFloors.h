@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "config/world/SceneType.h"
+#include "protocol/records/Copy.h"
 
 struct DungeonCfgDef;
+struct SceneCfgDef;
 
 namespace practice {
+
+class Session;
 
 /// The dungeon of `dungeons` of which `sceneId` is a floor: a dungeon's floors are its maps from its first one on, as
 /// many as it has floors (one at least). Null for none.
@@ -21,5 +25,10 @@ bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType t
 /// reads its floor from the record's last two figures, and a scene id reads right only where the dungeon's first map
 /// ends in 01 (the friend and pet dungeons' follow the ordinary ones in the same hundred, and read as floor 11 or 21).
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId);
+
+/// What the dungeon's floor pays the character, given to it: the floor's gold and experience and one of each of its
+/// drops, the items that the dungeon's card names. The drops go to the bag only where they all fit; the record names
+/// what was given.
+obj_dungeawawrd floorAward(Session& session, const DungeonCfgDef& dungeon, const SceneCfgDef& floor);
 
 }  // namespace practice

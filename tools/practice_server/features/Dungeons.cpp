@@ -18,7 +18,6 @@
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
-#include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/DungeonFloors.h"
 #include "practice_server/features/Growth.h"
@@ -124,18 +123,6 @@ void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId,
   record["level"] = last ? kEveryFloorCleared : sceneId + 1;
   record["progress"] = std::max(record["progress"].asInt(), sceneId - row.firstmap + 1);
   tellState(session, row.dungeonid);
-}
-
-/// The award of the dungeon's floor, given to the character.
-obj_dungeawawrd floorAward(Session& session, const DungeonCfgDef& row, const SceneCfgDef& floor) {
-  obj_dungeawawrd award;
-  award.firstNumber = floorNumber(row, floor.getSceneID());
-  award.gold = floor.copyGold;
-  award.exp = floor.copyExp;
-  if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
-  giveGold(session, award.gold);
-  giveExp(session, award.exp);
-  return award;
 }
 
 int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {

@@ -27,7 +27,7 @@
 namespace practice {
 namespace {
 
-enum Error { kBegun = 0, kRefused = 1, kNoRunsLeft = 44 };
+enum Error { kBegun = 0, kRefused = 1, kNoEnergy = 16, kNoRunsLeft = 44 };
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
 
 constexpr int kRunsADay = 3;
@@ -77,17 +77,15 @@ std::vector<const DungeonCfgDef*> dungeonsOf(SceneType type) {
                                        : DungeonCfg::getDungeonDatasByType(type);
 }
 
-/// The record that ends a run: the floor where it ended, paid for when it was the last one cleared. A run that pays
-/// nothing still names its floor rather than floor 0.
+/// The record that ends a run: the floor where it ended, with its award when it was the last one cleared. A run that
+/// pays nothing still names its floor rather than floor 0.
 obj_dungeawawrd endOfRun(Session& session, const Run& run, bool cleared) {
-  obj_dungeawawrd award;
-  award.firstNumber = floorNumber(*dungeonOfFloor(dungeonsOf(run.type), run.sceneId), run.sceneId);
+  const DungeonCfgDef& dungeon = *dungeonOfFloor(dungeonsOf(run.type), run.sceneId);
   if (const SceneCfgDef* floor = SceneCfg::getCfg(run.sceneId); cleared && floor) {
-    award.gold = floor->copyGold;
-    award.exp = floor->copyExp;
-    giveGold(session, award.gold);
-    giveExp(session, award.exp);
+    return floorAward(session, dungeon, *floor);
   }
+  obj_dungeawawrd award;
+  award.firstNumber = floorNumber(dungeon, run.sceneId);
   return award;
 }
 
@@ -111,8 +109,8 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
   const DungeonCfgDef* row = dungeonOfFloor(dungeonsOf(SceneType::FriendDungeon), request.sceneId);
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
-  // A dungeon left half-way is gone on with, on the run of the day that began it; one finished today waits for the
-  // next day.
+  // A dungeon left half-way is gone on with, on the run and the energy of the day that began it; one finished today
+  // waits for the next day.
   const std::string dungeon = row ? std::to_string(row->dungeonid) : std::string();
   const bool begun = row && saved["records"].isMember(dungeon);
   const bool finished = begun && saved["records"][dungeon].asInt() == kFinished;
@@ -121,11 +119,14 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
     answer.errorCode = kRefused;
   } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
     answer.errorCode = kNoRunsLeft;
+  } else if (!resumed && character.energy < row->energy_consumption) {
+    answer.errorCode = kNoEnergy;
   }
   if (answer.errorCode != kBegun) return session.send(answer);
   if (!resumed) {
     saved["runs"] = saved["runs"].asInt() + 1;
     saved["fought"].append(request.partnerId);
+    giveEnergy(session, -row->energy_consumption);
   }
   saved["records"][dungeon] = request.sceneId;
   saved["last"] = request.partnerId;
@@ -136,7 +137,8 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
 }
 
 /// An area cleared opens the way on; the last floor pays and finishes the dungeon for the day; anything else ends
-/// the run where it stands, to be gone on with.
+/// the run where it stands, to be gone on with. The record keeps the floor reached: the next one once a floor with a
+/// way on is cleared, since the client walks through its portal without a word, and where the run ended.
 void finishFriendFloor(Session& session, const req_finish_friend_dunge& request) {
   Run& run = session.state<Run>();
   ack_finish_friend_dunge answer;
@@ -149,10 +151,15 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
     return session.send(answer);
   }
   run.sceneId = request.sceneId;
+  Json::Value& record = savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)];
+  const std::vector<const DungeonCfgDef*> dungeons = dungeonsOf(run.type);
+  const bool wayOn = request.result == kAreaCleared &&
+                     dungeonOfFloor(dungeons, run.sceneId + 1) == dungeonOfFloor(dungeons, run.sceneId);
+  record = std::max(record.asInt(), wayOn ? run.sceneId + 1 : run.sceneId);
   if (request.result == kAreaCleared) return session.send(answer);
   const bool cleared = request.result == kLastFloorCleared;
   answer.awards.push_back(endOfRun(session, run, cleared));
-  if (cleared) savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)] = kFinished;
+  if (cleared) record = kFinished;
   run = {};
   session.send(answer);
   returnToTown(session);
@@ -179,6 +186,8 @@ void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
     answer.errorCode = kRefused;
   } else if (hasFought(saved["fought"], request.partnerId)) {
     answer.errorCode = kNoRunsLeft;
+  } else if (character.energy < row->energy_consumption) {
+    answer.errorCode = kNoEnergy;
   }
   if (answer.errorCode != kBegun) return session.send(answer);
   saved["fought"].append(request.partnerId);
@@ -204,8 +213,8 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
   }
   run.sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
-  // The pet dungeons pay nothing here, cleared or not; the record names the floor where the run ended.
-  answer.awards.push_back(endOfRun(session, run, false));
+  // The last floor cleared pays as the friend dungeons' does; a run lost or given up pays nothing.
+  answer.awards.push_back(endOfRun(session, run, request.result == kLastFloorCleared));
   run = {};
   session.send(answer);
   returnToTown(session);
