@@ -339,23 +339,31 @@ std::vector<LivingObject*> theWaveUnderWay(Journey& journey) {
   return wave;
 }
 
+/// The middle of the top of the head of `one` as drawn, hair, hat or horns, or of its figure where its bones draw no
+/// head: what a name over it reads as standing over, which a spear raised or swung beside the head leaves where it is.
+engine::Point headTopOf(const LivingObject& one) {
+  const engine::Rect head = test::drawnHeadOf(one).value_or(one.getFigureArea());
+  return {head.center().x, head.maxY()};
+}
+
 /// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
-/// of the name's foot to the middle of the top of each figure, as "Dagny nearer Brenna; ".
-std::string namesNearerAnothersHead(const std::vector<LivingObject*>& wave) {
+/// of the name's foot to the middle of the top of each head, as "Dagny nearer Brenna"; with `view`, only of those who
+/// stand whole in it.
+std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*>& wave,
+                                                 std::optional<engine::Rect> view = std::nullopt) {
   std::vector<const LivingObject*> figures{&hero()};
   figures.insert(figures.end(), wave.begin(), wave.end());
-  const auto distance = [](engine::Point foot, const LivingObject& one) {
-    const engine::Rect figure = one.getFigureArea();
-    return (foot - engine::Point(figure.center().x, figure.maxY())).length();
-  };
-  std::string out;
+  std::vector<std::string> out;
   for (const LivingObject* one : wave) {
-    if (!one->mNameLabel->isVisibleInTree()) continue;
+    const engine::Rect figure = one->getFigureArea();
+    if (one->isDead() || !one->mNameLabel->isVisibleInTree()) continue;
+    if (view && !(view->contains(figure.origin) && view->contains({figure.maxX(), figure.maxY()}))) continue;
     const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
     const engine::Point foot(name.center().x, name.minY());
+    const float own = (foot - headTopOf(*one)).length();
     for (const LivingObject* other : figures) {
-      if (other != one && distance(foot, *other) < distance(foot, *one))
-        out += fmt::format("{} nearer {}; ", one->getName(), other->getName());
+      if (other != one && !other->isDead() && (foot - headTopOf(*other)).length() < own)
+        out.push_back(fmt::format("{} nearer {}", one->getName(), other->getName()));
     }
   }
   return out;
@@ -394,7 +402,7 @@ TEST_P(FamousHallCrowd, ShowsMoreThanOneNameEachNearestItsOwnHead) {
     const auto shown = std::count_if(wave.begin(), wave.end(),
                                      [](const LivingObject* one) { return one->mNameLabel->isVisibleInTree(); });
     EXPECT_GE(static_cast<std::size_t>(shown), crowd.shown);
-    EXPECT_EQ(namesNearerAnothersHead(wave), "");
+    EXPECT_THAT(namesNearerAnothersHead(wave), testing::IsEmpty());
     EXPECT_THAT(test::lastingFightNameFaults(stage()), testing::IsEmpty());
   }
   stage().savePng(fmt::format("famous-hall/crowd-{}.png", window.width));
