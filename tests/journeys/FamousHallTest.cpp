@@ -409,8 +409,9 @@ TEST_P(FamousHallCrowd, ShowsMoreThanOneNameEachNearestItsOwnHead) {
 }
 
 // Over the hall's fight, as the wave comes up to a hero who stands still and presses him to the hall's end, more than
-// an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss; where a
-// crowd's names waited over their own heads for each other, a twelfth showed.
+// an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss, nor any
+// nearer another's head than its own, as one stepped aside towards a sword or spear swung beside its owner's head
+// was; where a crowd's names waited over their own heads for each other, a twelfth showed.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -418,10 +419,20 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   int looks = 0;
   int shown = 0;
   std::vector<std::string> faults;
+  std::vector<std::string> nearer;
+  std::vector<std::string> nearerBefore;
   for (int frame = 0; frame < 1200 && Game::getState() == GameState::Playing && !hero().isDead(); frame += 2) {
     if (faults.size() < 5) {
       for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
     }
+    // In two looks running, as a player reads it: the names are laid out before the fighters take their step, and
+    // one who walks by under a name may stand nearer it for a frame.
+    std::vector<std::string> nearerNow = namesNearerAnothersHead(wave, view);
+    for (const std::string& one : nearerNow) {
+      if (nearer.size() < 5 && std::ranges::find(nearerBefore, one) != nearerBefore.end())
+        nearer.push_back(fmt::format("{} at frame {}", one, frame));
+    }
+    nearerBefore = std::move(nearerNow);
     for (const LivingObject* one : wave) {
       const engine::Rect figure = one->getFigureArea();
       if (one->isDead() || figure.size.isEmpty() || !view.contains(figure.origin) ||
@@ -435,6 +446,7 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   ASSERT_GT(looks, 1000);
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 8) << shown << " of " << looks;
   EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_THAT(nearer, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
