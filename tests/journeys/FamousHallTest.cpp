@@ -347,23 +347,31 @@ std::vector<LivingObject*> theWaveUnderWay(Journey& journey) {
   return wave;
 }
 
+/// The middle of the top of the head of `one` as drawn, hair, hat or horns, or of its figure where its bones draw no
+/// head: what a name over it reads as standing over, which a spear raised or swung beside the head leaves where it is.
+engine::Point headTopOf(const LivingObject& one) {
+  const engine::Rect head = test::drawnHeadOf(one).value_or(one.getFigureArea());
+  return {head.center().x, head.maxY()};
+}
+
 /// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
-/// of the name's foot to the middle of the top of each figure, as "Dagny nearer Brenna; ".
-std::string namesNearerAnothersHead(const std::vector<LivingObject*>& wave) {
+/// of the name's foot to the middle of the top of each head, as "Dagny nearer Brenna"; with `view`, only of those who
+/// stand whole in it.
+std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*>& wave,
+                                                 std::optional<engine::Rect> view = std::nullopt) {
   std::vector<const LivingObject*> figures{&hero()};
   figures.insert(figures.end(), wave.begin(), wave.end());
-  const auto distance = [](engine::Point foot, const LivingObject& one) {
-    const engine::Rect figure = one.getFigureArea();
-    return (foot - engine::Point(figure.center().x, figure.maxY())).length();
-  };
-  std::string out;
+  std::vector<std::string> out;
   for (const LivingObject* one : wave) {
-    if (!one->mNameLabel->isVisibleInTree()) continue;
+    const engine::Rect figure = one->getFigureArea();
+    if (one->isDead() || !one->mNameLabel->isVisibleInTree()) continue;
+    if (view && !(view->contains(figure.origin) && view->contains({figure.maxX(), figure.maxY()}))) continue;
     const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
     const engine::Point foot(name.center().x, name.minY());
+    const float own = (foot - headTopOf(*one)).length();
     for (const LivingObject* other : figures) {
-      if (other != one && distance(foot, *other) < distance(foot, *one))
-        out += fmt::format("{} nearer {}; ", one->getName(), other->getName());
+      if (other != one && !other->isDead() && (foot - headTopOf(*other)).length() < own)
+        out.push_back(fmt::format("{} nearer {}", one->getName(), other->getName()));
     }
   }
   return out;
@@ -402,15 +410,16 @@ TEST_P(FamousHallCrowd, ShowsMoreThanOneNameEachNearestItsOwnHead) {
     const auto shown = std::count_if(wave.begin(), wave.end(),
                                      [](const LivingObject* one) { return one->mNameLabel->isVisibleInTree(); });
     EXPECT_GE(static_cast<std::size_t>(shown), crowd.shown);
-    EXPECT_EQ(namesNearerAnothersHead(wave), "");
+    EXPECT_THAT(namesNearerAnothersHead(wave), testing::IsEmpty());
     EXPECT_THAT(test::lastingFightNameFaults(stage()), testing::IsEmpty());
   }
   stage().savePng(fmt::format("famous-hall/crowd-{}.png", window.width));
 }
 
 // Over the hall's fight, as the wave comes up to a hero who stands still and presses him to the hall's end, more than
-// an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss; where a
-// crowd's names waited over their own heads for each other, a twelfth showed.
+// an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss, nor any
+// nearer another's head than its own, as one stepped aside towards a sword or spear swung beside its owner's head
+// was; where a crowd's names waited over their own heads for each other, a twelfth showed.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -418,10 +427,20 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   int looks = 0;
   int shown = 0;
   std::vector<std::string> faults;
+  std::vector<std::string> nearer;
+  std::vector<std::string> nearerBefore;
   for (int frame = 0; frame < 1200 && Game::getState() == GameState::Playing && !hero().isDead(); frame += 2) {
     if (faults.size() < 5) {
       for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
     }
+    // In two looks running, as a player reads it: the names are laid out before the fighters take their step, and
+    // one who walks by under a name may stand nearer it for a frame.
+    std::vector<std::string> nearerNow = namesNearerAnothersHead(wave, view);
+    for (const std::string& one : nearerNow) {
+      if (nearer.size() < 5 && std::ranges::find(nearerBefore, one) != nearerBefore.end())
+        nearer.push_back(fmt::format("{} at frame {}", one, frame));
+    }
+    nearerBefore = std::move(nearerNow);
     for (const LivingObject* one : wave) {
       const engine::Rect figure = one->getFigureArea();
       if (one->isDead() || figure.size.isEmpty() || !view.contains(figure.origin) ||
@@ -435,6 +454,7 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   ASSERT_GT(looks, 1000);
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 8) << shown << " of " << looks;
   EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_THAT(nearer, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

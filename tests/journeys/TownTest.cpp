@@ -17,7 +17,6 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "armature/GxArmature.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
 #include "config/role/RoleCfg.h"
@@ -47,6 +46,7 @@
 #include "protocol/messages/Scene.h"
 #include "support/Await.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
@@ -2241,24 +2241,6 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
   }
 }
 
-namespace {
-
-/// Where the head of `owner` is drawn now, face, hair, hat and beard: the pictures of its face and of what it wears on
-/// its head.
-std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner) {
-  std::optional<engine::Rect> head;
-  const GxArmature* armature = owner.getArmature();
-  for (const char* part : {"face", "crown"}) {
-    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
-    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
-    if (!picture) continue;
-    head = head ? head->united(picture->getWorldBoundingBox()) : picture->getWorldBoundingBox();
-  }
-  return head;
-}
-
-}  // namespace
-
 // Wren walking down the street in front of Elder Rowan, who has a quest for the hero, from a step before him to where
 // her name's place lies across his beard: her name, drawn over him, never lies across his face or his beard, which
 // reach lower than the top of his figure's box, whose staff stands over his head; it waits, or stands where it clears
@@ -2275,7 +2257,7 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
       for (float front = 20; front <= 160; front += 20) {
         wren.setPosition(elder.getPosition() + Point(aside, -front));
         stage().run(0.1f);
-        const std::optional<engine::Rect> head = drawnHeadOf(elder);
+        const std::optional<engine::Rect> head = test::drawnHeadOf(elder);
         ASSERT_TRUE(head) << "the Elder's head is drawn";
         for (const engine::Rect& letters : shownLettersOf(wren)) {
           ++shown;
@@ -2312,7 +2294,7 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceWhereHeHasRoom) {
         const std::vector<engine::Rect> letters = shownLettersOf(hero());
         EXPECT_FALSE(letters.empty()) << fmt::format("his label left him {} aside, {} in front", aside, front);
         if (front < kUnderHerChin) continue;
-        const std::optional<engine::Rect> head = drawnHeadOf(mira);
+        const std::optional<engine::Rect> head = test::drawnHeadOf(mira);
         ASSERT_TRUE(head) << "her head is drawn";
         for (const engine::Rect& line : letters) {
           EXPECT_FALSE(line.intersects(*head))
@@ -2346,7 +2328,7 @@ std::vector<std::string> stirsOfAStillName(Journey& journey, const LivingObject&
     if (last && (last->has_value() != foot.has_value() || (foot && std::abs(*foot - **last) > kJump)))
       stirs.push_back(fmt::format("frame {}: {} -> {}", frame, said(*last), said(foot)));
     last = foot;
-    const std::optional<engine::Rect> head = keptOff ? drawnHeadOf(*keptOff) : std::nullopt;
+    const std::optional<engine::Rect> head = keptOff ? test::drawnHeadOf(*keptOff) : std::nullopt;
     for (const engine::Rect& line : letters) {
       if (head && line.intersects(*head))
         stirs.push_back(fmt::format("frame {}: {} across the head at {}", frame, describe(line), describe(*head)));

@@ -18,8 +18,8 @@
 // where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head.
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
-// out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
-// under it.
+// out over its own head stands a step or a few aside instead, where it is clear and his head, as his bones draw it, is
+// still the nearest under it.
 //
 // This file holds the entry points and the town's placing; the quest marks, the fight's rules and the heads kept off
 // are in the files beside it, which share NamePlacing.h.

@@ -74,11 +74,13 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
 }
 
 bool NamesPlacer::nearestItsOwnHead(const Placing& name, const Rect& area) {
+  // The heads as the bones draw them, as the town's names keep off them: the top middle of a figure's box moves with
+  // a spear or a sword swung beside the head, and a name stepped aside towards it would stand over a neighbour's.
   const engine::Point foot(area.center().x, area.minY());
   const auto distance = [&](const Rect& head) { return (foot - engine::Point(head.center().x, head.maxY())).length(); };
-  const float own = distance(headOf(name.overhead));
+  const float own = distance(faceOf(name.overhead));
   return std::none_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& other) {
-    return other.owner != name.overhead.owner && mayMeetFigure(area, other.box) && distance(headOf(other)) <= own;
+    return other.owner != name.overhead.owner && mayMeetFigure(area, other.box) && distance(faceOf(other)) <= own;
   });
 }
 

@@ -244,8 +244,7 @@ class NamesPlacer {
   /// one in front over this one's head, where this one's mark too would read as his; and whether this one's name
   /// stands over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
   /// Right behind a name and its quest mark, which keep their place, also where this one would rise a capital clear
-  /// of them over his head: over his mark, it would read as his. Only the town asks the bones where the head is, and
-  /// only where another name comes near: a fight lays its names out every frame and keeps none off heads.
+  /// of them over his head: over his mark, it would read as his.
   std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
   /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits: hidden where it rose, and
   /// put back the next frame, as in town, until the two part, taking no room from the names behind. A fight's name
@@ -263,7 +262,8 @@ class NamesPlacer {
   /// still over its owner's figure and nearer his head than any other, a name reads as his.
   bool standAsideInAFight(std::size_t index, Placing& name);
   /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
-  /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top.
+  /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top,
+  /// the heads as the bones draw them (faceOf), which are asked only of those near the name.
   bool nearestItsOwnHead(const Placing& name, const Rect& area);
   /// Whether a name in `area` shares columns with a name shown before it, less than two capitals over or under it:
   /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.

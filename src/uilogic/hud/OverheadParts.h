@@ -59,9 +59,10 @@ engine::Rect headOf(const engine::Rect& figure);
 /// The head of the figure of `overhead`, or of its row's box where its bones draw nothing.
 engine::Rect headOf(Overhead& overhead);
 /// The head of the figure of `overhead` as its bones draw it now, with the face, hair, hat, helmet or beard on it:
-/// what a name in front keeps off, which would hide the face there. A staff, a flag or a spear held over the head,
-/// which makes the figure's box taller, is no part of it, nor long hair falling behind the back. Of a figure whose
-/// skeleton has no head, as a slime's, it is its headOf. Asked of the bones once a frame at most.
+/// what a name in front keeps off, which would hide the face there, and what a fighter's name stepped aside stands
+/// nearest. A staff, a flag or a spear held over the head, which makes the figure's box taller, is no part of it, nor
+/// long hair falling behind the back. Of a figure whose skeleton has no head, as a slime's, it is its headOf. Asked of
+/// the bones once a frame at most.
 engine::Rect faceOf(Overhead& overhead);
 /// The trunk of a figure: the middle half of its width, at its full height, under the head; beside it a weapon or a
 /// cape may reach, across which a name still reads as the one beside it.

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "armature/GxArmature.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/object/LivingObject.h"
 #include "core/object/NumberEffects.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
@@ -185,6 +187,18 @@ std::vector<NameFault> fightNameFaults() {
     }
   }
   return faults;
+}
+
+std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner) {
+  std::optional<engine::Rect> head;
+  const GxArmature* armature = owner.getArmature();
+  for (const char* part : {"face", "crown"}) {
+    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
+    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
+    if (!picture) continue;
+    head = head ? head->united(picture->getWorldBoundingBox()) : picture->getWorldBoundingBox();
+  }
+  return head;
 }
 
 std::vector<std::string> lastingFightNameFaults(Stage& stage) {

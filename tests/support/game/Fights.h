@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+
+class LivingObject;
 
 namespace test {
 
@@ -74,6 +77,10 @@ struct NameFault {
 /// the hero's across the figure of one in front, with a name of his own or none, where it reads as his. Empty when
 /// none is.
 std::vector<NameFault> fightNameFaults();
+/// Where the head of `owner` is drawn now, face, hair, hat, horns and beard: the pictures of its face and of what it
+/// wears on its head, in the window; nothing for a figure whose bones draw neither, as a slime.
+std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner);
+
 /// Those of fightNameFaults that are there still a frame later, as a player reads them. The names are laid out before
 /// the fighters take their frame's step, so one who walks or swings may stand a frame ahead of the names. Steps a
 /// frame where it finds a fault.
