@@ -308,24 +308,52 @@ INSTANTIATE_TEST_SUITE_P(Journey, LessonsPastTheFirstHours,
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 
-/// A lesson whose last tip spends what the hero holds, and what the server would have been asked for it.
+/// A lesson whose tip spends what the hero holds, and what the server would have been asked for it.
 struct SpendingLesson {
   const char* lesson;  ///< its name in the table of lessons
   void (*undone)(Journey&);
+  /// The words of the tip that spends, where tips that cost nothing follow it; null for the lesson's last.
+  const char* spends = nullptr;
+  const char* screen = nullptr;  ///< the screen that holds that tip; null for the one where the lesson ends
 };
+
+/// No egg was drawn (a draw that is not free takes gold, an item or diamonds), and the capsules, opened again from the
+/// hub, hold no tip.
+void drewNoEgg(Journey& journey) {
+  EXPECT_THAT(journey.server().received<req_twistegg_get>(), IsEmpty()) << "an egg drawn";
+  EXPECT_FALSE(uiMgr().isOpen("BagUI")) << "the lesson led on to the bag";
+  engine::Node* hub = test::findByHandler(journey.scene(), "onMenuItementertainmentClicked");
+  if (!hub || !test::isOnScreen(*hub)) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+  }
+  test::press(journey, "onMenuItementertainmentClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("FunnyActUI"); }, "the entertainment hub");
+  journey.tapText("Capsules");
+  journey.waitUntil([] { return uiMgr().isOpen("TwistEggUI"); }, "the capsules again");
+  journey.stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(journey.scene()), nullptr)
+      << "the lesson came back at the next opening";
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("TwistEggUI"); }, "the town, at a tap on the close button");
+}
 void PrintTo(const SpendingLesson& row, std::ostream* out) { *out << row.lesson; }
 
 const SpendingLesson kSpendingLessons[] = {
     {"Baptism",
      [](Journey& journey) { EXPECT_THAT(journey.server().received<req_equip_baptize>(), IsEmpty()) << "a baptism"; }},
     {"Gems", [](Journey& journey) { EXPECT_THAT(journey.server().received<req_attachEquip>(), IsEmpty()) << "a gem"; }},
+    // The capsules' draw is free only while the egg's free draw is ready, which a hero who drew it before the lesson
+    // may have spent.
+    {"CapsuleToy", drewNoEgg, "Draw it here.", "TwistEggUI"},
+    {"PinkEgg", drewNoEgg, "Draw it here."},
 };
 
 class LessonsPastTheFirstHoursLastTip : public Journey,
                                         public WithParamInterface<std::tuple<SpendingLesson, engine::Size>> {};
 
-// A player led to the tap that spends a stone who would rather keep it now closes the screen as he would without the
-// lesson: the last tip leaves the close button free, and the lesson ends with nothing spent.
+// A player led to the tap that spends a stone or a draw who would rather keep it now closes the screen as he would
+// without the lesson: the tip leaves the close button free, and the lesson ends with nothing spent.
 TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   const SpendingLesson& row = std::get<0>(GetParam());
   const auto found =
@@ -339,10 +367,17 @@ TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   });
   enterTown();
   lesson.reach(*this);
-  test::followTipsToTheLast(*this, lesson.tips, std::string("guidance/LastTip-") + lesson.name);
+  std::vector<std::string> tips = lesson.tips;
+  if (row.spends) {
+    const auto spends = std::ranges::find(tips, row.spends);
+    ASSERT_NE(spends, tips.end()) << row.spends;
+    tips.erase(spends + 1, tips.end());
+  }
+  test::followTipsToTheLast(*this, tips, std::string("guidance/LastTip-") + lesson.name);
   if (HasFatalFailure()) return;
+  const char* screen = row.screen ? row.screen : lesson.screen;
   tapHandler("onMenuItemCloseClicked");
-  waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the screen closed by its button");
+  waitUntil([&] { return !uiMgr().isOpen(screen); }, "the screen closed by its button");
   waitForAnswers();
   row.undone(*this);
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson stayed";
