@@ -612,6 +612,9 @@ struct TipRules {
   /// The tips that name a place drawn larger than a button, such as a pet's slot: they take a tap anywhere on it, a few
   /// points in from each of its corners as in its middle.
   std::vector<int> overTheirWholeTarget = {};
+  /// The tips whose bubbles cover no part of what they name anywhere on their swing, such as a button that the player
+  /// finds by its whole picture: only the arrow reaches it.
+  std::vector<int> offTheirTarget = {};
 };
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
@@ -764,6 +767,20 @@ void expectItTakesTheCornersOf(ForceGuidanceTips& tip, const engine::Node& targe
         engine::Point(box.minX() + kIn, box.maxY() - kIn), engine::Point(box.maxX() - kIn, box.maxY() - kIn)}) {
     EXPECT_TRUE(taps->contains(corner)) << "the tip takes taps at " << PrintToString(*taps) << ", not at "
                                         << PrintToString(corner) << " on what it names at " << PrintToString(box);
+  }
+}
+
+/// Over two swings, the bubble of `tip` covers no part of `target`.
+void expectOffItsTarget(Journey& journey, ForceGuidanceTips& tip, const engine::Node& target) {
+  const engine::Rect box = target.getWorldBoundingBox();
+  for (int frame = 0; frame < 90; ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    const engine::Rect under = box.intersection(bubble);
+    EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+        << "the bubble at " << PrintToString(bubble) << " covers what it names at " << PrintToString(box) << ", frame "
+        << frame;
+    if (::testing::Test::HasFailure()) return;
+    journey.stage().step();
   }
 }
 
@@ -989,7 +1006,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetArena,
      0,
-     {.closedByTheirButton = {5, 6, 7}, .onTheirCardAlone = {5}}},
+     {.closedByTheirButton = {5, 6, 7}, .onTheirCardAlone = {5}, .offTheirTarget = {6, 7}}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",
@@ -1150,6 +1167,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
       }
       if (std::ranges::find(lesson.rules.overTheirWholeTarget, shown) != lesson.rules.overTheirWholeTarget.end()) {
         expectItTakesTheCornersOf(tip, *control);
+      }
+      if (std::ranges::find(lesson.rules.offTheirTarget, shown) != lesson.rules.offTheirTarget.end()) {
+        expectOffItsTarget(*this, tip, *control);
       }
     }
     if (std::ranges::find(lesson.rules.closedByTheirButton, shown) == lesson.rules.closedByTheirButton.end()) {
