@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -1286,6 +1287,66 @@ INSTANTIATE_TEST_SUITE_P(Journey, LessonsWayIn,
                            return std::string(std::get<0>(param.param).lesson) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
+
+/// A full page of stacks of twenty kinds, each of five, the Elder's kind of gift among them in the middle of the second
+/// row, which the gift that his thanks bring joins.
+void holdingAFullPageAroundAGift(practice::Character& character) {
+  onTheWayToTheElder(character);
+  constexpr int kFirstMaterial = 101;  // Gold Pouch, the Elder's gift, is the eighth kind from here
+  for (int cell = 0; cell < 20; ++cell) {
+    Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
+    grid.append(kFirstMaterial + cell);
+    grid.append(5);
+  }
+}
+
+// The gift in the middle of a full page: beside it the neighbours' counts above and below, and less room to the grid's
+// rim than the bubble's width. Its bubble still stands beside the gift inside the bag's window, not out across the
+// window's frame, and the tap on the gift's middle opens it.
+TEST_P(GuidanceSteps, GiftInTheMiddleOfAFullPageKeepsItsBubbleInTheWindowBesideIt) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, holdingAFullPageAroundAGift);
+  enterTown();
+  handInTheEldersThanks(*this);
+  const std::string tap = localText(68271);
+  const std::string picture = "guidance/GiftOnAFullPage-" + std::to_string(static_cast<int>(GetParam().width));
+  test::followTipsToTheLast(*this, {localText(68270), tap}, picture);
+  if (HasFatalFailure()) return;
+  stage().savePng(picture + "-2.png");
+  ForceGuidanceTips& tip = *test::shownTip(scene());
+  const engine::Node* gift = test::guidedControl(tip, scene());
+  ASSERT_NE(gift, nullptr) << "the gift";
+  const engine::Rect cell = gift->getWorldBoundingBox();
+  // The window's picture: the largest panel of the bag inside the window, past the dialogs parked outside it, and
+  // neither the lesson's mask nor the bubble.
+  const engine::Rect screen({}, engine::winSize());
+  engine::Rect window;
+  for (engine::Node* node : test::allNodes(*uiMgr().find("BagUI"))) {
+    const auto* panel = dynamic_cast<engine::NineSlice*>(node);
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (panel && panel->getFrame() && panel->getFrame()->getName() != "Transparent.png" && !within(node, tip) &&
+        node->isVisibleInTree() && screen.contains(box.origin) && screen.contains({box.maxX(), box.maxY()}) &&
+        box.size.width > window.size.width)
+      window = box;
+  }
+  ASSERT_GT(window.size.width, 0) << "the bag's window";
+  constexpr float kGilt = 10;
+  constexpr float kBeside = 12 + NewPromptUI::kSwing;  // the room for the arrow, and the swing
+  for (int frame = 0; frame < 90 && !HasFailure(); ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    EXPECT_TRUE(bubble.minX() >= window.minX() + kGilt && bubble.maxX() <= window.maxX() - kGilt &&
+                bubble.minY() >= window.minY() + kGilt && bubble.maxY() <= window.maxY() - kGilt)
+        << "the bubble at " << PrintToString(bubble) << " crosses the frame of the window at " << PrintToString(window)
+        << ", frame " << frame;
+    const float gap = std::max({bubble.minX() - cell.maxX(), cell.minX() - bubble.maxX(), bubble.minY() - cell.maxY(),
+                                cell.minY() - bubble.maxY()});
+    EXPECT_LE(gap, kBeside) << "the bubble at " << PrintToString(bubble) << " stands off the gift at "
+                            << PrintToString(cell) << ", frame " << frame;
+    stage().step();
+  }
+  test::tapWhatTheGuidanceNames(*this, scene(), tap);
+  waitUntil([this] { return shows(localText(68272)); }, "the tip on Use");
+}
 
 // The daily quests' lesson left by Escape while it points at Go comes back at the next opening of the daily quests,
 // until Go is tapped; meanwhile a tap on a control that it holds, such as the close button, says why nothing happens.
