@@ -16,8 +16,6 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "engine/scene/Director.h"
-#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -80,23 +78,6 @@ enum ItemKind { kGift = 4, kPrint = 6, kStrengthenMaterial = 9 };
 constexpr int kPetEggItem = 383098;
 constexpr int kGuidedGrids = 120;
 constexpr Point kMaskAway{500000, 500000};
-
-/// The window's frame of `screen`: the largest picture of its panels that lies inside the window.
-std::optional<Rect> windowFrameOf(Node& screen) {
-  std::optional<Rect> largest;
-  const Rect window({}, winSize());
-  for (Node* part : screen.getChildren()) {
-    for (Node* picture : part->getChildren()) {
-      if (!dynamic_cast<const NineSlice*>(picture)) continue;
-      const Rect box = picture->getWorldBoundingBox();
-      const bool inside = box.minX() >= window.minX() && box.maxX() <= window.maxX() && box.minY() >= window.minY() &&
-                          box.maxY() <= window.maxY();
-      if (inside && (!largest || box.size.width * box.size.height > largest->size.width * largest->size.height))
-        largest = box;
-    }
-  }
-  return largest;
-}
 
 MainRole& role() { return *World::mMainRole; }
 BackBag& theBag() { return *World::mMainRole->mBackBag; }
@@ -270,7 +251,8 @@ void BagUI::startOpenGiftGuidance() {
   const auto own =
       std::ranges::find_if(grids, [&place](const Node* grid) { return grid->getWorldBoundingBox().contains(place); });
   if (own != grids.end()) tip->keepBubbleClearOf((*own)->getWorldBoundingBox());
-  if (const std::optional<Rect> frame = windowFrameOf(*this)) tip->keepBubbleInside(*frame);
+  // Inside the window: beside a gift amid a full page it would stand out past the window's frame, far off the gift.
+  tip->keepBubbleInsideTheWindowOf(*this);
 }
 
 void BagUI::openPetEgg() {
