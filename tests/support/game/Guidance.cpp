@@ -541,8 +541,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
     "Tap here to set a gem.",
     // A tip on a card of a pet picker, whose row of cards fills its frame, with OK under the middle of the row: under
-    // the card less room than a bubble's height with its swing and the room for its arrow, above it the frame's title,
-    // so that the bubble stands beside the card, on the side that its lesson gives it, over the edge of the next.
+    // the card less room than a bubble's height with its swing and the room for its arrow, beside it the next card's
+    // words, so that the bubble stands above the card across the title's band (the pet trials'), under it across the
+    // picker's foot (the pet adventure's, whose arrow from under the foot would run down the dialog's edge behind), or
+    // wholly under the foot (the arena's chooser; its slot's tip stands over the tops of the empty slots beside it).
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
     "Tap to choose the pets that fight for you.",
