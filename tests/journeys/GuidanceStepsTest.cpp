@@ -1710,7 +1710,7 @@ TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
   waitForTown();
   tapHandler("onMenuItementertainmentClicked");
   test::followTips(*this,
-                   {"Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.", "Close it to go on."},
+                   {"Try the capsules!", "Try this egg", "Draw it here.", "Close it to go on.", "Close it to go on."},
                    picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
                      if (engine::Node* control = test::guidedControl(tip, scene()))
                        test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -209,7 +210,7 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        handIn(journey, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
      },
-     {"Try the capsules here!", "Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.",
+     {"Try the capsules here!", "Try the capsules!", "Try this egg", "Draw it here.", "Close it to go on.",
       "Close it to go on."},
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
@@ -315,7 +316,15 @@ struct SpendingLesson {
   /// The words of the tip that spends, where tips that cost nothing follow it; null for the lesson's last.
   const char* spends = nullptr;
   const char* screen = nullptr;  ///< the screen that holds that tip; null for the one where the lesson ends
+  void (*before)(practice::Character&) = nullptr;  ///< what the hero did before the lesson, besides its own stock
 };
+
+/// The pink egg's free draw of the day taken an hour before the lesson: its draw now costs diamonds.
+void drewThePinkEggToday(practice::Character& hero) {
+  constexpr int kHour = 3600;
+  constexpr int kDay = 24 * kHour;  // the pink egg's time between free draws
+  hero.saved["fun"]["eggs"][std::to_string(kPinkEgg)]["nextFree"] = static_cast<int>(Clock::now()) + kDay - kHour;
+}
 
 /// No egg was drawn (a draw that is not free takes gold, an item or diamonds), and the capsules, opened again from the
 /// hub, hold no tip.
@@ -346,7 +355,7 @@ const SpendingLesson kSpendingLessons[] = {
     // The capsules' draw is free only while the egg's free draw is ready, which a hero who drew it before the lesson
     // may have spent.
     {"CapsuleToy", drewNoEgg, "Draw it here.", "TwistEggUI"},
-    {"PinkEgg", drewNoEgg, "Draw it here."},
+    {"PinkEgg", drewNoEgg, "Draw it here.", nullptr, drewThePinkEggToday},
 };
 
 class LessonsPastTheFirstHoursLastTip : public Journey,
@@ -364,6 +373,7 @@ TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   addCharacter({.level = lesson.level}, [&](practice::Character& character) {
     character.gold = 100000;
     lesson.stock(character);
+    if (row.before) row.before(character);
   });
   enterTown();
   lesson.reach(*this);
@@ -375,6 +385,11 @@ TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   }
   test::followTipsToTheLast(*this, tips, std::string("guidance/LastTip-") + lesson.name);
   if (HasFatalFailure()) return;
+  stage().savePng(std::string("guidance/LastTip-") + lesson.name + "-last.png");
+  // Whether the deed is free the screen's own words say; a lesson that called it free would lie where it costs.
+  if (ForceGuidanceTips* tip = test::shownTip(scene())) {
+    EXPECT_THAT(test::visibleTexts(*tip), Each(Not(HasSubstr("free")))) << "the tip that spends calls it free";
+  }
   const char* screen = row.screen ? row.screen : lesson.screen;
   tapHandler("onMenuItemCloseClicked");
   waitUntil([&] { return !uiMgr().isOpen(screen); }, "the screen closed by its button");
