@@ -633,6 +633,23 @@ void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip) {
   }
 }
 
+namespace {
+
+/// The arrow of the tip's bubble stands on the bubble's edge, where it points from: one left where the bubble was
+/// before it moved would hang apart from the words.
+void expectTheArrowOnItsBubble(ForceGuidanceTips& tip) {
+  constexpr float kReach = 4;  // how far off the bubble's edge its arrow may stand
+  const std::optional<engine::Rect> arrow = arrowOf(tip);
+  const engine::Rect bubble = bubbleOf(tip);
+  if (!arrow || bubble.size.width <= 0) return;
+  const engine::Rect reach(bubble.origin - engine::Point(kReach, kReach),
+                           engine::Size(bubble.size.width + 2 * kReach, bubble.size.height + 2 * kReach));
+  EXPECT_TRUE(reach.intersects(*arrow)) << "the bubble's arrow at " << testing::PrintToString(*arrow)
+                                        << " hangs apart from the bubble at " << testing::PrintToString(bubble);
+}
+
+}  // namespace
+
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check) {
   for (std::size_t step = 0; step < tips.size(); ++step) {
@@ -646,6 +663,7 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
     expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
+    expectTheArrowOnItsBubble(*shownTip(journey.scene()));
     if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;
