@@ -640,7 +640,7 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   ASSERT_NE(eggs, nullptr);
   stage().savePng("fun-eggs-tip.png");
   expectCardInView(*eggs, kCopperEgg);
-  followTip(*this, "A free egg");  // beside the egg
+  followTip(*this, "Try this egg");  // beside the egg
   EXPECT_EQ(eggs->getClickedIndex(), 2);
   followTip(*this, "Draw it here.");
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
@@ -694,7 +694,7 @@ TEST_F(Journey, FunActivityCapsulesTipFitsTheNarrowWindow) {
 
   // On to the free egg's result, whose Close the lesson copies.
   followTip(*this, "Try the capsules!");
-  followTip(*this, "A free egg");
+  followTip(*this, "Try this egg");
   followTip(*this, "Draw it here.");
   waitForTheEgg(*this);
   auto* eggs = uiMgr().find<TwistEggUI>();

@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -612,6 +613,9 @@ struct TipRules {
   /// The tips that name a place drawn larger than a button, such as a pet's slot: they take a tap anywhere on it, a few
   /// points in from each of its corners as in its middle.
   std::vector<int> overTheirWholeTarget = {};
+  /// The tips whose bubbles cover no part of what they name anywhere on their swing, such as a button that the player
+  /// finds by its whole picture: only the arrow reaches it.
+  std::vector<int> offTheirTarget = {};
 };
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
@@ -764,6 +768,20 @@ void expectItTakesTheCornersOf(ForceGuidanceTips& tip, const engine::Node& targe
         engine::Point(box.minX() + kIn, box.maxY() - kIn), engine::Point(box.maxX() - kIn, box.maxY() - kIn)}) {
     EXPECT_TRUE(taps->contains(corner)) << "the tip takes taps at " << PrintToString(*taps) << ", not at "
                                         << PrintToString(corner) << " on what it names at " << PrintToString(box);
+  }
+}
+
+/// Over two swings, the bubble of `tip` covers no part of `target`.
+void expectOffItsTarget(Journey& journey, ForceGuidanceTips& tip, const engine::Node& target) {
+  const engine::Rect box = target.getWorldBoundingBox();
+  for (int frame = 0; frame < 90; ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    const engine::Rect under = box.intersection(bubble);
+    EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+        << "the bubble at " << PrintToString(bubble) << " covers what it names at " << PrintToString(box) << ", frame "
+        << frame;
+    if (::testing::Test::HasFailure()) return;
+    journey.stage().step();
   }
 }
 
@@ -989,7 +1007,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetArena,
      0,
-     {.closedByTheirButton = {5, 6, 7}, .onTheirCardAlone = {5}}},
+     {.closedByTheirButton = {5, 6, 7}, .onTheirCardAlone = {5}, .offTheirTarget = {6, 7}}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",
@@ -1151,6 +1169,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
       if (std::ranges::find(lesson.rules.overTheirWholeTarget, shown) != lesson.rules.overTheirWholeTarget.end()) {
         expectItTakesTheCornersOf(tip, *control);
       }
+      if (std::ranges::find(lesson.rules.offTheirTarget, shown) != lesson.rules.offTheirTarget.end()) {
+        expectOffItsTarget(*this, tip, *control);
+      }
     }
     if (std::ranges::find(lesson.rules.closedByTheirButton, shown) == lesson.rules.closedByTheirButton.end()) {
       expectTheHeldCloseButtonSaysWhy(*this, tip);
@@ -1266,6 +1287,66 @@ INSTANTIATE_TEST_SUITE_P(Journey, LessonsWayIn,
                            return std::string(std::get<0>(param.param).lesson) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
+
+/// A full page of stacks of twenty kinds, each of five, the Elder's kind of gift among them in the middle of the second
+/// row, which the gift that his thanks bring joins.
+void holdingAFullPageAroundAGift(practice::Character& character) {
+  onTheWayToTheElder(character);
+  constexpr int kFirstMaterial = 101;  // Gold Pouch, the Elder's gift, is the eighth kind from here
+  for (int cell = 0; cell < 20; ++cell) {
+    Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
+    grid.append(kFirstMaterial + cell);
+    grid.append(5);
+  }
+}
+
+// The gift in the middle of a full page: beside it the neighbours' counts above and below, and less room to the grid's
+// rim than the bubble's width. Its bubble still stands beside the gift inside the bag's window, not out across the
+// window's frame, and the tap on the gift's middle opens it.
+TEST_P(GuidanceSteps, GiftInTheMiddleOfAFullPageKeepsItsBubbleInTheWindowBesideIt) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, holdingAFullPageAroundAGift);
+  enterTown();
+  handInTheEldersThanks(*this);
+  const std::string tap = localText(68271);
+  const std::string picture = "guidance/GiftOnAFullPage-" + std::to_string(static_cast<int>(GetParam().width));
+  test::followTipsToTheLast(*this, {localText(68270), tap}, picture);
+  if (HasFatalFailure()) return;
+  stage().savePng(picture + "-2.png");
+  ForceGuidanceTips& tip = *test::shownTip(scene());
+  const engine::Node* gift = test::guidedControl(tip, scene());
+  ASSERT_NE(gift, nullptr) << "the gift";
+  const engine::Rect cell = gift->getWorldBoundingBox();
+  // The window's picture: the largest panel of the bag inside the window, past the dialogs parked outside it, and
+  // neither the lesson's mask nor the bubble.
+  const engine::Rect screen({}, engine::winSize());
+  engine::Rect window;
+  for (engine::Node* node : test::allNodes(*uiMgr().find("BagUI"))) {
+    const auto* panel = dynamic_cast<engine::NineSlice*>(node);
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (panel && panel->getFrame() && panel->getFrame()->getName() != "Transparent.png" && !within(node, tip) &&
+        node->isVisibleInTree() && screen.contains(box.origin) && screen.contains({box.maxX(), box.maxY()}) &&
+        box.size.width > window.size.width)
+      window = box;
+  }
+  ASSERT_GT(window.size.width, 0) << "the bag's window";
+  constexpr float kGilt = 10;
+  constexpr float kBeside = 12 + NewPromptUI::kSwing;  // the room for the arrow, and the swing
+  for (int frame = 0; frame < 90 && !HasFailure(); ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    EXPECT_TRUE(bubble.minX() >= window.minX() + kGilt && bubble.maxX() <= window.maxX() - kGilt &&
+                bubble.minY() >= window.minY() + kGilt && bubble.maxY() <= window.maxY() - kGilt)
+        << "the bubble at " << PrintToString(bubble) << " crosses the frame of the window at " << PrintToString(window)
+        << ", frame " << frame;
+    const float gap = std::max({bubble.minX() - cell.maxX(), cell.minX() - bubble.maxX(), bubble.minY() - cell.maxY(),
+                                cell.minY() - bubble.maxY()});
+    EXPECT_LE(gap, kBeside) << "the bubble at " << PrintToString(bubble) << " stands off the gift at "
+                            << PrintToString(cell) << ", frame " << frame;
+    stage().step();
+  }
+  test::tapWhatTheGuidanceNames(*this, scene(), tap);
+  waitUntil([this] { return shows(localText(68272)); }, "the tip on Use");
+}
 
 // The daily quests' lesson left by Escape while it points at Go comes back at the next opening of the daily quests,
 // until Go is tapped; meanwhile a tap on a control that it holds, such as the close button, says why nothing happens.
@@ -1629,7 +1710,7 @@ TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
   waitForTown();
   tapHandler("onMenuItementertainmentClicked");
   test::followTips(*this,
-                   {"Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.", "Close it to go on."},
+                   {"Try the capsules!", "Try this egg", "Draw it here.", "Close it to go on.", "Close it to go on."},
                    picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
                      if (engine::Node* control = test::guidedControl(tip, scene()))
                        test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -209,7 +210,7 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        handIn(journey, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
      },
-     {"Try the capsules here!", "Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.",
+     {"Try the capsules here!", "Try the capsules!", "Try this egg", "Draw it here.", "Close it to go on.",
       "Close it to go on."},
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
@@ -308,24 +309,60 @@ INSTANTIATE_TEST_SUITE_P(Journey, LessonsPastTheFirstHours,
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 
-/// A lesson whose last tip spends what the hero holds, and what the server would have been asked for it.
+/// A lesson whose tip spends what the hero holds, and what the server would have been asked for it.
 struct SpendingLesson {
   const char* lesson;  ///< its name in the table of lessons
   void (*undone)(Journey&);
+  /// The words of the tip that spends, where tips that cost nothing follow it; null for the lesson's last.
+  const char* spends = nullptr;
+  const char* screen = nullptr;  ///< the screen that holds that tip; null for the one where the lesson ends
+  void (*before)(practice::Character&) = nullptr;  ///< what the hero did before the lesson, besides its own stock
 };
+
+/// The pink egg's free draw of the day taken an hour before the lesson: its draw now costs diamonds.
+void drewThePinkEggToday(practice::Character& hero) {
+  constexpr int kHour = 3600;
+  constexpr int kDay = 24 * kHour;  // the pink egg's time between free draws
+  hero.saved["fun"]["eggs"][std::to_string(kPinkEgg)]["nextFree"] = static_cast<int>(Clock::now()) + kDay - kHour;
+}
+
+/// No egg was drawn (a draw that is not free takes gold, an item or diamonds), and the capsules, opened again from the
+/// hub, hold no tip.
+void drewNoEgg(Journey& journey) {
+  EXPECT_THAT(journey.server().received<req_twistegg_get>(), IsEmpty()) << "an egg drawn";
+  EXPECT_FALSE(uiMgr().isOpen("BagUI")) << "the lesson led on to the bag";
+  engine::Node* hub = test::findByHandler(journey.scene(), "onMenuItementertainmentClicked");
+  if (!hub || !test::isOnScreen(*hub)) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+  }
+  test::press(journey, "onMenuItementertainmentClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("FunnyActUI"); }, "the entertainment hub");
+  journey.tapText("Capsules");
+  journey.waitUntil([] { return uiMgr().isOpen("TwistEggUI"); }, "the capsules again");
+  journey.stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(journey.scene()), nullptr)
+      << "the lesson came back at the next opening";
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("TwistEggUI"); }, "the town, at a tap on the close button");
+}
 void PrintTo(const SpendingLesson& row, std::ostream* out) { *out << row.lesson; }
 
 const SpendingLesson kSpendingLessons[] = {
     {"Baptism",
      [](Journey& journey) { EXPECT_THAT(journey.server().received<req_equip_baptize>(), IsEmpty()) << "a baptism"; }},
     {"Gems", [](Journey& journey) { EXPECT_THAT(journey.server().received<req_attachEquip>(), IsEmpty()) << "a gem"; }},
+    // The capsules' draw is free only while the egg's free draw is ready, which a hero who drew it before the lesson
+    // may have spent.
+    {"CapsuleToy", drewNoEgg, "Draw it here.", "TwistEggUI"},
+    {"PinkEgg", drewNoEgg, "Draw it here.", nullptr, drewThePinkEggToday},
 };
 
 class LessonsPastTheFirstHoursLastTip : public Journey,
                                         public WithParamInterface<std::tuple<SpendingLesson, engine::Size>> {};
 
-// A player led to the tap that spends a stone who would rather keep it now closes the screen as he would without the
-// lesson: the last tip leaves the close button free, and the lesson ends with nothing spent.
+// A player led to the tap that spends a stone or a draw who would rather keep it now closes the screen as he would
+// without the lesson: the tip leaves the close button free, and the lesson ends with nothing spent.
 TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   const SpendingLesson& row = std::get<0>(GetParam());
   const auto found =
@@ -336,13 +373,26 @@ TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   addCharacter({.level = lesson.level}, [&](practice::Character& character) {
     character.gold = 100000;
     lesson.stock(character);
+    if (row.before) row.before(character);
   });
   enterTown();
   lesson.reach(*this);
-  test::followTipsToTheLast(*this, lesson.tips, std::string("guidance/LastTip-") + lesson.name);
+  std::vector<std::string> tips = lesson.tips;
+  if (row.spends) {
+    const auto spends = std::ranges::find(tips, row.spends);
+    ASSERT_NE(spends, tips.end()) << row.spends;
+    tips.erase(spends + 1, tips.end());
+  }
+  test::followTipsToTheLast(*this, tips, std::string("guidance/LastTip-") + lesson.name);
   if (HasFatalFailure()) return;
+  stage().savePng(std::string("guidance/LastTip-") + lesson.name + "-last.png");
+  // Whether the deed is free the screen's own words say; a lesson that called it free would lie where it costs.
+  if (ForceGuidanceTips* tip = test::shownTip(scene())) {
+    EXPECT_THAT(test::visibleTexts(*tip), Each(Not(HasSubstr("free")))) << "the tip that spends calls it free";
+  }
+  const char* screen = row.screen ? row.screen : lesson.screen;
   tapHandler("onMenuItemCloseClicked");
-  waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the screen closed by its button");
+  waitUntil([&] { return !uiMgr().isOpen(screen); }, "the screen closed by its button");
   waitForAnswers();
   row.undone(*this);
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson stayed";

@@ -251,6 +251,8 @@ void BagUI::startOpenGiftGuidance() {
   const auto own =
       std::ranges::find_if(grids, [&place](const Node* grid) { return grid->getWorldBoundingBox().contains(place); });
   if (own != grids.end()) tip->keepBubbleClearOf((*own)->getWorldBoundingBox());
+  // Inside the window: beside a gift amid a full page it would stand out past the window's frame, far off the gift.
+  tip->keepBubbleInsideTheWindowOf(*this);
 }
 
 void BagUI::openPetEgg() {

@@ -160,23 +160,6 @@ void FunnyActUI::showAdventureGuild() {
       *frame, [this] { onMenuItemClicked(); }, row->content, row->direction));
 }
 
-std::optional<Rect> FunnyActUI::windowPanel() {
-  // The layout's panel is a node that holds its picture; the largest picture inside the window is the panel's.
-  std::optional<Rect> largest;
-  const Rect window({}, winSize());
-  for (Node* part : getChildren()) {
-    for (Node* picture : part->getChildren()) {
-      if (!dynamic_cast<const NineSlice*>(picture)) continue;
-      const Rect box = picture->getWorldBoundingBox();
-      const bool inside = box.minX() >= window.minX() && box.maxX() <= window.maxX() && box.minY() >= window.minY() &&
-                          box.maxY() <= window.maxY();
-      if (inside && (!largest || box.size.width * box.size.height > largest->size.width * largest->size.height))
-        largest = box;
-    }
-  }
-  return largest;
-}
-
 void FunnyActUI::capsuleEggTip(Point offset) {
   int index = 0;
   for (std::size_t i = 0; i < mActivityList.size(); ++i) {
@@ -194,7 +177,7 @@ void FunnyActUI::capsuleEggTip(Point offset) {
     const Node* frame = card ? card->getChildByTag(kFrame) : nullptr;
     if (!frame) return;
     tip->keepBubbleClearOf(frame->getWorldBoundingBox());
-    if (const std::optional<Rect> panel = windowPanel()) tip->keepBubbleInside(*panel);
+    tip->keepBubbleInsideTheWindowOf(*this);
     tip->keepBubbleOffTheWordsOf(*this);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -66,8 +65,6 @@ class FunnyActUI : public UILayer {
   void justCapsuleEggClick() { capsuleEggTip({0, -35}); }
   void guidanceCapsuleEggClick() { capsuleEggTip({15, 15}); }
   void capsuleEggTip(engine::Point offset);
-  /// The screen's panel, in the window; none if its layout has none.
-  std::optional<engine::Rect> windowPanel();
   void onMenuItemClicked();
 
   std::vector<const FunnyActCfgDef*> mActivityList;

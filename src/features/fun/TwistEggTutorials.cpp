@@ -84,6 +84,9 @@ void TwistEggUI::continueTutorials(int egg) {
     tip->keepBubbleClearOf(once.getWorldBoundingBox());
     if (const std::optional<Rect> panel = machineFrame()) tip->keepBubbleInside(*panel);
     tip->keepBubbleOffTheWordsOf(*this);
+    // A draw is free only while the egg's free draw is ready, which the player may have spent before the lesson: one
+    // who would rather keep his gold or diamonds leaves by the close button, which ends the lesson.
+    tip->leaveFree(*this);
   }
   if (free) {
     guide->mTwistEggEnteredGuide = false;

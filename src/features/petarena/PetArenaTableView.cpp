@@ -155,8 +155,8 @@ Point PetArenaTableView::getWorldPosByCellIndex(int index) const {
 
 Rect PetArenaTableView::cardBoxOf(int index) const { return petcard::choiceCardBox(mTable, index); }
 
-Point PetArenaTableView::confirmWorldPosition() const {
-  return under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition();
+Rect PetArenaTableView::confirmBox() const {
+  return under(*this).node(kConfirmMenu, kConfirmItem).getWorldBoundingBox();
 }
 
 // Marking

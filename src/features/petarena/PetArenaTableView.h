@@ -32,7 +32,8 @@ class PetArenaTableView : public engine::Node, public engine::TableViewDataSourc
   engine::Point getWorldPosByCellIndex(int index) const;
   /// The world box of that cell's card; empty while the table or the cell does not exist.
   engine::Rect cardBoxOf(int index) const;
-  engine::Point confirmWorldPosition() const;
+  /// The confirm button's box in the window.
+  engine::Rect confirmBox() const;
   /// What a touch of the cell does; the guidance taps the first.
   void touchCell(int index);
   /// The next free place of the whole formation, from 1; 0 when none is free.

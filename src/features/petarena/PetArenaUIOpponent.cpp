@@ -302,8 +302,12 @@ void PetArenaUI::goToChoosePetGuidance() {
 void PetArenaUI::choosePetClicked() { mPicker->touchCell(0); }
 
 void PetArenaUI::goToConfirmChoosePetGuidance() {
-  addGuidance({144, 62}, mPicker->confirmWorldPosition(), [this] { mPicker->onMenuConfirmClicked(); },
-              kTextGuideConfirm, 3, {-30, 5});
+  const Rect confirm = mPicker->confirmBox();
+  ForceGuidanceTips& tip = addGuidance({144, 62}, confirm.center(), [this] { mPicker->onMenuConfirmClicked(); },
+                                       kTextGuideConfirm, 3, {-30, 5});
+  // Beside the button, not over its end, which the bubble reached at rest: the player finds OK by its whole picture.
+  tip.keepBubbleClearOf(confirm);
+  tip.keepBubbleOffTheWordsOf(*this);
 }
 
 void PetArenaUI::goToMatchingEnemyGuidance() {

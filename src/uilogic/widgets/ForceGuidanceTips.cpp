@@ -480,6 +480,23 @@ void ForceGuidanceTips::keepBubbleInside(Rect frame) {
   addBubble();
 }
 
+void ForceGuidanceTips::keepBubbleInsideTheWindowOf(Node& screen) {
+  // A layout's panel is a node that holds its picture.
+  std::optional<Rect> largest;
+  const Rect window({}, winSize());
+  for (Node* part : screen.getChildren()) {
+    for (Node* picture : part->getChildren()) {
+      if (!dynamic_cast<const NineSlice*>(picture)) continue;
+      const Rect box = picture->getWorldBoundingBox();
+      const bool inside = box.minX() >= window.minX() && box.maxX() <= window.maxX() && box.minY() >= window.minY() &&
+                          box.maxY() <= window.maxY();
+      if (inside && (!largest || box.size.width * box.size.height > largest->size.width * largest->size.height))
+        largest = box;
+    }
+  }
+  if (largest) keepBubbleInside(*largest);
+}
+
 void ForceGuidanceTips::captionLike(const MenuItem& icon) {
   const Label* caption = icon.getCaption();
   if (!caption || !mButton) return;

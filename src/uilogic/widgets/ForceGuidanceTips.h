@@ -71,6 +71,10 @@ class ForceGuidanceTips : public engine::Node {
   /// laid out from now on. Other tips stay only inside the window.
   void keepBubbleInside(engine::Rect frame);
 
+  /// Keeps the bubble inside the window that `screen` draws, as keepBubbleInside: the largest picture of its layout's
+  /// panels that lies inside the game's window. Nothing changes where it has none.
+  void keepBubbleInsideTheWindowOf(engine::Node& screen);
+
   /// Lays the bubble out again, and wherever it is laid out from now on, so that it covers none of the texts under
   /// `screen` that show at that moment, nor the tip's own, anywhere on its swing, where such a place exists. Every tip
   /// does so for the screen that holds it, in the frame after it comes onto the stage, when that screen's texts are

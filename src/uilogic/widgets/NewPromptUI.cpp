@@ -314,11 +314,13 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       base = (parent ? parent->convertToLocal(edge) : edge) - position;
     }
     Placement at{on, base + pose->restOffset, {}, pose->arrowPosition, *pose};
-    // Beside the window's edge, the bubble moves inwards and its arrow stays on what it points at.
+    // Beside the window's edge, the bubble moves inwards. Below or above its target, its arrow stays on what it points
+    // at; beside it, the move runs along the arrow, which stays on the bubble's edge: left where it was, it would hang
+    // apart from the bubble.
+    const bool across = on == kBelow || on == kAbove;
     const float shift = shiftInside(middleAt(at.rest));
     at.rest.x += shift;
-    at.arrow.x -= shift;
-    const bool across = on == kBelow || on == kAbove;
+    if (across) at.arrow.x -= shift;
     (across ? at.rest.x : at.rest.y) += slide;
     (across ? at.arrow.x : at.arrow.y) -= slide;
     if (bounds) at.rest += clearOf(bounds->target, worldAt(at.rest), bubble, on, swing);

@@ -541,8 +541,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
     "Tap here to set a gem.",
     // A tip on a card of a pet picker, whose row of cards fills its frame, with OK under the middle of the row: under
-    // the card less room than a bubble's height with its swing and the room for its arrow, above it the frame's title,
-    // so that the bubble stands beside the card, on the side that its lesson gives it, over the edge of the next.
+    // the card less room than a bubble's height with its swing and the room for its arrow, beside it the next card's
+    // words, so that the bubble stands above the card across the title's band (the pet trials'), under it across the
+    // picker's foot (the pet adventure's, whose arrow from under the foot would run down the dialog's edge behind), or
+    // wholly under the foot (the arena's chooser; its slot's tip stands over the tops of the empty slots beside it).
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
     "Tap to choose the pets that fight for you.",
@@ -631,6 +633,23 @@ void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip) {
   }
 }
 
+namespace {
+
+/// The arrow of the tip's bubble stands on the bubble's edge, where it points from: one left where the bubble was
+/// before it moved would hang apart from the words.
+void expectTheArrowOnItsBubble(ForceGuidanceTips& tip) {
+  constexpr float kReach = 4;  // how far off the bubble's edge its arrow may stand
+  const std::optional<engine::Rect> arrow = arrowOf(tip);
+  const engine::Rect bubble = bubbleOf(tip);
+  if (!arrow || bubble.size.width <= 0) return;
+  const engine::Rect reach(bubble.origin - engine::Point(kReach, kReach),
+                           engine::Size(bubble.size.width + 2 * kReach, bubble.size.height + 2 * kReach));
+  EXPECT_TRUE(reach.intersects(*arrow)) << "the bubble's arrow at " << testing::PrintToString(*arrow)
+                                        << " hangs apart from the bubble at " << testing::PrintToString(bubble);
+}
+
+}  // namespace
+
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check) {
   for (std::size_t step = 0; step < tips.size(); ++step) {
@@ -644,6 +663,7 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
     expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
+    expectTheArrowOnItsBubble(*shownTip(journey.scene()));
     if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;

@@ -75,8 +75,9 @@ using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 
 /// Follows a lesson's tips in turn, as a player who reads them: waits for each tip with its words (any tip for ""),
 /// which may come up on the screen that the last tap led to, saves its picture as `picture`-N.png, counted from 1,
-/// checks that its texts fit and that its bubble leaves its neighbours in view (expectBubbleLeavesItsNeighboursInView),
-/// runs `check` on it, and taps the middle of what it points at. It stops at the first fatal failure.
+/// checks that its texts fit, that its bubble leaves its neighbours in view (expectBubbleLeavesItsNeighboursInView)
+/// and that its arrow stands on the bubble's edge, runs `check` on it, and taps the middle of what it points at. It
+/// stops at the first fatal failure.
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check = {});
 
