@@ -704,6 +704,7 @@ TEST_F(Journey, DungeonsOfPetsGoDownWithTheFriendWhoseCardOpensTicked) {
 
 // A friend who went down once today keeps his card, greyed: a tap on it says why, and the tick stays where it was.
 TEST_F(Journey, DungeonsOfPetsSayWhyAFoughtFriendsCardIsNotTaken) {
+  setWindowSize({960, 640});
   openTakeAFriend(*this);
   const teamInfor first = uiMgr().find<TeamWithFriends>()->table().cards().at(TeamTableView::mCellClickedIndex);
   press(*this, "onMenuItemGoToItemCopyClicked");
@@ -721,6 +722,7 @@ TEST_F(Journey, DungeonsOfPetsSayWhyAFoughtFriendsCardIsNotTaken) {
   ASSERT_NE(ticked, TeamTableView::kNone);
   tapText(first.name);
   waitForText("You have already gone in with this friend today.");
+  stage().savePng("dungeons/take-a-friend-fought-refused.png");
   EXPECT_EQ(TeamTableView::mCellClickedIndex, ticked) << "the tick stays on the friend not yet fought";
   EXPECT_NE(table.cards().at(ticked).roleId, first.roleId);
 }
