@@ -761,6 +761,16 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
         << "the ranking's " << (part == button ? "button" : "arrow") << " at " << testing::PrintToString(box)
         << " is cut by the panel at " << testing::PrintToString(panel);
   }
+  // Nor does the panel's frame or its crest run through the hall's name at the HUD's top right.
+  const engine::Node* hall = test::findByText(*FightingUI::current(), "Ogre King's Hall");
+  ASSERT_TRUE(hall && test::isOnScreen(*hall)) << "the hall's name";
+  const engine::Node* crest = test::findByTags<engine::Node>(*result(), {1200, 1201});
+  for (const engine::Node* part : {frame, crest}) {
+    EXPECT_FALSE(part->getWorldBoundingBox().intersects(hall->getWorldBoundingBox()))
+        << "the panel's " << (part == frame ? "frame" : "crest") << " at "
+        << testing::PrintToString(part->getWorldBoundingBox()) << " across the hall's name at "
+        << testing::PrintToString(hall->getWorldBoundingBox());
+  }
 
   // The bonus that the ranking named is paid in battle points.
   const int earned = std::stoi(bonus->getString().substr(std::string("Ranking bonus: Battle points ").size()));
