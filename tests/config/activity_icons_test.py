@@ -75,6 +75,14 @@ class ActivityIconsTest(unittest.TestCase):
                 seen[drawn[picture]] = row["title"]
         self.assertGreaterEqual(linked, 4)
 
+    def test_the_hub_draws_each_activity_apart(self):
+        drawn, seen = pictures(), {}
+        for row in table("activity.ini").values():
+            with self.subTest(row["name"]):
+                self.assertIn(row["icon"], drawn)
+                self.assertNotIn(drawn[row["icon"]], seen, f"drawn as {seen.get(drawn[row['icon']])} is")
+                seen[drawn[row["icon"]]] = row["name"]
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -710,6 +710,31 @@ TEST_F(Journey, DungeonsOfPetsGoDownWithTheFriendWhoseCardOpensTicked) {
   test::giveUpTheDungeonRun(*this, 1);
 }
 
+// A friend who went down once today keeps his card, greyed: a tap on it says why, and the tick stays where it was.
+TEST_F(Journey, DungeonsOfPetsSayWhyAFoughtFriendsCardIsNotTaken) {
+  setWindowSize({960, 640});
+  openTakeAFriend(*this);
+  const teamInfor first = uiMgr().find<TeamWithFriends>()->table().cards().at(TeamTableView::mCellClickedIndex);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
+  test::giveUpTheDungeonRun(*this, 1);
+
+  openPetDungeons(*this);
+  press(*this, "onMenuItemStartClicked", 3);
+  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend again");
+  stage().step(2);
+  const TeamTableView& table = uiMgr().find<TeamWithFriends>()->table();
+  ASSERT_THAT(table.cards(), Contains(AllOf(Field(&teamInfor::roleId, first.roleId), Field(&teamInfor::fought, true))))
+      << first.name << " went down once today";
+  const int ticked = TeamTableView::mCellClickedIndex;
+  ASSERT_NE(ticked, TeamTableView::kNone);
+  tapText(first.name);
+  waitForText("You have already gone in with this friend today.");
+  stage().savePng("dungeons/take-a-friend-fought-refused.png");
+  EXPECT_EQ(TeamTableView::mCellClickedIndex, ticked) << "the tick stays on the friend not yet fought";
+  EXPECT_NE(table.cards().at(ticked).roleId, first.roleId);
+}
+
 // Given up on its first floor, a pet dungeon's panel names that floor and pays nothing.
 TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
   openTakeAFriend(*this);

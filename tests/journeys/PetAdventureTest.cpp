@@ -1,6 +1,8 @@
 // The pet adventure, from the quest path and the trials: the copies of both tabs, the entry panel, the pet chooser
 // with its robots for rent, a run won beside the chosen pet and its "again", refusals that lose nothing, and odd data.
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -24,6 +26,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -521,3 +524,21 @@ TEST_F(Journey, PetActivityAdventureGuidanceSkipsTheFirstPetWhenTheChooserListsN
   EXPECT_FALSE(shows("Tap the pet that the copy advises."));
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(*screen()), nullptr) << "a lesson left with nothing to point at";
 }
+
+// For a hero past every copy's level, each copy's card shows its name where a lower hero reads "From level ...": the
+// names fit their cards, the longest too, in either window.
+class PetAdventureCards : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(PetAdventureCards, NameEachCopyInsideItsCard) {
+  setWindowSize(GetParam());
+  enterTownWith(*this, 30);
+  openFromTheQuestPath(*this);
+  ASSERT_TRUE(shows("Mushroom Hollow"));
+  stage().savePng(fmt::format("petadventure/cards-{}.png", GetParam().width));
+  EXPECT_THAT(test::textFitFindings(*screen(), "PetAdventureUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetAdventureCards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

@@ -6,8 +6,10 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Friend.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -158,4 +160,20 @@ TEST_F(Journey, TeamUpGreySweepSaysTheCopyIsNotWonYet) {
   waitForText("Pass the copy before you sweep it.");
   EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
   stage().savePng("teamup/not-won.png");
+}
+
+// The master of a guild of one finds its tab empty too, and the panel says why, not that he should join a guild.
+TEST_F(Journey, TeamUpGuildOfOneSaysItHasNoOneElseToTakeAlong) {
+  prepare(*this, {kWren});
+  server().withSession([](practice::Session& session) { session.character().gold = 50000; });
+  test::foundGuild(*this, "Oakhand");
+  press(*this, "onMenuItemCloseClicked");
+  openPanel(*this);
+  press(*this, "onMenuItemGuildListClicked");
+  EXPECT_THAT(cardNames(), IsEmpty());
+  EXPECT_TRUE(shows("Your guild has no one else to take along."));
+  EXPECT_FALSE(shows("Join a guild to take its members along."));
+  stage().savePng("teamup/guild-of-one.png");
+  press(*this, "onMenuItemFriendListClicked");
+  EXPECT_FALSE(shows("Your guild has no one else to take along.")) << "the friends' tab has its cards";
 }

@@ -33,7 +33,9 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 using namespace testing;
 using test::Journey;
@@ -777,6 +779,16 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
         << "the ranking's " << (part == button ? "button" : "arrow") << " at " << testing::PrintToString(box)
         << " is cut by the panel at " << testing::PrintToString(panel);
   }
+  // Nor does the panel's frame or its crest run through the hall's name at the HUD's top right.
+  const engine::Node* hall = test::findByText(*FightingUI::current(), "Ogre King's Hall");
+  ASSERT_TRUE(hall && test::isOnScreen(*hall)) << "the hall's name";
+  const engine::Node* crest = test::findByTags<engine::Node>(*result(), {1200, 1201});
+  for (const engine::Node* part : {frame, crest}) {
+    EXPECT_FALSE(part->getWorldBoundingBox().intersects(hall->getWorldBoundingBox()))
+        << "the panel's " << (part == frame ? "frame" : "crest") << " at "
+        << testing::PrintToString(part->getWorldBoundingBox()) << " across the hall's name at "
+        << testing::PrintToString(hall->getWorldBoundingBox());
+  }
 
   // The bonus that the ranking named is paid in battle points.
   const int earned = std::stoi(bonus->getString().substr(std::string("Ranking bonus: Battle points ").size()));
@@ -838,3 +850,76 @@ TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
   stage().step(2);
   EXPECT_EQ(holders(), first);
 }
+
+// A hero of the boss's own level who comes as the hall opens walks to the boss by the stick, finds it with most of its
+// life, and strikes it with the attack button for half a minute before the others fell it; he reads his own damage in
+// the ranking, in either window.
+class WorldBossComer : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
+  constexpr float kFought = 30;  // seconds of blows that a player who came in time may expect
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 10});
+  Clock::set(test::onTheFirstDayAt(20, 0));
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  FightingUI& hud = *FightingUI::current();
+  ASSERT_NE(boss().mBoss.get(), nullptr) << "the boss in the hall";
+  const engine::Point stick = hud.GetJoyStickPointer()->ring()->getWorldBoundingBox().center();
+  const auto gap = [] {
+    const WorldBoss* foe = boss().mBoss.get();
+    return foe ? foe->getPosition() - Game::mMainRole->getPosition() : engine::Point();
+  };
+  const auto standing = [] { return result() == nullptr; };
+  const auto thumb = [&](engine::Point tilt, float seconds) {
+    stage().touchDown(stick);
+    stage().touchMove(stick + tilt);
+    stage().run(seconds);
+    stage().touchUp(stick + tilt);
+  };
+
+  // Up to him by the stick, the thumb held toward him.
+  const auto near = [&] { return std::abs(gap().x) < 120 && std::abs(gap().y) < 25; };
+  float walked = 0;
+  for (; walked < 60 && standing() && !near(); walked += 0.25f) {
+    const engine::Point to = gap();
+    thumb({std::abs(to.x) < 120 ? 0.0f : (to.x > 0 ? 60.0f : -60.0f),
+           std::abs(to.y) < 25 ? 0.0f : (to.y > 0 ? 60.0f : -60.0f)},
+          0.25f);
+  }
+  ASSERT_TRUE(standing()) << "the boss fell before the hero reached it, " << walked << " s on";
+  ASSERT_TRUE(near()) << "the hero never reached the boss: " << PrintToString(gap()) << " away";
+  EXPECT_GT(boss().mBossHp, kBossHp / 2) << "the boss's life as the hero reached it, " << walked << " s on";
+  if ((gap().x > 0) == Game::mMainRole->isFaceLeft()) thumb({gap().x > 0 ? 60.0f : -60.0f, 0}, 0.1f);
+
+  // Then the attack button, a tap at a time.
+  const engine::Node* attack = nullptr;
+  for (engine::Node* node : test::allNodes(hud)) {
+    if (dynamic_cast<AttackButton*>(node) && !node->getChildren().empty()) attack = node->getChildren().front();
+  }
+  ASSERT_NE(attack, nullptr) << "the attack button";
+  float fought = 0;
+  for (; fought < kFought && standing(); fought += 0.4f) {
+    stage().tap(*attack);
+    stage().run(0.4f);
+  }
+  waitForAnswers();
+  stage().savePng(fmt::format("worldboss/comer-{}.png", GetParam().width));
+  EXPECT_TRUE(standing()) << "the boss fell " << fought << " s after the hero reached it";
+  std::string own;
+  for (engine::Node* node : test::allNodes(hud)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && label->getString().starts_with("Your damage:") && test::isOnScreen(*label)) own = label->getString();
+  }
+  EXPECT_THAT(own, AllOf(StartsWith("Your damage: "), Not(Eq("Your damage: 0"))));
+  EXPECT_GT(placeInRanking("Robin"), 0) << "his row in the ranking";
+  server().withSession([](practice::Session& session) {
+    EXPECT_GT(session.state<practice::BossFight>().own, 0) << "the server counted his blows";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorldBossComer, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

@@ -5,6 +5,7 @@
 
 #include "common/ItemGroup.h"
 #include "engine/widgets/EditBox.h"
+#include "features/teamup/TeamUp.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 
@@ -15,17 +16,6 @@ class MenuItem;
 }
 
 /// The copy that the test tool entered last, for its log, its tips and its report.
-/// A friend or guild member who may join a friend copy or a friend dungeon.
-struct teamInfor {
-  int roleId = 0;
-  std::string name;
-  int templateId = 0;
-  int level = 0;
-  bool fought = false;  ///< already a partner today, as the kind's manager says
-  int count = 0;
-  int battleForce = 0;
-};
-
 struct EnteredCopy {
   int cityId = 0;
   std::string cityName;

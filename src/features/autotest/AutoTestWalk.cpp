@@ -104,7 +104,7 @@ void AutoTestUI::gatherCompanions(bool dungeon) {
                                  .templateId = each.templateId,
                                  .level = each.level,
                                  .fought = fought(each.roleId),
-                                 .count = each.intimacy,
+                                 .intimacy = each.intimacy,
                                  .battleForce = each.battleForce});
     }
   }

@@ -6,6 +6,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/Guide.h"
 #include "features/petadventure/PetAdventureMgr.h"
@@ -29,6 +30,8 @@ constexpr float kRowStep = 1.3f * 164;
 constexpr Size kCellBack{180, 150};
 /// What a text leaves free of the cell's width, and how far below the cell's middle a locked copy names its level.
 constexpr float kTextMargin = 12;
+/// A copy's name stands on the card's top gilt, which is 11 px deep at each side: it keeps a little inside it.
+constexpr float kNameWidth = 144;
 constexpr float kLockedLevelBelow = 52;
 /// An event's time left stands at the top of its cell, inside the gilt: no wider than this, and this far above the
 /// recommended power's row.
@@ -100,19 +103,22 @@ void PetAdventureGrid::onEnter() {
 void PetAdventureGrid::createCells(const std::vector<int>& admitted, const std::vector<int>& locked) {
   if (mCopyCount < 1) return;
   const int open = static_cast<int>(admitted.size());
+  std::vector<Label*> names;
   for (int n = 0; n < mCopyCount; ++n) {
     if (n < open) {
-      addAdmittedCell(admitted[static_cast<size_t>(n)], n);
+      if (Label* name = addAdmittedCell(admitted[static_cast<size_t>(n)], n)) names.push_back(name);
     } else if (n - open < std::ssize(locked)) {
       addLockedCell(locked[static_cast<size_t>(n - open)], n);
     }
   }
+  // A long name is set smaller to fit its card, and the names beside it with it, so that none reads larger.
+  fitInOneType(names);
   addPressShade();
 }
 
-void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
+Label* PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-  if (!scene) return;
+  if (!scene) return nullptr;
   const Point place = cellPosition(n);
   const int r = n / kColumns % kRows;
   addSlice(*this, "CommonToolTip_BG.png", kCellBack, place);
@@ -131,7 +137,9 @@ void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
   button->setTag(sceneId);
   addChild(button);
 
-  addOutlined(*this, Utils::makeStr("%s", scene->name), kTitleSize, {place.x, rowY(0.7f, r)}, kTitleColour);
+  Label& name =
+      addOutlined(*this, Utils::makeStr("%s", scene->name), kTitleSize, {place.x, rowY(0.7f, r)}, kTitleColour);
+  name.setMaxWidth(kNameWidth);
 
   const float forceY = rowY(0.62f, r);
   if (mActivities) {
@@ -154,6 +162,7 @@ void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
   Label& figure = addOutlined(force, Utils::makeStr("%d", scene->fightPoint), kSmallSize, {place.x + 10, forceY},
                               tooStrong ? kTooStrong : color::kWhite);
   figure.setAnchorPoint(anchor::kLeft);
+  return &name;
 }
 
 void PetAdventureGrid::addLockedCell(int sceneId, int n) {

@@ -4,6 +4,9 @@
 
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Label;
+}
 class PetAdventureUI;
 
 /// What the two grids of the pet adventure share: four columns and two rows of copy cells to a page, the copies that
@@ -33,7 +36,8 @@ class PetAdventureGrid : public engine::Layer {
 
  private:
   virtual void collect() = 0;
-  void addAdmittedCell(int sceneId, int n);
+  /// The copy's name, or null when the copy has no row.
+  engine::Label* addAdmittedCell(int sceneId, int n);
   void addLockedCell(int sceneId, int n);
   void addPressShade();
   void snap();

@@ -29,7 +29,13 @@ enum CellTag {
   kPressMask = 20000,
 };
 
-enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010, kTextBlessedToday = 60023 };
+enum TextId {
+  kTextIntimacy = 12154,
+  kTextFought = 12155,
+  kTextOffline = 60010,
+  kTextBlessedToday = 60023,
+  kTextFoughtToday = 75960,
+};
 
 constexpr Point kCentre{75, 110};
 constexpr Size kCardSize{140, 200};
@@ -191,7 +197,8 @@ void TeamTableView::tableCellTouched(TableView*, TableViewCell* cell) {
     if (GuildPlayerData::getBlessed(card.roleId) != 0) return failTip(kTextBlessedToday);
     if (!card.blessable) return failTip(kTextOffline);
   }
-  if (card.fought) return;
+  // The card stays unchosen; the tip says why, as the blessing's refusals do.
+  if (card.fought) return failTip(kTextFoughtToday);
   if (mCellClickedIndex != kNone) setChoosedIconIsShow(mCellClickedIndex, false);
   setChoosedIconIsShow(index, true);
   mFriendID = card.roleId;

@@ -4,18 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/TableView.h"
-
-/// One role that may be taken along, blessed or worshipped.
-struct teamInfor {
-  int roleId = 0;
-  std::string name;
-  int templateId = 0;
-  int level = 0;
-  bool fought = false;     ///< went into this kind of copy with the player today, and cannot be chosen
-  bool blessable = false;  ///< guild bless only: the member is online
-  int intimacy = 0;
-  int battleForce = 0;
-};
+#include "features/teamup/TeamUp.h"
 
 /// The horizontal table of role cards of the team-up panel, with one selection. Its parent is the panel, whose kind
 /// decides what a touch may choose. Main thread only.

@@ -47,6 +47,8 @@ enum TextId {
   kTextFreeBlessing = 60021,
   kTextPaidBlessing = 60022,
   kTextNoneChosen = 68436,
+  kTextJoinAGuild = 66056,
+  kTextNoOtherMember = 75961,
   kTextSweeping = 12853,
   kTextNotPassed = 40707,
 };
@@ -178,8 +180,6 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
   mTable->clearData();
   mTable->mShowIntimacy = friends;
   setFriendImageIsEnable(!friends);
-  // A hero in no guild finds its tab empty: the panel says why.
-  node(kMain, kNoGuild).setVisible(!friends && role().mGuildID == 0);
 
   std::vector<teamInfor> cards;
   if (friends) {
@@ -201,6 +201,10 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
     }
   }
   for (teamInfor& card : cards) card.fought = hasFought(mKind, card.roleId);
+  // The guild's tab found empty says why: the hero is in no guild, or the guild has no one else to come along.
+  Label& empty = label(kMain, kNoGuild);
+  empty.setVisible(!friends && (role().mGuildID == 0 || cards.empty()));
+  empty.setString(localText(role().mGuildID == 0 ? kTextJoinAGuild : kTextNoOtherMember));
 
   // The first card not yet fought opens ticked, and the tick is the choice: OK takes that friend without a tap.
   if (mKind == kFriendTeamCopy || mKind == kFriendDungeon || mKind == kPetDungeon) {

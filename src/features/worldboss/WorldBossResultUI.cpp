@@ -28,6 +28,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/PageSnap.h"
@@ -195,6 +196,26 @@ void WorldBossResultUI::fitToTheRanking() {
   const float room = winSize().width - kBesideGap - frame->maxX();
   if (needed <= 0 || !ranking.intersects(*frame)) return;
   panel.setPositionX(panel.getPositionX() + std::min(needed, room));
+  stepUnderTheHallsName(*hud);
+}
+
+// Moved aside, the panel may come to the hall's name at the HUD's top right: it steps down under the name's letters,
+// as far as the window lets it, so that neither its frame nor its crest runs through them.
+void WorldBossResultUI::stepUnderTheHallsName(const FightingUI& hud) {
+  const Node* hall = hud.getChildByTag(fighting_ui::kScene);
+  const Node* name = hall ? hall->getChildByTag(fighting_ui::kSceneName) : nullptr;
+  if (!name || !name->isVisibleInTree()) return;
+  const Rect letters = name->getWorldBoundingBox();
+  Node& panel = node(kPanel);
+  std::optional<Rect> drawn;
+  for (const Node* part : panel.getChildren()) {
+    if (!part->isVisible() || (!dynamic_cast<const NineSlice*>(part) && part->getTag() != kPicture)) continue;
+    drawn = drawn ? drawn->united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+  }
+  if (!drawn || !drawn->intersects(letters)) return;
+  const float drop = drawn->maxY() - letters.minY() + kBesideGap;
+  const float room = drawn->minY() - kBesideGap;
+  if (room > 0) panel.setPositionY(panel.getPositionY() - std::min(drop, room));
 }
 
 std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).getString(); }

@@ -5,6 +5,8 @@
 
 #include "uilogic/UILayer.h"
 
+class FightingUI;
+
 /// An award as the result panel shows it: an item, or a currency's icon and total.
 struct IconAwardDef {
   int isItem = 0;  ///< 1 for an item
@@ -49,6 +51,7 @@ class WorldBossResultUI : public UILayer {
  private:
   void showWin();
   void standBesideTheRanking();
+  void stepUnderTheHallsName(const FightingUI& hud);
   void setAwardItem(const std::string& text);
   void initAward();
   void fillPage(int first);

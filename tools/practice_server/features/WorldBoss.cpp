@@ -37,14 +37,16 @@ constexpr int kSecondsUntilBoss = 5;
 constexpr int kFightSeconds = 300;  // then the boss gets away
 constexpr int kKillGold = 1000;
 
-/// The practice heroes, and the damage each deals in a second of the fight.
+/// The practice heroes, and the damage each deals in a second of the fight. Alone they would fell the boss about four
+/// minutes after it comes out, within the fight's time: a player who comes as the hall opens has the time to walk up
+/// to it and earn his place in the ranking, and one who idles still sees it fall.
 struct Helper {
   int roleId;
   const char* name;
   int templateId;
   int damagePerSecond;
 };
-constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 60}, {9102, "Lyra", 6, 40}};
+constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 4}, {9102, "Lyra", 6, 3}};
 constexpr int kHelperLevel = 12;
 
 std::int64_t bossHp() {
