@@ -221,6 +221,12 @@ void NamesPlacer::place(std::size_t index) {
         shown = seekRoomForTheNamesLine(name, reach);
       }
     }
+    // Straight in front of one of the townsfolk, as he comes to her for a quest, no place within his reach keeps his
+    // label off her face, which it would hide from the player who looks at her: the line of his name alone stands
+    // where it has room off it, else his label gives way until he steps off. He knows his own name; her face tells
+    // him whom he has come to, and her name and mark over her head stand clear.
+    if (shown && overhead.liftOver && acrossAFaceOfTheTown(shifted(overhead.area, moved)))
+      shown = namesLineOffTheTownsFaces(index, name, reach);
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
   // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
@@ -263,6 +269,7 @@ void NamesPlacer::place(std::size_t index) {
     // her head, off his side.
     if (!markAlone) {
       if (!besideTheHead) besideTheHead = markBesideItsHead(name);
+      if (!besideTheHead) besideTheHead = markBesideItsHeadPastTheHero(name);
       markAside = besideTheHead;
       markAlone = besideTheHead.has_value();
     }

@@ -1,6 +1,7 @@
 // The heads that the names placer keeps a name off: those near it, the faces that the bones draw round the hero, and in
 // town a head that the name of one in front already stands over.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -56,6 +57,22 @@ bool NamesPlacer::seekRoomOffTheFaces(std::size_t index, Placing& name, Reach re
   mHeroOffTheFaces = false;
   if (!found) keepOffTheHeadsNear(index, name.own);
   return found;
+}
+
+bool NamesPlacer::acrossAFaceOfTheTown(const Rect& area) {
+  return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
+    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(area, figure.box) &&
+           isAcrossFigure(area, faceOf(figure));
+  });
+}
+
+bool NamesPlacer::namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach) {
+  mHeroOffTheFaces = true;
+  keepOffTheHeadsNear(index, name.own);
+  const bool found = seekRoomForTheNamesLine(name, reach);
+  mHeroOffTheFaces = false;
+  keepOffTheHeadsNear(index, name.own);
+  return found && !acrossAFaceOfTheTown(shifted(name.overhead.area, name.moved));
 }
 
 std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
