@@ -1741,6 +1741,20 @@ TEST_F(Journey, TownKeepsANameOverItsOwnersHeadBehindOneWhoseNameIsLeftOut) {
 
 namespace {
 
+/// Where the head of `owner` is drawn now, face, hair, hat and beard: the pictures of its face and of what it wears on
+/// its head.
+std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner) {
+  std::optional<engine::Rect> head;
+  const GxArmature* armature = owner.getArmature();
+  for (const char* part : {"face", "crown"}) {
+    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
+    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
+    if (!picture) continue;
+    head = head ? head->united(picture->getWorldBoundingBox()) : picture->getWorldBoundingBox();
+  }
+  return head;
+}
+
 /// What shows of the head of `owner` as one box: its letters and the pictures beside them; empty where nothing shows.
 std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
   const std::vector<engine::Rect> parts = shownHeadOf(owner);
@@ -1798,6 +1812,16 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
             stage().run(0.05f);
             const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
             const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+            // Straight in front of one of the townsfolk, his label gives way to her face, which no name then covers.
+            if (!his && other != &wren) {
+              const std::optional<engine::Rect> face = drawnHeadOf(*other);
+              for (const auto& [owner, letters] : shownNames()) {
+                EXPECT_FALSE(face && owner != other->getName() && letters.intersects(*face))
+                    << where << ": " << owner << "'s name at " << describe(letters)
+                    << " across her face, his given way";
+              }
+              continue;
+            }
             ASSERT_TRUE(his) << where << ": his name shows";
             // His name may step farther aside off her head, as long as its letters' middle stays over his figure.
             for (const LivingObject* owner : std::initializer_list<const LivingObject*>{&hero(), other}) {
@@ -1819,7 +1843,8 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
                 << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
                 << " apart up and " << across << " across";
             const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
-            EXPECT_FALSE(titled && shared > kLetterGraze && hers->minY() > his->maxY() - kLetterGraze &&
+            const bool twoLines = his->size.height > 3 * kLetter;  // his title shows over his name
+            EXPECT_FALSE(twoLines && shared > kLetterGraze && hers->minY() > his->maxY() - kLetterGraze &&
                          hers->minY() - his->maxY() < 2 * kLetter - kLetterGraze)
                 << where << ": her name at " << describe(*hers) << " right over his title and name at "
                 << describe(*his);
@@ -2249,24 +2274,6 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
   }
 }
 
-namespace {
-
-/// Where the head of `owner` is drawn now, face, hair, hat and beard: the pictures of its face and of what it wears on
-/// its head.
-std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner) {
-  std::optional<engine::Rect> head;
-  const GxArmature* armature = owner.getArmature();
-  for (const char* part : {"face", "crown"}) {
-    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
-    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
-    if (!picture) continue;
-    head = head ? head->united(picture->getWorldBoundingBox()) : picture->getWorldBoundingBox();
-  }
-  return head;
-}
-
-}  // namespace
-
 // Wren walking down the street in front of Elder Rowan, who has a quest for the hero, from a step before him to where
 // her name's place lies across his beard: her name, drawn over him, never lies across his face or his beard, which
 // reach lower than the top of his figure's box, whose staff stands over his head; it waits, or stands where it clears
@@ -2302,10 +2309,10 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
 }
 
 // The hero, with no title and with one, walks up the street straight towards Captain Mira, whose flag and spear stand
-// over her head, from a step before her to under her chin: his label never lies across her face, which his player looks
-// at as he comes to her for a quest. Where a place within his reach over his own head clears it, as on his hair under
-// her chin, his label stands there; straight in front of her, where none does, it gives way while he stands so, and
-// her name shows over her head.
+// over her head, from two steps before her to under her chin, her face behind his head: his label never lies across
+// her face, which his player looks at as he comes to her for a quest. Where a place within his reach over his own head
+// clears it, as on his hair under her chin, his label stands there; straight in front of her, where none does, it gives
+// way while he stands so, and her name shows over her head.
 TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   constexpr float kUnderHerChin = 100;  // how far in front of her his label's place lies across her chin
   addCharacter({.level = 16});
@@ -2318,8 +2325,8 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
       test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
       mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
       int gaveWay = 0;
-      for (const float aside : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
-        for (float front = 10; front <= kUnderHerChin; front += 10) {
+      for (const float aside : {-15.f, 0.f, 15.f}) {
+        for (float front = 20; front <= kUnderHerChin; front += 10) {
           hero().setPosition(mira.getPosition() + Point(aside, -front));
           stage().run(0.1f);
           const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);

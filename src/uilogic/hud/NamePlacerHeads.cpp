@@ -59,9 +59,22 @@ bool NamesPlacer::seekRoomOffTheFaces(std::size_t index, Placing& name, Reach re
   return found;
 }
 
+namespace {
+
+/// How far down the street the hero stands before one of the townsfolk, at least, where his label over his head comes
+/// down across her face: a step. Level with her, or nearly, it stands over her crown, a helmet's plume or a hat's
+/// peak, and reads as his over his own head.
+constexpr float kStraightInFront = 2 * kNameStep;
+
+}  // namespace
+
 bool NamesPlacer::acrossAFaceOfTheTown(const Rect& area) {
+  if (mHero == mOverheads.end()) return false;
+  const Rect hisHead = headOf(*mHero);
+  const float hisFeet = mHero->box.minY();
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
     return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(area, figure.box) &&
+           figure.box.minY() - hisFeet >= kStraightInFront && over(hisHead, faceOf(figure).center().x) &&
            isAcrossFigure(area, faceOf(figure));
   });
 }

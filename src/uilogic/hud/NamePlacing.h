@@ -238,8 +238,9 @@ class NamesPlacer {
   /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
   /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
   bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
-  /// Whether the hero's label in `area` lies across the face, as the bones draw it, of one of the townsfolk near him,
-  /// who give and take back the quests: the face that his player looks at as he comes to her.
+  /// Whether the hero's label in `area` lies across the face, as the bones draw it, of one of the townsfolk who give
+  /// and take back the quests, where he stands straight in front of her, her head over his: the face that his player
+  /// looks at as he comes to her.
   bool acrossAFaceOfTheTown(const Rect& area);
   /// Where the hero's label, the `index`th name, would still lie across such a face wherever it finds room within
   /// `reach`, as straight in front of her: whether the line of his name alone finds room off the faces and heads near
