@@ -15,7 +15,9 @@
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
 // none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
 // room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet; and
-// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head.
+// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head,
+// where his label gives way to it too if it alone takes every place there. Straight in front of one of the townsfolk,
+// her face behind his head, the hero's label that finds no place off her face gives way to it while he stands so.
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
