@@ -2,6 +2,7 @@
 
 #include "graph/Graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -115,16 +116,18 @@ Rect Graph::getUpBoundingBox() const {
   return {box.minX(), box.maxY() + box.size.height * kUpBoxGap, box.size.width, box.size.height * kUpBoxHeight};
 }
 
-Rect Graph::getFigureArea() const {
+Rect Graph::getFigureArea(Rect* steady) const {
   const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
   const Rect bones = display ? display->getBonesArea() : Rect();
+  if (steady) *steady = steadyFigure(bones);
   return bones.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(bones);
 }
 
 namespace {
 
-// How far a side of a head's box moves with a breath, at most, in its bones' own pixels: the breath turns the head, so
-// its corners sweep further than the face rises.
+// How far a side of a figure's box, or of its head's, moves with a breath or an idle flourish, at most, in its bones'
+// own pixels: the breath turns the head, so its corners sweep further than the face rises, and a flourish lifts a
+// spear or a flag a few pixels.
 constexpr float kBreath = 12;
 
 // Whether each side of `box` lies within `margin` of the same side of `other`.
@@ -133,7 +136,26 @@ bool sidesNear(const Rect& box, const Rect& other, float margin) {
          std::abs(box.minY() - other.minY()) <= margin && std::abs(box.maxY() - other.maxY()) <= margin;
 }
 
+// `now`, in the bones' space, united with the places in `kept` that it took since it last moved further than a
+// breath; `kept` then holds the answer, and starts afresh at `now` where it moved further.
+const Rect& steadied(Rect& kept, const Rect& now) {
+  const Rect breathing = kept.united(now);
+  kept = !kept.size.isEmpty() && sidesNear(breathing, now, kBreath) ? breathing : now;
+  return kept;
+}
+
 }  // namespace
+
+Rect Graph::steadyFigure(const Rect& bones) const {
+  if (bones.size.isEmpty()) {
+    mSteadyTop = Rect();
+    return Rect();
+  }
+  // A strip along the top, which the breath and the flourish lift and lower with the spear or the flag held there.
+  const Rect top = steadied(mSteadyTop, Rect(bones.minX(), bones.maxY() - 1, bones.size.width, 1));
+  const Rect steady(bones.minX(), bones.minY(), bones.size.width, std::max(bones.maxY(), top.maxY()) - bones.minY());
+  return mArmature->getDisplay()->getTransformToWorld().apply(steady);
+}
 
 Rect Graph::getHeadArea() const {
   const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
@@ -145,9 +167,7 @@ Rect Graph::getHeadArea() const {
     mSteadyHead = Rect();
     return Rect();
   }
-  const Rect breathing = mSteadyHead.united(head);
-  mSteadyHead = !mSteadyHead.size.isEmpty() && sidesNear(breathing, head, kBreath) ? breathing : head;
-  return display->getTransformToWorld().apply(mSteadyHead);
+  return display->getTransformToWorld().apply(steadied(mSteadyHead, head));
 }
 
 // Colour

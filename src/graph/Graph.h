@@ -141,8 +141,11 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   /// A strip above the head.
   engine::Rect getUpBoundingBox() const;
   /// The upright box, in the world, around what the figure's bones draw now, which a hat or a raised weapon may take
-  /// above the row's box; empty without an armature or while nothing is drawn.
-  engine::Rect getFigureArea() const;
+  /// above the row's box; empty without an armature or while nothing is drawn. With `steady`, also the same box with
+  /// its top as high as it reached while the figure only breathes or plays its idle flourish, since it last moved
+  /// further, as in a stride or a swing: a spear or a flag held over the head lifts the top with each breath, and what
+  /// is reckoned from the figure's height, as its head, stands still so as the figure does.
+  engine::Rect getFigureArea(engine::Rect* steady = nullptr) const;
   /// The same around what the figure's head draws, with all that hangs on it: the face, hair, a hat, a helmet or a
   /// beard; empty where its skeleton has no bone `head`, as a slime's, or nothing of it is drawn. While the figure
   /// only breathes, it holds every place the head took with each breath, so that it stands still as the figure does.
@@ -302,8 +305,12 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   engine::Handle<engine::Timelines> mAnimationManager;
   engine::Handle<engine::Node> mContainer;  // the layout's root, or the parent of the armature's display
   engine::Handle<GxArmature> mArmature;
+  // The box of `bones`, the bones' area in their own space, with its top steadied, in the world (getFigureArea).
+  engine::Rect steadyFigure(const engine::Rect& bones) const;
   // Where the head has been drawn while the figure only breathes, in its bones' own space (getHeadArea).
   mutable engine::Rect mSteadyHead;
+  // Likewise where the top of the figure's box has been (getFigureArea).
+  mutable engine::Rect mSteadyTop;
   std::string mHeldSkeleton;  // the shared data that counts this node as a user
   int mHeldCopyID = 0;        // likewise the role copy
   int mSkeletonInstanceID = 0;

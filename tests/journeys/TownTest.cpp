@@ -276,7 +276,9 @@ std::vector<std::pair<std::string, engine::Rect>> shownNames() {
       for (engine::Node* line : label->getChildren()) names.emplace_back(owner->getName(), line->getWorldBoundingBox());
     }
     if (engine::Node* head = owner->mHeadStuffNode.get(); head && head->isVisible()) {
-      for (engine::Node* part : head->getChildren()) names.emplace_back(owner->getName(), part->getWorldBoundingBox());
+      for (engine::Node* part : head->getChildren()) {
+        if (part->isVisible()) names.emplace_back(owner->getName(), part->getWorldBoundingBox());
+      }
     }
   }
   return names;
@@ -1535,7 +1537,7 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
 
 // A VIP hero a step in front of Steward Alda and aside, as he walks past her: his name, placed first, finds a place
 // just over his own head off her face, rather than lying across her forehead; her own waits while his stands over her
-// head.
+// head. Where no such place clears her hat as well, his name gives way to her face, and hers shows.
 TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
   constexpr int kAlda = 2003;
   // From her feet to his: aside, and down the street in front of her.
@@ -1550,6 +1552,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
     sendTheOthersAway(*this, {2001, 2002});
     NPC& alda = *test::npcOf(kAlda);
     alda.setPosition(Game::screenToWorldPos({window.width / 2 - 60, 150}));  // in the open street
+    int shown = 0;
     for (const Point inFront : kInFront) {
       SCOPED_TRACE(fmt::format("the hero {} aside, {} in front of her", inFront.x, inFront.y));
       hero().setPosition(alda.getPosition() + inFront);
@@ -1559,7 +1562,11 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
                               figure.size.width / 2, figure.size.height / 4);
       const engine::Rect his = hero().getFigureArea();
       const std::vector<engine::Rect> letters = shownLettersOf(hero());
-      ASSERT_FALSE(letters.empty()) << "his name shows";
+      if (letters.empty()) {
+        EXPECT_THAT(shownLettersOf(alda), Not(IsEmpty())) << "her name, his given way";
+        continue;
+      }
+      ++shown;
       for (const engine::Rect& name : letters) {
         EXPECT_FALSE(name.intersects(head))
             << fmt::format("his letters at {} across her head at {}", describe(name), describe(head));
@@ -1579,6 +1586,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
                   his.center().x <= whole.maxX())
           << fmt::format("his name at {}, his figure at {}", describe(whole), describe(his));
     }
+    EXPECT_GT(shown, 0) << "his name beside her";
     hero().setPosition(alda.getPosition() + kInFront[0]);
     stage().run(0.1f);
     stage().savePng(fmt::format("town-hero-in-front-of-alda-{}.png", window.width));
@@ -1790,6 +1798,16 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
             stage().run(0.05f);
             const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
             const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+            // Straight in front of one of the townsfolk, his label gives way to her face, which no name then covers.
+            if (!his && other != &wren) {
+              const std::optional<engine::Rect> face = test::drawnHeadOf(*other);
+              for (const auto& [owner, letters] : shownNames()) {
+                EXPECT_FALSE(face && owner != other->getName() && letters.intersects(*face))
+                    << where << ": " << owner << "'s name at " << describe(letters)
+                    << " across her face, his given way";
+              }
+              continue;
+            }
             ASSERT_TRUE(his) << where << ": his name shows";
             // His name may step farther aside off her head, as long as its letters' middle stays over his figure.
             for (const LivingObject* owner : std::initializer_list<const LivingObject*>{&hero(), other}) {
@@ -1811,7 +1829,8 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
                 << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
                 << " apart up and " << across << " across";
             const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
-            EXPECT_FALSE(titled && shared > kLetterGraze && hers->minY() > his->maxY() - kLetterGraze &&
+            const bool twoLines = his->size.height > 3 * kLetter;  // his title shows over his name
+            EXPECT_FALSE(twoLines && shared > kLetterGraze && hers->minY() > his->maxY() - kLetterGraze &&
                          hers->minY() - his->maxY() < 2 * kLetter - kLetterGraze)
                 << where << ": her name at " << describe(*hers) << " right over his title and name at "
                 << describe(*his);
@@ -2275,57 +2294,70 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
-// The hero walking up the street straight towards Captain Mira, whose flag and spear stand over her head, from a step
-// before her to where his label's place lies across her chin: his label never leaves him, and where a place within
-// his reach over his own head clears her face, as on his hair under her chin, it stands there rather than across it.
-TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceWhereHeHasRoom) {
+// The hero, with no title and with one, walks up the street straight towards Captain Mira, whose flag and spear stand
+// over her head, from two steps before her to under her chin, her face behind his head: his label never lies across
+// her face, which his player looks at as he comes to her for a quest. Where a place within his reach over his own head
+// clears it, as on his hair under her chin, his label stands there; straight in front of her, where none does, it gives
+// way while he stands so, and her name shows over her head.
+TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   constexpr float kUnderHerChin = 100;  // how far in front of her his label's place lies across her chin
   addCharacter({.level = 16});
-  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    NPC& mira = miraWithWrenAway(*this);
-    test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
-    mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
-    for (const float aside : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
-      for (float front = 10; front <= kUnderHerChin; front += 10) {
-        hero().setPosition(mira.getPosition() + Point(aside, -front));
-        stage().run(0.1f);
-        const std::vector<engine::Rect> letters = shownLettersOf(hero());
-        EXPECT_FALSE(letters.empty()) << fmt::format("his label left him {} aside, {} in front", aside, front);
-        if (front < kUnderHerChin) continue;
-        const std::optional<engine::Rect> head = test::drawnHeadOf(mira);
-        ASSERT_TRUE(head) << "her head is drawn";
-        for (const engine::Rect& line : letters) {
-          EXPECT_FALSE(line.intersects(*head))
-              << fmt::format("the hero {} aside, {} in front: his letters at {} across her head at {}", aside, front,
-                             describe(line), describe(*head));
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
+      setWindowSize(window);
+      NPC& mira = miraWithWrenAway(*this);
+      if (titled) wearTheWayfarer(*this);
+      test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
+      mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+      int gaveWay = 0;
+      for (const float aside : {-15.f, 0.f, 15.f}) {
+        for (float front = 20; front <= kUnderHerChin; front += 10) {
+          hero().setPosition(mira.getPosition() + Point(aside, -front));
+          stage().run(0.1f);
+          const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
+          const std::vector<engine::Rect> letters = shownLettersOf(hero());
+          const std::optional<engine::Rect> head = test::drawnHeadOf(mira);
+          ASSERT_TRUE(head) << "her head is drawn";
+          for (const engine::Rect& line : letters) {
+            EXPECT_FALSE(line.intersects(*head))
+                << spot << fmt::format(": his letters at {} across her head at {}", describe(line), describe(*head));
+          }
+          if (front == kUnderHerChin) {
+            EXPECT_FALSE(letters.empty()) << spot << ": his label, under her chin";
+          }
+          if (!letters.empty()) continue;
+          ++gaveWay;
+          EXPECT_THAT(shownLettersOf(mira), Not(IsEmpty())) << spot << ": her name, his label given way";
         }
       }
+      EXPECT_GT(gaveWay, 0) << "his label gave way straight in front of her";
+      hero().setPosition(mira.getPosition() + Point(0, -kUnderHerChin));
+      stage().run(0.1f);
+      if (!titled) stage().savePng(fmt::format("town-hero-under-miras-chin-{}.png", window.width));
+      hero().setPosition(mira.getPosition() + Point(0, -60));
+      stage().run(0.1f);
+      stage().savePng(fmt::format("town-hero-before-miras-face-{}{}.png", window.width, titled ? "-titled" : ""));
     }
-    hero().setPosition(mira.getPosition() + Point(0, -kUnderHerChin));
-    stage().run(0.1f);
-    stage().savePng(fmt::format("town-hero-under-miras-chin-{}.png", window.width));
   }
 }
 
 namespace {
 
-/// Steps a second and a half with no one moving, while the figures breathe, and tells each time that the name of
-/// `owner` shows, hides or moves by more than a few pixels from one frame to the next; and each frame where it lies
-/// across the drawn head of `keptOff`, where one is given.
-std::vector<std::string> stirsOfAStillName(Journey& journey, const LivingObject& owner, const LivingObject* keptOff) {
-  constexpr int kFrames = 60;
-  constexpr float kJump = 3;
+/// Steps `frames` frames (a second and a half) with no one moving, while the figures breathe, and tells each time that
+/// the name of `owner` shows, hides or moves by more than `jump` (a few pixels) from one frame to the next; and each
+/// frame where it lies across the drawn head of `keptOff`, where one is given.
+std::vector<std::string> stirsOfAStillName(Journey& journey, const LivingObject& owner, const LivingObject* keptOff,
+                                           int frames = 60, float jump = 3) {
   std::vector<std::string> stirs;
   std::optional<std::optional<float>> last;
-  for (int frame = 0; frame < kFrames; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     journey.stage().step();
     const std::vector<engine::Rect> letters = shownLettersOf(owner);
     const std::optional<float> foot =
         letters.empty() ? std::nullopt : std::optional<float>(letters.front().minY() - owner.getPositionY());
     const auto said = [](const std::optional<float>& at) { return at ? fmt::format("{:.1f}", *at) : "hidden"; };
-    if (last && (last->has_value() != foot.has_value() || (foot && std::abs(*foot - **last) > kJump)))
+    if (last && (last->has_value() != foot.has_value() || (foot && std::abs(*foot - **last) > jump)))
       stirs.push_back(fmt::format("frame {}: {} -> {}", frame, said(*last), said(foot)));
     last = foot;
     const std::optional<engine::Rect> head = keptOff ? test::drawnHeadOf(*keptOff) : std::nullopt;
@@ -2361,12 +2393,24 @@ TEST_F(Journey, TownNamesStandStillBeforeABreathingFace) {
     wren.setPosition({200, 100});
     elder.setPosition(hero().getPosition() + Point(0, 600));
     mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
-    // From under her chin on, where his label finds room off her face; nearer, it lies across her head.
+    // From under her chin on, where his label finds room off her face; nearer, it gives way to her face.
     for (const float aside : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
       for (const float front : {100.f, 110.f, 120.f}) {
         hero().setPosition(mira.getPosition() + Point(aside, -front));
         stage().run(0.1f);
         EXPECT_THAT(stirsOfAStillName(*this, hero(), &mira), IsEmpty())
+            << fmt::format("the hero {} aside, {} in front of Mira", aside, front);
+      }
+    }
+    // Level with her and a step in front of her, long enough for her idle flourish, which comes every 3 to 7 seconds
+    // and lifts her spear: his label stands still through it, as she does but for her spear.
+    constexpr int kThroughAFlourish = 8 * 40;
+    constexpr float kStill = 0.5f;
+    for (const float aside : {-60.f, -30.f, 0.f, 30.f, 60.f}) {
+      for (const float front : {0.f, 60.f}) {
+        hero().setPosition(mira.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        EXPECT_THAT(stirsOfAStillName(*this, hero(), &mira, kThroughAFlourish, kStill), IsEmpty())
             << fmt::format("the hero {} aside, {} in front of Mira", aside, front);
       }
     }
@@ -3202,10 +3246,13 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
       {kMira, "onMenuItemDailytaskClicked", {}, {-250, -60}},
       {kElder, "onMenuItemVipBagClicked", {}, {250, -60}},
       {kElder, "onMenuItemMonthCardClicked", {}, {250, -60}},
-      // Wren a step to her left, in front of her or behind, and the hero further off.
+      // Wren a step to her left, in front of her or behind, and the hero further off on her side or on Mira's other.
       {kMira, "onMenuItemFamousHallClicked", {-60, -10}, {-190, -60}},
       {kMira, nullptr, {-60, -10}, {-190, -60}},  // between Fame and Dailies
       {kMira, nullptr, {-60, 10}, {-190, -60}},
+      {kMira, "onMenuItemFamousHallClicked", {-60, -10}, {190, -60}},
+      {kMira, nullptr, {-60, -10}, {190, -60}},
+      {kMira, nullptr, {-60, 10}, {190, -60}},
   };
   addCharacter({.name = "Aldick", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });

@@ -15,7 +15,9 @@
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
 // none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
 // room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet; and
-// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head.
+// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head,
+// where his label gives way to it too if it alone takes every place there. Straight in front of one of the townsfolk,
+// her face behind his head, the hero's label that finds no place off her face gives way to it while he stands so.
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head, as his bones draw it, is
@@ -221,6 +223,12 @@ void NamesPlacer::place(std::size_t index) {
         shown = seekRoomForTheNamesLine(name, reach);
       }
     }
+    // Straight in front of one of the townsfolk, as he comes to her for a quest, no place within his reach keeps his
+    // label off her face, which it would hide from the player who looks at her: the line of his name alone stands
+    // where it has room off it, else his label gives way until he steps off. He knows his own name; her face tells
+    // him whom he has come to, and her name and mark over her head stand clear.
+    if (shown && overhead.liftOver && acrossAFaceOfTheTown(shifted(overhead.area, moved)))
+      shown = namesLineOffTheTownsFaces(index, name, reach);
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
   // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
@@ -263,6 +271,7 @@ void NamesPlacer::place(std::size_t index) {
     // her head, off his side.
     if (!markAlone) {
       if (!besideTheHead) besideTheHead = markBesideItsHead(name);
+      if (!besideTheHead) besideTheHead = markBesideItsHeadPastTheHero(name);
       markAside = besideTheHead;
       markAlone = besideTheHead.has_value();
     }

@@ -1,6 +1,7 @@
 // The heads that the names placer keeps a name off: those near it, the faces that the bones draw round the hero, and in
 // town a head that the name of one in front already stands over.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -56,6 +57,35 @@ bool NamesPlacer::seekRoomOffTheFaces(std::size_t index, Placing& name, Reach re
   mHeroOffTheFaces = false;
   if (!found) keepOffTheHeadsNear(index, name.own);
   return found;
+}
+
+namespace {
+
+/// How far down the street the hero stands before one of the townsfolk, at least, where his label over his head comes
+/// down across her face: a step. Level with her, or nearly, it stands over her crown, a helmet's plume or a hat's
+/// peak, and reads as his over his own head.
+constexpr float kStraightInFront = 2 * kNameStep;
+
+}  // namespace
+
+bool NamesPlacer::acrossAFaceOfTheTown(const Rect& area) {
+  if (mHero == mOverheads.end()) return false;
+  const Rect hisHead = headOf(*mHero);
+  const float hisFeet = mHero->box.minY();
+  return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
+    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(area, figure.box) &&
+           figure.box.minY() - hisFeet >= kStraightInFront && over(hisHead, faceOf(figure).center().x) &&
+           isAcrossFigure(area, faceOf(figure));
+  });
+}
+
+bool NamesPlacer::namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach) {
+  mHeroOffTheFaces = true;
+  keepOffTheHeadsNear(index, name.own);
+  const bool found = seekRoomForTheNamesLine(name, reach);
+  mHeroOffTheFaces = false;
+  keepOffTheHeadsNear(index, name.own);
+  return found && !acrossAFaceOfTheTown(shifted(name.overhead.area, name.moved));
 }
 
 std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {

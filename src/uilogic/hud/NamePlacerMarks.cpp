@@ -1,5 +1,6 @@
 // Where the names placer puts an NPC's quest mark whose name finds no room: alone over her head, beside the label of
-// one in front, over the hero's title, which gives way to it, or beside her head.
+// one in front, over the hero's title, which gives way to it, or beside her head, where the hero's label gives way to
+// it as well.
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,9 @@ bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
 std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
   // As on a caption's line: the rule is the HUD's, for the two read alike.
   const auto onItsLine = [&](const Rect& label) { return isOnCaption(sign, HudCaption{label}); };
-  if (mHeroSpot && onItsLine(mHeroSpot->first)) return mHeroSpot->first;
+  if (mHeroSpot && !mPastTheHero && onItsLine(mHeroSpot->first)) return mHeroSpot->first;
   for (const auto& [label, owner] : mShownNames) {
-    if (onItsLine(label)) return label;
+    if (onItsLine(label) && !(mPastTheHero && owner == mHeroAt)) return label;
   }
   return {};
 }
@@ -89,24 +90,40 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
 bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
   // The mark is how a player finds the quest that its owner has for him; his own label he knows, and his name shows
   // again as soon as the two part.
-  if (!mHeroSpot || mHero == mOverheads.end() || !mHero->node || !mHero->node->isVisible()) return false;
+  if (!heroMayGiveWay()) return false;
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const auto spaced = [](const Rect& label) {
-    return Rect(label.minX() - kNameSpace, label.minY(), label.size.width + 2 * kNameSpace, label.size.height);
-  };
-  const Rect heros = spaced(mHeroSpot->first);
-  const auto takesIt = [&](const Rect& label) {
-    return spaced(label).intersects(sign) || isOnCaption(sign, HudCaption{label});
-  };
-  if (!takesIt(mHeroSpot->first) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign))
+  const engine::Size along(kNameSpace, 0);
+  if (!takesTheSign(mHeroSpot->first, sign, along) || markCutByTheHud(name.markAtItsPlace) ||
+      underFigureInFront(name, sign))
     return false;
+  const Rect heros = herosMarksRoom();
   const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
   if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
       std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
     return false;
+  heroGivesWayTo(sign, along);
+  return true;
+}
+
+bool NamesPlacer::heroMayGiveWay() const {
+  return mHeroSpot && mHero != mOverheads.end() && mHero->node && mHero->node->isVisible();
+}
+
+bool NamesPlacer::takesTheSign(const Rect& label, const Rect& sign, engine::Size space) {
+  const Rect spaced(label.minX() - space.width, label.minY() - space.height, label.size.width + 2 * space.width,
+                    label.size.height + 2 * space.height);
+  return spaced.intersects(sign) || isOnCaption(sign, HudCaption{label});
+}
+
+Rect NamesPlacer::herosMarksRoom() const {
+  const Rect& spot = mHeroSpot->first;
+  return {spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height};
+}
+
+void NamesPlacer::heroGivesWayTo(const Rect& sign, engine::Size space) {
   std::vector<Node*>& title = scratch().title;
   const Rect line = overheads::namesLineOf(*mHero->node, title);
-  const bool lineClear = !title.empty() && line.size.width > 0 && !takesIt(line);
+  const bool lineClear = !title.empty() && line.size.width > 0 && !takesTheSign(line, sign, space);
   const auto hide = [&](Node& part) {
     if (!part.isVisible()) return;
     part.setVisible(false);
@@ -117,7 +134,16 @@ bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
   } else {
     hide(*mHero->node);
   }
-  return true;
+}
+
+std::optional<engine::Point> NamesPlacer::markBesideItsHeadPastTheHero(const Placing& name) {
+  // As at the mark's own place: a player knows his own label, and finds his quest by the mark.
+  if (!heroMayGiveWay()) return {};
+  mPastTheHero = true;
+  const std::optional<engine::Point> by = markBesideItsHead(name);
+  mPastTheHero = false;
+  if (by) heroGivesWayTo(shifted(markSignOf(name.markAtItsPlace), *by), {kNameSpace, kNameSpace});
+  return by;
 }
 
 std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name) const {
@@ -140,9 +166,10 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   const auto offTheNames = [&](const Rect& at) {
     const Rect spaced(at.minX() - kNameSpace, at.minY() - kNameSpace, at.size.width + 2 * kNameSpace,
                       at.size.height + 2 * kNameSpace);
-    return (!mHeroSpot || !mHeroSpot->first.intersects(spaced)) &&
-           std::none_of(mShownNames.begin(), mShownNames.end(),
-                        [&](const auto& shown) { return shown.first.intersects(spaced); });
+    return (!mHeroSpot || mPastTheHero || !mHeroSpot->first.intersects(spaced)) &&
+           std::none_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
+             return shown.first.intersects(spaced) && !(mPastTheHero && shown.second == mHeroAt);
+           });
   };
   for (float down = 0; - down >= lowest; down += kNameStep / 2) {
     for (int aside = 0;; ++aside) {

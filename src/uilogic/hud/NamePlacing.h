@@ -238,6 +238,14 @@ class NamesPlacer {
   /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
   /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
   bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
+  /// Whether the hero's label in `area` lies across the face, as the bones draw it, of one of the townsfolk who give
+  /// and take back the quests, where he stands straight in front of her, her head over his: the face that his player
+  /// looks at as he comes to her.
+  bool acrossAFaceOfTheTown(const Rect& area);
+  /// Where the hero's label, the `index`th name, would still lie across such a face wherever it finds room within
+  /// `reach`, as straight in front of her: whether the line of his name alone finds room off the faces and heads near
+  /// him, as seekRoomForTheNamesLine does, his title hidden until the next frame.
+  bool namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach);
   /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
   /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
   /// two names of one figure: the one in front keeps the place, and this one waits until they part. Gives the name of
@@ -306,10 +314,24 @@ class NamesPlacer {
   /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
   /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
   bool heroGivesWayToTheMark(const Placing& name);
+  /// Whether the hero's label shows, placed, so that it may give way to a quest mark.
+  bool heroMayGiveWay() const;
+  /// Whether a quest mark's sign in `sign` meets `label`, a name's, grown by `space` on each side, or stands on its
+  /// line, where the two read as one label.
+  static bool takesTheSign(const Rect& label, const Rect& sign, engine::Size space);
+  /// The room that the hero's label keeps about it from the quest marks behind it, as placed (takeRoom).
+  Rect herosMarksRoom() const;
+  /// Hides the hero's title until the next frame where the line of his name alone leaves room for the sign of a
+  /// quest mark in `sign` (takesTheSign, by `space`), else his whole label.
+  void heroGivesWayTo(const Rect& sign, engine::Size space);
   /// Where the quest mark of the name, whose own place over its owner's head is cut, as by a caption of the HUD over
   /// her head or the hat of one in front, stands alone beside her head instead, a step or a few from its place and
   /// off her face, as far as it moves; nothing where it has no room there either.
   std::optional<engine::Point> markBesideItsHead(const Placing& name) const;
+  /// The same where the hero's label is all that takes every place beside her head, as his title and name on the
+  /// mark's line on her far side, where someone else stands on her near side: his title, or his whole label, gives way
+  /// until the next frame, as at her mark's own place (heroGivesWayToTheMark).
+  std::optional<engine::Point> markBesideItsHeadPastTheHero(const Placing& name);
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -338,7 +360,9 @@ class NamesPlacer {
   }
   bool markMeets(const Rect& area) const {
     const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
-    return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
+    const auto pastTheHero = [&](const Rect& other) { return mPastTheHero && other == herosMarksRoom(); };
+    return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(),
+                       [&](const Rect& other) { return !pastTheHero(other) && meetsIt(other); }) ||
            std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
   }
   // Whether the HUD cuts a quest mark in `mark`, glow and all (isMarkCutByCaption). Asked alike of a mark alone, of
@@ -402,6 +426,7 @@ class NamesPlacer {
   bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
   bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
+  bool mPastTheHero = false;  // the quest mark being placed looks past the hero's label, which gives way to it
 };
 
 }  // namespace nameplacing

@@ -173,7 +173,7 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
 }
 
 const Rect& drawnOf(Overhead& overhead) {
-  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea();
+  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea(&overhead.steadyFigure);
   return *overhead.figure;
 }
 
@@ -197,8 +197,9 @@ Rect trunkOf(const Rect& figure) {
 }
 
 Rect headOf(Overhead& overhead) {
-  const Rect& drawn = drawnOf(overhead);
-  return headOf(drawn.size.isEmpty() ? overhead.box : drawn);
+  // As the figure breathes or plays its idle flourish, a spear or a flag lifts the top of its box: its head is
+  // reckoned from the highest that the top reached, so that the names kept off it stand still.
+  return headOf(drawnOf(overhead).size.isEmpty() ? overhead.box : overhead.steadyFigure);
 }
 
 Rect faceOf(Overhead& overhead) {

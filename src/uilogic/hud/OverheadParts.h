@@ -36,6 +36,9 @@ struct Overhead {
   /// What its bones draw, in the window, once asked (drawnOf): a walk over every bone, which a frame asks only of the
   /// figures near a name.
   std::optional<engine::Rect> figure;
+  /// The same with its top as high as it reached while the figure breathes, asked with it: what its head is reckoned
+  /// from (headOf).
+  engine::Rect steadyFigure;
   /// Its head as its bones draw it, in the window, once asked (faceOf).
   std::optional<engine::Rect> face;
 };
