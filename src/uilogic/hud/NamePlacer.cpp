@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -46,11 +47,15 @@ using overheads::Overhead;
 
 namespace nameplacing {
 
-bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift) const {
+bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift, bool exactly) const {
   // In town a name may stand on the very edge of the room kept about another, which already holds a capital's height;
   // in a fight, where names move every frame and a line is all they rise, it keeps a gap over it too.
   static const std::vector<Rect> noLabels;
-  lift = liftClearOf(area, mClearOf, mSeek ? mPlacedLabels : noLabels);
+  // In a crowd the rest of the rise would climb the whole stack of names over the place. A point past the most, which
+  // no rounding of the check below takes back, is far enough to tell that it may not stand there.
+  const float most = exactly || !mSeek ? std::numeric_limits<float>::infinity()
+                                       : name.own.origin.y + kMostRiseInTown + 1 - area.origin.y;
+  lift = liftClearOf(area, mClearOf, mSeek ? mPlacedLabels : noLabels, most);
   if (!mSeek) return true;
   const Rect risen = shifted(area, {0, lift});
   return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen);
@@ -112,7 +117,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
       if (!across) break;
       engine::Point by(*across, -drop);
       if (down == 0) {
-        if (!mayRise(name, shifted(own, by), by.y)) continue;
+        if (!mayRise(name, shifted(own, by), by.y, false)) continue;
       } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
         continue;
       }
@@ -134,7 +139,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
     if (hiding == mCaptions.end()) break;  // under a figure in front, which no rise leaves
     by.y += hiding->area.maxY() + kNameGap - area.minY();
     float lift = 0;
-    const bool mayStand = mayRise(name, shifted(own, by), lift);
+    const bool mayStand = mayRise(name, shifted(own, by), lift, false);
     by.y += lift;
     if (!mayStand || !nearItsPlace(name, by, kMostRiseOver)) break;
     const Rect over = shifted(overhead.area, by);

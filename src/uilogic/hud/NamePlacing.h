@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -87,15 +88,19 @@ inline bool mayMeetFigure(const Rect& area, const Rect& box) {
 
 /// How far `area` must rise to share no point but an edge with any of `placed`. Over one for which `labels` holds a
 /// name's place, which holds the room kept about that name, it may stand right on the edge; over the others, such as
-/// heads and bodies, it keeps the gap.
-inline float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<Rect>& labels) {
+/// heads and bodies, it keeps the gap. Once it has risen further than `most`, it stops there and gives how far it rose
+/// so far, short of the whole rise.
+inline float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<Rect>& labels,
+                         float most = std::numeric_limits<float>::infinity()) {
   const float start = area.origin.y;
   // A rise keeps the columns, so only what shares them can be met: those are picked out once, in their order, rather
-  // than the whole crowd's names and heads asked again after each step up.
+  // than the whole crowd's names and heads asked again after each step up. It only goes up, so of those only what
+  // reaches above its foot can be met.
   std::vector<std::size_t>& across = scratch().across;
   across.clear();
   for (std::size_t at = 0; at < placed.size(); ++at) {
-    if (area.minX() < placed[at].maxX() && placed[at].minX() < area.maxX()) across.push_back(at);
+    if (area.minX() < placed[at].maxX() && placed[at].minX() < area.maxX() && area.minY() < placed[at].maxY())
+      across.push_back(at);
   }
   const auto overlaps = [&](std::size_t at) {
     return area.minY() < placed[at].maxY() && placed[at].minY() < area.maxY();
@@ -104,6 +109,7 @@ inline float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::
     const auto met = std::find_if(across.begin(), across.end(), overlaps);
     if (met == across.end()) break;
     area.origin.y = placed[*met].maxY() + (*met < labels.size() && labels[*met].size.width > 0 ? 0 : kNameGap);
+    if (area.origin.y - start > most) break;
   }
   return area.origin.y - start;
 }
@@ -278,8 +284,9 @@ class NamesPlacer {
   bool inOneColumnWithAName(const Rect& area) const;
   /// How far `area`, where the name with its mark would stand, rises clear of what it keeps clear of, in `lift`; and
   /// whether it may stand there: in town no higher than the most over its place and not right over a label of two
-  /// lines.
-  bool mayRise(const Placing& name, const Rect& area, float& lift) const;
+  /// lines. Without `exactly`, for a search that takes no place where it may not stand, a rise that goes higher than
+  /// the most in town stops a little past it, and `lift` then falls short of the whole.
+  bool mayRise(const Placing& name, const Rect& area, float& lift, bool exactly = true) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
   /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
