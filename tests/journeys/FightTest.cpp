@@ -94,8 +94,8 @@ void press(test::Stage& stage, Key key, int frames = 1) {
 }
 
 /// From the login through the town's portal, until the count-down is over.
-void enterWoods(Journey& journey, int level) {
-  journey.addCharacter({.level = level});
+void enterWoods(Journey& journey, int level, int templateId = 1) {
+  journey.addCharacter({.templateId = templateId, .level = level});
   journey.enterTown();
   hero().walkTo({1832, 215}, 0, "run");
   journey.waitForText("Whispering Woods");
@@ -753,6 +753,27 @@ TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
   EXPECT_EQ(hero().getLastFinishCopy(), 0);
 }
 
+class CopyAtTheLeftEnd : public Journey, public testing::WithParamInterface<int> {};
+
+// At the first area's left end, where the map ends as well, the view shows the hero whole as he turns and swings
+// there: the warrior's sword, the mage's staff and the assassin's blades reached 51, 63 and 27 past the window's edge.
+TEST_P(CopyAtTheLeftEnd, ShowsTheHeroWholeAsHeSwings) {
+  enterWoods(*this, 1, GetParam());
+  EXPECT_TRUE(test::walkToAreaEnd(*this, false)) << "his body";
+  press(stage(), engine::kKeyLeft);
+  press(stage(), engine::kKeyAction);
+  float left = engine::winSize().width;
+  for (int frame = 0; frame < 30; ++frame) {
+    stage().step();
+    if (const engine::Rect figure = hero().getFigureArea(); !figure.size.isEmpty())
+      left = std::min(left, figure.minX());
+  }
+  EXPECT_GE(left, 0) << "his figure as he swings";
+  stage().savePng(fmt::format("copies/left-end-{}.png", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, CopyAtTheLeftEnd, testing::Values(1, 2, 3));  // the warrior, the mage, the assassin
+
 TEST_F(Journey, CopyGoesOnAfterARevival) {
   enterWoods(*this, 10);
   stage().keyDown(engine::kKeyButton1);
@@ -877,6 +898,8 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
 
     // High in the view, a critical hit's number stays whole under the window's top, and one that rises beside the hit
     // count keeps off its digits, also as a new count pops: the hero steps along the area's top edge under the count.
+    // A critical hit's number is too wide to rise between his name's line and the count; a foe's blow with each new
+    // count gives a narrower one that does, where it would otherwise fall only as the fight's chance has it.
     HitsShow& hits = *HitsShow::current();
     const engine::Rect area = Game::mMapLayer->getCurArea();
     const auto risingNumbers = [] {
@@ -895,6 +918,7 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
       hero().setPosition({x, area.maxY()});
       for (int frame = 0; frame < 40; ++frame) {
         if (frame % 12 == 0) hits.setHitsNum(++count);
+        if (frame % 12 == 0) hero().hittedNumEffect(HitType::Normal, 28);
         if (frame % 12 == 6) hero().hittedNumEffect(HitType::Critical, 319);
         stage().step();
         const engine::Rect counter = test::picturesBox(hits);
@@ -1007,10 +1031,12 @@ TEST_P(NumbersAtTheEdge, HighInTheViewRiseAsTheyStartOneAfterAnother) {
   setWindowSize(GetParam());
   enterWoods(*this, 10);
   for (LivingObject* foe : waitForFoes(*this, 1)) dynamic_cast<Monster&>(*foe).MonsterAIStop();
-  const engine::Rect area = Game::mMapLayer->getCurArea();
-  hero().setPosition({area.minX() + 200, area.maxY()});
-  stage().run(1);
+  // The hero stands at the area's top edge under the middle of his panel, which the view, at the map's end, keeps in
+  // the window's corner.
   const engine::Rect panel = test::picturesBox(*test::findByTags(*FightingUI::current(), {1100}));
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  hero().setPosition({Game::screenToWorldPos({panel.center().x, 0}).x, area.maxY()});
+  stage().run(1);
   std::size_t started = 0;
   std::size_t waiting = 0;
   std::size_t underThePanel = 0;

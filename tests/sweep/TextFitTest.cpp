@@ -1655,6 +1655,31 @@ TEST_F(TextFitPopUpsTest, ATextThatAPopUpCutsAtItsEdgeIsFoundUnlessAVeilLiesBetw
   }
 }
 
+// A panel as large as the chat's, 800 × 560, that opens with its close button over the town's HUD is a pop-up, though
+// wider than 70 % of the window: the HUD's line that it cuts at its foot reads as a word of its own. A screen's window
+// as large lies on the backdrop that its screen paints over the whole window, and a dialog over it is the one pop-up.
+TEST_F(TextFitPopUpsTest, APanelAsLargeAsTheChatsIsAPopUpUnlessItLiesOnItsScreensBackdrop) {
+  text("[World] Wren: to the gate!", {568, 40});  // the HUD's ticker, half under the panel's foot
+  popUp({800, 560}, "Chat");
+  EXPECT_THAT(findings({}, kNoFrames),
+              ElementsAre(HasSubstr("\"[World] Wren: to the gate!\" is cut by the edge of the pop-up")));
+
+  scene().removeAllChildren();
+  Node& screen = *make<Node>();
+  scene().addChild(&screen);
+  auto* backdrop = make<Sprite>(framePicture(30));  // opaque all over, as the screens' backdrop
+  backdrop->setScale(1136.f / 60, 640.f / 60);
+  backdrop->setPosition({568, 320});
+  screen.addChild(backdrop);
+  frame({108, 45, 920, 550}, &screen);
+  auto* close = make<MenuItem>(make<ColorLayer>(Color(200, 40, 40), kOpaque, Size(30, 30)));
+  close->setHandler([](Node*) {}, "onMenuItemCloseClicked");
+  close->setPosition({1000, 570});
+  screen.addChild(close);
+  popUp({560, 360}, "Leave the guild?");
+  EXPECT_THAT(findings({}, kNoFrames), IsEmpty()) << "a dialog over a screen's window";
+}
+
 TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   text("Hall of Fame", {568, 600}).setFontSize(28);
   Node& rules = popUp({560, 320}, "The rules");

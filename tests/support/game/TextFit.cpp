@@ -694,10 +694,11 @@ std::optional<Rect> insideItsBorder(const Drawn& frame, Gilt gilt) {
   return frame.node->getTransformToWorld().apply(inside);
 }
 
-/// A pop-up's frame: an opaque panel, larger than an icon and smaller than a screen's window, that lies wholly in
-/// the window, shows its middle and has a button that closes it, as a dialog has and a panel of a screen has not.
+/// A pop-up's frame: an opaque panel, larger than an icon and no screen's window, that lies wholly in the window,
+/// shows its middle and has a button that closes it, as a dialog has and a panel of a screen has not.
 constexpr float kLeastPopUpWidth = 280;
 constexpr float kLeastPopUpHeight = 180;
+/// A panel wider or higher than this may be a screen's window, which lies on its screen's backdrop.
 constexpr float kWidestPopUp = 0.7f;   ///< of the window's width
 constexpr float kHighestPopUp = 0.8f;  ///< of the window's height
 
@@ -723,11 +724,25 @@ bool framesAHeldText(const Drawn& box, const std::vector<const Node*>& held) {
          });
 }
 
-bool isPopUpFrame(const Drawn& box, const Rect& window, const std::vector<const Node*>& held) {
+/// Whether the panel is a screen's window rather than a pop-up: larger than a pop-up may be, and laid on the backdrop
+/// that its screen paints over the whole window before it (a picture, not a veil's colour). A panel as large that
+/// opens over the town or another screen, as the chat's, is a pop-up.
+bool isAScreensWindow(const Drawn& box, const Rect& window, const std::vector<Drawn>& drawn) {
+  const Size size = box.area.size;
+  if (size.width <= window.size.width * kWidestPopUp && size.height <= window.size.height * kHighestPopUp) return false;
+  const Node* holder = box.node->getParent();
+  return holder && std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& backdrop) {
+           return backdrop.order < box.order && backdrop.kind == Kind::Box &&
+                  !dynamic_cast<const ColorLayer*>(backdrop.node) && isBelow(*backdrop.node, *holder) &&
+                  holds(backdrop.area, window);
+         });
+}
+
+bool isPopUpFrame(const Drawn& box, const Rect& window, const std::vector<const Node*>& held,
+                  const std::vector<Drawn>& drawn) {
   if (box.kind != Kind::Box || box.opacity < kHiding || !holds(window, box.area)) return false;
   const Size size = box.area.size;
-  if (size.width < kLeastPopUpWidth || size.height < kLeastPopUpHeight ||
-      size.width > window.size.width * kWidestPopUp || size.height > window.size.height * kHighestPopUp) {
+  if (size.width < kLeastPopUpWidth || size.height < kLeastPopUpHeight || isAScreensWindow(box, window, drawn)) {
     return false;
   }
   return dynamic_cast<const NineSlice*>(box.node) && !isOnAButton(*box.node) &&
@@ -741,7 +756,7 @@ const Drawn* popUpOf(const Drawn& text, const std::vector<Drawn>& drawn, const R
   const Drawn* found = nullptr;
   for (const Drawn& box : drawn) {
     if (box.order >= text.order) break;
-    if (box.area.contains(text.area.center()) && isPopUpFrame(box, window, held)) found = &box;
+    if (box.area.contains(text.area.center()) && isPopUpFrame(box, window, held, drawn)) found = &box;
   }
   return found;
 }
@@ -767,7 +782,7 @@ const Drawn* popUpCutting(const Drawn& text, const std::vector<Drawn>& drawn, co
     if (box.order > text.order && box.kind == Kind::Box && box.area.intersects(text.area)) after.push_back(&box);
   }
   for (const Drawn* popUp : after) {
-    if (!isPopUpFrame(*popUp, window, held) || isDimmedBetween(text, *popUp, drawn, window)) continue;
+    if (!isPopUpFrame(*popUp, window, held, drawn) || isDimmedBetween(text, *popUp, drawn, window)) continue;
     if (const Node* holder = popUp->node->getParent(); holder && isBelow(*text.node, *holder)) continue;
     // The reach of the letters' pixels that it hides, and of those that show beside it.
     std::optional<Rect> hidden;
@@ -1653,7 +1668,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   if (kinds.popUps) {
     std::vector<const Drawn*> popUps;
     for (const Drawn& box : drawn) {
-      if (!isPopUpFrame(box, window, kinds.held)) continue;
+      if (!isPopUpFrame(box, window, kinds.held, drawn)) continue;
       for (const Drawn* under : popUps) {
         // A panel inside a pop-up, as a list's inset, is a part of it.
         const Node* holder = under->node->getParent();
