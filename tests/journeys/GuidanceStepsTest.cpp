@@ -43,6 +43,7 @@
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Pet.h"
@@ -1302,7 +1303,8 @@ void holdingAFullPageAroundAGift(practice::Character& character) {
 
 // The gift in the middle of a full page: beside it the neighbours' counts above and below, and less room to the grid's
 // rim than the bubble's width. Its bubble still stands beside the gift inside the bag's window, not out across the
-// window's frame, and the tap on the gift's middle opens it.
+// window's frame, and the tap on the gift's middle opens its panel; there the bubble on Use stands inside the window
+// too, off the page's words and controls, and the tap on Use's middle opens the gift.
 TEST_P(GuidanceSteps, GiftInTheMiddleOfAFullPageKeepsItsBubbleInTheWindowBesideIt) {
   setWindowSize(GetParam());
   addCharacter({.level = 2}, holdingAFullPageAroundAGift);
@@ -1331,13 +1333,17 @@ TEST_P(GuidanceSteps, GiftInTheMiddleOfAFullPageKeepsItsBubbleInTheWindowBesideI
   }
   ASSERT_GT(window.size.width, 0) << "the bag's window";
   constexpr float kGilt = 10;
-  constexpr float kBeside = 12 + NewPromptUI::kSwing;  // the room for the arrow, and the swing
-  for (int frame = 0; frame < 90 && !HasFailure(); ++frame) {
-    const engine::Rect bubble = test::bubbleOf(tip);
+  const auto expectInsideTheWindow = [&](const engine::Rect& bubble, int frame) {
     EXPECT_TRUE(bubble.minX() >= window.minX() + kGilt && bubble.maxX() <= window.maxX() - kGilt &&
                 bubble.minY() >= window.minY() + kGilt && bubble.maxY() <= window.maxY() - kGilt)
         << "the bubble at " << PrintToString(bubble) << " crosses the frame of the window at " << PrintToString(window)
         << ", frame " << frame;
+  };
+  constexpr float kBeside = 12 + NewPromptUI::kSwing;  // the room for the arrow, and the swing
+  constexpr int kSwingFrames = 90;
+  for (int frame = 0; frame < kSwingFrames && !HasFailure(); ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    expectInsideTheWindow(bubble, frame);
     const float gap = std::max({bubble.minX() - cell.maxX(), cell.minX() - bubble.maxX(), bubble.minY() - cell.maxY(),
                                 cell.minY() - bubble.maxY()});
     EXPECT_LE(gap, kBeside) << "the bubble at " << PrintToString(bubble) << " stands off the gift at "
@@ -1345,7 +1351,19 @@ TEST_P(GuidanceSteps, GiftInTheMiddleOfAFullPageKeepsItsBubbleInTheWindowBesideI
     stage().step();
   }
   test::tapWhatTheGuidanceNames(*this, scene(), tap);
-  waitUntil([this] { return shows(localText(68272)); }, "the tip on Use");
+  if (HasFatalFailure()) return;
+  const int index = test::findByType<BagItemsUI>(scene())->mSelectedIndex;
+  test::followTipsToTheLast(*this, {localText(68272)}, picture + "-open");
+  if (HasFatalFailure()) return;
+  ForceGuidanceTips& use = *test::shownTip(scene());
+  for (int frame = 0; frame < kSwingFrames && !HasFailure(); ++frame) {
+    expectInsideTheWindow(test::bubbleOf(use), frame);
+    stage().step();
+  }
+  test::followTips(*this, {localText(68272)}, picture + "-open");
+  if (HasFatalFailure()) return;
+  waitUntil([&] { return !server().received<req_useitem>().empty(); }, "the gift opened");
+  EXPECT_EQ(server().received<req_useitem>().back().bagIndex, index) << "the gift in the middle of the page";
 }
 
 // The daily quests' lesson left by Escape while it points at Go comes back at the next opening of the daily quests,

@@ -260,9 +260,10 @@ void BagItemsUI::showDetails(int index) {
   }
 }
 
-void BagItemsUI::showPanelAt(Node& panel, Size size, int index) {
+void BagItemsUI::showPanelAt(Node& panel, Size size, int index, std::optional<int> column) {
   Point place = mGridPositions[index];
-  BagTools::hangPanel(place, index % kGridsPerPage / kColumns, index % kColumns, size, kPanelsInsideTheFrame);
+  BagTools::hangPanel(place, index % kGridsPerPage / kColumns, column.value_or(index % kColumns), size,
+                      kPanelsInsideTheFrame);
   panel.setPosition(place);
 }
 
@@ -724,6 +725,12 @@ void BagItemsUI::openPetEgg(int index) {
 void BagItemsUI::openGiftGuidance() {
   BagUI* screen = bag();
   if (!screen) return;
+  // A gift of the middle column hangs its panel to its right, Use at the panel's foot against the grid's rim, where
+  // the window's frame leaves the bubble no room beside it and every other place is over the page's words or across
+  // Use all. The lesson hangs it to the left, as for the columns past the middle, so that Use looks out on the page.
+  if (mSelectedIndex >= 0 && mSelectedIndex % kColumns == kColumns / 2) {
+    showPanelAt(node(kGiftPanel), node(kGiftPanel, kGiftBackground).getContentSize(), mSelectedIndex, kColumns - 1);
+  }
   const Point place = getOpenImageWorldPoint();
   ForceGuidanceTips* tip =
       UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked}, place,

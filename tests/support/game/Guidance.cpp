@@ -542,12 +542,11 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap here to set a gem.",
     // A tip on a card of a pet picker, whose row of cards fills its frame, with OK under the middle of the row: under
     // the card less room than a bubble's height with its swing and the room for its arrow, beside it the next card's
-    // words, so that the bubble stands above the card across the title's band (the pet trials'), under it across the
-    // picker's foot (the pet adventure's, whose arrow from under the foot would run down the dialog's edge behind), or
-    // wholly under the foot (the arena's chooser; its slot's tip stands over the tops of the empty slots beside it).
+    // words, so that the bubble stands above the card across the title's band (the pet trials'), or under it across
+    // the picker's foot (the pet adventure's, whose arrow from under the foot would run down the dialog's edge
+    // behind). The arena's chooser has room for its bubble wholly under the foot.
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
-    "Tap to choose the pets that fight for you.",
 };
 
 /// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
