@@ -405,6 +405,63 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   EXPECT_EQ(given.awards[0].gold, 0);
 }
 
+// A run begins at its dungeon's first floor, and one left half-way goes on at the floor that it reached: a begin
+// anywhere else is refused and spends nothing, or a lying client would be paid a last floor that it never came down to.
+TEST_F(PracticeServer, AFriendOrPetDungeonBegunPastTheFloorItStandsOnIsRefused) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  constexpr int kAda = 900001;
+  mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
+      "[2]\nsceneId=506112\nsceneType=8\n"
+      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+      "[4]\nsceneId=506121\nsceneType=12\n"
+      "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
+      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
+      "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl=1\nenergy_consumption=10\n");
+  const auto energy = [&] {
+    int left = 0;
+    mServer.withSession([&](practice::Session& session) { left = session.character().energy; });
+    return left;
+  };
+  const auto begin = [&](int sceneId) {
+    req_begin_friend_dunge request;
+    request.sceneId = sceneId;
+    request.partnerId = kAda;
+    return ask<ack_begin_friend_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto runsLeft = [&] { return ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value().timesLeft; };
+  const auto friendFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId).errorCode;
+  };
+  const int full = energy();
+  ASSERT_GE(full, 20);
+  for (const int floor : {506113, 506112}) EXPECT_NE(begin(floor), 0) << "a new run asked for at " << floor;
+  EXPECT_EQ(runsLeft(), 3) << "no run spent on a refused begin";
+  EXPECT_EQ(energy(), full);
+  EXPECT_NE(friendFloor(2, 506113), 0) << "the last floor, with no run under way";
+
+  ASSERT_EQ(begin(506111), 0);
+  ASSERT_EQ(friendFloor(1, 506111), 0) << "lost there";
+  for (const int floor : {506113, 506112}) EXPECT_NE(begin(floor), 0) << "gone on with at " << floor;
+  ASSERT_EQ(begin(506111), 0) << "gone on with where it was left";
+  EXPECT_EQ(runsLeft(), 2);
+
+  const auto beginPet = [&](int sceneId) {
+    req_begin_pet_dunge pet;
+    pet.sceneId = sceneId;
+    pet.partnerId = kAda;
+    return ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode;
+  };
+  EXPECT_NE(beginPet(506122), 0) << "a pet dungeon asked for at its last floor";
+  EXPECT_TRUE(ask<ack_getpetdunge_data>(req_getpetdunge_data()).value().foughtPartnerIds.empty())
+      << "the friend not spent on it";
+  EXPECT_EQ(beginPet(506121), 0);
+}
+
 // A friend or pet dungeon costs its energy as it begins, and is refused without it; a friend dungeon left half-way is
 // gone on with, for no more energy, from the floor that it reached, not the one where it began: past a floor cleared
 // with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its gold and the

@@ -110,12 +110,15 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
   // A dungeon left half-way is gone on with, on the run and the energy of the day that began it; one finished today
-  // waits for the next day.
+  // waits for the next day. A run begins at the dungeon's first floor and goes on at the floor it reached, nowhere
+  // else: its last floor is paid only to a run that came down through the floors before it.
   const std::string dungeon = row ? std::to_string(row->dungeonid) : std::string();
   const bool begun = row && saved["records"].isMember(dungeon);
-  const bool finished = begun && saved["records"][dungeon].asInt() == kFinished;
+  const int record = begun ? saved["records"][dungeon].asInt() : 0;
+  const bool finished = begun && record == kFinished;
   const bool resumed = begun && !finished;
-  if (!row || finished || !isFriend(character, request.partnerId)) {
+  const bool atItsFloor = row && request.sceneId == (resumed && record != 0 ? record : row->firstmap);
+  if (!row || finished || !atItsFloor || !isFriend(character, request.partnerId)) {
     answer.errorCode = kRefused;
   } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
     answer.errorCode = kNoRunsLeft;
@@ -182,7 +185,8 @@ void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
   ack_begin_pet_dunge answer;
   answer.sceneId = request.sceneId;
   answer.partnerId = request.partnerId;
-  if (!row || !isFriend(character, request.partnerId)) {
+  // A pet dungeon keeps no record: every run begins at its first floor.
+  if (!row || request.sceneId != row->firstmap || !isFriend(character, request.partnerId)) {
     answer.errorCode = kRefused;
   } else if (hasFought(saved["fought"], request.partnerId)) {
     answer.errorCode = kNoRunsLeft;
