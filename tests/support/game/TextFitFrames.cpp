@@ -284,9 +284,8 @@ void findButtonsUnderPlates(const std::vector<Drawn>& drawn, const Rect& window,
       if (!button || isBelow(*plate->node, *button) || !box.area.intersects(window)) continue;
       const Rect both = box.area.intersection(plate->area);
       if (both.size.width <= kSlack || both.size.height <= kSlack || holdsExactly(plate->area, box.area) ||
-          areaOf(both) >= kWithinTheButton * areaOf(plate->area) ||
-          isHidden(both, box.order, plate->order, drawn) || !showsThrough(box, *plate, both) ||
-          !found.insert({button, plate->node}).second) {
+          areaOf(both) >= kWithinTheButton * areaOf(plate->area) || isHidden(both, box.order, plate->order, drawn) ||
+          !showsThrough(box, *plate, both) || !found.insert({button, plate->node}).second) {
         continue;
       }
       findings.push_back(fmt::format("{}: {} lies under {}, the plate of \"{}\", which cuts it, at {}", screenName,
