@@ -98,6 +98,16 @@ class PracticeServer : public testing::Test {
     return ask<ack_select_role>(std::move(request)).value().errorCode;
   }
 
+  /// Logs in as a new hero whose friends are `friends`.
+  void playWithFriends(std::initializer_list<int> friends) {
+    mServer.addAccount("anna", "secret1");
+    ASSERT_EQ(logIn("anna", "secret1"), 0);
+    ASSERT_EQ(select(create("Rowena").roleId), 0);
+    mServer.withSession([friends](practice::Session& session) {
+      for (const int id : friends) session.character().saved["social"]["friends"].append(id);
+    });
+  }
+
   /// The scenes and dungeons of these rows in place of the sample's, beside the sample's other tables.
   static void useDungeons(const std::string& scenes, const std::string& dungeons) {
     {
@@ -346,11 +356,8 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
 // A friend or pet dungeon's run is reported from its own floors, as the server holds it: a floor of another dungeon,
 // or one before where the run stands, is refused and pays nothing; the record that ends it counts its floors from 1.
 TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
-  mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
+  playWithFriends({kAda});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
       "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
@@ -409,11 +416,8 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
 // anywhere else is refused and spends nothing, or a lying client would be paid a last floor that it never came down to,
 // or take its record back. A pet dungeon asks the hero's level, as its card does.
 TEST_F(PracticeServer, AFriendOrPetDungeonBegunAnywhereButTheFloorItStandsOnIsRefused) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
-  mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
+  playWithFriends({kAda});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
       "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
@@ -477,15 +481,10 @@ TEST_F(PracticeServer, AFriendOrPetDungeonBegunAnywhereButTheFloorItStandsOnIsRe
 // refused and pays nothing, and the record moves on only through a floor's portal. A run begun before the day turned
 // leaves no record in the new day, whose first run costs its energy and a run as ever.
 TEST_F(PracticeServer, AFriendDungeonsLastFloorAndRecordFollowItsTablesAndItsDay) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
   constexpr int kPip = 900003;
-  mServer.withSession([](practice::Session& session) {
-    for (const int id : {kAda, kPip}) session.character().saved["social"]["friends"].append(id);
-    session.character().energy = 100;
-  });
+  playWithFriends({kAda, kPip});
+  mServer.withSession([](practice::Session& session) { session.character().energy = 100; });
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
       "[2]\nsceneId=506112\nsceneType=8\n"
@@ -534,14 +533,9 @@ TEST_F(PracticeServer, AFriendDungeonsLastFloorAndRecordFollowItsTablesAndItsDay
 // with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its gold and the
 // drops that its card names.
 TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDungeonWonPaysItsDrops) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
   constexpr int kPip = 900003;
-  mServer.withSession([](practice::Session& session) {
-    for (const int id : {kAda, kPip}) session.character().saved["social"]["friends"].append(id);
-  });
+  playWithFriends({kAda, kPip});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
       "[2]\nsceneId=506112\nsceneType=8\n"
