@@ -120,8 +120,8 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
   // A dungeon left half-way is gone on with, on the run and the energy of the day that began it; one finished today
-  // waits for the next day. A run begins at the dungeon's first floor and goes on at the floor it reached, nowhere
-  // else: its last floor is paid only to a run that came down through the floors before it.
+  // waits for the next day. A run begins at the dungeon's first floor, or goes on at the floor that it reached, and
+  // nowhere else that a client may name.
   const std::string dungeon = row ? std::to_string(row->dungeonid) : std::string();
   const bool begun = row && saved["records"].isMember(dungeon);
   const int record = begun ? saved["records"][dungeon].asInt() : 0;
