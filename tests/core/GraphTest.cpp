@@ -8,6 +8,7 @@
 #include "app/HelloWorld.h"
 #include "app/game/Game.h"
 #include "armature/GxArmature.h"
+#include "armature/GxArmatureDisplay.h"
 #include "armature/GxConnectionData.h"
 #include "config/TableFiles.h"
 #include "config/world/ResCfg.h"
@@ -498,3 +499,50 @@ TEST(Kit, FitsATextOfMegabytesByLayingOutOnlyWhatItsWidthCanShow) {
 }
 
 }  // namespace
+
+// A figure that only breathes keeps one box for its head, which holds every place that the breath took it to, so that
+// a name kept off it stands still; a swing takes the head further than a breath, and the box lets go of where it was to
+// follow the head, and takes it up again once the figure stands.
+TEST_F(GraphTest, TheHeadHoldsStillThroughABreathAndFollowsASwing) {
+  Graph* hero = standing();
+  const auto drawnHead = [hero] {
+    const GxArmature& armature = *hero->getArmature();
+    return armature.getDisplay()->getTransformToWorld().apply(armature.getBranchArea("head"));
+  };
+  const auto holds = [](const Rect& box, const Rect& inside) { return box.united(inside) == box; };
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      mStage.step();
+      (void)hero->getHeadArea();  // asked at each frame, as the names ask
+    }
+  };
+  // After a breath that draws the box out, the head moves through the next one and the box does not.
+  constexpr int kBreath = 48;  // frames
+  const auto breathe = [&] {
+    play(kBreath);
+    const Rect held = hero->getHeadArea();
+    Rect breath = drawnHead();
+    for (int frame = 0; frame < kBreath; ++frame) {
+      mStage.step();
+      breath = breath.united(drawnHead());
+      EXPECT_EQ(hero->getHeadArea(), held) << "frame " << frame << " of a breath";
+    }
+    EXPECT_NE(breath, drawnHead()) << "the head moved with the breath";
+    EXPECT_TRUE(holds(held, breath));
+    return held;
+  };
+  const Rect standing = breathe();
+
+  hero->runAnimation("physical_1");
+  bool followed = false;
+  for (int frame = 0; frame < 16; ++frame) {
+    mStage.step();
+    const Rect head = hero->getHeadArea();
+    EXPECT_TRUE(holds(head, drawnHead())) << "frame " << frame << " of the swing";
+    followed = followed || (head == drawnHead() && !holds(head, standing));
+  }
+  EXPECT_TRUE(followed) << "the box kept the standing head's place all through the swing";
+
+  hero->runAnimation("stand");
+  EXPECT_EQ(breathe(), standing) << "standing again";
+}

@@ -186,10 +186,10 @@ std::vector<engine::Label*> figureNames(FamousHallUI& hall) {
 
 }  // namespace
 
-// With no wave won, a wave above the first shows its figures with its name on a line of its own over theirs, and says
-// why Fight is grey: it is locked until the waves before it are won. Each hall's name, open or locked, stands over what
-// the hall asks of the player.
-TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) {
+// With no wave won, a wave above the first shows its figures with its name in the header's place, clear of the line of
+// theirs, and says why Fight is grey: it is locked until the waves before it are won. Each hall's name, open or locked,
+// stands over what the hall asks of the player.
+TEST_P(FamousHallWaves, NameTheChosenWaveInTheHeadersPlaceAndSayWhyItCannotBeFought) {
   constexpr int kStage = 10002, kHeaderName = 1003, kAsked = 1004, kWaveName = 1402, kFightMenu = 1001, kFight = 1002;
   setWindowSize(GetParam());
   addCharacter({.templateId = 3, .level = 15});

@@ -240,8 +240,8 @@ TEST_P(FriendsChatButton, ClosesTheChatOrGivesWayToItsPanel) {
   press(*this, "onMenuItemChartClicked");
   EXPECT_TRUE(chatIsOpen()) << "the next tap opens it again";
 
-  // A level's announcement puts the open chat aside: the HUD's ticker shows again, and its button brings the chat back,
-  // the first tap taking away the chat put aside and the next opening it.
+  // A level's announcement puts the open chat aside: the HUD's ticker shows again, and one tap of its button brings the
+  // chat back.
   notify_lvl_up level;
   level.level = 8;
   server().push(level);
@@ -251,8 +251,7 @@ TEST_P(FriendsChatButton, ClosesTheChatOrGivesWayToItsPanel) {
   EXPECT_TRUE(chatTableView::of(MainUI::current())->isVisible()) << "the HUD's ticker beside the chat put aside";
   test::putAwayAnnouncements(*this);
   press(*this, "onMenuItemChartClicked");
-  press(*this, "onMenuItemChartClicked");
-  EXPECT_NE(chatLine(*this), nullptr) << "the chat in view again";
+  EXPECT_NE(chatLine(*this), nullptr) << "the chat in view again, at the first tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FriendsChatButton,

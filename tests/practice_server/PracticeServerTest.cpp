@@ -98,6 +98,16 @@ class PracticeServer : public testing::Test {
     return ask<ack_select_role>(std::move(request)).value().errorCode;
   }
 
+  /// Logs in as a new hero whose friends are `friends`.
+  void playWithFriends(std::initializer_list<int> friends) {
+    mServer.addAccount("anna", "secret1");
+    ASSERT_EQ(logIn("anna", "secret1"), 0);
+    ASSERT_EQ(select(create("Rowena").roleId), 0);
+    mServer.withSession([friends](practice::Session& session) {
+      for (const int id : friends) session.character().saved["social"]["friends"].append(id);
+    });
+  }
+
   /// The scenes and dungeons of these rows in place of the sample's, beside the sample's other tables.
   static void useDungeons(const std::string& scenes, const std::string& dungeons) {
     {
@@ -346,11 +356,8 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
 // A friend or pet dungeon's run is reported from its own floors, as the server holds it: a floor of another dungeon,
 // or one before where the run stands, is refused and pays nothing; the record that ends it counts its floors from 1.
 TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
-  mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
+  playWithFriends({kAda});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
       "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
@@ -405,19 +412,130 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   EXPECT_EQ(given.awards[0].gold, 0);
 }
 
+// A run begins at its dungeon's first floor, and one left half-way goes on at the floor that it reached: a begin
+// anywhere else is refused and spends nothing, or a lying client would be paid a last floor that it never came down to,
+// or take its record back. A pet dungeon asks the hero's level, as its card does.
+TEST_F(PracticeServer, AFriendOrPetDungeonBegunAnywhereButTheFloorItStandsOnIsRefused) {
+  constexpr int kAda = 900001;
+  playWithFriends({kAda});
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
+      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
+      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+      "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
+      "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
+      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
+      "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl=2\nenergy_consumption=10\n");
+  const auto energy = [&] {
+    int left = 0;
+    mServer.withSession([&](practice::Session& session) { left = session.character().energy; });
+    return left;
+  };
+  const auto begin = [&](int sceneId) {
+    req_begin_friend_dunge request;
+    request.sceneId = sceneId;
+    request.partnerId = kAda;
+    return ask<ack_begin_friend_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto runsLeft = [&] { return ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value().timesLeft; };
+  const auto record = [&] {
+    const ack_getfrienddunge_data data = ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value();
+    return data.records.size() == 1 ? data.records[0].record : 0;
+  };
+  const auto friendFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId).errorCode;
+  };
+  constexpr int kGaveUp = 3;
+  const int full = energy();
+  ASSERT_GE(full, 20);
+  for (const int floor : {506113, 506112}) EXPECT_NE(begin(floor), 0) << "a new run asked for at " << floor;
+  EXPECT_EQ(runsLeft(), 3) << "no run spent on a refused begin";
+  EXPECT_EQ(energy(), full);
+  EXPECT_NE(friendFloor(2, 506113), 0) << "the last floor, with no run under way";
+
+  ASSERT_EQ(begin(506111), 0);
+  ASSERT_EQ(friendFloor(0, 506111), 0);
+  ASSERT_EQ(friendFloor(kGaveUp, 506112), 0);
+  ASSERT_EQ(record(), 506112);
+  for (const int floor : {506113, 506111}) EXPECT_NE(begin(floor), 0) << "gone on with at " << floor;
+  EXPECT_EQ(record(), 506112) << "the record as it was";
+  ASSERT_EQ(begin(506112), 0) << "gone on with where it was left";
+  EXPECT_EQ(runsLeft(), 2);
+
+  const auto beginPet = [&](int sceneId) {
+    req_begin_pet_dunge pet;
+    pet.sceneId = sceneId;
+    pet.partnerId = kAda;
+    return ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode;
+  };
+  EXPECT_EQ(beginPet(506121), 91) << "below the pet dungeon's level";
+  mServer.withSession([](practice::Session& session) { session.character().level = 2; });
+  EXPECT_NE(beginPet(506122), 0) << "a pet dungeon asked for at its last floor";
+  EXPECT_TRUE(ask<ack_getpetdunge_data>(req_getpetdunge_data()).value().foughtPartnerIds.empty())
+      << "the friend not spent on it";
+  EXPECT_EQ(beginPet(506121), 0);
+}
+
+// The tables say which floor is the last and which leads on: a floor reported cleared as the last that is not is
+// refused and pays nothing, and the record moves on only through a floor's portal. A run begun before the day turned
+// leaves no record in the new day, whose first run costs its energy and a run as ever.
+TEST_F(PracticeServer, AFriendDungeonsLastFloorAndRecordFollowItsTablesAndItsDay) {
+  constexpr int kAda = 900001;
+  constexpr int kPip = 900003;
+  playWithFriends({kAda, kPip});
+  mServer.withSession([](practice::Session& session) { session.character().energy = 100; });
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
+      "[2]\nsceneId=506112\nsceneType=8\n"
+      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n",
+      "[Firend_dungeons]\ndungeon_list=2\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n");
+  const auto begin = [&](int partnerId) {
+    req_begin_friend_dunge request;
+    request.sceneId = 506111;
+    request.partnerId = partnerId;
+    return ask<ack_begin_friend_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto floorEnds = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId);
+  };
+  const auto data = [&] { return ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value(); };
+  ASSERT_EQ(begin(kAda), 0);
+  for (const int floor : {506111, 506112}) {
+    const ack_finish_friend_dunge passed = floorEnds(2, floor);
+    EXPECT_NE(passed.errorCode, 0) << floor << " reported as the dungeon's last";
+    EXPECT_TRUE(passed.awards.empty());
+  }
+  ASSERT_EQ(floorEnds(0, 506111).errorCode, 0) << "the run went on as it stood";
+  ASSERT_EQ(floorEnds(0, 506112).errorCode, 0);
+  ASSERT_EQ(data().records.size(), 1U);
+  EXPECT_EQ(data().records[0].record, 506112) << "a floor with no portal leads nowhere";
+
+  struct ClockBack {
+    ~ClockBack() { Clock::reset(); }
+  } clockBack;
+  Clock::set(Clock::now() + std::time_t{24} * 60 * 60);
+  mServer.settle();
+  ASSERT_EQ(floorEnds(3, 506112).errorCode, 0) << "given up after the day turned";
+  EXPECT_TRUE(data().records.empty()) << "yesterday's run in today's records";
+  int energy = 0;
+  mServer.withSession([&](practice::Session& session) { energy = session.character().energy; });
+  ASSERT_EQ(begin(kPip), 0);
+  mServer.withSession([&](practice::Session& session) {
+    EXPECT_EQ(session.character().energy, energy - 10) << "today's first run costs its energy";
+  });
+  EXPECT_EQ(data().timesLeft, 2) << "and a run";
+}
+
 // A friend or pet dungeon costs its energy as it begins, and is refused without it; a friend dungeon left half-way is
 // gone on with, for no more energy, from the floor that it reached, not the one where it began: past a floor cleared
 // with a way on, or where it was given up further down. The pet dungeon's last floor cleared pays its gold and the
 // drops that its card names.
 TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDungeonWonPaysItsDrops) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
   constexpr int kPip = 900003;
-  mServer.withSession([](practice::Session& session) {
-    for (const int id : {kAda, kPip}) session.character().saved["social"]["friends"].append(id);
-  });
+  playWithFriends({kAda, kPip});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
       "[2]\nsceneId=506112\nsceneType=8\n"

@@ -224,26 +224,30 @@ TEST_F(TextFitTest, ACaptionOnTheRimOfItsButtonIsFoundButNotOneInItsMiddle) {
 
 // A text's plate laid across part of a button that is not its own, where the button shows through it, cuts the
 // button: a countdown's band over a rank button, or a ranking's corner under it. An opaque plate hides what it
-// covers, one beside the button leaves it be, one that holds the button whole lays a veil over it, and a small one is
-// a badge on it.
+// covers, one beside the button leaves it be, one that holds the button whole lays a veil over it, and one that lies
+// within it is a badge on it; a band across it is found however thin, and so is a plate that reaches far past it.
 TEST_F(TextFitTest, AButtonThatShowsThroughAPlateAcrossItIsFound) {
   struct Case {
     const char* name;
     Rect plate;
     bool translucent;
     bool found;
+    const char* words = "00:05";
   };
   for (const Case& laid :
        {Case{"across the button", {200, 80, 160, 40}, true, true},
         Case{"opaque across it", {200, 80, 160, 40}, false, false}, Case{"beside it", {224, 80, 160, 40}, true, false},
         Case{"over it whole", {100, 60, 200, 80}, true, false},
-        Case{"a badge on it", {196, 96, 64, 28}, true, false}}) {
+        Case{"a badge on it", {204, 96, 24, 20}, true, false, "5"},
+        Case{"a thin band across it", {150, 92, 100, 24}, true, true},
+        Case{"a band across it, a little taller", {150, 89, 100, 34}, true, true},
+        Case{"a badge hung off its corner", {196, 96, 64, 28}, true, true}}) {
     SCOPED_TRACE(laid.name);
     MenuItem& rank = button({40, 40}, {200, 100});
     auto* plate = make<NineSlice>(laid.translucent ? overlayPicture({60, 60}, 0, 0) : framePicture(6), laid.plate.size);
     plate->setPosition(laid.plate.center());
     scene().addChild(plate);
-    Label& count = text("00:05", laid.plate.center());
+    Label& count = text(laid.words, laid.plate.center());
     if (laid.found) {
       EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("lies under"), HasSubstr("the plate of \"00:05\""))));
     } else {

@@ -191,7 +191,7 @@ bool FamousHallUI::initContent() {
   label(kPanel, kState)
       .setString(localText(windowOpen && cur <= hallSettings.famesHall_layers ? kTextHallOpen : kTextHallClimbed));
   if (hall().getFamousDungeCfgDef(header)) label(kPanel, kHeaderName).setString(dungeonName(header));
-  // The list chooses its first wave, whose name is shown under the header's.
+  // The list chooses its first wave, whose name stands in the header's place where the header names another.
   mWaveList = FamousWave::create();
   mWaveList->setOwner(this);
   addChild(mWaveList);

@@ -9,6 +9,7 @@
 #include "features/social/ChatingUI.h"
 #include "features/social/Social.h"
 #include "features/social/SocialPanel.h"
+#include "graph/Kit.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -80,6 +81,13 @@ void MainUI::onMenuItemFriendClicked() {
 }
 
 void MainUI::onMenuItemChartClicked() {
+  // A chat that a card put aside is out of sight, and the button that shows again beside it brings it back at once,
+  // as after the chat was closed, rather than taking that tap to close what no longer shows.
+  if (ChatingUI* aside = uiMgr().find<ChatingUI>(); aside && isParked(*aside) && !mChatButtonOpens) {
+    uiMgr().removeLayer(aside, false);
+    uiMgr().closeScreen(aside);
+    mChatButtonOpens = true;
+  }
   if (mChatButtonOpens) {
     if (coreSide().getIsFindingPath()) {
       coreSide().setIsFindingPath(false);

@@ -188,9 +188,9 @@ bool continuesTheTitle(const Drawn& other, const Drawn& title) {
 
 /// How far in from the plate's edges the button must show through it: an opaque panel's soft rim hides nothing.
 constexpr float kWithinThePlate = 4;
-/// A plate laid across a button is this much larger than the button's picture; a smaller one is a badge or a stamp on
-/// it, as "Taken" on an award.
-constexpr float kLargerThanTheButton = 2;
+/// A badge or a stamp on a button, as "Taken" on an award, lies within the button's picture: at least this share of
+/// it. A plate laid across the button reaches out past it, however thin a band it is.
+constexpr float kWithinTheButton = 0.5F;
 
 float areaOf(const Rect& area) { return area.size.width * area.size.height; }
 
@@ -284,9 +284,8 @@ void findButtonsUnderPlates(const std::vector<Drawn>& drawn, const Rect& window,
       if (!button || isBelow(*plate->node, *button) || !box.area.intersects(window)) continue;
       const Rect both = box.area.intersection(plate->area);
       if (both.size.width <= kSlack || both.size.height <= kSlack || holdsExactly(plate->area, box.area) ||
-          areaOf(plate->area) < kLargerThanTheButton * areaOf(box.area) ||
-          isHidden(both, box.order, plate->order, drawn) || !showsThrough(box, *plate, both) ||
-          !found.insert({button, plate->node}).second) {
+          areaOf(both) >= kWithinTheButton * areaOf(plate->area) || isHidden(both, box.order, plate->order, drawn) ||
+          !showsThrough(box, *plate, both) || !found.insert({button, plate->node}).second) {
         continue;
       }
       findings.push_back(fmt::format("{}: {} lies under {}, the plate of \"{}\", which cuts it, at {}", screenName,

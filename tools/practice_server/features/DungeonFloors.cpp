@@ -5,6 +5,7 @@
 
 #include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
+#include "practice_server/Store.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 
@@ -25,6 +26,19 @@ bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType t
 }
 
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId) { return sceneId - dungeon.firstmap + 1; }
+
+int startRefusal(const Character& character, const DungeonCfgDef* dungeon, int sceneId, SceneType type,
+                 bool costsEnergy) {
+  enum Refusal { kMay = 0, kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91 };
+  const SceneCfgDef* scene = dungeon ? SceneCfg::getCfg(sceneId) : nullptr;
+  if (!scene || scene->getSceneType() != type) return kRefused;
+  if (character.level < dungeon->minlvl) return kLevelTooLow;
+  return costsEnergy && character.energy < dungeon->energy_consumption ? kNoEnergy : kMay;
+}
+
+bool isLastFloor(const DungeonCfgDef& dungeon, int sceneId) {
+  return floorNumber(dungeon, sceneId) == std::max(dungeon.floor, 1);
+}
 
 obj_dungeawawrd floorAward(Session& session, const DungeonCfgDef& dungeon, const SceneCfgDef& floor) {
   obj_dungeawawrd award;

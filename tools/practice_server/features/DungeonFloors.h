@@ -10,6 +10,7 @@ struct SceneCfgDef;
 
 namespace practice {
 
+struct Character;
 class Session;
 
 /// The dungeon of `dungeons` of which `sceneId` is a floor: a dungeon's floors are its maps from its first one on, as
@@ -25,6 +26,15 @@ bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType t
 /// reads its floor from the record's last two figures, and a scene id reads right only where the dungeon's first map
 /// ends in 01 (the friend and pet dungeons' follow the ordinary ones in the same hundred, and read as floor 11 or 21).
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId);
+
+/// Why the character may not begin a run of `dungeon` at `sceneId`, a scene of `type`: 1 where the scenes do not list
+/// it as one (or there is no dungeon), 91 below the dungeon's level, 16 short of its energy where the run costs it; 0
+/// where he may.
+int startRefusal(const Character& character, const DungeonCfgDef* dungeon, int sceneId, SceneType type,
+                 bool costsEnergy = true);
+
+/// Whether `sceneId` is the last floor of `dungeon`, the one that ends a run cleared.
+bool isLastFloor(const DungeonCfgDef& dungeon, int sceneId);
 
 /// What the dungeon's floor pays the character, given to it: the floor's gold and experience and one of each of its
 /// drops, the items that the dungeon's card names. The drops go to the bag only where they all fit; the record names

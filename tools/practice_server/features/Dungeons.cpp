@@ -126,11 +126,9 @@ void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId,
 }
 
 int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {
-  const SceneCfgDef* scene = row ? SceneCfg::getCfg(sceneId) : nullptr;
-  if (!scene || scene->getSceneType() != kind) return kRefused;
-  if (character.level < row->minlvl) return kLevelTooLow;
-  if (kind == SceneType::DefendStatue && entriesLeft(character) == 0) return kNoEntriesLeft;
-  return character.energy < row->energy_consumption ? kNoEnergy : kEntered;
+  const int refused = startRefusal(character, row, sceneId, kind);
+  const bool mayComeIn = refused == kEntered || refused == kNoEnergy;
+  return mayComeIn && kind == SceneType::DefendStatue && entriesLeft(character) == 0 ? kNoEntriesLeft : refused;
 }
 
 void listEntries(Session& session, const req_get_towerdefense_data&) {

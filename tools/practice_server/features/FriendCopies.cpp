@@ -27,7 +27,7 @@
 namespace practice {
 namespace {
 
-enum Error { kBegun = 0, kRefused = 1, kNoEnergy = 16, kNoRunsLeft = 44 };
+enum Error { kBegun = 0, kRefused = 1, kNoRunsLeft = 44 };
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
 
 constexpr int kRunsADay = 3;
@@ -64,17 +64,27 @@ obj_roleBattleProp partnerOf(Session& session, int roleId) {
   return partner;
 }
 
-/// The run under way, if any: its dungeon and the floor that it stands on.
+/// The run under way, if any: its dungeon and the floor that it stands on. A run begun before the day turned keeps no
+/// record in the new day, which begins with none.
 struct Run {
   int dungeonId = 0;
   int sceneId = 0;
   SceneType type = SceneType::Unknown;
+  bool keepsRecord = true;
 };
 
 /// The dungeons of a run's kind; the pet dungeons' list has a name but no scene type of its own.
 std::vector<const DungeonCfgDef*> dungeonsOf(SceneType type) {
   return type == SceneType::PetDungeon ? DungeonCfg::getDungeonDatasByType("pet_dungeons")
                                        : DungeonCfg::getDungeonDatasByType(type);
+}
+
+/// Whether the run may report `sceneId` ended with `result`: a floor of its own, at or past where it stands, and the
+/// dungeon's last where it is reported cleared as the last.
+bool mayReport(const Run& run, int sceneId, int result) {
+  const std::vector<const DungeonCfgDef*> dungeons = dungeonsOf(run.type);
+  return isFloorOfRun(dungeons, run.type, run.sceneId, sceneId) &&
+         (result != kLastFloorCleared || isLastFloor(*dungeonOfFloor(dungeons, sceneId), sceneId));
 }
 
 /// The record that ends a run: the floor where it ended, with its award when it was the last one cleared. A run that
@@ -110,17 +120,20 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
   // A dungeon left half-way is gone on with, on the run and the energy of the day that began it; one finished today
-  // waits for the next day.
+  // waits for the next day. A run begins at the dungeon's first floor, or goes on at the floor that it reached, and
+  // nowhere else that a client may name.
   const std::string dungeon = row ? std::to_string(row->dungeonid) : std::string();
   const bool begun = row && saved["records"].isMember(dungeon);
-  const bool finished = begun && saved["records"][dungeon].asInt() == kFinished;
+  const int record = begun ? saved["records"][dungeon].asInt() : 0;
+  const bool finished = begun && record == kFinished;
   const bool resumed = begun && !finished;
-  if (!row || finished || !isFriend(character, request.partnerId)) {
+  const bool atItsFloor = row && request.sceneId == (resumed && record != 0 ? record : row->firstmap);
+  if (!row || finished || !atItsFloor || !isFriend(character, request.partnerId)) {
     answer.errorCode = kRefused;
   } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
     answer.errorCode = kNoRunsLeft;
-  } else if (!resumed && character.energy < row->energy_consumption) {
-    answer.errorCode = kNoEnergy;
+  } else {
+    answer.errorCode = startRefusal(character, row, request.sceneId, SceneType::FriendDungeon, !resumed);
   }
   if (answer.errorCode != kBegun) return session.send(answer);
   if (!resumed) {
@@ -144,17 +157,19 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
   ack_finish_friend_dunge answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  // A floor outside the run it holds for him would be paid as he claims: refused, and the run goes on as it stood.
-  if (run.type != SceneType::FriendDungeon ||
-      !isFloorOfRun(dungeonsOf(run.type), run.type, run.sceneId, request.sceneId)) {
+  // A floor outside the run it holds for him, or one cleared as the last that is not, would be paid as he claims:
+  // refused, and the run goes on as it stood.
+  if (run.type != SceneType::FriendDungeon || !mayReport(run, request.sceneId, request.result)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
   run.sceneId = request.sceneId;
-  Json::Value& record = savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)];
-  const std::vector<const DungeonCfgDef*> dungeons = dungeonsOf(run.type);
-  const bool wayOn = request.result == kAreaCleared &&
-                     dungeonOfFloor(dungeons, run.sceneId + 1) == dungeonOfFloor(dungeons, run.sceneId);
+  Json::Value scratch;
+  Json::Value& records = savedOf(session.character())["friendDungeons"]["records"];
+  Json::Value& record = run.keepsRecord ? records[std::to_string(run.dungeonId)] : scratch;
+  const SceneCfgDef* floor = SceneCfg::getCfg(run.sceneId);
+  const bool wayOn = request.result == kAreaCleared && floor && floor->hasPortal &&
+                     !isLastFloor(*dungeonOfFloor(dungeonsOf(run.type), run.sceneId), run.sceneId);
   record = std::max(record.asInt(), wayOn ? run.sceneId + 1 : run.sceneId);
   if (request.result == kAreaCleared) return session.send(answer);
   const bool cleared = request.result == kLastFloorCleared;
@@ -182,12 +197,13 @@ void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
   ack_begin_pet_dunge answer;
   answer.sceneId = request.sceneId;
   answer.partnerId = request.partnerId;
-  if (!row || !isFriend(character, request.partnerId)) {
+  // A pet dungeon keeps no record: every run begins at its first floor.
+  if (!row || request.sceneId != row->firstmap || !isFriend(character, request.partnerId)) {
     answer.errorCode = kRefused;
   } else if (hasFought(saved["fought"], request.partnerId)) {
     answer.errorCode = kNoRunsLeft;
-  } else if (character.energy < row->energy_consumption) {
-    answer.errorCode = kNoEnergy;
+  } else {
+    answer.errorCode = startRefusal(character, row, request.sceneId, SceneType::PetDungeon);
   }
   if (answer.errorCode != kBegun) return session.send(answer);
   saved["fought"].append(request.partnerId);
@@ -206,8 +222,7 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
   Run& run = session.state<Run>();
   ack_finish_pet_dunge answer;
   answer.result = request.result;
-  if (run.type != SceneType::PetDungeon ||
-      !isFloorOfRun(dungeonsOf(run.type), run.type, run.sceneId, request.sceneId)) {
+  if (run.type != SceneType::PetDungeon || !mayReport(run, request.sceneId, request.result)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
@@ -284,6 +299,7 @@ void resetTeamCopy(Session& session, const req_teamcopy_reset& request) {
 
 /// The day's runs and partners start again.
 void newDay(Session& session) {
+  session.state<Run>().keepsRecord = false;
   Json::Value& saved = savedOf(session.character());
   saved["friendDungeons"]["runs"] = 0;
   saved["friendDungeons"]["fought"] = Json::arrayValue;
