@@ -14,6 +14,15 @@
 
 namespace nameplacing {
 
+namespace {
+
+float distanceToBox(engine::Point point, const Rect& box) {
+  const engine::Point nearest(std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY()));
+  return (point - nearest).length();
+}
+
+}  // namespace
+
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
   return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !labelOnTheSignsLine(sign) &&
@@ -74,7 +83,12 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
   if (by.y > kMostRiseInTown ||
       std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside + fartherAside)
     return false;
+  // Over her head, from the sign's foot to the top of each head; beside it, its foot lower than her head's top, from
+  // the sign's middle to the nearest edge of each: there a head a step in front, lower than hers, would be nearer
+  // the foot though the sign stands by her face and off his side.
+  const bool beside = moved.minY() < head.maxY();
   const auto distance = [&](const Rect& other) {
+    if (beside) return distanceToBox(moved.center(), other);
     return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
   };
   const float hers = distance(head);
