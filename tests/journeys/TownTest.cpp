@@ -3368,3 +3368,49 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
     }
   }
 }
+
+// Wren a step or two aside of a titled hero, her name beside the end of his two lines, by Welcome and Fame with the
+// HUD unfolded: it stands a step aside on its line, apart from his, rather than rise over the room kept about his
+// label, far over her hat, where it no longer reads as hers.
+TEST_F(Journey, TownKeepsWrensNameOverHerHatBesideTheHerosLabel) {
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
+  addCharacter({.name = "Brenan", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    enterTownTitled(*this, window, {2001, 2002, 2003});
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    Role& wren = test::standingStill(*this, "Wren");
+    const auto herNameOverHerFigure = [&] {
+      stage().run(0.05f);
+      stage().run(0.05f);  // the view may have glided after the hero
+      const std::vector<engine::Rect> letters = shownLettersOf(wren);
+      return letters.empty() ? std::optional<float>() : letters.front().minY() - wren.getFigureArea().maxY();
+    };
+    // In the street right of the HUD's left columns, whose captions would stand beside her name a step to its left.
+    for (const float feet : {0.0f, 30.0f}) {
+      const Point at = Game::screenToWorldPos({window.width / 2 + feet, 170});
+      // Her letters in the room kept beside the end of his by less than a name steps aside; nearer, hers rises over his
+      // label as over the label of anyone a step behind her.
+      for (const float aside : {-155.0f, -140.0f}) {
+        for (const float along : {-20.0f, -10.0f, 0.0f}) {
+          const auto spot = fmt::format("his feet at {}, Wren {} aside, {} along", feet, aside, along);
+          hero().setPosition(at + Point(0, 600));
+          wren.setPosition(at + Point(aside, along));
+          const std::optional<float> alone = herNameOverHerFigure();
+          ASSERT_TRUE(alone) << spot << ": her name with no one near";
+          hero().setPosition(at);
+          wren.setPosition(at + Point(aside, along));
+          const std::optional<float> beside = herNameOverHerFigure();
+          if (!beside) continue;  // left out is not this test's
+          EXPECT_LE(*beside - *alone, kMostOverHerPlace)
+              << spot << ": her name " << *beside - *alone << " over its place";
+          for (const engine::Rect& his : shownLettersOf(hero()))
+            EXPECT_FALSE(his.intersects(shownLettersOf(wren).front())) << spot << ": on his letters";
+        }
+      }
+    }
+    stage().savePng(fmt::format("town-wrens-name-beside-the-titled-hero-{}.png", window.width));
+  }
+}
