@@ -1,25 +1,24 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
 // and an NPC's quest mark with it, by a line at most, in town by two lines of names and a step: higher, it would stand
-// over the head of another and read as his. In town a name that would rise more than a line stands a step or a few
-// aside on its own line instead where that is clear. In town no name stands less than two capitals over a label of two
-// lines, as a title over a name, where it would read as that label's top line. Such a name waits until the two part;
-// and what would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out
-// while it does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would
-// leave only part of one to be read, and a name, which is drawn over every figure, would read across the figure in
-// front as its own. The hero's own name is never left out for a figure: a player reads his own name whoever steps
-// before him; a monster's figure hides the names behind it as anyone's does, though its own name, where it shows one,
-// stays where it stands. In town, where a player looks for the people by their names, two names keep a capital's height
-// apart, or more on one line, so that each reads as a label of its own, a name first looks for a place a little aside
-// or lower where it would be left out, a name in a row of the HUD's buttons is left out as one more caption would read
-// there, one in front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before
-// a passer-by, whose name gives way to both, and a quest mark stays over its owner's head where it has room and its
-// wide name has none, also over the hero a step behind, whose name rises over it; where the hero's label is all that
-// takes that room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two
-// meet; and where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside
-// her head, where his label gives way to it too if it alone takes every place there. Straight in front of one of the
-// townsfolk, her face behind his head, the hero's label that finds no place off her face gives way to it while he
-// stands so.
+// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines, as
+// a title over a name, where it would read as that label's top line. Such a name waits until the two part; and what
+// would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
+// does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
+// part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
+// own. The hero's own name is never left out for a figure: a player reads his own name whoever steps before him; a
+// monster's figure hides the names behind it as anyone's does, though its own name, where it shows one, stays where it
+// stands. In town, where a player looks for the people by their names, two names keep a capital's height apart, or more
+// on one line, so that each reads as a label of its own, a name first looks for a place a little aside or lower where
+// it would be left out, a name in a row of the HUD's buttons is left out as one more caption would read there, one in
+// front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
+// whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
+// none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
+// room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet; and
+// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head,
+// where his label gives way to it too if it alone takes every place there. Straight in front of one of the townsfolk,
+// her face behind his head, the hero's label that finds no place off her face gives way to it while he stands so.
+//
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head, as his bones draw it, is
