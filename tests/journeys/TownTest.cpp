@@ -3067,6 +3067,8 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
 TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
   constexpr float kAside[] = {-80, -60, 60, 80};  // beside him, clear of his figure
   constexpr float kAlong[] = {-10, 10};           // a step in front of him, or behind
+  // A step behind him, a little aside: his label by her face, her head under a button.
+  constexpr Point kBehind[] = {{-30, 20}, {30, 20}};
   constexpr int kRefuse = 68863;
   addCharacter({.name = "Elwan", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
@@ -3081,12 +3083,6 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
       waitForAnswers();
     };
     waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
-    NPC& mira = *test::npcOf(2002);
-    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToAccept);
-    engine::Node& mark = *mira.getQuestSign();
-    mira.setPosition(hero().getPosition() + Point(0, -300));
-    stage().run(0.05f);
-    const Point home = mark.getPosition();
     const auto buttonAt = [](const char* handler) {
       return test::findByHandler(*MainUI::current(), handler)->getWorldBoundingBox();
     };
@@ -3109,19 +3105,34 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
       for (const float feet : {-200.0f, -170.0f})
         spots.emplace_back(dailies.center().x + across, dailies.minY() + feet);
     }
+    std::vector<Point> beside(std::begin(kBehind), std::end(kBehind));
+    for (const float along : kAlong) {
+      for (const float aside : kAside) beside.emplace_back(aside, along);
+    }
     int judged = 0;
     // Where the picture is taken: where her mark was first lost, or else where his label last gave way to it.
     std::optional<std::pair<Point, Point>> lost;
     std::optional<std::pair<Point, Point>> gaveWay;
-    for (const Point feet : spots) {
-      hero().setPosition(Game::screenToWorldPos(feet));
-      for (const float along : kAlong) {
-        for (const float aside : kAside) {
-          mira.setPosition(hero().getPosition() + Point(aside, along));
+    NPC& mira = *test::npcOf(2002);
+    NPC& elder = *test::npcOf(2001);
+    for (NPC* giver : {&mira, &elder}) {
+      NPC& other = giver == &mira ? elder : mira;
+      giver->showQuestSign(kQuestToAccept);
+      engine::Node& mark = *giver->getQuestSign();
+      giver->setPosition(hero().getPosition() + Point(0, -300));
+      stage().run(0.05f);
+      const Point home = mark.getPosition();
+      for (const Point feet : spots) {
+        hero().setPosition(Game::screenToWorldPos(feet));
+        other.setPosition(hero().getPosition() + Point(-600, 300));
+        for (const Point by : beside) {
+          const auto [aside, along] = std::pair(by.x, by.y);
+          giver->setPosition(hero().getPosition() + by);
           stage().run(0.05f);
           refuseBrann();
-          ASSERT_EQ(mira.getQuestSign(), &mark) << "her quest";
-          const auto spot = fmt::format("his feet at {} {}, Mira {} aside, {} along", feet.x, feet.y, aside, along);
+          ASSERT_EQ(giver->getQuestSign(), &mark) << "her quest";
+          const auto spot =
+              fmt::format("his feet at {} {}, {} {} aside, {} along", feet.x, feet.y, giver->getName(), aside, along);
           const engine::Rect sign = signAtHome(mark, home);
           const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
                                   sign.size.height + 2 * kMarkGlow);
@@ -3129,16 +3140,16 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
           ++judged;
           const std::vector<engine::Rect> his = shownLettersOf(hero());
           if (!mark.isVisible()) {
-            if (!lost) lost = {feet, Point(aside, along)};
+            if (!lost && giver == &mira) lost = {feet, by};
             ADD_FAILURE() << spot << ", he at " << describe(hero().getFigureArea())
                           << ": no mark of hers, with room at " << describe(sign)
-                          << (mira.mNameLabel->isVisible() ? "" : " and no name") << ", his "
+                          << (giver->mNameLabel->isVisible() ? "" : " and no name") << ", his "
                           << (his.size() > 1 ? "two lines"
                               : his.empty()  ? "label gone"
                                              : "name's line");
             continue;
           }
-          if (his.empty()) gaveWay = {feet, Point(aside, along)};
+          if (his.empty() && giver == &mira) gaveWay = {feet, by};
           const engine::Rect box = mark.getWorldBoundingBox();
           const engine::Rect shown(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
                                    box.size.height - 2 * kMarkGlow);
@@ -3148,10 +3159,12 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
                 << spot << ": her mark at " << describe(shown) << " on his letters at " << describe(letters);
         }
       }
+      giver->setPosition(hero().getPosition() + Point(-600, 300));
     }
     EXPECT_GT(judged, 0) << "her mark had room";
     if (const auto shot = lost ? lost : gaveWay) {
       hero().setPosition(Game::screenToWorldPos(shot->first));
+      elder.setPosition(hero().getPosition() + Point(-600, 300));
       mira.setPosition(hero().getPosition() + shot->second);
       stage().run(0.05f);
     }
@@ -3229,9 +3242,11 @@ INSTANTIATE_TEST_SUITE_P(Heroes, MirasMarkAfterTheFirstHandIn,
 
 // Captain Mira, who has quests for the hero, where her walk about the street leaves her, with the HUD folded: her head
 // right under "Dailies", her spear's tip on its caption, with no one near her (and the Elder so under "Gifts" and
-// "Card"); and in the open street under Fame and Dailies, with Wren a step to her left. Wherever her head is in the
-// open, her "!" shows, whole in the window, off the HUD and off every name, and beside her head where its place over it
-// is cut: it is how a player finds her quests. A hero without a title and a titled one, at both sizes.
+// "Card", his "?" too); in the open street under Fame and Dailies, with Wren a step to her left; and under Fame a
+// step behind the hero, who stands a little aside, his label by her face, the HUD folded and unfolded (and the Elder
+// so). Wherever her head is in the open, her mark shows, whole in the window, off the HUD and off every name, and
+// beside her head where its place over it is cut: it is how a player finds her quests. A hero without a title and a
+// titled one, at both sizes.
 TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
   constexpr int kElder = 2001;
   constexpr int kMira = 2002;
@@ -3241,11 +3256,22 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
     const char* under;  // the HUD's button over her head
     Point wren;         // where Wren stands from her feet; none: away
     Point hero;         // where the hero stands from her feet
+    int sign = kQuestToAccept;
+    bool unfolded = false;  // the HUD's buttons unfolded by a tap
   };
   constexpr Giver kGivers[] = {
       {kMira, "onMenuItemDailytaskClicked", {}, {-250, -60}},
       {kElder, "onMenuItemVipBagClicked", {}, {250, -60}},
       {kElder, "onMenuItemMonthCardClicked", {}, {250, -60}},
+      // The Elder waiting for the report of his quest, as a fresh hero meets him.
+      {kElder, "onMenuItemVipBagClicked", {}, {250, -60}, kQuestToHandIn},
+      // A step behind the hero, a little aside, his label by her face.
+      {kMira, "onMenuItemFamousHallClicked", {}, {-30, -20}},
+      {kMira, "onMenuItemFamousHallClicked", {}, {30, -20}},
+      {kElder, "onMenuItemFamousHallClicked", {}, {-30, -20}},
+      {kMira, "onMenuItemFamousHallClicked", {}, {-30, -20}, kQuestToAccept, true},
+      {kMira, "onMenuItemFamousHallClicked", {}, {30, -20}, kQuestToAccept, true},
+      {kElder, "onMenuItemFamousHallClicked", {}, {-30, -20}, kQuestToAccept, true},
       // Wren a step to her left, in front of her or behind, and the hero further off on her side or on Mira's other.
       {kMira, "onMenuItemFamousHallClicked", {-60, -10}, {-190, -60}},
       {kMira, nullptr, {-60, -10}, {-190, -60}},  // between Fame and Dailies
@@ -3265,14 +3291,21 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
       sendTheOthersAway(*this, {kElder, kMira, 2003});
       waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone",
                 10);
-      const std::vector<engine::Rect> hud = hudBoxes();
+      std::vector<engine::Rect> hud = hudBoxes();
+      bool unfolded = false;
       int judged = 0;
       const std::string picture =
           fmt::format("town-givers-mark-in-the-open-{}{}.png", window.width, titled ? "-titled" : "");
       bool lost = false;  // the picture is taken where a mark was first lost, or else at the last place
       for (const Giver& giver : kGivers) {
+        if (giver.unfolded != unfolded) {
+          tapHandler("onMenuItemHandClicked");
+          stage().run(0.5f);
+          unfolded = giver.unfolded;
+          hud = hudBoxes();
+        }
         NPC& npc = *test::npcOf(giver.npc);
-        if (!npc.getQuestSign()) npc.showQuestSign(kQuestToAccept);
+        npc.showQuestSign(giver.sign);
         engine::Node& mark = *npc.getQuestSign();
         const auto buttonAt = [](const char* handler) {
           return test::findByHandler(*MainUI::current(), handler)->getWorldBoundingBox();
@@ -3304,8 +3337,10 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
                                     figure.size.width / 2, figure.size.height / 3);
             if (!wholeInWindow(window, head) || meetsAny(head, hud)) continue;
             ++judged;
-            const auto spot = fmt::format("{} with her head at {}, its top {} under {}'s picture", npc.getName(),
-                                          describe(head), -top, giver.under ? giver.under : "Fame and Dailies");
+            const auto spot =
+                fmt::format("{} with her head at {}, its top {} under {}'s picture{}, the hero at {} {}", npc.getName(),
+                            describe(head), -top, giver.under ? giver.under : "Fame and Dailies",
+                            unfolded ? ", unfolded" : "", giver.hero.x, giver.hero.y);
             if (!mark.isVisibleInTree()) {
               if (!lost) stage().savePng(picture);
               lost = true;
@@ -3331,5 +3366,51 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
       }
       EXPECT_GT(judged, 0) << "a head in the open";
     }
+  }
+}
+
+// Wren a step or two aside of a titled hero, her name beside the end of his two lines, by Welcome and Fame with the
+// HUD unfolded: it stands a step aside on its line, apart from his, rather than rise over the room kept about his
+// label, far over her hat, where it no longer reads as hers.
+TEST_F(Journey, TownKeepsWrensNameOverHerHatBesideTheHerosLabel) {
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
+  addCharacter({.name = "Brenan", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    enterTownTitled(*this, window, {2001, 2002, 2003});
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    Role& wren = test::standingStill(*this, "Wren");
+    const auto herNameOverHerFigure = [&] {
+      stage().run(0.05f);
+      stage().run(0.05f);  // the view may have glided after the hero
+      const std::vector<engine::Rect> letters = shownLettersOf(wren);
+      return letters.empty() ? std::optional<float>() : letters.front().minY() - wren.getFigureArea().maxY();
+    };
+    // In the street right of the HUD's left columns, whose captions would stand beside her name a step to its left.
+    for (const float feet : {0.0f, 30.0f}) {
+      const Point at = Game::screenToWorldPos({window.width / 2 + feet, 170});
+      // Her letters in the room kept beside the end of his by less than a name steps aside; nearer, hers rises over his
+      // label as over the label of anyone a step behind her.
+      for (const float aside : {-155.0f, -140.0f}) {
+        for (const float along : {-20.0f, -10.0f, 0.0f}) {
+          const auto spot = fmt::format("his feet at {}, Wren {} aside, {} along", feet, aside, along);
+          hero().setPosition(at + Point(0, 600));
+          wren.setPosition(at + Point(aside, along));
+          const std::optional<float> alone = herNameOverHerFigure();
+          ASSERT_TRUE(alone) << spot << ": her name with no one near";
+          hero().setPosition(at);
+          wren.setPosition(at + Point(aside, along));
+          const std::optional<float> beside = herNameOverHerFigure();
+          if (!beside) continue;  // left out is not this test's
+          EXPECT_LE(*beside - *alone, kMostOverHerPlace)
+              << spot << ": her name " << *beside - *alone << " over its place";
+          for (const engine::Rect& his : shownLettersOf(hero()))
+            EXPECT_FALSE(his.intersects(shownLettersOf(wren).front())) << spot << ": on his letters";
+        }
+      }
+    }
+    stage().savePng(fmt::format("town-wrens-name-beside-the-titled-hero-{}.png", window.width));
   }
 }

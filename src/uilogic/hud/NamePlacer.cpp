@@ -19,6 +19,7 @@
 // where his label gives way to it too if it alone takes every place there. Straight in front of one of the townsfolk,
 // her face behind his head, the hero's label that finds no place off her face gives way to it while he stands so.
 //
+//
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head, as his bones draw it, is
 // still the nearest under it.
@@ -151,6 +152,27 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
   return false;
 }
 
+std::optional<engine::Point> NamesPlacer::stepAsideRatherThanRise(const Placing& name, float rise) const {
+  // A name that meets only the room kept beside another's letters, as Wren's beside the end of the hero's label, would
+  // rise over it by that label's height and more, far over her own hat: a step aside keeps it on its line, apart.
+  if (!mSeek || name.overhead.liftOver || rise <= kMostRiseOver) return {};
+  const Rect head = headOf(name.overhead);
+  const float middle = name.overhead.area.center().x;
+  const float nearHead = std::min(head.size.width / 2, kMostAside);
+  const Reach reach{std::min(0.0f, head.center().x - nearHead - middle),
+                    std::max(0.0f, head.center().x + nearHead - middle)};
+  for (int aside = 1;; ++aside) {
+    const std::optional<float> across = stepAside(aside, reach);
+    if (!across) return {};
+    const engine::Point by(*across, 0);
+    const Rect own = shifted(name.own, by);
+    const Rect area = shifted(name.overhead.area, by);
+    if (!meets(own) && !onATallLabel(own) && inWindow(area) && !underCaption(name, area) && !underFigure(name, area) &&
+        !overAHeadInFront(name, area))
+      return by;
+  }
+}
+
 void NamesPlacer::place(std::size_t index) {
   Overhead& overhead = mOverheads[index];
   Placing name{.overhead = overhead};
@@ -167,6 +189,10 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
+  if (const std::optional<engine::Point> aside = stepAsideRatherThanRise(name, moved.y)) {
+    moved = *aside;
+    tooHigh = false;
+  }
   bool shown = !tooHigh && !underCaption(name, shifted(overhead.area, moved)) &&
                !underFigure(name, shifted(overhead.area, moved));
   // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD

@@ -14,6 +14,15 @@
 
 namespace nameplacing {
 
+namespace {
+
+float distanceToBox(engine::Point point, const Rect& box) {
+  const engine::Point nearest(std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY()));
+  return (point - nearest).length();
+}
+
+}  // namespace
+
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
   return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !labelOnTheSignsLine(sign) &&
@@ -74,14 +83,18 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
   if (by.y > kMostRiseInTown ||
       std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside + fartherAside)
     return false;
-  const auto distance = [&](const Rect& other) {
-    return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
+  // From the sign's foot to the top of each head; but beside her head, its foot lower than her head's top, and a head
+  // a step in front of her, lower than hers, from the sign's middle to the nearest edge of each: that head's top comes
+  // level with the sign's foot though the sign stands by her face and off his side.
+  const bool beside = moved.minY() < head.maxY();
+  const auto distance = [&](const Rect& to, bool edge) {
+    if (edge) return distanceToBox(moved.center(), to);
+    return (engine::Point(moved.center().x, moved.minY()) - engine::Point(to.center().x, to.maxY())).length();
   };
-  const float hers = distance(head);
   for (Overhead& other : mOverheads) {
-    if (other.owner != overhead.owner && !(overTheHero && other.liftOver) && mayMeetFigure(moved, other.box) &&
-        distance(headOf(other)) <= hers)
-      return false;
+    if (other.owner == overhead.owner || (overTheHero && other.liftOver) || !mayMeetFigure(moved, other.box)) continue;
+    const bool edge = beside && other.box.minY() < overhead.box.minY();
+    if (distance(headOf(other), edge) <= distance(head, edge)) return false;
   }
   return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !labelOnTheSignsLine(moved) &&
          !underFigureInFront(name, moved);

@@ -289,6 +289,9 @@ class NamesPlacer {
   bool mayRise(const Placing& name, const Rect& area, float& lift, bool exactly = true) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
+  /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
+  /// place a step or a few aside at its own height where it rises over nothing and is shown, as far as it moves.
+  std::optional<engine::Point> stepAsideRatherThanRise(const Placing& name, float rise) const;
   /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
   /// finds one, moves the name there and hides the title until the next frame.
   bool seekRoomForTheNamesLine(Placing& name, Reach reach);
