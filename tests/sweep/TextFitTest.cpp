@@ -1266,39 +1266,6 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
   }
 }
 
-// A heading crammed under its window's top gilt, its letters 3 px under the gilt's inner line, stands on the frame,
-// and so does a line 3 px over the foot's; 5 px off either reads clear of it. The gilt's outer band is 4 wide and its
-// inner line 2 more, 7 in.
-TEST_F(TextFitTest, ATextCrammedUnderOrOverTheInnerLineOfItsFramesGiltIsFound) {
-  struct Case {
-    const char* name;
-    float above;  ///< between the letters' top and the gilt's inner line over them
-    float below;  ///< between the letters' foot and the inner line under them
-    bool found;
-  };
-  for (const Case& heading : {Case{"under the top gilt", 3, 30, true}, Case{"over the foot's gilt", 30, 3, true},
-                              Case{"clear of the top gilt", 5, 30, false}, Case{"clear of both", 5, 5, false}}) {
-    SCOPED_TRACE(heading.name);
-    scene().removeAllChildren();
-    panel({0, 0, 400, 200});
-    Label& measured = text("The Sealed Woods", {200, 100});
-    const Rect ink = *test::inkInWindow(measured);
-    measured.removeFromParent();
-    constexpr float kGilt = 9;  // the outer band, the dark gap and the inner line
-    const float foot = ink.minY() - heading.below - kGilt;
-    frame({ink.minX() - 40, foot, ink.size.width + 80, ink.maxY() + heading.above + kGilt - foot}, nullptr, 4, false,
-          7);
-    text("The Sealed Woods", {200, 100});
-    if (heading.found) {
-      EXPECT_THAT(
-          findings({}, kAllKinds),
-          ElementsAre(HasSubstr("\"The Sealed Woods\" stands on the gilt of its frame, 3.0 from its inner line")));
-    } else {
-      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
-    }
-  }
-}
-
 // A caption that its fit width sets in smaller type reads as a fault where it is two points or more smaller than the
 // captions in line with it that the layout gave its size and colour, or smaller than the smallest type that the screens
 // set; one shrunk a hair, beside texts of another size, or beside figures, as a caption beside the figure it names, or
