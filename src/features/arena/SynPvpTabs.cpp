@@ -235,8 +235,8 @@ void SynPvpUI::createContainerContent(ScrollViewBase* view, Node* cell, int inde
   addSlice(card, "Common_TextFrame.png", {170, 196});
   Label& name = addLabel(card, award.awardName, 20, {0, 80});
   name.setMaxWidth(160);
-  addLabel(card, localText(kTextRounds), 18, {-75, -62}, color::kWhite, anchor::kLeft);
-  addLabel(card, Utils::makeStr("%d", arena().rounds()) + "/" + UIMgr::setShowNum(award.rounds), 18, {-75, -86},
+  addLabel(card, localText(kTextRounds), 18, {-75, -59}, color::kWhite, anchor::kLeft);
+  addLabel(card, Utils::makeStr("%d", arena().rounds()) + "/" + UIMgr::setShowNum(award.rounds), 18, {-75, -83},
            color::kWhite, anchor::kLeft);
 
   CItemButton* icon = CItemButton::create(award.awardImage, "", kUiFont, 20);

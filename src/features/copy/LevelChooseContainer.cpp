@@ -37,6 +37,10 @@ constexpr float kPictureScale = 0.6f;
 constexpr int kTextDepth = 10;
 constexpr float kNameWidth = 148;  // inside the gilt of the cell's frame, which long names in wide letters overrun
 constexpr float kNameFont = 22;
+/// How far a name or a locked copy's level stands under the cell's middle, as a share of the grid's height, less a lift
+/// that keeps the tails of its letters off the gilt of the cell's frame.
+constexpr float kNameBelow = 0.1f;
+constexpr float kNameLift = 2;
 constexpr float kCaptionWidth = 140;  // on the button
 constexpr float kStampTurn = -38;
 // Aslant, the stamp keeps to the copy's picture, clear of the name below it.
@@ -115,7 +119,8 @@ Label& LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) 
   addChild(picture, 0, copy.getSceneID());
 
   const float height = getContentSize().height;
-  Label& name = outline(addLabel(*this, copy.name, kNameFont, centre - Point(0, 0.1f * height), {255, 169, 0}));
+  Label& name =
+      outline(addLabel(*this, copy.name, kNameFont, centre - Point(0, kNameBelow * height - kNameLift), {255, 169, 0}));
   name.setDepth(kTextDepth);
   name.setMaxWidth(kNameWidth);
 
@@ -184,7 +189,7 @@ Label* LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre
   picture.setColor({98, 98, 98});
   // Where an open copy names itself, under the picture: across it, the words ran past the picture's edges.
   Label& level = outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22,
-                                  centre - Point(0, 0.1f * getContentSize().height), {147, 124, 96}));
+                                  centre - Point(0, kNameBelow * getContentSize().height - kNameLift), {147, 124, 96}));
   level.setDepth(kTextDepth);
   level.setMaxWidth(kNameWidth);
   return &level;

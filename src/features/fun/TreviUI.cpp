@@ -263,7 +263,7 @@ void TreviAwardList::reload() {
   mTableView->setDelegate(this);
   mTableView->setDirection(ScrollDirection::Vertical);
   mTableView->setFillOrder(FillOrder::TopDown);
-  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 293)});
+  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 290)});
   addChild(mTableView);
   mTableView->reloadData();
 }

@@ -36,7 +36,7 @@ constexpr float kLockedLevelBelow = 52;
 /// An event's time left stands at the top of its cell, inside the gilt: no wider than this, and this far above the
 /// recommended power's row.
 constexpr float kTimeLeftWidth = 150;
-constexpr float kTimeLeftAbove = 146;
+constexpr float kTimeLeftAbove = 143;
 /// The recommended power lies on a strip of ink whose band is 22 px high and 4 px below the picture's middle (of 30):
 /// the strip stands that much higher, less the pixel by which the gold stands below the texts, so that the band's
 /// middle meets the gold's; the gold, 24 px high, is pressed to 20 so as to lie on the band.

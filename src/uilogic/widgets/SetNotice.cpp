@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFontSize = 22;
 constexpr float kRowHeight = 32;
-constexpr float kMargin = 75;    // the title's band and the foot, around the rows
+constexpr float kMargin = 78;    // the title's band and the foot, around the rows
 constexpr float kInset = 40;     // the steps' left edge, from the dialog's
 constexpr float kPartSpace = 8;  // about a space at the notice's size
 constexpr Color kTitleColour{248, 146, 0};
