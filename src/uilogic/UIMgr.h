@@ -162,7 +162,9 @@ class UIMgr {
                                    Color contentColor, float contentFontSize);
   void showOneBtnCommonDialogForSynPvp(const std::string& title, const std::string& content, DialogCallback callback,
                                        const std::string& caption);
-  void showAddEnergyDialog();
+  /// Offers the day's next purchase of energy. Where `shortOfEnergy`, as when a start is refused for it, the dialog
+  /// says so first; the HUD's own button asks without it.
+  void showAddEnergyDialog(bool shortOfEnergy = true);
   /// Does nothing when none is up.
   void closeCommonDialog();
 

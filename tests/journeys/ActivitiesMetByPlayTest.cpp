@@ -139,6 +139,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   stage().run(1);
   test::tapWhatTheGuidanceNames(*this, *dungeons(), "the way down");
   EXPECT_TRUE(shows("Buy Energy"));
+  EXPECT_THAT(texts(), Contains(StartsWith("Not enough energy. Spend 20 diamonds on 50 energy?")));
   EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
   EXPECT_FALSE(book().isCanSubmit(kOldMineQuest)) << "a start refused enters nothing";
   tapText("OK");

@@ -24,6 +24,7 @@
 #include "protocol/messages/Quiz.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -35,6 +36,7 @@ namespace {
 enum Topic { kDaily = 4, kShops = 5 };
 
 const Journey::Hero kHelped{.name = "Robin", .level = 12};
+constexpr int kWoodsPass = 907;
 
 HelperUI* helper() { return uiMgr().find<HelperUI>(); }
 DailyAnswer* quiz() { return uiMgr().find<DailyAnswer>(); }
@@ -225,7 +227,7 @@ TicketActivityUI& openTheLimitedCopiesIn(Journey& journey, engine::Size window) 
 }
 
 TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
-  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{kWoodsPass, 1}}); });
   enterTown();
   openTheLimitedCopies(*this);
   EXPECT_TRUE(shows("Only a pass opens the way."));
@@ -276,7 +278,7 @@ TEST_F(Journey, MerchantLimitedCopiesKeepTheirHeadingsOffTheGiltAndTheRewardsUnd
   constexpr float kGilt = 12;  // the window's top edge to the foot of its gilt's inner line
   constexpr float kRoomUnderTheGilt = 5;
   constexpr float kRoom = 3;
-  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{kWoodsPass, 1}}); });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
     TicketActivityUI& copies = openTheLimitedCopiesIn(*this, window);
@@ -309,7 +311,7 @@ TEST_F(Journey, MerchantLimitedCopiesKeepTheirHeadingsOffTheGiltAndTheRewardsUnd
 // A copy's preview is narrower than the row of cards: no piece of a card's name shows beside it ("Slime Ru"), and
 // closed, it gives the cards and the activity's line back, in either window.
 TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
-  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{kWoodsPass, 1}}); });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
     TicketActivityUI& copies = openTheLimitedCopiesIn(*this, window);
@@ -327,26 +329,60 @@ TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
   }
 }
 
-TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
-  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 2}}); });
-  enterTown();
-  press(*this, "onMenuItemPeopleClicked");
-  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
-  stage().step();
+/// The bag's grid that holds a Woods Pass, or -1.
+int gridOfThePass() {
   const BackBag& bag = *Game::mMainRole->mBackBag;
-  int grid = -1;
-  for (int index = 0; index < bag.getCapacity() && grid < 0; ++index) {
-    if (bag.getItem(index).itemId == 907) grid = index;
+  for (int index = 0; index < bag.getCapacity(); ++index) {
+    if (bag.getItem(index).itemId == kWoodsPass) return index;
   }
+  return -1;
+}
+
+/// From the town's HUD to the bag, and through the pass in it to the copies that it opens.
+void openThePassInTheBag(Journey& journey) {
+  press(journey, "onMenuItemPeopleClicked");
+  journey.waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  journey.stage().step();
+  const int grid = gridOfThePass();
   ASSERT_GE(grid, 0);
-  test::tapTags(stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + grid});
-  waitForAnswers();
-  press(*this, "onMenuItemsyntheticClicked");
-  waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the pass's copies");
+  test::tapTags(journey.stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + grid});
+  journey.waitForAnswers();
+  press(journey, "onMenuItemsyntheticClicked");
+  journey.waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the pass's copies");
   EXPECT_EQ(uiMgr().find<TicketActivityUI>()->getActivityID(), 51);
+}
+
+TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{kWoodsPass, 2}}); });
+  enterTown();
+  openThePassInTheBag(*this);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(uiMgr().find<BagUI>(), nullptr);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
+}
+
+// A new hero meets the Sealed Woods by play: the raiders' papers, handed in with Raider Camp a level after Slime Rush
+// opens, hold a Woods Pass, which the bag leads to the woods, and Slime Rush is entered with it.
+TEST_F(Journey, MerchantTicketFoundInTheRaidersPapersEntersSlimeRush) {
+  constexpr int kRaiderCamp = 111;
+  constexpr int kSlimeRush = 506601;
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest < kRaiderCamp; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["quests"]["doing"][std::to_string(kRaiderCamp)].append(1);  // the camp is won
+  });
+  enterTown();
+  ASSERT_EQ(gridOfThePass(), -1);
+  test::handIn(*this, {"[Main] Raider Camp (Complete)", "What is next?"});
+  waitUntil([] { return gridOfThePass() >= 0; }, "the pass in the bag");
+  waitForAnswers();
+  openThePassInTheBag(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  press(*this, "onCopyTouchUpInside", kSlimeRush);
+  EXPECT_TRUE(shows("Enter"));
+  press(*this, "onMenuItemGotoCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
+  EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -182,6 +184,18 @@ TEST_P(RankingsFriendDungeons, ShowTheirEntriesLeftClearOfTheEnergy) {
   stage().savePng(fmt::format("rank/friend-dungeons-{}.png", GetParam().width));
   EXPECT_THAT(texts(), IsSupersetOf({"Entries left today", "3", "Energy", "100/120"}));
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<DungeonsUI>(), "DungeonsUI", {}), IsEmpty());
+  // The card's name, longer than its half of the plate, keeps a gap from the card's icon.
+  DungeonsUI& screen = *uiMgr().find<DungeonsUI>();
+  auto* name = dynamic_cast<engine::Label*>(test::findByText(screen, "Twin Caverns"));
+  ASSERT_NE(name, nullptr);
+  const std::optional<engine::Rect> ink = test::inkInWindow(*name);
+  const std::vector<engine::Node*> nodes = test::allNodes(screen);
+  const auto icon = std::ranges::find_if(nodes, [](engine::Node* node) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    return sprite && sprite->getImageName() == "Dungeon_2.png";
+  });
+  ASSERT_TRUE(ink && icon != nodes.end());
+  EXPECT_GE(ink->minX(), (*icon)->getWorldBoundingBox().maxX() + 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, RankingsFriendDungeons, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
@@ -288,6 +302,126 @@ TEST_F(Journey, RankingsFriendDungeonLeftOnItsSecondFloorGoesOnThere) {
   stage().savePng("rank/friend-dungeon-won.png");
   press(*this, "onMenuItemConfirmClicked");
   waitForTown();
+}
+
+namespace {
+
+/// Down the Twin Caverns today with Ada to their second floor and left there, with diamonds for a reset and, at
+/// `vipLevel`, the resets that it allows.
+auto leftTheTwinCavernsOnTheirSecondFloor(int vipLevel) {
+  return [vipLevel](practice::Character& character) {
+    withFriends(character);
+    character.rmb = 100;
+    character.saved["vip"]["level"] = vipLevel;
+    Json::Value& saved = character.saved["friendCopies"]["friendDungeons"];
+    saved["records"][std::to_string(kTwinCaverns)] = kTwinCavernsSecondFloor;
+    saved["runs"] = 1;
+    saved["fought"].append(kAda);
+    saved["last"] = kAda;
+  };
+}
+
+engine::Node* resetOfTheTwinCaverns() {
+  DungeonsUI* screen = uiMgr().find<DungeonsUI>();
+  engine::Node* button = screen ? test::findByHandler(*screen, "onMenuItemTheResetClicked", kTwinCaverns) : nullptr;
+  return button && button->isVisibleInTree() ? button : nullptr;
+}
+
+}  // namespace
+
+// Cleared today, a friend dungeon's Reset asks first what it costs; confirmed, it is bought, its card offers a new
+// run, and that run begins at the first floor with a friend who has not helped today, on one more of the day's entries.
+TEST_F(Journey, RankingsFriendDungeonClearedIsResetForDiamondsAndEnteredAgain) {
+  addCharacter({.level = 16}, leftTheTwinCavernsOnTheirSecondFloor(2));  // VIP 2: one reset a day
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsSecondFloor && !Game::mIsSwitchingScene; },
+            "the second floor");
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+
+  openFriendDungeons(*this);
+  EXPECT_TRUE(shows("Cleared"));
+  ASSERT_NE(resetOfTheTwinCaverns(), nullptr);
+  server().forgetReceived();
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    if (window.width != 1136) {
+      tapText("Cancel");
+      press(*this, "onMenuItemCloseClicked");
+      setWindowSize(window);
+      enterTown();
+      openFriendDungeons(*this);
+    }
+    press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
+    EXPECT_TRUE(
+        shows("Start Twin Caverns again from its first floor? Resets cost 10 diamonds in turn, up to 1 a day."));
+    stage().savePng(fmt::format("rank/friend-dungeon-reset-dialog-{}.png", window.width));
+  }
+  EXPECT_TRUE(server().received<req_friendDunge_reset>().empty()) << "nothing is bought before OK";
+  tapText("OK");
+  waitForText("The dungeon has been reset.");
+  EXPECT_THAT(server().received<req_friendDunge_reset>(),
+              ElementsAre(Field(&req_friendDunge_reset::dungeonId, kTwinCaverns)));
+  waitUntil([] { return resetOfTheTwinCaverns() == nullptr; }, "the card without a record");
+  EXPECT_TRUE(hero().mTeamDungeonMgr->isNewFight(kTwinCaverns));
+  EXPECT_TRUE(shows("Start"));
+  EXPECT_EQ(hero().getRmb(), 90) << "the row's first price";
+  stage().savePng("rank/friend-dungeon-reset-960.png");
+
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
+  stage().step(2);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor && !Game::mIsSwitchingScene; },
+            "the Twin Caverns' first floor");
+  EXPECT_THAT(server().received<req_begin_friend_dunge>(),
+              ElementsAre(AllOf(Field(&req_begin_friend_dunge::sceneId, kTwinCavernsFloor),
+                                Field(&req_begin_friend_dunge::partnerId, Ne(kAda)))));
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["friendCopies"]["friendDungeons"]["runs"].asInt(), 2);
+  });
+}
+
+/// Cleared the Twin Caverns today, at `vipLevel`, with `resetsUsed` of the dungeon's resets bought today.
+auto clearedTheTwinCavernsToday(int vipLevel, int resetsUsed) {
+  return [vipLevel, resetsUsed](practice::Character& character) {
+    leftTheTwinCavernsOnTheirSecondFloor(vipLevel)(character);
+    Json::Value& saved = character.saved["friendCopies"]["friendDungeons"];
+    saved["records"][std::to_string(kTwinCaverns)] = -1;
+    if (resetsUsed > 0) saved["resets"][std::to_string(kTwinCaverns)] = resetsUsed;
+  };
+}
+
+// A reset refused says why and costs nothing: without a VIP level that allows one, the Reset says so at once and asks
+// nothing; with the day's reset of the dungeon used, the server refuses it and the card stays as it was.
+TEST_F(Journey, RankingsFriendDungeonResetWithoutAVipLevelSaysWhy) {
+  addCharacter({.level = 16}, clearedTheTwinCavernsToday(0, 0));
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
+  EXPECT_TRUE(shows("No resets left today. A higher VIP level gives more."));
+  EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI"));
+  EXPECT_TRUE(server().received<req_friendDunge_reset>().empty());
+}
+
+TEST_F(Journey, RankingsFriendDungeonResetPastTheDaysRefusedLosesNothing) {
+  addCharacter({.level = 16}, clearedTheTwinCavernsToday(2, 1));
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
+  tapText("OK");
+  waitForText("There are no resets left today.");
+  EXPECT_TRUE(shows("Cleared"));
+  EXPECT_NE(resetOfTheTwinCaverns(), nullptr);
+  EXPECT_FALSE(hero().mTeamDungeonMgr->isNewFight(kTwinCaverns));
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().rmb, 100);
+    EXPECT_EQ(session.character().saved["friendCopies"]["friendDungeons"]["records"][std::to_string(kTwinCaverns)], -1);
+  });
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.

@@ -25,6 +25,7 @@
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "support/Faults.h"
@@ -708,6 +709,7 @@ namespace {
 
 constexpr int kHuntingGrounds = 506601;
 constexpr int kTicketActivity = 51;
+constexpr int kWoodsPass = 907;  // what the hunting grounds cost to enter
 enum LimitLines { kKills = 777, kKillLine = 300, kAwards = 555 };
 
 LimitTimerMgr& hunt() { return *LimitTimerMgr::mCurrent; }
@@ -718,6 +720,14 @@ bool isEnabled(Journey& journey, const std::string& handler) {
   auto* item = dynamic_cast<engine::MenuItem*>(test::findByHandler(*accounts(), handler));
   static_cast<void>(journey);
   return item && item->isEnabled();
+}
+
+/// A hero of level 20 with the pass that the hunting grounds ask for, and `diamonds`.
+auto withThePass(int diamonds) {
+  return [diamonds](practice::Character& character) {
+    character.rmb = diamonds;
+    practice::fillBag(character, {{kWoodsPass, 1}});
+  };
 }
 
 /// Enters the hunting grounds through the manager, as the ticket activities' screen will, and hunts until the time
@@ -732,7 +742,7 @@ void huntUntilTheTimeIsUp(Journey& journey, int score) {
 }  // namespace
 
 TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
-  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 50; });
+  addCharacter(levelTwenty(), withThePass(50));
   enterTown();
   huntUntilTheTimeIsUp(*this, 160);
   EXPECT_THAT(server().received<req_enter_tlk_copy>(),
@@ -766,7 +776,7 @@ TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
 }
 
 TEST_F(Journey, TimedCopyLimitedKeepsItsChestWhenTheDrawIsRefused) {
-  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 0; });
+  addCharacter(levelTwenty(), withThePass(0));
   enterTown();
   huntUntilTheTimeIsUp(*this, 60);
   // Without diamonds the draw is refused: the tip says why, and both ways out stay open.
@@ -785,7 +795,7 @@ TEST_F(Journey, TimedCopyLimitedDrawFromAChestWithoutOtherAwardsStillLeadsToTown
   // opens all the same.
   for (const char* award : {"awards1", "awards2", "awards3"})
     overrideValue("time_limit_activity.ini", "506601", award, "108");
-  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 50; });
+  addCharacter(levelTwenty(), withThePass(50));
   enterTown();
   huntUntilTheTimeIsUp(*this, 60);
   press(*this, "onMenuItemGetChargeClicked");
@@ -804,7 +814,7 @@ class LimitedCopyNumbers : public Journey, public WithParamInterface<engine::Siz
 TEST_P(LimitedCopyNumbers, RiseClearOfTheKillsAndTheAwards) {
   const engine::Size window = GetParam();
   setWindowSize(window);
-  addCharacter(levelTwenty());
+  addCharacter(levelTwenty(), [](practice::Character& character) { practice::fillBag(character, {{kWoodsPass, 1}}); });
   enterTown();
   hunt().reqEnterLimitTimerCopy(kHuntingGrounds, kTicketActivity);
   waitUntil(hunting, "the hunting grounds");

@@ -667,6 +667,7 @@ TEST_F(Journey, TownHudFollowsTheNotices) {
   test::leaveThePetsLesson(*this);
 
   tapHandler("onMenuItemAddEnergyClicked");
+  EXPECT_THAT(texts(), Not(testing::Contains(testing::HasSubstr("Not enough energy")))) << "asked for, not refused for";
   tapText(localText(10002));
   waitUntil([] { return hero().getFatBuyTimes() == 1; }, "the purchase");
   EXPECT_GT(std::stoi(frameText(1113)), 40);

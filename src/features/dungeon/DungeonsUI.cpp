@@ -101,6 +101,7 @@ enum TextId {
   kTextResetMessage = 11561,
   kTextResetOneFloor = 72787,
   kTextResetTitle = 11562,
+  kTextFriendResetMessage = 76010,
   kTextConfirm = 10002,
   kTextCancel = 10003,
   kTextGuidance = 68267,
@@ -133,6 +134,9 @@ constexpr float kIconHeight = 64;  // what the title plate holds
 constexpr float kCaptionFont = 22;
 constexpr float kCaptionInset = 10;  // from a button's sides to the caption on it
 constexpr float kNameFont = 24;
+constexpr Point kNamePlace{156, 411};
+constexpr float kNameGap = 8;  // between the card's icon and a long name, and between the name and the gilt
+constexpr float kGilt = 6;
 constexpr float kStartFont = 26;
 constexpr float kTipsButtonFont = 20;
 constexpr int kGuidanceDirection = 4;
@@ -144,6 +148,19 @@ MainRole& role() { return *World::mMainRole; }
 
 Label& addCardLabel(Node& parent, const std::string& text, float size, Point at, Color color = color::kWhite) {
   return outline(addLabel(parent, text, size, at, color));
+}
+
+/// A name centred on its plate that would meet the icon moves right, up to the gilt, and shrinks where even so it
+/// would not fit between the two.
+void placeName(Label& name, float iconRight) {
+  const float left = iconRight + kNameGap;
+  const float right = kCardSize.width - kGilt - kNameGap;
+  float width = name.getContentSize().width;
+  if (width > right - left) {
+    name.setScale((right - left) / width);
+    width = right - left;
+  }
+  name.setPositionX(std::clamp(kNamePlace.x, left + width / 2, right - width / 2));
 }
 
 MenuItem& addButton(Node& parent, Point at, int menuTag, int itemTag, const char* normal, const char* pressed,
@@ -316,7 +333,8 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
 
   const Color nameColor = node(kFrame, kTemplate).getChildByTag(kTemplateName)->getColor();
   const Color dropColor = node(kFrame, kTemplate).getChildByTag(kTemplateDrops)->getColor();
-  addCardLabel(cardNode, row.dungeonname, kNameFont, {156, 411}, nameColor);
+  placeName(addCardLabel(cardNode, row.dungeonname, kNameFont, kNamePlace, nameColor),
+            image.getPositionX() + image.getContentSize().width * image.getScaleX());
   // The rule under the drops runs across the whole inner panel, inside its gilt, whatever the picture's own width.
   Sprite& rule = addSprite(cardNode, "Attri_CutoffLine.png", {kBodyPlace.x + kRuleInset, 160});
   rule.setAnchorPoint({0, 0});
@@ -651,9 +669,28 @@ void DungeonsUI::startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy
 void DungeonsUI::onMenuItemTheResetClicked(MenuItem* item) {
   if (!item) return;
   mDungeonId = item->getTag();
-  if (mSceneType == SceneType::FriendDungeon) return reqResetFriendDung();
-  if (mSceneType != SceneType::Dungeon) return;
-  if (const DungeonCfgDef* row = rowOf(mDungeonId)) sweepOrReset(*row);
+  const DungeonCfgDef* row = rowOf(mDungeonId);
+  if (!row) return;
+  if (mSceneType == SceneType::FriendDungeon) return askFriendReset(*row);
+  if (mSceneType == SceneType::Dungeon) sweepOrReset(*row);
+}
+
+void DungeonsUI::askFriendReset(const DungeonCfgDef& row) {
+  // The day's resets of the dungeon are the server's count; what the VIP level allows, and their prices, are known
+  // here.
+  const int resets = resetsOfVip(role().getVipLvl());
+  if (resets <= 0) return failTip(atHighestVip() ? kTextNoResetsAtTop : kTextNoResetsMoreWithVip);
+  std::string prices;
+  for (int reset = 0; reset < resets; ++reset) {
+    const int price = DungeonCfg::getResetCost(row.dungeonid, reset);
+    if (price < 0) break;
+    prices += Utils::makeStr(prices.empty() ? "%d" : ", %d", price);
+  }
+  uiMgr().showCommonDialog(
+      localText(kTextResetTitle),
+      localText(kTextFriendResetMessage, Utils::makeStr("%s", row.dungeonname), prices, resets),
+      {this, &DungeonsUI::reqResetFriendDung}, [] { CommonDialogPerform::cancelAddEnergy(); }, localText(kTextConfirm),
+      localText(kTextCancel));
 }
 
 void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {

@@ -100,6 +100,8 @@ class DungeonsUI : public UILayer {
   void startNormalDungeon(const DungeonCfgDef& row);
   void startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy);
   void sweepOrReset(const DungeonCfgDef& row);
+  /// Asks before a friend dungeon's reset, which the dialog's OK sends; refused here where the VIP level gives none.
+  void askFriendReset(const DungeonCfgDef& row);
 
   SceneType mSceneType = SceneType::Dungeon;
   int mDungeonId = -1;

@@ -35,6 +35,8 @@ enum Text {
   kTextRmb = 13259,
   kTextGold = 13260,
   kTextEnergyOffer = 13261,
+  kTextShortOfEnergyOffer = 76011,
+  kTextShortOfEnergyNoneToBuy = 76012,
   kTextBuyEnergy = 13262,
 };
 
@@ -194,18 +196,19 @@ void CommonDialogPerform::sureResetZodiacProgress() {
   events::publish(ZodiacResetConfirmed{});
 }
 
-void UIMgr::showAddEnergyDialog() {
+void UIMgr::showAddEnergyDialog(bool shortOfEnergy) {
   const MainRole* role = World::mMainRole;
   if (!role) return;
   const VipPrivilegeCfgDef* privileges = VipPrivilegeCfg::getCfg(role->getVipLvl());
   const int bought = role->getFatBuyTimes();
   const int left = saturatedInt((privileges ? privileges->fatbuytimes : 0) - static_cast<double>(bought));
-  if (left <= 0) return failTip(kTextNoEnergyLeftToBuy);
+  if (left <= 0) return failTip(shortOfEnergy ? kTextShortOfEnergyNoneToBuy : kTextNoEnergyLeftToBuy);
 
   int moneyKind = kCostNone;
   const int cost = BuyCfg::getCost(BuyType::Energy, bought, moneyKind);
   const std::string money = localText(moneyKind == kCostRmb ? kTextRmb : kTextGold);
   showCommonDialog(localText(kTextBuyEnergy),
-                   localText(kTextEnergyOffer, cost, money, BuyCfg::getAddpoint(BuyType::Energy), left),
+                   localText(shortOfEnergy ? kTextShortOfEnergyOffer : kTextEnergyOffer, cost, money,
+                             BuyCfg::getAddpoint(BuyType::Energy), left),
                    CommonDialogPerform::addEnergyConfirm, CommonDialogPerform::cancelAddEnergy);
 }

@@ -30,7 +30,7 @@ void stopAndStand() {
 /// The HUD's own buttons. The features' are in their declarations.
 const HudButton kButtons[] = {
     {"onMenuItemChnnelClicked", [] { World::mOtherRoleMgr->reqGetLineList(); }},
-    {"onMenuItemAddEnergyClicked", [] { uiMgr().showAddEnergyDialog(); }},
+    {"onMenuItemAddEnergyClicked", [] { uiMgr().showAddEnergyDialog(false); }},
     {"onMenuItemChangePetAIClicked", switchPetAi},
     {"onMenuItemShopingClicked", [] {}},
     {"onMenuItemGoldClicked", [] {}},

@@ -180,6 +180,36 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
   returnToTown(session);
 }
 
+/// A friend dungeon fought today starts again from its first floor, for the table's price of the day's next reset of
+/// it, as often a day as the VIP level allows. The run it starts takes one of the day's entries, as any other does, and
+/// the friends who helped today still help no more.
+void resetFriendDungeon(Session& session, const req_friendDunge_reset& request) {
+  enum Refusal { kNotFought = 1, kNoResetsLeft = 102, kNoDiamonds = 105 };
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character)["friendDungeons"];
+  const DungeonCfgDef* row = DungeonCfg::getDungeonCfg(SceneType::FriendDungeon, request.dungeonId);
+  const std::string dungeon = std::to_string(request.dungeonId);
+  const int used = saved["resets"][dungeon].asInt();
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(character.saved["vip"]["level"].asInt());
+  const int price = row ? DungeonCfg::getResetCost(row->dungeonid, used) : -1;
+  ack_friendDunge_reset answer;
+  if (!row || !saved["records"].isMember(dungeon)) {
+    answer.errorCode = kNotFought;
+  } else if (!vip || used >= vip->dungresettimes || price < 0) {
+    answer.errorCode = kNoResetsLeft;
+  } else if (character.rmb < price) {
+    answer.errorCode = kNoDiamonds;
+  }
+  if (answer.errorCode != 0) return session.send(answer);
+  giveRmb(session, -price);
+  saved["records"].removeMember(dungeon);
+  saved["resets"][dungeon] = used + 1;
+  for (const std::string& id : saved["records"].getMemberNames()) {
+    answer.records.push_back({std::stoi(id), saved["records"][id].asInt()});
+  }
+  session.send(answer);
+}
+
 // Pet dungeons
 
 void sendPetDungeons(Session& session, const req_getpetdunge_data&) {
@@ -297,13 +327,14 @@ void resetTeamCopy(Session& session, const req_teamcopy_reset& request) {
   session.send(answer);
 }
 
-/// The day's runs and partners start again.
+/// The day's runs, partners and resets start again.
 void newDay(Session& session) {
   session.state<Run>().keepsRecord = false;
   Json::Value& saved = savedOf(session.character());
   saved["friendDungeons"]["runs"] = 0;
   saved["friendDungeons"]["fought"] = Json::arrayValue;
   saved["friendDungeons"]["records"] = Json::objectValue;
+  saved["friendDungeons"]["resets"] = Json::objectValue;
   saved["petDungeons"]["fought"] = Json::arrayValue;
   saved["teamCopies"] = Json::objectValue;
   session.send(notify_sys_reset_teamcopy{});
@@ -313,6 +344,7 @@ const Feature feature([](Routes& routes) {
   routes.on(sendFriendDungeons);
   routes.on(beginFriendDungeon);
   routes.on(finishFriendFloor);
+  routes.on(resetFriendDungeon);
   routes.on(sendPetDungeons);
   routes.on(beginPetDungeon);
   routes.on(finishPetFloor);

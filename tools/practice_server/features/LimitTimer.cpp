@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/Random.h"
+#include "common/Rewards.h"
+#include "config/event/ActivityCfg.h"
 #include "config/pve/TimeLimitKillCopyCfg.h"
 #include "config/role/ItemCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Copy.h"
@@ -18,7 +22,14 @@
 namespace practice {
 namespace {
 
-enum Error { kRefused = 95, kNoDiamonds = 105, kBagFull = 17 };  // the client names them
+enum Error {
+  kRefused = 95,
+  kNoDiamonds = 105,
+  kBagFull = 17,
+  kLevelTooLow = 91,
+  kNoEnergy = 16,
+  kNoPass = 130
+};  // the client names them
 enum LeaveType { kTicket = 0, kDraw = 1 };
 
 constexpr int kDrawCost = 10;  // diamonds
@@ -75,10 +86,22 @@ void enter(Session& session, const req_enter_tlk_copy& request) {
   ack_enter_tlk_copy answer;
   answer.sceneId = request.sceneId;
   Run& run = session.state<Run>();
+  // A copy of a pass's list is entered for what its row costs, the pass and the energy, at its level or above.
+  const LimitActivityDef* entry = LimitActivityCfg::getLimitByMapID(request.sceneId);
+  std::vector<ItemGroup> passes;
+  int energy = 0;
+  if (entry) rewardsCmds2ItemArray(entry->cost, passes, nullptr, nullptr, nullptr, nullptr, nullptr, &energy);
   if (!copy || run.sceneId != 0) {
     answer.errorCode = kRefused;
-    return session.send(answer);
+  } else if (entry && session.character().level < entry->minlvl) {
+    answer.errorCode = kLevelTooLow;
+  } else if (session.character().energy < energy) {
+    answer.errorCode = kNoEnergy;
+  } else if (!takeItems(session, passes)) {
+    answer.errorCode = kNoPass;
   }
+  if (answer.errorCode != 0) return session.send(answer);
+  giveEnergy(session, -energy);
   const std::time_t now = Clock::now();
   run = Run{.sceneId = request.sceneId, .endsAt = now + copy->lasttime, .lastRefresh = now};
   answer.seconds = copy->lasttime;
