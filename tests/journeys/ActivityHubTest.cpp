@@ -22,6 +22,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quiz.h"
+#include "support/SizeNames.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -405,9 +406,7 @@ TEST_P(ActivityHubCells, NamesKeepClearOfTheIconsRingAndTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, ActivityHubCells, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // A card reads its kind over its name; a name that begins with its kind, as the quiz's, does not say the kind twice.
 // The kind reads as a tag of its own, not as the first of the name's lines, in a colour of its own, over a name of

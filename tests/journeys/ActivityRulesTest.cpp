@@ -331,7 +331,7 @@ TEST_F(Journey, ActivityRulesOpenTheHallOfFameAlikeFromTheHubAndTheTrials) {
   openTheHallFromTheHubAndTheTrials(*this, {1136, 640});
 }
 
-TEST_F(Journey, ActivityRulesOpenTheHallOfFameAlikeFromTheHubAndTheTrialsAt960) {
+TEST_F(Journey, ActivityRulesOpenTheHallOfFameAlikeFromTheHubAndTheTrialsIn960x640) {
   openTheHallFromTheHubAndTheTrials(*this, {960, 640});
 }
 

@@ -21,6 +21,7 @@
 #include "protocol/messages/Alliance.h"
 #include "protocol/messages/Ranking.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/Contrast.h"
 #include "support/game/Journey.h"
@@ -375,9 +376,7 @@ TEST_P(AllianceBondsWithNoAlly, IconsKeepOffTheStickAndTheirCaptionsOffTheExperi
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, AllianceBondsWithNoAlly, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {
   setWindowSize({960, 640});

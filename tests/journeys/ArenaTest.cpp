@@ -26,6 +26,7 @@
 #include "protocol/messages/Arena.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -770,6 +771,4 @@ TEST_P(ArenaAtSize, ArenaLogEndsClearOfTheWindowsGilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);

@@ -40,6 +40,7 @@
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/SetNotices.h"
@@ -749,10 +750,7 @@ TEST_P(BagWornTip, WornPiecesTipSetsEachCaptionWellInsideItsButton) {
   EXPECT_EQ(uiMgr().find<EquipTransformationUI>()->mEquipPos, kCapSlot + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BagWornTip, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, BagWornTip, Values(engine::Size{960, 640}, engine::Size{1136, 640}), test::namedBySize);
 
 // A piece for every class names its level a space before "Any class", whose end the tip's side holds, at any count
 // of figures: the sample's pieces are all of level 1, so the cap is made of level 10, and of 150.
@@ -994,9 +992,7 @@ TEST_P(BagGuildEnergy, GuildGodRaisesTheTopOfEnergyAndATonicBelowItIsTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BagGuildEnergy, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 // What a gift gave rises where the bag leaves it room: over the bag's empty cells if need be, but never over a word or
 // a button of the bag, as "Tidy the bag" and Tidy below the cells, nor across a panel's border, in either window.
@@ -1148,6 +1144,4 @@ TEST_P(BagFashionPage, FashionPageKeepsATimedOutfitsDaysLeftInsideItsCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BagFashionPage, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);

@@ -17,6 +17,7 @@
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/Zodiac.h"
 #include "protocol/records/Pvp.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, BattleHudBoard,
                                  Values(SceneType::DailyPvp, SceneType::GuildTreasureFight)),
                          [](const testing::TestParamInfo<std::tuple<engine::Size, SceneType>>& info) {
                            return fmt::format("{}_{}", static_cast<int>(std::get<1>(info.param)),
-                                              static_cast<int>(std::get<0>(info.param).width));
+                                              test::sizeName(std::get<0>(info.param)));
                          });
 
 TEST_F(Journey, BattleHudModeTimerClosesOnTheZodiacAward) {

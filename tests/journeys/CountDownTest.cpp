@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -96,8 +97,6 @@ TEST_P(CountDown, AndGoLeaveNoNameShowingUnderTheirFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, CountDown, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -333,6 +334,4 @@ TEST_P(DailyPvpAtSize, GreyClaimSaysWhyAndSendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyPvpAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);

@@ -14,6 +14,7 @@
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "protocol/messages/Charge.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -126,8 +127,7 @@ TEST_P(DragFromAButton, ScrollsAndTakesNothingWhileATapStillAnswers) {
 INSTANTIATE_TEST_SUITE_P(Screens, DragFromAButton,
                          Combine(ValuesIn(kRides), Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<Ride, engine::Size>>& info) {
-                           return fmt::format("{}At{}", std::get<0>(info.param).name,
-                                              static_cast<int>(std::get<1>(info.param).width));
+                           return test::sizeName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
 }  // namespace

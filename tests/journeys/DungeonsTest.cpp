@@ -36,6 +36,7 @@
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -812,9 +813,7 @@ TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, DungeonsOfPetsTakeAFriend, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {
  protected:
@@ -869,9 +868,7 @@ TEST_P(DungeonsSweepingHelp, TappedStaysUntilTheNextTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSweepingHelp, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 class DungeonsSwept : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -918,9 +915,7 @@ TEST_P(DungeonsSwept, ShowTheirFloorTipAndEnergyAsTheyStand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSwept, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // A run given up on the first floor by the battle's Leave pays nothing, and its panel names the floor where it ended.
 TEST_F(Journey, DungeonsGivenUpOnTheFirstFloorNameThatFloor) {

@@ -30,6 +30,7 @@
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
+#include "support/SizeNames.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -990,8 +991,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, EnhanceLessonBubble,
                          Values(LessonBubbleCase{{1136, 640}, false}, LessonBubbleCase{{960, 640}, false},
                                 LessonBubbleCase{{1136, 640}, true}, LessonBubbleCase{{960, 640}, true}),
                          [](const TestParamInfo<LessonBubbleCase>& each) {
-                           return fmt::format("{}x{}{}", each.param.window.width, each.param.window.height,
-                                              each.param.piecesDrop ? "PiecesDrop" : "");
+                           return test::sizeName(each.param.window) + (each.param.piecesDrop ? "PiecesDrop" : "");
                          });
 
 /// The card of a gem in the grid, at each size of window.
@@ -1023,7 +1023,7 @@ TEST_P(EnhanceGemCard, SetsItsCaptionOnItsButtonAndItsBarDownItsWholeSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceGemCard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
+                         test::namedBySize);
 
 /// Tips that come together, as a player who works through the tabs quickly meets them: each is read, none hidden
 /// under the plate of the next.
@@ -1083,7 +1083,7 @@ TEST_P(EnhanceTipsTogether, StackOrWaitSoThatEachIsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceTipsTogether, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
+                         test::namedBySize);
 
 /// A hero whose worn pieces are all at the top level, as a player who strengthened them all meets the screen.
 class EnhanceAtTheTopLevel : public EnhanceJourney, public WithParamInterface<engine::Size> {};
@@ -1135,6 +1135,6 @@ TEST_P(EnhanceAtTheTopLevel, OffersAHoldOnlyWithTwoLevelsToGoAndKeepsItsCaptions
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceAtTheTopLevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
+                         test::namedBySize);
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/CatcherGift.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
@@ -269,9 +270,7 @@ TEST_P(GiftCatcherHelp, TheNetsTipOpensByItsMarkInsideTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GiftCatcherHelp, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return "Width" + std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
   addCharacter(levelTwenty());
@@ -376,6 +375,4 @@ TEST_P(GiftCatcherNumbers, RiseClearOfTheCatchPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GiftCatcherNumbers, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return "Width" + std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);

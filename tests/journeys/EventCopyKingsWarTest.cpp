@@ -19,6 +19,7 @@
 #include "protocol/messages/KingsWar.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -407,6 +408,4 @@ TEST_P(KingsWarHud, CountOfTheWavesFitsBesideTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, KingsWarHud, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);

@@ -29,6 +29,7 @@
 #include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/WakeBoss.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -314,9 +315,7 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WakeBossEnd, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 class WakeBossStore : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -357,9 +356,7 @@ TEST_P(WakeBossStore, EventCopyNamesItsCurrencyAndSaysWhyBuyIsGrey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WakeBossStore, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 class WakeBossAwake : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -398,9 +395,7 @@ TEST_P(WakeBossAwake, GreyWakeAndChallengeAgreeWithTheirLinesAndSayWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WakeBossAwake, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, EventCopyWakeBossRefusedWakeCostsNothing) {
   addCharacter(levelTwenty(), withDiamonds);

@@ -19,6 +19,7 @@
 #include "features/famoushall/FamousHallUI.h"
 #include "graph/MapLayer.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -118,7 +119,7 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
 
 TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEnd) { fightAtTheHallsLeftEnd(*this, {1136, 640}); }
 
-TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEndAt960) { fightAtTheHallsLeftEnd(*this, {960, 640}); }
+TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEndIn960x640) { fightAtTheHallsLeftEnd(*this, {960, 640}); }
 
 // With the first wave won, the list selects the second, whose name is the longest of the first waves: it keeps inside
 // the gold line of its selection, at both sizes, and the first's name beside its tick reads as the others do. The
@@ -330,9 +331,7 @@ TEST_P(FamousHallWaves, SayNoneIsOpenWhenTheServerNamesNoCurrentWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallWaves, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 namespace {
 
@@ -458,9 +457,7 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // The wave's four crowd the hero at the hall's left end, under the hall's timer, and every blow at each of the five
 // rises as a number: each stands near its own fighter, apart from the others on its line, and off the names over heads,
@@ -508,6 +505,4 @@ TEST_P(FamousHallNumbers, StandNearTheirFightersAmongTheCrowdingWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallNumbers, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);

@@ -40,6 +40,7 @@
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
 #include "support/game/GovernmentEdition.h"
@@ -654,9 +655,7 @@ TEST_P(CopyVictoryAtSize, CopyVictoryTakesNoMoreStepsUnderItsCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CopyVictoryAtSize, testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, CopyNumbersOfQuickBlowsStandApart) {
   enterWoods(*this, 3);
@@ -1061,9 +1060,7 @@ TEST_P(NumbersAtTheEdge, HighInTheViewRiseAsTheyStartOneAfterAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // The numbers over two foes that stand on one spot, struck at once, and over the hero whom they come to fight, keep
 // apart from each other and off the names over the fighters' heads, the hero's own among them.
@@ -1184,10 +1181,7 @@ TEST_P(NumbersOfManyFighters, OfACrowdedAutoBattleRiseOverNoName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersOfManyFighters,
-                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), test::namedBySize);
 
 // In an auto battle of Ogre Hollow the Ogre Chief, a head taller than the hero, walks over him from one side to the
 // other, a step in front: the hero's name stays whole above his head all the way, drawn over the foe's figure.
@@ -1253,9 +1247,7 @@ TEST_P(NamesOverFoes, TheHerosNameStaysWholeWhileABigFoeWalksOverHim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NamesOverFoes, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // The time that the server takes to answer reads in the game's own words, the government edition's first figure too.
 TEST_F(Journey, CopyPingReadsInTheGamesWords) {
@@ -1409,9 +1401,7 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, AngerLesson, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // The foe's panel reads the last foe struck. Once a foe falls and nobody strikes again, it goes within the time that
 // a panel stays after a blow, while the other foes fight on; a blow at another foe shows that one instead.

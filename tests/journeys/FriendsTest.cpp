@@ -25,6 +25,7 @@
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
+#include "support/SizeNames.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -256,9 +257,7 @@ TEST_P(FriendsChatButton, ClosesTheChatOrGivesWayToItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, FriendsChatButton,
                          Values(engine::Size{1136, 640}, engine::Size{960, 640}, engine::Size{1920, 1080}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -781,9 +782,7 @@ TEST_P(EnchantAtSize, GrowthEnchantWithNoneWornSaysHowToWearOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EnchantAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 // The collection opens on its base tab, which shows itself chosen, with the base collections listed and the first one's
 // page filled.

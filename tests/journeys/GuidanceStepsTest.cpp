@@ -50,6 +50,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -561,9 +562,7 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 /// The words of a lesson's bubble: a text of the game's, or the words of a row of the guidance table.
 struct Words {
@@ -1202,8 +1201,7 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
-                           return std::string(std::get<0>(param.param).name) + "_" +
-                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                           return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
                          });
 
 /// A lesson whose last tip points at a deed that costs, such as a way into a run, and the button that leaves that
@@ -1285,8 +1283,7 @@ TEST_P(LessonsWayIn, LeavesTheExitFreeAndStartsNoRun) {
 INSTANTIATE_TEST_SUITE_P(Journey, LessonsWayIn,
                          Combine(ValuesIn(kWaysIn), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<WayIn, engine::Size>>& param) {
-                           return std::string(std::get<0>(param.param).lesson) + "_" +
-                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                           return test::sizeName(std::get<0>(param.param).lesson, std::get<1>(param.param));
                          });
 
 /// A full page of stacks of twenty kinds, each of five, the Elder's kind of gift among them in the middle of the second
@@ -1693,7 +1690,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, GiftLessonInABag,
                          Combine(Values(2, 9, 10, 17), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<int, engine::Size>>& param) {
                            return fmt::format("{}Before_{}", std::get<0>(param.param),
-                                              static_cast<int>(std::get<1>(param.param).width));
+                                              test::sizeName(std::get<1>(param.param)));
                          });
 
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
@@ -1740,9 +1737,7 @@ TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, CapsulesAfterTheUnderground, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where
 // the hero enters the Hollow Heart and wins it with a pet at his side, as the pet centre's elite copies are

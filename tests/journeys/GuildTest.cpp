@@ -25,6 +25,7 @@
 #include "practice_server/Store.h"
 #include "protocol/messages/Guild.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -817,8 +818,6 @@ TEST_P(GuildHallAtSize, GuildSkillsSayWhyTheyCannotBeRaisedAndMarkTheShortNeedsR
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 }  // namespace

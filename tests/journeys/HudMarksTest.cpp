@@ -54,6 +54,7 @@
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -234,9 +235,7 @@ TEST_P(WokenBossCard, PartsTheWordsAndTheBossByOneSpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WokenBossCard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 namespace {
 
@@ -797,15 +796,6 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
   EXPECT_FALSE(NewGuildMgr::mCurrent->mGuildGuide);
 }
 
-namespace {
-
-/// A test of a window's width is named by it.
-std::string widthName(const TestParamInfo<engine::Size>& size) {
-  return "Width" + std::to_string(static_cast<int>(size.param.width));
-}
-
-}  // namespace
-
 // The totems open at level 11, the last of the row's eight icons, which slides the longest: the copy that the
 // guidance leaves to be tapped waits until the icon has arrived and then stands on it, not on a neighbour that the
 // icon passed on its way. It opens the totems, whose own guidance points at the first totem with its bubble inside the
@@ -852,7 +842,7 @@ TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotem
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         widthName);
+                         test::namedBySize);
 
 // At level 10 the money tree gives a second free shake a day: the HUD points at the festivals' button in the festivals'
 // own word, and the festivals lead on to the tree's card and through its shakes, which bring gold.
@@ -1244,7 +1234,7 @@ TEST_P(HudMarksOffTheLetters, AllAlongTheirAnimations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksOffTheLetters, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         widthName);
+                         test::namedBySize);
 
 namespace {
 
@@ -1314,7 +1304,7 @@ TEST_P(HudMarksFestivalsGuidance, LeavesEveryCaptionReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksFestivalsGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         widthName);
+                         test::namedBySize);
 
 // Events that a level opens since the player last looked at the daily schedule light the dot on its icon, where the
 // layout puts it, at each width of the window; a look at the schedule puts it out.
@@ -1351,4 +1341,4 @@ TEST_P(HudMarksScheduleNews, LightsTheScheduleDotUntilItIsSeen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksScheduleNews, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         widthName);
+                         test::namedBySize);

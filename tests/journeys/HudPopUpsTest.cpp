@@ -14,6 +14,7 @@
 #include "protocol/messages/RealPvp.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -120,7 +121,7 @@ TEST_P(HudPopUpsInWindow, TheRequestsIconKeepsOffTheStickAndTheButtons) {
   EXPECT_TRUE(shows("An alliance"));
 }
 INSTANTIATE_TEST_SUITE_P(Journey, HudPopUpsInWindow, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& size) { return fmt::format("{}", size.param.width); });
+                         test::namedBySize);
 
 // The invitation to a duel opens under a ribbon that names it, as the team copy's does.
 TEST_F(Journey, HudPopUpsNameTheDuelsInvitation) {
@@ -193,9 +194,7 @@ TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheAlliancesRequestAndSetItsPanelInOneTy
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPopUpsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 // The month card, opened from the HUD's "Card", closes on Escape and leaves the town as it was.
 TEST_F(Journey, HudPopUpsMonthCardClosesOnEscape) {

@@ -31,6 +31,7 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -401,9 +402,7 @@ TEST_P(HudTextsNamesUnderALesson, StandApartBesideTheTownsPeople) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Journey, HudTextsNamesUnderALesson, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
-  return fmt::format("{}x{}", size.param.width, size.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Journey, HudTextsNamesUnderALesson, ValuesIn(kWindows), test::namedBySize);
 
 /// The picture of the broadcasts' band, in the window; empty when no band runs.
 engine::Rect broadcastBand(engine::Node& scene) {
@@ -822,9 +821,7 @@ TEST_P(HudTextsLevelFigures, KeepOffTheMoveStick) {
   EXPECT_THAT(over, IsEmpty()) << "lines over the move stick at " << testing::PrintToString(ring);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
-  return std::to_string(static_cast<int>(size.param.width));
-});
+INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), test::namedBySize);
 
 // The figures that a level raised rise once its cards are put away, and below the names over the heads in the town
 // and the hero's new title.

@@ -12,6 +12,7 @@
 #include "features/social/SocialPanel.h"
 #include "practice_server/Store.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
 #include "uilogic/Kit.h"
@@ -122,9 +123,7 @@ TEST_P(FriendsRoleMenu, LiesOverTheRingsOfTheHighlightedIcons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FriendsRoleMenu, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return "Width" + std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // In the narrow window the chat's panel reaches over the HUD's left column and its expand button: it covers them, and
 // a tap on the panel stays there.

@@ -32,6 +32,7 @@
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Pet.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -305,8 +306,7 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
 INSTANTIATE_TEST_SUITE_P(Journey, LessonsPastTheFirstHours,
                          Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
-                           return std::string(std::get<0>(param.param).name) + "_" +
-                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                           return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
                          });
 
 /// A lesson whose tip spends what the hero holds, and what the server would have been asked for it.
@@ -401,8 +401,7 @@ TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
 INSTANTIATE_TEST_SUITE_P(Journey, LessonsPastTheFirstHoursLastTip,
                          Combine(ValuesIn(kSpendingLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<SpendingLesson, engine::Size>>& param) {
-                           return std::string(std::get<0>(param.param).lesson) + "_" +
-                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                           return test::sizeName(std::get<0>(param.param).lesson, std::get<1>(param.param));
                          });
 
 }  // namespace
@@ -441,9 +440,7 @@ TEST_P(ArenaLessonPastTheFirstHours, TheArenasCellPointsFromInsideTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, ArenaLessonPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 class SweepLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -494,9 +491,7 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepLessonPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 }  // namespace
 
@@ -619,8 +614,6 @@ TEST_P(EggLessonsPastTheFirstHours, TheEldersEggIsOpenedInTheBag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EggLessonsPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 }  // namespace

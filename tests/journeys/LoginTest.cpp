@@ -25,6 +25,7 @@
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 
@@ -310,10 +311,7 @@ TEST_P(LoginCreationRefusal, StandsClearOfTheNameField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, LoginCreationRefusal,
-                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), test::namedBySize);
 
 TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
   int templateId = 0;
@@ -437,8 +435,8 @@ INSTANTIATE_TEST_SUITE_P(Journey, LoginSelectionArrows,
                          testing::Combine(testing::Values(1, 4),
                                           testing::Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const testing::TestParamInfo<std::tuple<int, engine::Size>>& info) {
-                           return fmt::format("Heroes{}At{}", std::get<0>(info.param),
-                                              static_cast<int>(std::get<1>(info.param).width));
+                           return test::sizeName(fmt::format("Heroes{}", std::get<0>(info.param)),
+                                                 std::get<1>(info.param));
                          });
 
 TEST_F(Journey, LoginWithACharacterInAnUnknownSceneFailsCleanly) {

@@ -17,6 +17,7 @@
 #include "features/merchant/MySticMerchantUI.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Merchant.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -537,8 +538,6 @@ TEST_P(MerchantAtSize, MerchantGoodsNamesAreSetInOneType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MerchantAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "features/mount/MountUI.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Mount.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
@@ -283,9 +284,7 @@ TEST_P(MountsAtSize, WingsMountsPreviewShowsEachMountAsItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   addCharacter({.level = 15}, [](practice::Character& character) {

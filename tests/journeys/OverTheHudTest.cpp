@@ -27,6 +27,7 @@
 #include "features/quest/TaskDialog.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
@@ -212,8 +213,7 @@ TEST_P(OverTheHud, ScreenKeepsItsTapsFromTheHudUnderIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, OverTheHud,
                          Combine(ValuesIn(kScreens), Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<HudCover, engine::Size>>& info) {
-                           return fmt::format("{}At{}", std::get<0>(info.param).name,
-                                              static_cast<int>(std::get<1>(info.param).width));
+                           return test::sizeName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
 }  // namespace

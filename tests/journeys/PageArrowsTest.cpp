@@ -40,6 +40,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
@@ -353,8 +354,7 @@ TEST_P(PageArrows, LeadOnlyToPagesThereAre) {
 INSTANTIATE_TEST_SUITE_P(Screens, PageArrows,
                          Combine(ValuesIn(kScreens), Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<PagedScreen, engine::Size>>& info) {
-                           return fmt::format("{}At{}", std::get<0>(info.param).name,
-                                              static_cast<int>(std::get<1>(info.param).width));
+                           return test::sizeName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
 /// The arrows of a screen as they stand, shown or not: the arrow back waits hidden on the first page.
@@ -491,8 +491,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CopyCards,
                          Combine(Values("Tickets", "TeamCopies"),
                                  Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<const char*, engine::Size>>& info) {
-                           return fmt::format("{}At{}", std::get<0>(info.param),
-                                              static_cast<int>(std::get<1>(info.param).width));
+                           return test::sizeName(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
 class StoreCards : public Journey, public WithParamInterface<std::tuple<const char*, engine::Size>> {};
@@ -541,8 +540,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, StoreCards,
                          Combine(Values("ZodiacStore", "GuildShop"),
                                  Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<const char*, engine::Size>>& info) {
-                           return fmt::format("{}At{}", std::get<0>(info.param),
-                                              static_cast<int>(std::get<1>(info.param).width));
+                           return test::sizeName(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
 }  // namespace

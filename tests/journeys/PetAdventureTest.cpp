@@ -24,6 +24,7 @@
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -539,6 +540,4 @@ TEST_P(PetAdventureCards, NameEachCopyInsideItsCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetAdventureCards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);

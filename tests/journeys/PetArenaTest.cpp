@@ -24,6 +24,7 @@
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/PetArena.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Contrast.h"
 #include "support/game/Journey.h"
 #include "support/game/Places.h"
@@ -463,9 +464,7 @@ TEST_P(PetArenaTabs, StandingsFiguresStandApartFromTheirCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetArenaTabs, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 namespace {
 
@@ -531,6 +530,4 @@ TEST_P(PetArenaFightStart, SidesFaceEachOtherAndTheirNamesStandApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetArenaFightStart, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);

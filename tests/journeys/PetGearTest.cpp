@@ -30,6 +30,7 @@
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/SetNotices.h"
 #include "support/game/TextFit.h"
@@ -879,8 +880,9 @@ TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
   for (const char* text : {"Details", "Ember Fox", "No pet of this kind"}) EXPECT_TRUE(shows(text)) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, PetGearEvolution, Values(1136, 960),
-                         [](const TestParamInfo<int>& at) { return fmt::format("Width{}", at.param); });
+INSTANTIATE_TEST_SUITE_P(Journey, PetGearEvolution, Values(1136, 960), [](const TestParamInfo<int>& width) {
+  return test::sizeName({width.param, 640});
+});
 
 TEST_F(Journey, PetGearKeepsBothPetsWhenAnEvolutionIsRefused) {
   addCharacter({.level = 12}, raisePets);

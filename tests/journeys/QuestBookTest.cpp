@@ -271,7 +271,7 @@ TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWon) {
   handInTheHallsQuestTakenOnByTheWaveWon(*this, {1136, 640});
 }
 
-TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWonAt960) {
+TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWonIn960x640) {
   handInTheHallsQuestTakenOnByTheWaveWon(*this, {960, 640});
 }
 
@@ -305,7 +305,7 @@ void foldButtonOffTheDialogsRim(Journey& journey, engine::Size window) {
 
 TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRim) { foldButtonOffTheDialogsRim(*this, {1136, 640}); }
 
-TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRimAt960) { foldButtonOffTheDialogsRim(*this, {960, 640}); }
+TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRimIn960x640) { foldButtonOffTheDialogsRim(*this, {960, 640}); }
 
 /// A side quest whose step is counted by a feature above the quests, and the screen of that feature.
 struct LedQuest {

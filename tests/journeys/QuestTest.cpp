@@ -20,6 +20,7 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -683,9 +684,7 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // Captain Mira's Thornbriar Gate gives experience, gold and two items: the dialog's three slots show the gold and
 // both items, the five biscuits with their count, and the experience stays in the quest log.
@@ -710,9 +709,7 @@ TEST_P(QuestDialogAwards, ShowEveryItemOfAQuestOfExperienceGoldAndTwoItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuestDialogAwards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // While the hero talks to an NPC, the town's quest button stays in sight above the dialog: its caption clear of the
 // dialog's close, and its count a badge inside the ring round the picture, off the face of the NPC's portrait and the
@@ -753,9 +750,7 @@ TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuestButtonBesideTheDialog, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // The quest button's caption hangs under it over the street, where a townsperson may stand: with her head under the
 // caption, none of her figure shows among its letters, which read as the button's and not as a name over her head.
@@ -799,6 +794,4 @@ TEST_P(QuestButtonOverTheStreet, KeepsItsCaptionOffTheHeadOfATownspersonUnderIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuestButtonOverTheStreet, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);

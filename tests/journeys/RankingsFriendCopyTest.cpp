@@ -33,6 +33,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -199,9 +200,7 @@ TEST_P(RankingsFriendDungeons, ShowTheirEntriesLeftClearOfTheEnergy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, RankingsFriendDungeons, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 // A friend dungeon left half-way goes on with the partner of then; where the server lets the hero go on alone, the
 // battle HUD shows no partner's panel, rather than an empty frame over a bar.

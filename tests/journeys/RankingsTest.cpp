@@ -31,6 +31,7 @@
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
@@ -704,9 +705,7 @@ TEST_P(RankingsAtSize, RankingsInspectionNamesThePetsStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RankingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 // The card of the player's own figures beside the board holds a hero far on in play: a seven-figure battle force reads
 // in the type of the level and the rank over and under it, inside the card, on the boards of this server and of all.

@@ -36,6 +36,7 @@
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Chat.h"
 #include "support/game/Contrast.h"
 #include "support/game/Fights.h"
@@ -306,9 +307,7 @@ TEST_P(ArenaRealTimeShopCards, NameEveryGoodsReadablyOnOpenAndLockedCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, ArenaRealTimeShopCards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, ArenaRealTimeShopTakesEmptyLongAndForeignLists) {
   addCharacter(levelTen());

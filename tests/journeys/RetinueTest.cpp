@@ -23,6 +23,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Retinue.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -681,9 +682,7 @@ TEST_P(RetinueMetByPlay, FromTheTownAtItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, RetinueMetByPlay, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // The pictures of the spirit-speak places and of the training list keep inside what holds them, at both sizes: the
 // first and last rings inside the places' scroll view, the cover of a retinue not yet owned inside its portrait's

@@ -21,6 +21,7 @@
 #include "practice_server/Store.h"
 #include "protocol/messages/Copy.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -500,9 +501,7 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepRaisingALevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 namespace {
 
@@ -585,6 +584,4 @@ TEST_P(SweepOfALowerCopy, ShowsOneCloseButtonOverTheChooser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepOfALowerCopy, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);

@@ -36,6 +36,7 @@
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/Zodiac.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Chat.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -876,6 +877,4 @@ TEST_P(TeamCopyLobbies, EmptySayThatNoRoomIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyLobbies, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return fmt::format("Width{}", static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);

@@ -30,6 +30,7 @@
 #include "protocol/messages/MysticalCopy.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
@@ -849,9 +850,7 @@ TEST_P(LimitedCopyNumbers, RiseClearOfTheKillsAndTheAwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, LimitedCopyNumbers, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return "Width" + std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // In an auto battle the timed monster's countdown, the hit count and the auto battle's band read apart, and the
 // numbers that rise over the fighters, the boss's among them, stay under the HUD's words and panels, at both sizes:

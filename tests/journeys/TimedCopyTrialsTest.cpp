@@ -46,6 +46,7 @@
 #include "protocol/messages/Ranking.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -558,10 +559,7 @@ TEST_P(TimedCopyDragonTrialWithoutDamage, EndsWithItsResultWhenTheTimeRunsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyDragonTrialWithoutDamage,
-                         Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         Values(engine::Size{1136, 640}, engine::Size{960, 640}), test::namedBySize);
 
 namespace {
 
@@ -813,9 +811,8 @@ TEST_P(TimedCopyTortureCopyFoe, StandsInTheOpenAsTheFightCountsDown) {
 INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyFoe,
                          Combine(Values(506302, 506301), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<int, engine::Size>>& info) {
-                           const engine::Size size = std::get<1>(info.param);
-                           return fmt::format("{}At{}x{}", std::get<0>(info.param) == 506302 ? "Mirrors" : "Fangs",
-                                              size.width, size.height);
+                           return test::sizeName(std::get<0>(info.param) == 506302 ? "Mirrors" : "Fangs",
+                                                 std::get<1>(info.param));
                          });
 
 TEST_F(Journey, TimedCopyTortureCopyRefusedEntryTellsWhyAndKeepsTheDraw) {
@@ -919,9 +916,7 @@ TEST_P(TortureCopyAtSize, TimedCopyTortureCopyKeepsEachTrialsNameInsideItsFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TortureCopyAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 // The town lifts the hero's label clear of the quest mark of a giver a step in front of him, and a fight moves it in
 // from the window's side; each puts it back as its HUD closes, so that in the roost, and back in town with nobody

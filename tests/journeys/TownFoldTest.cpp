@@ -24,6 +24,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "graph/ObjLayer.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
@@ -221,10 +222,7 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenWhileItsBackdropIsStillBeing
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TownFold, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Journey, TownFold, Values(engine::Size{1136, 640}, engine::Size{960, 640}), test::namedBySize);
 
 }  // namespace
 

@@ -46,6 +46,7 @@
 #include "protocol/messages/Scene.h"
 #include "support/Await.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -3229,11 +3230,11 @@ TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
 
 namespace {
 
-/// "MageAt960": the hero's figure (the role templates 1 to 4) and the window's width.
+/// "Mage_960x640": the hero's figure (the role templates 1 to 4) and the window, 640 high.
 std::string heroAndWidth(const testing::TestParamInfo<std::tuple<int, int>>& info) {
   constexpr std::array<const char*, 5> kFigures{"", "Warrior", "Mage", "Assassin", "FemaleWarrior"};
   const auto [width, figure] = info.param;
-  return fmt::format("{}At{}", kFigures.at(static_cast<size_t>(figure)), width);
+  return test::sizeName(kFigures.at(static_cast<size_t>(figure)), {width, 640});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Days.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/hud/MainUI.h"
@@ -129,7 +130,7 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Combine(Values(engine::Size{1136, 640}, engine::Size{960, 640}), Bool()),
                          [](const TestParamInfo<std::tuple<engine::Size, bool>>& param) {
-                           return fmt::format("{}{}", static_cast<int>(std::get<0>(param.param).width),
+                           return fmt::format("{}{}", test::sizeName(std::get<0>(param.param)),
                                               std::get<1>(param.param) ? "_WithAPetFighting" : "_WithNoPetFighting");
                          });
 
@@ -160,9 +161,6 @@ TEST_P(TownTipsWithTheDaysBoxWaiting, LeaveTheirNeighboursInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TownTipsWithTheDaysBoxWaiting,
-                         Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& param) {
-                           return std::to_string(static_cast<int>(param.param.width));
-                         });
+                         Values(engine::Size{1136, 640}, engine::Size{960, 640}), test::namedBySize);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
+#include "support/SizeNames.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -463,6 +464,4 @@ TEST_P(TrialsFirstLesson, LeadsAHeroOfItsLevelIntoTheFirstEliteCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TrialsFirstLesson, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);

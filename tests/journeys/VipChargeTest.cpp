@@ -42,6 +42,7 @@
 #include "protocol/messages/Charge.h"
 #include "protocol/messages/Lottery.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -229,9 +230,7 @@ TEST_P(VipBagPages, NameTheirGiftAndThePetComesWithTheGiftItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, VipBagPages, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, VipBagOpensOnTheFirstGiftToClaimAndClaimsItOnce) {
   enterTown();
@@ -530,9 +529,7 @@ TEST_P(VipOffersGroupBuyPages, KeepOffTheirFramesAndTheDialogShowsTheLot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, VipOffersGroupBuyPages, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, VipOffersGroupBuyOfThousandsOfOffersDrawsThePagesInView) {
   std::size_t offers = 0;

@@ -20,6 +20,7 @@
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Award.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -337,8 +338,6 @@ TEST_P(WelfareAwardsOverTheHud, KeepTheirTapsFromTheHudUnderThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WelfareAwardsOverTheHud, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 }  // namespace

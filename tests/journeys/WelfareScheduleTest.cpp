@@ -34,6 +34,7 @@
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
@@ -171,7 +172,7 @@ TEST_F(Journey, WelfareScheduleStaysShutOnTheWayBackFromATeamCopy) {
 }
 
 // In the narrow window the page arrows stand inside the window's frame, not on it.
-TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
+TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameIn960x640) {
   setWindowSize({960, 640});
   addCharacter(kHero, busyDay);
   enterTown();
@@ -220,7 +221,7 @@ TEST_F(Journey, WelfareScheduleBarLiesOnATrack) {
 }
 
 // A card not open now, as the world boss's outside its hour, is shaded within its own frame, clear of the boxes above.
-TEST_F(Journey, WelfareScheduleShadesAClosedCardWithinItsFrameAt960) {
+TEST_F(Journey, WelfareScheduleShadesAClosedCardWithinItsFrameIn960x640) {
   setWindowSize({960, 640});
   addCharacter({.name = "Robin", .level = 12}, busyDay);
   enterTown();
@@ -247,7 +248,7 @@ TEST_F(Journey, WelfareScheduleShadesAClosedCardWithinItsFrameAt960) {
 
 // In the narrow window the description of the last card of a page opens left of its icon, within the window, as a
 // closed card's shade leaves its rows to be read.
-TEST_F(Journey, WelfareScheduleDescribesTheLastCardOfAPageWithinTheWindowAt960) {
+TEST_F(Journey, WelfareScheduleDescribesTheLastCardOfAPageWithinTheWindowIn960x640) {
   setWindowSize({960, 640});
   addCharacter({.name = "Robin", .level = 10});  // four cards open at noon, and the world boss's closed after them
   enterTown();
@@ -413,9 +414,7 @@ TEST_P(ScheduleFigures, WelfareScheduleAndTheDailyQuestsSayWhatEachCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleFigures, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return fmt::format("At{}", static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 // A tap on the schedule reaches nothing of the town's HUD under it: not on the window's empty foot, where the HUD's
 // expand button lies (a player's tap there after the world boss's description spread the HUD's buttons unseen, and
@@ -498,9 +497,7 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleDailyQuestsKeepTheirTapsFromTheHudUnde
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleOverTheHud, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return fmt::format("At{}", static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
   addCharacter(kHero, busyDay);

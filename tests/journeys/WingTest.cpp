@@ -19,6 +19,7 @@
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Wing.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -313,9 +314,7 @@ TEST_P(WingsAtSize, WingsMountsPanelsOfEachPageStandApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& info) {
-                           return "At" + std::to_string(static_cast<int>(info.param.width));
-                         });
+                         test::namedBySize);
 
 TEST_F(WingJourney, WingsMountsAChestInTheBagGivesItsWings) {
   addCharacter({.level = 11}, [](practice::Character& character) { addToBag(character, kDawnChest, 1); });

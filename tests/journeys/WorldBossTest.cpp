@@ -27,6 +27,7 @@
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
@@ -257,9 +258,7 @@ TEST_P(WorldBossEnd, FallenBossTakesNoMoreStepsOrBlowsUnderTheVictory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossEnd, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
   addCharacter(levelTwelve());
@@ -701,9 +700,7 @@ TEST_P(WorldBossBoard, KeepsTheCountAndTheRankingOffTheRankButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossBoard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // The victory's panel stands beside the fight's ranking, in either window: the player reads his place, his damage and
 // the bonus that it earned beside the panel, and the bonus comes with the gold.
@@ -828,9 +825,7 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossVictory, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
 
 // A second result shown on the open panel centres its short row of awards where the first did, not a step further.
 TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
@@ -920,6 +915,4 @@ TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossComer, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const testing::TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
-                         });
+                         test::namedBySize);
