@@ -110,7 +110,7 @@ struct FitPass {
 constexpr FitPass kFitPasses[] = {
     {"960x640", {960, 640}, "Robin", true},
     {"LongNames", {1136, 640}, kLongestName},
-    {"LongNamesAt960x640", {960, 640}, kLongestName},
+    {"LongNames_960x640", {960, 640}, kLongestName},
 };
 
 /// The screens with so many paths of taps that their sweep is split: into this many cases, each of which opens and
