@@ -10,7 +10,7 @@
 
 namespace test {
 
-/// A window's size as the launcher's window option and the tests' names write it: "960x640".
+/// A window's size as the launcher's --size and the tests' names write it: "960x640".
 inline std::string sizeName(engine::Size window) {
   return fmt::format("{}x{}", static_cast<int>(window.width), static_cast<int>(window.height));
 }
