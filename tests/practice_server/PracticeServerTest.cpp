@@ -353,6 +353,50 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
 }
 
+// A normal dungeon's run begins where the day's record stands: at its first floor, at the floor that a run left
+// half-way reached, and nowhere once every floor is cleared. A begin anywhere else is refused, spends no energy and
+// leaves no record.
+TEST_F(PracticeServer, ANormalDungeonBegunAnywhereButTheFloorItsRecordHoldsIsRefused) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  useDungeons(
+      "[1]\nsceneId=506101\nsceneType=4\nhasPortal=1\n"
+      "[2]\nsceneId=506102\nsceneType=4\nhasPortal=1\n"
+      "[3]\nsceneId=506103\nsceneType=4\ncopy_gold=900\n",
+      "[Normal_Dungeons]\ndungeon_list=1\n"
+      "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=10\n");
+  const auto begin = [&](int sceneId) {
+    req_begin_normal_dunge request;
+    request.sceneId = sceneId;
+    return ask<ack_begin_normal_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto report = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId).errorCode;
+  };
+  const auto energy = [&] {
+    int left = 0;
+    mServer.withSession([&](practice::Session& session) { left = session.character().energy; });
+    return left;
+  };
+  constexpr int kGaveUp = 3;
+  const int full = energy();
+  ASSERT_GE(full, 30);
+  for (const int floor : {506103, 506102}) EXPECT_NE(begin(floor), 0) << "a new run asked for at " << floor;
+  EXPECT_EQ(energy(), full);
+  EXPECT_TRUE(ask<ack_get_dungeon_state>(req_get_dungeon_state()).value().states.empty()) << "no record made";
+
+  ASSERT_EQ(begin(506101), 0);
+  ASSERT_EQ(report(0, 506101), 0);
+  ASSERT_EQ(report(kGaveUp, 506102), 0);
+  for (const int floor : {506103, 506101}) EXPECT_NE(begin(floor), 0) << "gone on with at " << floor;
+  EXPECT_EQ(energy(), full - 10);
+  ASSERT_EQ(begin(506102), 0) << "gone on with where the record stands";
+  ASSERT_EQ(report(0, 506102), 0);
+  ASSERT_EQ(report(2, 506103), 0);
+  for (const int floor : {506101, 506103}) EXPECT_NE(begin(floor), 0) << "every floor cleared, at " << floor;
+}
+
 // A friend or pet dungeon's run is reported from its own floors, as the server holds it: a floor of another dungeon,
 // or one before where the run stands, is refused and pays nothing; the record that ends it counts its floors from 1.
 TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {

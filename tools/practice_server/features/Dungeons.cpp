@@ -125,6 +125,15 @@ void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId,
   tellState(session, row.dungeonid);
 }
 
+/// The floor where the day's run of the dungeon begins: the one that its record goes on from, or its first map before
+/// any; 0 once every floor is cleared today. Read without making a record, so a refused begin leaves none.
+int floorToBeginAt(const Character& character, const DungeonCfgDef& row) {
+  const Json::Value& record = character.saved["dungeons"][std::to_string(row.dungeonid)];
+  const int level = record["day"].asInt() == today() ? record["level"].asInt() : 0;
+  if (level == kEveryFloorCleared) return 0;
+  return level == 0 ? row.firstmap : level;
+}
+
 int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {
   const int refused = startRefusal(character, row, sceneId, kind);
   const bool mayComeIn = refused == kEntered || refused == kNoEnergy;
@@ -176,7 +185,10 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   const DungeonCfgDef* row = dungeonOf(request.sceneId);
   ack_begin_normal_dunge answer;
   answer.sceneId = request.sceneId;
-  answer.errorCode = refusal(session.character(), row, request.sceneId, SceneType::Dungeon);
+  // A run begins where the day's record stands and nowhere else that a client may name: a lying one would otherwise
+  // be paid a last floor that it never came down to.
+  const bool atItsFloor = row && request.sceneId == floorToBeginAt(session.character(), *row);
+  answer.errorCode = atItsFloor ? refusal(session.character(), row, request.sceneId, SceneType::Dungeon) : kRefused;
   if (answer.errorCode == kEntered) {
     giveEnergy(session, -row->energy_consumption);
     leaveTown(session);
