@@ -851,6 +851,23 @@ TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
   EXPECT_EQ(holders(), first);
 }
 
+// A hero who comes two minutes before the hall's hours end fights until they end, not the fight's whole five minutes:
+// at 20:30 the boss gets away and the fight is lost.
+TEST_F(Journey, WorldBossGetsAwayAsItsHoursEnd) {
+  addCharacter({.name = "Robin", .level = 10});
+  Clock::set(test::onTheFirstDayAt(20, 28));
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  const std::time_t hoursEnd = test::onTheFirstDayAt(20, 30);
+  constexpr std::time_t kTold = 2;  // the server's tick and the notice's way to the client
+  waitUntil([&] { return result() != nullptr || Clock::now() > hoursEnd + kTold; }, "the hall's hours to end", 180);
+  ASSERT_NE(result(), nullptr) << "the fight went on past 20:30, to " << Clock::now() - hoursEnd << " s after";
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_GE(Clock::now(), hoursEnd) << "the boss got away before the hours ended";
+  EXPECT_GT(boss().mBossHp, 0);
+}
+
 // A hero of the boss's own level who comes as the hall opens walks to the boss by the stick, finds it with most of its
 // life, and strikes it with the attack button for half a minute before the others fell it; he reads his own damage in
 // the ranking, in either window.

@@ -69,6 +69,7 @@ int openWorldBossFight(Session& session, BossFight& fight) {
   fight.reviveSeconds = kReviveSeconds;
   fight.secondsUntilBoss = kSecondsUntilBoss;
   fight.fightSeconds = kFightSeconds;
+  fight.hoursOf = kActivity;
   for (const Helper& helper : kHelpers) {
     fight.helpers.push_back({.roleId = helper.roleId,
                              .name = helper.name,
@@ -264,7 +265,9 @@ void tick(Session& session) {
     session.send(notify_boss_created{});
     return;
   }
-  if (now >= fight.bossAt + fight.fightSeconds) {
+  // The boss gets away at the fight's end, or as its activity's hours end if that comes first: one who came late
+  // fights only until then.
+  if (now >= fight.bossAt + fight.fightSeconds || (fight.hoursOf != 0 && !isActivityOpen(fight.hoursOf))) {
     session.send(notify_boss_fail{});
     return endFight(session, fight);
   }
