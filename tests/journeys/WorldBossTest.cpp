@@ -9,6 +9,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/item/BackBag.h"
+#include "core/object/LivingObject.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
@@ -22,6 +23,7 @@
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
+#include "graph/ObjLayer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/BossFight.h"
 #include "protocol/messages/FamesHall.h"
@@ -849,6 +851,34 @@ TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
   result()->setShowFamousResult(true, "item 101*2;gold 500*1");
   stage().step(2);
   EXPECT_EQ(holders(), first);
+}
+
+// The practice world's two heroes, whose blows the ranking counts, stand and fight in the hall for as long as their
+// damage climbs: none lies fallen, or is gone, while the boss still loses life by his hand.
+TEST_F(Journey, WorldBossHelpersStandWhileTheirDamageClimbs) {
+  addCharacter({.name = "Robin", .level = 30});
+  Clock::set(test::onTheFirstDayAt(20, 0));
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  const auto standing = [](const std::string& name) {
+    for (engine::Node* node : Game::mObjLayer->getChildren()) {
+      const auto* fighter = dynamic_cast<const LivingObject*>(node);
+      if (fighter && fighter->getName() == name && !fighter->isDead()) return true;
+    }
+    return false;
+  };
+  constexpr float kLooked = 90;  // seconds; the boss felled them in about 15 before
+  std::string fault;
+  for (float at = 0; at < kLooked && result() == nullptr && fault.empty(); at += 1) {
+    stage().run(1);
+    for (const char* helper : {"Garrick", "Lyra"}) {
+      if (!standing(helper)) fault = fmt::format("{} not standing {} s into the fight", helper, at + 1);
+    }
+  }
+  if (!fault.empty()) stage().savePng("worldboss/helper-fallen.png");
+  EXPECT_EQ(fault, "");
+  EXPECT_GT(placeInRanking("Garrick"), 0);
 }
 
 // A hero who comes two minutes before the hall's hours end fights until they end, not the fight's whole five minutes:

@@ -48,6 +48,10 @@ struct Helper {
 };
 constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 4}, {9102, "Lyra", 6, 3}};
 constexpr int kHelperLevel = 12;
+/// The hall's client fights the helpers' figures itself, and its boss strikes them there, which this server never
+/// hears: their life outlasts the boss's blows for the fight's whole time (at level 12's 900 they fell within 15-80 s),
+/// so the figures stand for as long as the blows that the ranking counts go on.
+constexpr int kHelperHp = 30'000;
 
 std::int64_t bossHp() {
   const MonsterCfgDef* row = MonsterCfg::getCfg(kBoss);
@@ -75,7 +79,7 @@ int openWorldBossFight(Session& session, BossFight& fight) {
                              .name = helper.name,
                              .templateId = helper.templateId,
                              .level = kHelperLevel,
-                             .hp = 900,
+                             .hp = kHelperHp,
                              .attack = 60,
                              .defence = 20,
                              .hit = 100,
