@@ -17,6 +17,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBoss.h"
@@ -31,12 +32,14 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
+#include "support/game/Chat.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
 using namespace testing;
@@ -851,6 +854,35 @@ TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
   result()->setShowFamousResult(true, "item 101*2;gold 500*1");
   stage().step(2);
   EXPECT_EQ(holders(), first);
+}
+
+// Outside a town the open chat's mask takes every tap behind it, the battle HUD's chat button's too: the button gives
+// way while the chat is open, and as the chat's own close closes it, it is back and opens the chat at its first tap.
+TEST_F(Journey, WorldBossChatButtonGivesWayToTheOpenChat) {
+  addCharacter({.name = "Robin", .level = 10});
+  Clock::set(test::onTheFirstDayAt(20, 0));
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  const auto chatInView = [] {
+    engine::EditBox* line = test::chatInput();
+    return line && test::isOnScreen(*line);
+  };
+  const auto button = [] {
+    return test::findByTags(*FightingUI::current(),
+                            {fighting_ui::kChat, fighting_ui::kChatMenu, fighting_ui::kChatButton});
+  };
+  ASSERT_NE(button(), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    press(*this, "onMenuItemChartClicked");
+    waitUntil(chatInView, "the chat, at the first tap");
+    EXPECT_FALSE(test::isOnScreen(*button())) << "the battle HUD's chat button under the chat's mask";
+    stage().savePng("worldboss/chat-open.png");
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([&] { return !chatInView(); }, "the chat closed by its own button");
+    EXPECT_TRUE(test::isOnScreen(*button())) << "the battle HUD's chat button, once the chat is closed";
+  }
 }
 
 // The practice world's two heroes, whose blows the ranking counts, stand and fight in the hall for as long as their
