@@ -95,7 +95,8 @@ int lastCopyBelow(int level) {
 
 bool finishedQuest(const Character& character, int questId) {
   const Json::Value& finished = character.saved["quests"]["finished"];
-  return std::any_of(finished.begin(), finished.end(), [questId](const Json::Value& id) { return id.asInt() == questId; });
+  return std::any_of(finished.begin(), finished.end(),
+                     [questId](const Json::Value& id) { return id.asInt() == questId; });
 }
 
 void tellTheLevel(Session& session) {
