@@ -102,6 +102,15 @@ void enterHall(Journey& journey) {
   journey.waitUntil(inHall, "the boss's hall");
 }
 
+/// A hero of `level` named Robin, in the hall at that hour of the first day, once its ready count is over.
+void fightInTheHallAt(Journey& journey, int hour, int minute, int level) {
+  journey.addCharacter({.name = "Robin", .level = level});
+  Clock::set(test::onTheFirstDayAt(hour, minute));
+  journey.enterTown();
+  enterHall(journey);
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+}
+
 std::string targetHp() { return test::findByTags<engine::Label>(*FightingUI::current(), {1200, 1202})->getString(); }
 
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
@@ -859,11 +868,7 @@ TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
 // Outside a town the open chat's mask takes every tap behind it, the battle HUD's chat button's too: the button gives
 // way while the chat is open, and as the chat's own close closes it, it is back and opens the chat at its first tap.
 TEST_F(Journey, WorldBossChatButtonGivesWayToTheOpenChat) {
-  addCharacter({.name = "Robin", .level = 10});
-  Clock::set(test::onTheFirstDayAt(20, 0));
-  enterTown();
-  enterHall(*this);
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  fightInTheHallAt(*this, 20, 0, 10);
   const auto chatInView = [] {
     engine::EditBox* line = test::chatInput();
     return line && test::isOnScreen(*line);
@@ -888,11 +893,7 @@ TEST_F(Journey, WorldBossChatButtonGivesWayToTheOpenChat) {
 // The practice world's two heroes, whose blows the ranking counts, stand and fight in the hall for as long as their
 // damage climbs: none lies fallen, or is gone, while the boss still loses life by his hand.
 TEST_F(Journey, WorldBossHelpersStandWhileTheirDamageClimbs) {
-  addCharacter({.name = "Robin", .level = 30});
-  Clock::set(test::onTheFirstDayAt(20, 0));
-  enterTown();
-  enterHall(*this);
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  fightInTheHallAt(*this, 20, 0, 30);
   const auto standing = [](const std::string& name) {
     for (engine::Node* node : Game::mObjLayer->getChildren()) {
       const auto* fighter = dynamic_cast<const LivingObject*>(node);
@@ -916,11 +917,7 @@ TEST_F(Journey, WorldBossHelpersStandWhileTheirDamageClimbs) {
 // A hero who comes two minutes before the hall's hours end fights until they end, not the fight's whole five minutes:
 // at 20:30 the boss gets away and the fight is lost.
 TEST_F(Journey, WorldBossGetsAwayAsItsHoursEnd) {
-  addCharacter({.name = "Robin", .level = 10});
-  Clock::set(test::onTheFirstDayAt(20, 28));
-  enterTown();
-  enterHall(*this);
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  fightInTheHallAt(*this, 20, 28, 10);
   const std::time_t hoursEnd = test::onTheFirstDayAt(20, 30);
   constexpr std::time_t kTold = 2;  // the server's tick and the notice's way to the client
   waitUntil([&] { return result() != nullptr || Clock::now() > hoursEnd + kTold; }, "the hall's hours to end", 180);
@@ -938,11 +935,7 @@ class WorldBossComer : public Journey, public WithParamInterface<engine::Size> {
 TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
   constexpr float kFought = 30;  // seconds of blows that a player who came in time may expect
   setWindowSize(GetParam());
-  addCharacter({.name = "Robin", .level = 10});
-  Clock::set(test::onTheFirstDayAt(20, 0));
-  enterTown();
-  enterHall(*this);
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  fightInTheHallAt(*this, 20, 0, 10);
   FightingUI& hud = *FightingUI::current();
   ASSERT_NE(boss().mBoss.get(), nullptr) << "the boss in the hall";
   const engine::Point stick = hud.GetJoyStickPointer()->ring()->getWorldBoundingBox().center();
