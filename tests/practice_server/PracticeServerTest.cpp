@@ -305,7 +305,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
   useDungeons(
-      "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
+      "[1]\nsceneId=506101\nsceneType=4\nhasPortal=1\ncopy_gold=5\n"
       "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
       "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n",
       "[Normal_Dungeons]\ndungeon_list=1;2\n"
@@ -353,6 +353,50 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
 }
 
+// A run is reported a floor at a time: from the floor it stands on, or from the next once that floor was reported
+// cleared with its portal open, as the client walks down. A report that skips a floor is refused and pays nothing, or
+// a lying client would be paid a last floor that it never came down to.
+TEST_F(PracticeServer, AFriendOrPetDungeonIsReportedAFloorAtATime) {
+  constexpr int kAda = 900001;
+  playWithFriends({kAda});
+  useDungeons(
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
+      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
+      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+      "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
+      "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
+      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+      "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
+  req_begin_friend_dunge begin;
+  begin.sceneId = 506111;
+  begin.partnerId = kAda;
+  ASSERT_EQ(ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode, 0);
+  const auto friendFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId);
+  };
+  EXPECT_NE(friendFloor(2, 506113).errorCode, 0) << "the last floor, from the first";
+  EXPECT_NE(friendFloor(0, 506112).errorCode, 0) << "the second floor, with the first not cleared";
+  ASSERT_EQ(friendFloor(0, 506111).errorCode, 0);
+  EXPECT_NE(friendFloor(2, 506113).errorCode, 0) << "the last floor, past the second";
+  ASSERT_EQ(friendFloor(0, 506112).errorCode, 0) << "down through the first floor's portal";
+  const ack_finish_friend_dunge last = friendFloor(2, 506113);
+  ASSERT_EQ(last.errorCode, 0);
+  ASSERT_EQ(last.awards.size(), 1U);
+  EXPECT_EQ(last.awards[0].gold, 250);
+
+  req_begin_pet_dunge pet;
+  pet.sceneId = 506121;
+  pet.partnerId = kAda;
+  ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
+  const auto petFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(result, sceneId).errorCode;
+  };
+  EXPECT_NE(petFloor(2, 506122), 0) << "the pet dungeon's last floor, with its first not cleared";
+  ASSERT_EQ(petFloor(0, 506121), 0);
+  EXPECT_EQ(petFloor(2, 506122), 0);
+}
+
 // A normal dungeon's run begins where the day's record stands: at its first floor, at the floor that a run left
 // half-way reached, and nowhere once every floor is cleared. A begin anywhere else is refused, spends no energy and
 // leaves no record.
@@ -387,6 +431,8 @@ TEST_F(PracticeServer, ANormalDungeonBegunAnywhereButTheFloorItsRecordHoldsIsRef
   EXPECT_TRUE(ask<ack_get_dungeon_state>(req_get_dungeon_state()).value().states.empty()) << "no record made";
 
   ASSERT_EQ(begin(506101), 0);
+  EXPECT_NE(report(2, 506103), 0) << "the last floor, from the first";
+  EXPECT_NE(report(0, 506102), 0) << "the second floor, with the first not cleared";
   ASSERT_EQ(report(0, 506101), 0);
   ASSERT_EQ(report(kGaveUp, 506102), 0);
   for (const int floor : {506103, 506101}) EXPECT_NE(begin(floor), 0) << "gone on with at " << floor;
@@ -403,7 +449,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   constexpr int kAda = 900001;
   playWithFriends({kAda});
   useDungeons(
-      "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
       "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
       "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
       "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n",
@@ -421,6 +467,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
     return ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode;
   };
   ASSERT_EQ(beginFriend(506111), 0);
+  ASSERT_EQ(friendFloor(0, 506111).errorCode, 0) << "the first floor cleared, its portal open";
   EXPECT_EQ(friendFloor(0, 506112).errorCode, 0) << "the second floor, reached through the portal";
   for (const int elsewhere : {506131, 506121, 506111, 506113}) {
     EXPECT_NE(friendFloor(2, elsewhere).errorCode, 0) << elsewhere << " is no floor of the run from where it stands";
@@ -582,7 +629,7 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
   playWithFriends({kAda, kPip});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
-      "[2]\nsceneId=506112\nsceneType=8\n"
+      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
       "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
       "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n",
       "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"

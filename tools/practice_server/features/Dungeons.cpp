@@ -42,6 +42,7 @@ struct Defence {
 /// The floor of the normal dungeon under way; 0 for none.
 struct DungeonRun {
   int sceneId = 0;
+  bool wayDownOpen = false;  ///< the floor it stands on reported cleared, with a portal down
 };
 
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
@@ -192,7 +193,7 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   if (answer.errorCode == kEntered) {
     giveEnergy(session, -row->energy_consumption);
     leaveTown(session);
-    session.state<DungeonRun>().sceneId = request.sceneId;
+    session.state<DungeonRun>() = {request.sceneId};
     recordQuestDungeonEntry(session.character());
   }
   session.send(answer);
@@ -202,17 +203,19 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
 
 /// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
 void finishFloor(Session& session, const req_finish_dungecopy& request) {
-  int& sceneId = session.state<DungeonRun>().sceneId;
+  DungeonRun& run = session.state<DungeonRun>();
   ack_finish_dungecopy answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  if (sceneId == 0 || !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon, sceneId,
-                                    request.sceneId)) {
+  if (run.sceneId == 0 || !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon,
+                                        run.sceneId, run.wayDownOpen, request.sceneId)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
-  sceneId = request.sceneId;
+  const bool wentDown = request.sceneId != run.sceneId;
+  const int sceneId = run.sceneId = request.sceneId;
   const DungeonCfgDef& row = *dungeonOf(sceneId);
+  run.wayDownOpen = opensTheWayDown(row, sceneId, request.result == kAreaCleared) || (run.wayDownOpen && !wentDown);
   if (request.result == kAreaCleared) {
     recordFloorCleared(session, row, sceneId, false);
     return session.send(answer);
