@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ctime>
 #include <initializer_list>
@@ -116,6 +118,21 @@ class PracticeServer : public testing::Test {
       DungeonCfg::load(files.write("dungeon.ini", dungeons));
     }
     test::useSampleTables();
+  }
+
+  /// A friend dungeon of three floors from 506111, each but the last with a portal, and a pet dungeon of two from
+  /// 506121, the pet dungeon's from `petLevel`, each run for `energy`.
+  static void useThreeFloorsAndTwo(int energy, int petLevel) {
+    useDungeons(
+        "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
+        "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
+        "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+        "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
+        "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
+        fmt::format("[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+                    "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption={0}\n"
+                    "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl={1}\nenergy_consumption={0}\n",
+                    energy, petLevel));
   }
 
   /// The answer to a dungeon's report that `sceneId` ended with `result`, in the kind of dungeon that Answer is of.
@@ -359,15 +376,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
 TEST_F(PracticeServer, AFriendOrPetDungeonIsReportedAFloorAtATime) {
   constexpr int kAda = 900001;
   playWithFriends({kAda});
-  useDungeons(
-      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
-      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
-      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
-      "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
-      "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
-      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
-      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
-      "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n");
+  useThreeFloorsAndTwo(0, 1);
   req_begin_friend_dunge begin;
   begin.sceneId = 506111;
   begin.partnerId = kAda;
@@ -509,15 +518,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
 TEST_F(PracticeServer, AFriendOrPetDungeonBegunAnywhereButTheFloorItStandsOnIsRefused) {
   constexpr int kAda = 900001;
   playWithFriends({kAda});
-  useDungeons(
-      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
-      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
-      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
-      "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
-      "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
-      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
-      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
-      "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl=2\nenergy_consumption=10\n");
+  useThreeFloorsAndTwo(10, 2);
   const auto energy = [&] {
     int left = 0;
     mServer.withSession([&](practice::Session& session) { left = session.character().energy; });
