@@ -326,7 +326,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
       "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
       "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n",
       "[Normal_Dungeons]\ndungeon_list=1;2\n"
-      "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
+      "[1]\ndungeonid=1\nfloor=2\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
       "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n");
   const auto report = [&](int result, int sceneId) {
     return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId);
@@ -367,7 +367,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   EXPECT_EQ(swept.awards[0].gold, 5);
   EXPECT_EQ(swept.awards[1].firstNumber, 2);
   EXPECT_EQ(swept.awards[1].gold, 250);
-  EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
+  EXPECT_NE(sweep().errorCode, 0) << "every floor is swept today";
 }
 
 // A run is reported a floor at a time: from the floor it stands on, or from the next once that floor was reported
@@ -440,6 +440,7 @@ TEST_F(PracticeServer, ANormalDungeonBegunAnywhereButTheFloorItsRecordHoldsIsRef
   EXPECT_TRUE(ask<ack_get_dungeon_state>(req_get_dungeon_state()).value().states.empty()) << "no record made";
 
   ASSERT_EQ(begin(506101), 0);
+  EXPECT_NE(report(2, 506101), 0) << "the first floor, which is not the last, claimed as the last cleared";
   EXPECT_NE(report(2, 506103), 0) << "the last floor, from the first";
   EXPECT_NE(report(0, 506102), 0) << "the second floor, with the first not cleared";
   ASSERT_EQ(report(0, 506101), 0);

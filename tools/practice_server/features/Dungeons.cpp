@@ -207,8 +207,11 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
   ack_finish_dungecopy answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  if (run.sceneId == 0 || !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon,
-                                        run.sceneId, run.wayDownOpen, request.sceneId)) {
+  const bool lastClaimed = request.result == kLastFloorCleared;
+  if (run.sceneId == 0 ||
+      !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon, run.sceneId,
+                    run.wayDownOpen, request.sceneId) ||
+      (lastClaimed && !isLastFloor(*dungeonOf(request.sceneId), request.sceneId))) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
