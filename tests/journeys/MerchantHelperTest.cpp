@@ -12,6 +12,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
@@ -23,6 +24,7 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
@@ -345,7 +347,14 @@ void openThePassInTheBag(Journey& journey) {
   journey.stage().step();
   const int grid = gridOfThePass();
   ASSERT_GE(grid, 0);
-  test::tapTags(journey.stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + grid});
+  // A pass past the first page is found as a player finds it: the grid dragged left a page at a time.
+  const BagUI& bag = *uiMgr().find<BagUI>();
+  const engine::Point middle = bag.scrollView()->convertToWorld({322, 300});
+  for (int page = 0; page < grid / BagItemsUI::kGridsPerPage; ++page) {
+    journey.stage().drag(middle, middle + engine::Point(-200, 0));
+    journey.stage().step(30);
+  }
+  test::tapTags(journey.stage(), bag.grid(), {BagItemsUI::kButtonTag + grid});
   journey.waitForAnswers();
   press(journey, "onMenuItemsyntheticClicked");
   journey.waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the pass's copies");
@@ -380,6 +389,20 @@ TEST_F(Journey, MerchantTicketFoundInTheRaidersPapersEntersSlimeRush) {
   ASSERT_FALSE(HasFatalFailure());
   press(*this, "onCopyTouchUpInside", kSlimeRush);
   EXPECT_TRUE(shows("Enter"));
+  press(*this, "onMenuItemGotoCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
+  EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+}
+
+// A hero made at a level past Raider Camp by the server's start option holds the pass that its papers gave, and goes
+// from his bag into Slime Rush as one who played there does.
+TEST_F(Journey, MerchantTicketOfAHeroMadeAtALevelEntersSlimeRush) {
+  constexpr int kSlimeRush = 506601;
+  test::playIntoTownAHeroMadeAt(*this, 12);
+  test::putAwayAnnouncements(*this);
+  openThePassInTheBag(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  press(*this, "onCopyTouchUpInside", kSlimeRush);
   press(*this, "onMenuItemGotoCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
   EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";

@@ -480,6 +480,21 @@ TEST_F(Journey, RankingsFriendCopyResetRefusedLosesNothing) {
   EXPECT_TRUE(server().received<req_teamcopy_reset>().empty());
 }
 
+TEST_F(Journey, RankingsFriendCopyResetWithTooFewDiamondsSaysSo) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    foughtTheCampToday(character, 2);
+    character.rmb = 5;
+  });
+  enterTown();
+  openTeamCopies(*this);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_TRUE(shows("You do not have enough diamonds for that."));
+  EXPECT_TRUE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));
+  server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 5); });
+}
+
 namespace {
 
 constexpr int kDailyQuest = 9001;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "app/login/ChooseCharacterUI.h"
@@ -10,6 +12,7 @@
 #include "core/role/MainRole.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/HeroLevel.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -17,6 +20,7 @@
 #include "protocol/messages/Session.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/Folders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "tcp/Tcp.h"
@@ -27,6 +31,32 @@ using test::Journey;
 using namespace testing;
 
 namespace {
+
+class SessionDeathTest : public Journey {
+ protected:
+  void SetUp() override {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Journey::SetUp();
+  }
+};
+
+// A request sent while the test holds the server's lock can never be handled while the send waits for its answer: the
+// wait ends the test, saying why, rather than holding it for ever.
+TEST_F(SessionDeathTest, ARequestSentUnderTheServersLockEndsTheTestAsAHang) {
+  addCharacter({});
+  enterTown();
+  server().setPatience(std::chrono::seconds(1));
+  const auto sendHoldingTheLock = [this] {
+    const auto held = server().server().lock();
+    Tcp::send(req_get_act_stats{});
+  };
+  // The process that dies leaves its folders behind: they go into one of this test's, which goes with it.
+  const test::TempDir forTheDead;
+  const std::string temp = std::getenv("TMPDIR");
+  setenv("TMPDIR", forTheDead.path().c_str(), 1);
+  EXPECT_DEATH(sendHoldingTheLock(), "the rest of client and server has not come in 1s.*held the server's lock");
+  setenv("TMPDIR", temp.c_str(), 1);
+}
 
 TEST_F(Journey, SessionStartsInTownWithTheSavedRecord) {
   addCharacter({.name = "Ysolde", .templateId = 5, .level = 3}, [](practice::Character& character) {

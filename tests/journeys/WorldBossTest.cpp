@@ -9,6 +9,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/item/BackBag.h"
+#include "core/object/LivingObject.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
@@ -16,18 +17,21 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
+#include "graph/ObjLayer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/BossFight.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
+#include "support/game/Chat.h"
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
@@ -36,6 +40,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
 using namespace testing;
@@ -96,6 +101,15 @@ void openHubAndGo(Journey& journey) {
 void enterHall(Journey& journey) {
   openHubAndGo(journey);
   journey.waitUntil(inHall, "the boss's hall");
+}
+
+/// A hero of `level` named Robin, in the hall at that hour of the first day, once its ready count is over.
+void fightInTheHallAt(Journey& journey, int hour, int minute, int level) {
+  journey.addCharacter({.name = "Robin", .level = level});
+  Clock::set(test::onTheFirstDayAt(hour, minute));
+  journey.enterTown();
+  enterHall(journey);
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
 }
 
 std::string targetHp() { return test::findByTags<engine::Label>(*FightingUI::current(), {1200, 1202})->getString(); }
@@ -846,6 +860,68 @@ TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
   EXPECT_EQ(holders(), first);
 }
 
+// Outside a town the open chat's mask takes every tap behind it, the battle HUD's chat button's too: the button gives
+// way while the chat is open, and as the chat's own close closes it, it is back and opens the chat at its first tap.
+TEST_F(Journey, WorldBossChatButtonGivesWayToTheOpenChat) {
+  fightInTheHallAt(*this, 20, 0, 10);
+  const auto chatInView = [] {
+    engine::EditBox* line = test::chatInput();
+    return line && test::isOnScreen(*line);
+  };
+  const auto button = [] {
+    return test::findByTags(*FightingUI::current(),
+                            {fighting_ui::kChat, fighting_ui::kChatMenu, fighting_ui::kChatButton});
+  };
+  ASSERT_NE(button(), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    press(*this, "onMenuItemChartClicked");
+    waitUntil(chatInView, "the chat, at the first tap");
+    EXPECT_FALSE(test::isOnScreen(*button())) << "the battle HUD's chat button under the chat's mask";
+    stage().savePng("worldboss/chat-open.png");
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([&] { return !chatInView(); }, "the chat closed by its own button");
+    EXPECT_TRUE(test::isOnScreen(*button())) << "the battle HUD's chat button, once the chat is closed";
+  }
+}
+
+// The practice world's two heroes, whose blows the ranking counts, stand and fight in the hall for as long as their
+// damage climbs: none lies fallen, or is gone, while the boss still loses life by his hand.
+TEST_F(Journey, WorldBossHelpersStandWhileTheirDamageClimbs) {
+  fightInTheHallAt(*this, 20, 0, 30);
+  const auto standing = [](const std::string& name) {
+    for (engine::Node* node : Game::mObjLayer->getChildren()) {
+      const auto* fighter = dynamic_cast<const LivingObject*>(node);
+      if (fighter && fighter->getName() == name && !fighter->isDead()) return true;
+    }
+    return false;
+  };
+  constexpr float kLooked = 90;  // seconds; the boss felled them in about 15 before
+  std::string fault;
+  for (float at = 0; at < kLooked && result() == nullptr && fault.empty(); at += 1) {
+    stage().run(1);
+    for (const char* helper : {"Garrick", "Lyra"}) {
+      if (!standing(helper)) fault = fmt::format("{} not standing {} s into the fight", helper, at + 1);
+    }
+  }
+  if (!fault.empty()) stage().savePng("worldboss/helper-fallen.png");
+  EXPECT_EQ(fault, "");
+  EXPECT_GT(placeInRanking("Garrick"), 0);
+}
+
+// A hero who comes two minutes before the hall's hours end fights until they end, not the fight's whole five minutes:
+// at 20:30 the boss gets away and the fight is lost.
+TEST_F(Journey, WorldBossGetsAwayAsItsHoursEnd) {
+  fightInTheHallAt(*this, 20, 28, 10);
+  const std::time_t hoursEnd = test::onTheFirstDayAt(20, 30);
+  constexpr std::time_t kTold = 2;  // the server's tick and the notice's way to the client
+  waitUntil([&] { return result() != nullptr || Clock::now() > hoursEnd + kTold; }, "the hall's hours to end", 180);
+  ASSERT_NE(result(), nullptr) << "the fight went on past 20:30, to " << Clock::now() - hoursEnd << " s after";
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_GE(Clock::now(), hoursEnd) << "the boss got away before the hours ended";
+  EXPECT_GT(boss().mBossHp, 0);
+}
+
 // A hero of the boss's own level who comes as the hall opens walks to the boss by the stick, finds it with most of its
 // life, and strikes it with the attack button for half a minute before the others fell it; he reads his own damage in
 // the ranking, in either window.
@@ -854,11 +930,7 @@ class WorldBossComer : public Journey, public WithParamInterface<engine::Size> {
 TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
   constexpr float kFought = 30;  // seconds of blows that a player who came in time may expect
   setWindowSize(GetParam());
-  addCharacter({.name = "Robin", .level = 10});
-  Clock::set(test::onTheFirstDayAt(20, 0));
-  enterTown();
-  enterHall(*this);
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  fightInTheHallAt(*this, 20, 0, 10);
   FightingUI& hud = *FightingUI::current();
   ASSERT_NE(boss().mBoss.get(), nullptr) << "the boss in the hall";
   const engine::Point stick = hud.GetJoyStickPointer()->ring()->getWorldBoundingBox().center();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ctime>
 #include <initializer_list>
@@ -116,6 +118,21 @@ class PracticeServer : public testing::Test {
       DungeonCfg::load(files.write("dungeon.ini", dungeons));
     }
     test::useSampleTables();
+  }
+
+  /// A friend dungeon of three floors from 506111, each but the last with a portal, and a pet dungeon of two from
+  /// 506121, the pet dungeon's from `petLevel`, each run for `energy`.
+  static void useThreeFloorsAndTwo(int energy, int petLevel) {
+    useDungeons(
+        "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
+        "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
+        "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
+        "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
+        "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
+        fmt::format("[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
+                    "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption={0}\n"
+                    "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl={1}\nenergy_consumption={0}\n",
+                    energy, petLevel));
   }
 
   /// The answer to a dungeon's report that `sceneId` ended with `result`, in the kind of dungeon that Answer is of.
@@ -305,11 +322,11 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
   useDungeons(
-      "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
+      "[1]\nsceneId=506101\nsceneType=4\nhasPortal=1\ncopy_gold=5\n"
       "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
       "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n",
       "[Normal_Dungeons]\ndungeon_list=1;2\n"
-      "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
+      "[1]\ndungeonid=1\nfloor=2\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
       "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n");
   const auto report = [&](int result, int sceneId) {
     return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId);
@@ -350,7 +367,90 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   EXPECT_EQ(swept.awards[0].gold, 5);
   EXPECT_EQ(swept.awards[1].firstNumber, 2);
   EXPECT_EQ(swept.awards[1].gold, 250);
-  EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
+  EXPECT_NE(sweep().errorCode, 0) << "every floor is swept today";
+}
+
+// A run is reported a floor at a time: from the floor it stands on, or from the next once that floor was reported
+// cleared with its portal open, as the client walks down. A report that skips a floor is refused and pays nothing, or
+// a lying client would be paid a last floor that it never came down to.
+TEST_F(PracticeServer, AFriendOrPetDungeonIsReportedAFloorAtATime) {
+  constexpr int kAda = 900001;
+  playWithFriends({kAda});
+  useThreeFloorsAndTwo(0, 1);
+  req_begin_friend_dunge begin;
+  begin.sceneId = 506111;
+  begin.partnerId = kAda;
+  ASSERT_EQ(ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode, 0);
+  const auto friendFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_friend_dunge, req_finish_friend_dunge>(result, sceneId);
+  };
+  EXPECT_NE(friendFloor(2, 506113).errorCode, 0) << "the last floor, from the first";
+  EXPECT_NE(friendFloor(0, 506112).errorCode, 0) << "the second floor, with the first not cleared";
+  ASSERT_EQ(friendFloor(0, 506111).errorCode, 0);
+  EXPECT_NE(friendFloor(2, 506113).errorCode, 0) << "the last floor, past the second";
+  ASSERT_EQ(friendFloor(0, 506112).errorCode, 0) << "down through the first floor's portal";
+  const ack_finish_friend_dunge last = friendFloor(2, 506113);
+  ASSERT_EQ(last.errorCode, 0);
+  ASSERT_EQ(last.awards.size(), 1U);
+  EXPECT_EQ(last.awards[0].gold, 250);
+
+  req_begin_pet_dunge pet;
+  pet.sceneId = 506121;
+  pet.partnerId = kAda;
+  ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
+  const auto petFloor = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_pet_dunge, req_finish_pet_dunge>(result, sceneId).errorCode;
+  };
+  EXPECT_NE(petFloor(2, 506122), 0) << "the pet dungeon's last floor, with its first not cleared";
+  ASSERT_EQ(petFloor(0, 506121), 0);
+  EXPECT_EQ(petFloor(2, 506122), 0);
+}
+
+// A normal dungeon's run begins where the day's record stands: at its first floor, at the floor that a run left
+// half-way reached, and nowhere once every floor is cleared. A begin anywhere else is refused, spends no energy and
+// leaves no record.
+TEST_F(PracticeServer, ANormalDungeonBegunAnywhereButTheFloorItsRecordHoldsIsRefused) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  useDungeons(
+      "[1]\nsceneId=506101\nsceneType=4\nhasPortal=1\n"
+      "[2]\nsceneId=506102\nsceneType=4\nhasPortal=1\n"
+      "[3]\nsceneId=506103\nsceneType=4\ncopy_gold=900\n",
+      "[Normal_Dungeons]\ndungeon_list=1\n"
+      "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=10\n");
+  const auto begin = [&](int sceneId) {
+    req_begin_normal_dunge request;
+    request.sceneId = sceneId;
+    return ask<ack_begin_normal_dunge>(std::move(request)).value().errorCode;
+  };
+  const auto report = [&](int result, int sceneId) {
+    return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId).errorCode;
+  };
+  const auto energy = [&] {
+    int left = 0;
+    mServer.withSession([&](practice::Session& session) { left = session.character().energy; });
+    return left;
+  };
+  constexpr int kGaveUp = 3;
+  const int full = energy();
+  ASSERT_GE(full, 30);
+  for (const int floor : {506103, 506102}) EXPECT_NE(begin(floor), 0) << "a new run asked for at " << floor;
+  EXPECT_EQ(energy(), full);
+  EXPECT_TRUE(ask<ack_get_dungeon_state>(req_get_dungeon_state()).value().states.empty()) << "no record made";
+
+  ASSERT_EQ(begin(506101), 0);
+  EXPECT_NE(report(2, 506101), 0) << "the first floor, which is not the last, claimed as the last cleared";
+  EXPECT_NE(report(2, 506103), 0) << "the last floor, from the first";
+  EXPECT_NE(report(0, 506102), 0) << "the second floor, with the first not cleared";
+  ASSERT_EQ(report(0, 506101), 0);
+  ASSERT_EQ(report(kGaveUp, 506102), 0);
+  for (const int floor : {506103, 506101}) EXPECT_NE(begin(floor), 0) << "gone on with at " << floor;
+  EXPECT_EQ(energy(), full - 10);
+  ASSERT_EQ(begin(506102), 0) << "gone on with where the record stands";
+  ASSERT_EQ(report(0, 506102), 0);
+  ASSERT_EQ(report(2, 506103), 0);
+  for (const int floor : {506101, 506103}) EXPECT_NE(begin(floor), 0) << "every floor cleared, at " << floor;
 }
 
 // A friend or pet dungeon's run is reported from its own floors, as the server holds it: a floor of another dungeon,
@@ -359,7 +459,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   constexpr int kAda = 900001;
   playWithFriends({kAda});
   useDungeons(
-      "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
+      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
       "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
       "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
       "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n",
@@ -377,6 +477,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
     return ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode;
   };
   ASSERT_EQ(beginFriend(506111), 0);
+  ASSERT_EQ(friendFloor(0, 506111).errorCode, 0) << "the first floor cleared, its portal open";
   EXPECT_EQ(friendFloor(0, 506112).errorCode, 0) << "the second floor, reached through the portal";
   for (const int elsewhere : {506131, 506121, 506111, 506113}) {
     EXPECT_NE(friendFloor(2, elsewhere).errorCode, 0) << elsewhere << " is no floor of the run from where it stands";
@@ -418,15 +519,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
 TEST_F(PracticeServer, AFriendOrPetDungeonBegunAnywhereButTheFloorItStandsOnIsRefused) {
   constexpr int kAda = 900001;
   playWithFriends({kAda});
-  useDungeons(
-      "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\ncopy_gold=5\n"
-      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
-      "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
-      "[4]\nsceneId=506121\nsceneType=12\nhasPortal=1\n"
-      "[5]\nsceneId=506122\nsceneType=12\ncopy_gold=900\n",
-      "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"
-      "[2]\ndungeonid=2\nfloor=3\nfirstmap=506111\nminlvl=1\nenergy_consumption=10\n"
-      "[3]\ndungeonid=3\nfloor=2\nfirstmap=506121\nminlvl=2\nenergy_consumption=10\n");
+  useThreeFloorsAndTwo(10, 2);
   const auto energy = [&] {
     int left = 0;
     mServer.withSession([&](practice::Session& session) { left = session.character().energy; });
@@ -538,7 +631,7 @@ TEST_F(PracticeServer, AFriendDungeonLeftHalfWayKeepsTheFloorReachedAndAPetDunge
   playWithFriends({kAda, kPip});
   useDungeons(
       "[1]\nsceneId=506111\nsceneType=8\nhasPortal=1\n"
-      "[2]\nsceneId=506112\nsceneType=8\n"
+      "[2]\nsceneId=506112\nsceneType=8\nhasPortal=1\n"
       "[3]\nsceneId=506113\nsceneType=8\ncopy_gold=250\n"
       "[4]\nsceneId=506121\nsceneType=12\ncopy_gold=200\ncopy_exp=100\nfall_item=101;103\n",
       "[Firend_dungeons]\ndungeon_list=2\n[pet_dungeons]\ndungeon_list=3\n"

@@ -197,9 +197,11 @@ void ChatingUI::onEnter() {
   buildCopyButton();
   initMenuItemVoiceBtn();
   applyInputMode();
-  // The button that opened the chat would close it again, but where the panel lies over it the panel takes its taps:
-  // it gives way while the chat is open, whose own close button then closes it.
-  mCoveredChatButton = hideTownChatButtonUnder(drawnBox(node(kBackdrop)));
+  // The button that opened the chat would close it again, but where the panel lies over it the panel takes its taps,
+  // and outside a town the mask takes them wherever it stands: it gives way while the chat is open, whose own close
+  // button then closes it.
+  mCoveredChatButton =
+      isInTown() ? hideTownChatButtonUnder(drawnBox(node(kBackdrop))) : hideBattleChatButtonUnderTheMask();
 }
 
 void ChatingUI::onExit() {

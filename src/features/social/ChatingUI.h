@@ -248,3 +248,5 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
 /// Hides the town HUD's chat button where `panel`, a box in the window, lies over its middle, which would take its
 /// taps; gives the button it hid, or null.
 engine::Node* hideTownChatButtonUnder(const engine::Rect& panel);
+/// Hides the battle HUD's chat button, which the chat's mask covers outside a town, and gives it; null for none.
+engine::Node* hideBattleChatButtonUnderTheMask();

@@ -64,6 +64,15 @@ Node* hideTownChatButtonUnder(const Rect& panel) {
   return button;
 }
 
+Node* hideBattleChatButtonUnderTheMask() {
+  BattleHud* battle = BattleHud::current();
+  Node* button =
+      battle ? under(battle).find(fighting_ui::kChat, fighting_ui::kChatMenu, fighting_ui::kChatButton) : nullptr;
+  if (!button || !button->isVisibleInTree()) return nullptr;
+  button->setVisible(false);
+  return button;
+}
+
 void MainUI::showMyFriendsNum() {
   if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
 }

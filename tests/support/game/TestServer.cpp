@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -30,13 +31,24 @@ void TestServer::start(int webPort) {
 
 namespace {
 
-/// Waits with no bound in real time, which a loaded machine or a sanitizer would overrun: a wait that never ends leaves
-/// the test to ctest's limit, and says so once a minute has passed.
-void awaitInRealTime(const std::function<bool()>& done, const char* what) {
-  const auto note = std::chrono::steady_clock::now() + 60s;
+/// Waits in real time for the other threads' work, says so once a minute has passed, and ends the process, naming what
+/// it waited for, once `patience` has: a wait that can never end, such as for a request sent while this thread holds
+/// the server's lock (its handling waits for that lock), would otherwise hold a test run by hand for ever. The bound is
+/// far above any honest wait on a loaded machine or under a sanitizer, as `eventually`'s is; the wait runs inside the
+/// game's own send, where no failure can be handed back.
+void awaitInRealTime(const std::function<bool()>& done, const char* what, std::chrono::seconds patience) {
+  const auto start = std::chrono::steady_clock::now();
   bool noted = false;
   while (!done()) {
-    if (!noted && std::chrono::steady_clock::now() > note) {
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (waited > patience) {
+      std::fprintf(stderr,
+                   "%s has not come in %llds of the wall clock, which no honest wait takes: taken for a hang. Was a "
+                   "request sent while this thread held the server's lock?\n",
+                   what, static_cast<long long>(patience.count()));
+      std::abort();
+    }
+    if (!noted && waited > 60s) {
       noted = true;
       std::fprintf(stderr, "%s has not come in a minute; still waiting\n", what);
     }
@@ -55,7 +67,7 @@ void TestServer::restart(const std::function<void()>& whileDown) {
   if (wasConnected) {
     awaitInRealTime(
         [] { return !Tcp::mNetProxy.isConnected() && Tcp::hasPendingPacket(notify_server_break_socket::kKey); },
-        "the client's notice of the break");
+        "the client's notice of the break", mPatience);
   }
   if (whileDown) whileDown();
   start(webPort);
@@ -94,7 +106,7 @@ void TestServer::awaitQuiet() {
            session->framesSent() == client.framesReceived;
   };
 
-  awaitInRealTime(isSettled, "the rest of client and server");
+  awaitInRealTime(isSettled, "the rest of client and server", mPatience);
 }
 
 std::size_t TestServer::framesOnTheWay() {
@@ -114,7 +126,7 @@ void TestServer::awaitClosed(int sessionId) {
         return std::none_of(sessions.begin(), sessions.end(),
                             [&](const practice::Session* session) { return session->id() == sessionId; });
       },
-      "the end of the last session");
+      "the end of the last session", mPatience);
 }
 
 void TestServer::withSession(const std::function<void(practice::Session&)>& action) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ class TestServer {
   /// The same without the timers: for a moment at which the clock does not move on, such as within a frame or just
   /// before it moves, so that the server handles each request at the time at which it was sent.
   void awaitQuiet();
+  /// How long a wait of the above, or of restart and awaitClosed, may take in real time before it ends the process as a
+  /// hang; two minutes unless a test that shows a hang sets less.
+  void setPatience(std::chrono::seconds patience) { mPatience = patience; }
   /// What the server has sent that the client's receive thread has not read yet.
   std::size_t framesOnTheWay();
   /// Waits until the server has let go of the session `sessionId`, whose client has closed its link: its thread sees
@@ -103,6 +107,7 @@ class TestServer {
   std::vector<std::shared_ptr<Message>> mReceived;
   std::vector<std::shared_ptr<INetPacket>> mHeldBack;
   std::unique_ptr<practice::PracticeServer> mServer;
+  std::chrono::seconds mPatience = std::chrono::minutes(2);
 };
 
 }  // namespace test

@@ -42,6 +42,7 @@ struct BossFight {
   int reviveSeconds = 0;
   int secondsUntilBoss = 0;
   int fightSeconds = 0;       ///< from the boss's coming out; then it gets away
+  int hoursOf = 0;            ///< the activity whose hours end the fight too, if sooner; 0 for none
   std::size_t shownRows = 0;  ///< of the ranking; 0 for all
   std::time_t bossAt = 0;     ///< when the boss comes out
   std::time_t lastTick = 0;   ///< the helpers' last blow

@@ -18,11 +18,17 @@ const DungeonCfgDef* dungeonOfFloor(const std::vector<const DungeonCfgDef*>& dun
   return nullptr;
 }
 
-bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType type, int runSceneId, int sceneId) {
+bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType type, int runSceneId, bool wayDownOpen,
+                  int sceneId) {
   const DungeonCfgDef* run = dungeonOfFloor(dungeons, runSceneId);
   const SceneCfgDef* floor = SceneCfg::getCfg(sceneId);
-  return run && dungeonOfFloor(dungeons, sceneId) == run && sceneId >= runSceneId && floor &&
-         floor->getSceneType() == type;
+  const bool ownOrNext = sceneId == runSceneId || (wayDownOpen && sceneId == runSceneId + 1);
+  return run && ownOrNext && dungeonOfFloor(dungeons, sceneId) == run && floor && floor->getSceneType() == type;
+}
+
+bool opensTheWayDown(const DungeonCfgDef& dungeon, int sceneId, bool areaCleared) {
+  const SceneCfgDef* floor = SceneCfg::getCfg(sceneId);
+  return areaCleared && floor && floor->hasPortal && !isLastFloor(dungeon, sceneId);
 }
 
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId) { return sceneId - dungeon.firstmap + 1; }

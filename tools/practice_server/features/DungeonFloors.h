@@ -17,10 +17,16 @@ class Session;
 /// many as it has floors (one at least). Null for none.
 const DungeonCfgDef* dungeonOfFloor(const std::vector<const DungeonCfgDef*>& dungeons, int sceneId);
 
-/// Whether a run of one of `dungeons` that last stood on `runSceneId` may report from `sceneId`: a floor of its own
-/// dungeon, at or past that one, that the scenes list as of `type`. The client walks through a floor's portal to the
-/// next one without a word, so a run's floor follows its reports.
-bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType type, int runSceneId, int sceneId);
+/// Whether a run of one of `dungeons` that stands on `runSceneId` may report from `sceneId`, a scene that the scenes
+/// list as of `type`: from the floor it stands on, or from the next floor of its dungeon once `wayDownOpen`, its floor
+/// reported cleared where the scenes give it a portal. The client walks through a floor's portal to the next one
+/// without a word, so a run's floor follows its reports, a floor at a time, and no report skips one.
+bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType type, int runSceneId, bool wayDownOpen,
+                  int sceneId);
+
+/// Whether a report from `sceneId` of `dungeon` opens the way down to the next floor: an area cleared (`areaCleared`)
+/// on a floor that the scenes give a portal, short of the last one.
+bool opensTheWayDown(const DungeonCfgDef& dungeon, int sceneId, bool areaCleared);
 
 /// The floor's number in its dungeon, 1 on its first map. The record that ends a run names it: the result's panel
 /// reads its floor from the record's last two figures, and a scene id reads right only where the dungeon's first map

@@ -42,6 +42,7 @@ struct Defence {
 /// The floor of the normal dungeon under way; 0 for none.
 struct DungeonRun {
   int sceneId = 0;
+  bool wayDownOpen = false;  ///< the floor it stands on reported cleared, with a portal down
 };
 
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
@@ -125,6 +126,15 @@ void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId,
   tellState(session, row.dungeonid);
 }
 
+/// The floor where the day's run of the dungeon begins: the one that its record goes on from, or its first map before
+/// any; 0 once every floor is cleared today. Read without making a record, so a refused begin leaves none.
+int floorToBeginAt(const Character& character, const DungeonCfgDef& row) {
+  const Json::Value& record = character.saved["dungeons"][std::to_string(row.dungeonid)];
+  const int level = record["day"].asInt() == today() ? record["level"].asInt() : 0;
+  if (level == kEveryFloorCleared) return 0;
+  return level == 0 ? row.firstmap : level;
+}
+
 int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {
   const int refused = startRefusal(character, row, sceneId, kind);
   const bool mayComeIn = refused == kEntered || refused == kNoEnergy;
@@ -176,11 +186,14 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   const DungeonCfgDef* row = dungeonOf(request.sceneId);
   ack_begin_normal_dunge answer;
   answer.sceneId = request.sceneId;
-  answer.errorCode = refusal(session.character(), row, request.sceneId, SceneType::Dungeon);
+  // A run begins where the day's record stands and nowhere else that a client may name: a lying one would otherwise
+  // be paid a last floor that it never came down to.
+  const bool atItsFloor = row && request.sceneId == floorToBeginAt(session.character(), *row);
+  answer.errorCode = atItsFloor ? refusal(session.character(), row, request.sceneId, SceneType::Dungeon) : kRefused;
   if (answer.errorCode == kEntered) {
     giveEnergy(session, -row->energy_consumption);
     leaveTown(session);
-    session.state<DungeonRun>().sceneId = request.sceneId;
+    session.state<DungeonRun>() = {request.sceneId};
     recordQuestDungeonEntry(session.character());
   }
   session.send(answer);
@@ -190,17 +203,22 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
 
 /// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
 void finishFloor(Session& session, const req_finish_dungecopy& request) {
-  int& sceneId = session.state<DungeonRun>().sceneId;
+  DungeonRun& run = session.state<DungeonRun>();
   ack_finish_dungecopy answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  if (sceneId == 0 || !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon, sceneId,
-                                    request.sceneId)) {
+  const bool lastClaimed = request.result == kLastFloorCleared;
+  if (run.sceneId == 0 ||
+      !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon, run.sceneId,
+                    run.wayDownOpen, request.sceneId) ||
+      (lastClaimed && !isLastFloor(*dungeonOf(request.sceneId), request.sceneId))) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
-  sceneId = request.sceneId;
+  const bool wentDown = request.sceneId != run.sceneId;
+  const int sceneId = run.sceneId = request.sceneId;
   const DungeonCfgDef& row = *dungeonOf(sceneId);
+  run.wayDownOpen = opensTheWayDown(row, sceneId, request.result == kAreaCleared) || (run.wayDownOpen && !wentDown);
   if (request.result == kAreaCleared) {
     recordFloorCleared(session, row, sceneId, false);
     return session.send(answer);

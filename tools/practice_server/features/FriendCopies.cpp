@@ -71,6 +71,7 @@ struct Run {
   int sceneId = 0;
   SceneType type = SceneType::Unknown;
   bool keepsRecord = true;
+  bool wayDownOpen = false;  ///< the floor it stands on reported cleared, with a portal down
 };
 
 /// The dungeons of a run's kind; the pet dungeons' list has a name but no scene type of its own.
@@ -83,8 +84,16 @@ std::vector<const DungeonCfgDef*> dungeonsOf(SceneType type) {
 /// dungeon's last where it is reported cleared as the last.
 bool mayReport(const Run& run, int sceneId, int result) {
   const std::vector<const DungeonCfgDef*> dungeons = dungeonsOf(run.type);
-  return isFloorOfRun(dungeons, run.type, run.sceneId, sceneId) &&
+  return isFloorOfRun(dungeons, run.type, run.sceneId, run.wayDownOpen, sceneId) &&
          (result != kLastFloorCleared || isLastFloor(*dungeonOfFloor(dungeons, sceneId), sceneId));
+}
+
+/// Moves the run to the floor that it reported from, and notes whether that report opened the way down from it.
+void followTheReport(Run& run, int sceneId, int result) {
+  const bool wentDown = sceneId != run.sceneId;
+  run.sceneId = sceneId;
+  const bool opened = opensTheWayDown(*dungeonOfFloor(dungeonsOf(run.type), sceneId), sceneId, result == kAreaCleared);
+  run.wayDownOpen = opened || (run.wayDownOpen && !wentDown);
 }
 
 /// The record that ends a run: the floor where it ended, with its award when it was the last one cleared. A run that
@@ -163,14 +172,11 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
     answer.errorCode = kRefused;
     return session.send(answer);
   }
-  run.sceneId = request.sceneId;
+  followTheReport(run, request.sceneId, request.result);
   Json::Value scratch;
   Json::Value& records = savedOf(session.character())["friendDungeons"]["records"];
   Json::Value& record = run.keepsRecord ? records[std::to_string(run.dungeonId)] : scratch;
-  const SceneCfgDef* floor = SceneCfg::getCfg(run.sceneId);
-  const bool wayOn = request.result == kAreaCleared && floor && floor->hasPortal &&
-                     !isLastFloor(*dungeonOfFloor(dungeonsOf(run.type), run.sceneId), run.sceneId);
-  record = std::max(record.asInt(), wayOn ? run.sceneId + 1 : run.sceneId);
+  record = std::max(record.asInt(), run.wayDownOpen ? run.sceneId + 1 : run.sceneId);
   if (request.result == kAreaCleared) return session.send(answer);
   const bool cleared = request.result == kLastFloorCleared;
   answer.awards.push_back(endOfRun(session, run, cleared));
@@ -256,7 +262,7 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
-  run.sceneId = request.sceneId;
+  followTheReport(run, request.sceneId, request.result);
   if (request.result == kAreaCleared) return session.send(answer);
   // The last floor cleared pays as the friend dungeons' does; a run lost or given up pays nothing.
   answer.awards.push_back(endOfRun(session, run, request.result == kLastFloorCleared));

@@ -27,6 +27,9 @@ struct NewHeroes {
 constexpr const char* kLevelUntold = "levelUntold";
 constexpr int kGold = 200'000;
 constexpr int kRmb = 2'000;
+/// The main line's Raider Camp hands out the Woods Pass, the one way into the sealed copies of the woods.
+constexpr int kRaiderCamp = 111;
+constexpr int kWoodsPass = 907;
 
 /// Enough of each material to use every screen of the growth, the bag, the pets and the retinues a few times.
 const std::vector<ItemGroup>& stockedBag() {
@@ -90,6 +93,12 @@ int lastCopyBelow(int level) {
   return last;
 }
 
+bool finishedQuest(const Character& character, int questId) {
+  const Json::Value& finished = character.saved["quests"]["finished"];
+  return std::any_of(finished.begin(), finished.end(),
+                     [questId](const Json::Value& id) { return id.asInt() == questId; });
+}
+
 void tellTheLevel(Session& session) {
   Json::Value& saved = session.character().saved;
   if (!saved.isMember(kLevelUntold)) return;
@@ -117,7 +126,11 @@ void prepareNewHero(PracticeServer& server, Character& character) {
   finishTheMainLineBelow(character, level);
   character.saved[kLevelUntold] = true;
   oweLevelTitles(character);
-  fillBag(character, stockedBag());
+  std::vector<ItemGroup> bag = stockedBag();
+  // A hero made past Raider Camp holds its pass, as one who played it does, so the sealed copies are open to him. It
+  // goes last, so that every other stack keeps its grid.
+  if (finishedQuest(character, kRaiderCamp)) bag.push_back({kWoodsPass, 1});
+  fillBag(character, bag);
 }
 
 }  // namespace practice

@@ -48,6 +48,10 @@ struct Helper {
 };
 constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 4}, {9102, "Lyra", 6, 3}};
 constexpr int kHelperLevel = 12;
+/// The hall's client fights the helpers' figures itself, and its boss strikes them there, which this server never
+/// hears: their life outlasts the boss's blows for the fight's whole time (at level 12's 900 they fell within 15-80 s),
+/// so the figures stand for as long as the blows that the ranking counts go on.
+constexpr int kHelperHp = 30'000;
 
 std::int64_t bossHp() {
   const MonsterCfgDef* row = MonsterCfg::getCfg(kBoss);
@@ -69,12 +73,13 @@ int openWorldBossFight(Session& session, BossFight& fight) {
   fight.reviveSeconds = kReviveSeconds;
   fight.secondsUntilBoss = kSecondsUntilBoss;
   fight.fightSeconds = kFightSeconds;
+  fight.hoursOf = kActivity;
   for (const Helper& helper : kHelpers) {
     fight.helpers.push_back({.roleId = helper.roleId,
                              .name = helper.name,
                              .templateId = helper.templateId,
                              .level = kHelperLevel,
-                             .hp = 900,
+                             .hp = kHelperHp,
                              .attack = 60,
                              .defence = 20,
                              .hit = 100,
@@ -264,7 +269,9 @@ void tick(Session& session) {
     session.send(notify_boss_created{});
     return;
   }
-  if (now >= fight.bossAt + fight.fightSeconds) {
+  // The boss gets away at the fight's end, or as its activity's hours end if that comes first: one who came late
+  // fights only until then.
+  if (now >= fight.bossAt + fight.fightSeconds || (fight.hoursOf != 0 && !isActivityOpen(fight.hoursOf))) {
     session.send(notify_boss_fail{});
     return endFight(session, fight);
   }
