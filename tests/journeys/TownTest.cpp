@@ -2295,11 +2295,11 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
-// The hero, with no title and with one, walks up the street straight towards Captain Mira, whose flag and spear stand
-// over her head, from two steps before her to under her chin, her face behind his head: his label never lies across
-// her face, which his player looks at as he comes to her for a quest. Where a place within his reach over his own head
-// clears it, as on his hair under her chin, his label stands there; straight in front of her, where none does, it gives
-// way while he stands so, and her name shows over her head.
+// The hero, with no title and with one, walks up the street towards Captain Mira, whose flag and spear stand over her
+// head, from two steps before her to under her chin, straight in front of her and as far aside as his letters still
+// reach her face: his label never lies across her face, which his player looks at as he comes to her for a quest.
+// Where a place within his reach over his own head clears it, as on his hair under her chin, his label stands there;
+// in front of her, where none does, it gives way while he stands so, and her name shows over her head.
 TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   constexpr float kUnderHerChin = 100;  // how far in front of her his label's place lies across her chin
   addCharacter({.level = 16});
@@ -2312,7 +2312,7 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
       test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
       mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
       int gaveWay = 0;
-      for (const float aside : {-15.f, 0.f, 15.f}) {
+      for (const float aside : {-45.f, -35.f, -27.f, -15.f, 0.f, 15.f, 27.f, 35.f, 45.f}) {
         for (float front = 20; front <= kUnderHerChin; front += 10) {
           hero().setPosition(mira.getPosition() + Point(aside, -front));
           stage().run(0.1f);

@@ -258,7 +258,7 @@ void NamesPlacer::place(std::size_t index) {
     // label off her face, which it would hide from the player who looks at her: the line of his name alone stands
     // where it has room off it, else his label gives way until he steps off. He knows his own name; her face tells
     // him whom he has come to, and her name and mark over her head stand clear.
-    if (shown && overhead.liftOver && acrossAFaceOfTheTown(shifted(overhead.area, moved)))
+    if (shown && overhead.liftOver && acrossAFaceOfTheTown(herosLettersAt(moved)))
       shown = namesLineOffTheTownsFaces(index, name, reach);
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it

@@ -244,10 +244,12 @@ class NamesPlacer {
   /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
   /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
   bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
-  /// Whether the hero's label in `area` lies across the face, as the bones draw it, of one of the townsfolk who give
-  /// and take back the quests, where he stands straight in front of her, her head over his: the face that his player
-  /// looks at as he comes to her.
-  bool acrossAFaceOfTheTown(const Rect& area);
+  /// Whether the letters of the hero's label in `letters` lie across the face, as the bones draw it, of one of the
+  /// townsfolk who give and take back the quests, where he stands a step or more in front of her: the face that his
+  /// player looks at as he comes to her. His letters, not his label's box, which is wider by its badge and title.
+  bool acrossAFaceOfTheTown(const Rect& letters);
+  /// Where the letters of the hero's label lie with it moved by `moved`.
+  Rect herosLettersAt(engine::Point moved) const;
   /// Where the hero's label, the `index`th name, would still lie across such a face wherever it finds room within
   /// `reach`, as straight in front of her: whether the line of his name alone finds room off the faces and heads near
   /// him, as seekRoomForTheNamesLine does, his title hidden until the next frame.
