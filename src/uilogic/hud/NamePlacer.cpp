@@ -328,12 +328,11 @@ void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool
   const Overhead& overhead = mOverheads[index];
   const engine::Size apart(kNamesApartAcross, kNamesApartUp);
   if (mSeek ? shown : !waits) {
-    mPlaced.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
-                         spot.size.height + 2 * apart.height);
+    mPlaced.push_back(grown(spot, apart));
     mPlacedLabels.push_back(overhead.area);  // moved with the name
     mTallLabels = mTallLabels || overhead.area.size.height > kTallestLabelToStandOn;
-    mPlacedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
-                              spot.size.height);
+    if (shown && overhead.liftOver) mHerosMarksRoom = mPlacedMarks.size();
+    mPlacedMarks.push_back(marksRoomOf(spot));
   }
   if (markAlone) {
     mPlaced.push_back(markAtItsPlace);

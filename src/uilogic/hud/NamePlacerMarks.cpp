@@ -41,7 +41,7 @@ std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
 
 std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect spaced(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
+  const Rect spaced = grown(sign, {kNameSpace, 0});
   for (const auto& [label, owner] : mShownNames) {
     if (label.intersects(spaced)) return label;
   }
@@ -109,10 +109,8 @@ bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
   if (!takesTheSign(mHeroSpot->first, sign, along) || markCutByTheHud(name.markAtItsPlace) ||
       underFigureInFront(name, sign))
     return false;
-  const Rect heros = herosMarksRoom();
-  const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
-  if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
-      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
+  if (meetsAMarksRoom(sign, true) ||
+      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), [&](const Rect& head) { return head.intersects(sign); }))
     return false;
   heroGivesWayTo(sign, along);
   return true;
@@ -123,14 +121,15 @@ bool NamesPlacer::heroMayGiveWay() const {
 }
 
 bool NamesPlacer::takesTheSign(const Rect& label, const Rect& sign, engine::Size space) {
-  const Rect spaced(label.minX() - space.width, label.minY() - space.height, label.size.width + 2 * space.width,
-                    label.size.height + 2 * space.height);
-  return spaced.intersects(sign) || isOnCaption(sign, HudCaption{label});
+  return grown(label, space).intersects(sign) || isOnCaption(sign, HudCaption{label});
 }
 
-Rect NamesPlacer::herosMarksRoom() const {
-  const Rect& spot = mHeroSpot->first;
-  return {spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height};
+bool NamesPlacer::meetsAMarksRoom(const Rect& sign, bool pastTheHero) const {
+  for (std::size_t at = 0; at < mPlacedMarks.size(); ++at) {
+    if (pastTheHero && at == mHerosMarksRoom) continue;
+    if (mPlacedMarks[at].intersects(sign)) return true;
+  }
+  return false;
 }
 
 void NamesPlacer::heroGivesWayTo(const Rect& sign, engine::Size space) {
@@ -177,8 +176,7 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   // Lower than its place it may come to the foot of a name beside, as the hero's in front: it keeps a space off the
   // letters there too, or the two read as one label.
   const auto offTheNames = [&](const Rect& at) {
-    const Rect spaced(at.minX() - kNameSpace, at.minY() - kNameSpace, at.size.width + 2 * kNameSpace,
-                      at.size.height + 2 * kNameSpace);
+    const Rect spaced = grown(at, {kNameSpace, kNameSpace});
     return (!mHeroSpot || mPastTheHero || !mHeroSpot->first.intersects(spaced)) &&
            std::none_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
              return shown.first.intersects(spaced) && !(mPastTheHero && shown.second == mHeroAt);

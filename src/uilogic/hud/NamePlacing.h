@@ -190,6 +190,16 @@ inline float intoTheWindow(const Rect& area, const Rect& window) {
 /// `area` moved by `by`.
 inline Rect shifted(const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); }
 
+/// `area` grown by `by` on each side.
+inline Rect grown(const Rect& area, engine::Size by) {
+  return {area.minX() - by.width, area.minY() - by.height, area.size.width + 2 * by.width,
+          area.size.height + 2 * by.height};
+}
+
+/// The room that a name shown at `spot` keeps about it from the quest marks behind it: a space on either side of it
+/// along its line, as two names on one line keep apart.
+inline Rect marksRoomOf(const Rect& spot) { return grown(spot, {kNameSpace, 0}); }
+
 /// Whether `name` stands over `x` across.
 inline bool over(const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); }
 
@@ -331,8 +341,9 @@ class NamesPlacer {
   /// Whether a quest mark's sign in `sign` meets `label`, a name's, grown by `space` on each side, or stands on its
   /// line, where the two read as one label.
   static bool takesTheSign(const Rect& label, const Rect& sign, engine::Size space);
-  /// The room that the hero's label keeps about it from the quest marks behind it, as placed (takeRoom).
-  Rect herosMarksRoom() const;
+  /// Whether a quest mark's sign in `sign` meets the room that a name placed before keeps from the marks
+  /// (mPlacedMarks), leaving out the hero's with `pastTheHero`.
+  bool meetsAMarksRoom(const Rect& sign, bool pastTheHero) const;
   /// Hides the hero's title until the next frame where the line of his name alone leaves room for the sign of a
   /// quest mark in `sign` (takesTheSign, by `space`), else his whole label.
   void heroGivesWayTo(const Rect& sign, engine::Size space);
@@ -371,11 +382,8 @@ class NamesPlacer {
     return std::any_of(mClearOf.begin(), mClearOf.end(), [&](const Rect& other) { return other.intersects(area); });
   }
   bool markMeets(const Rect& area) const {
-    const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
-    const auto pastTheHero = [&](const Rect& other) { return mPastTheHero && other == herosMarksRoom(); };
-    return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(),
-                       [&](const Rect& other) { return !pastTheHero(other) && meetsIt(other); }) ||
-           std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
+    return meetsAMarksRoom(area, mPastTheHero) ||
+           std::any_of(mHeadsNear.begin(), mHeadsNear.end(), [&](const Rect& head) { return head.intersects(area); });
   }
   // Whether the HUD cuts a quest mark in `mark`, glow and all (isMarkCutByCaption). Asked alike of a mark alone, of
   // one that rises with its name and of one that the hero's label keeps off: such a mark does not show, and a name
@@ -438,6 +446,7 @@ class NamesPlacer {
   bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
   bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
+  std::optional<std::size_t> mHerosMarksRoom;             // which of mPlacedMarks his shown label keeps
   bool mPastTheHero = false;  // the quest mark being placed looks past the hero's label, which gives way to it
 };
 
