@@ -2343,6 +2343,37 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   }
 }
 
+// The hero at Captain Mira's feet, level with her or less than a step in front, on her near side, as he comes to take
+// her quest: her "!" shows, and his label or her name shows with it. Where his label would give way to her mark
+// whole, her name waiting under it, neither would.
+TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
+  addCharacter({.level = 16});
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
+      setWindowSize(window);
+      NPC& mira = miraWithWrenAway(*this);
+      if (titled) wearTheWayfarer(*this);
+      test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
+      mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+      mira.showQuestSign(kQuestToAccept);
+      for (float aside = -60; aside <= 0; aside += 10) {
+        for (float front = 0; front <= 15; front += 5) {
+          hero().setPosition(mira.getPosition() + Point(aside, -front));
+          stage().run(0.1f);
+          const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
+          EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
+          EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
+              << spot << ": neither his label nor her name";
+        }
+      }
+      hero().setPosition(mira.getPosition() + Point(-30, -10));
+      stage().run(0.1f);
+      stage().savePng(fmt::format("town-hero-at-miras-feet-{}{}.png", window.width, titled ? "-titled" : ""));
+    }
+  }
+}
+
 namespace {
 
 /// Steps `frames` frames (a second and a half) with no one moving, while the figures breathe, and tells each time that

@@ -333,9 +333,14 @@ class NamesPlacer {
   /// nearer her head than anyone else's but, `overTheHero`, the hero's.
   bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0) const;
   /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
-  /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
-  /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
-  bool heroGivesWayToTheMark(const Placing& name);
+  /// head, clear of the HUD and of everyone else: his title is hidden until the next frame, and the mark stands there.
+  /// Where the line of his name would meet it too, the mark stands beside her head where it has room there, else his
+  /// whole label is hidden. How far the mark moves from its place, where it stands alone so.
+  std::optional<engine::Point> heroGivesWayToTheMark(const Placing& name);
+  /// Where the name, which waited under the hero's label, shows under its quest mark where his whole label gave way
+  /// to the mark: at its own place, or risen a little clear of his figure, and clear there of everything else that it
+  /// keeps clear of and of the HUD; as far as it moves from its place. Nothing where it has no room there.
+  std::optional<engine::Point> nameWhereTheHeroGaveWay(const Placing& name) const;
   /// Whether the hero's label shows, placed, so that it may give way to a quest mark.
   bool heroMayGiveWay() const;
   /// Whether a quest mark's sign in `sign` meets `label`, a name's, grown by `space` on each side, or stands on its
@@ -344,6 +349,9 @@ class NamesPlacer {
   /// Whether a quest mark's sign in `sign` meets the room that a name placed before keeps from the marks
   /// (mPlacedMarks), leaving out the hero's with `pastTheHero`.
   bool meetsAMarksRoom(const Rect& sign, bool pastTheHero) const;
+  /// Whether the line of the hero's name alone leaves room for the sign of a quest mark in `sign` (takesTheSign, by
+  /// `space`); his title's parts go into scratch().title.
+  bool herosNamesLineClearOf(const Rect& sign, engine::Size space);
   /// Hides the hero's title until the next frame where the line of his name alone leaves room for the sign of a
   /// quest mark in `sign` (takesTheSign, by `space`), else his whole label.
   void heroGivesWayTo(const Rect& sign, engine::Size space);
@@ -446,7 +454,10 @@ class NamesPlacer {
   bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
   bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
-  std::optional<std::size_t> mHerosMarksRoom;             // which of mPlacedMarks his shown label keeps
+  // Which of mPlaced, mPlacedLabels and mPlacedMarks, which keep step, his shown label keeps, and of mClearOf, which
+  // starts with mPlaced.
+  std::optional<std::size_t> mHerosRoom;
+  std::optional<std::size_t> mHerosBody;  // the same for his body
   bool mPastTheHero = false;  // the quest mark being placed looks past the hero's label, which gives way to it
 };
 
