@@ -2295,6 +2295,21 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
+namespace {
+
+/// Captain Mira in the open street of the town just entered at `window`, right of the window's middle, with Wren and
+/// the Elder out of the way; the hero with the Wayfarer's title where `titled`.
+NPC& miraInTheOpenStreet(Journey& journey, engine::Size window, bool titled) {
+  journey.setWindowSize(window);
+  NPC& mira = miraWithWrenAway(journey);
+  if (titled) wearTheWayfarer(journey);
+  test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));
+  mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+  return mira;
+}
+
+}  // namespace
+
 // The hero, with no title and with one, walks up the street towards Captain Mira, whose flag and spear stand over her
 // head, from two steps before her to under her chin, straight in front of her and as far aside as his letters still
 // reach her face: his label never lies across her face, which his player looks at as he comes to her for a quest.
@@ -2306,11 +2321,7 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   for (const bool titled : {false, true}) {
     for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
       SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
-      setWindowSize(window);
-      NPC& mira = miraWithWrenAway(*this);
-      if (titled) wearTheWayfarer(*this);
-      test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
-      mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+      NPC& mira = miraInTheOpenStreet(*this, window, titled);
       int gaveWay = 0;
       for (const float aside : {-45.f, -35.f, -27.f, -15.f, 0.f, 15.f, 27.f, 35.f, 45.f}) {
         for (float front = 20; front <= kUnderHerChin; front += 10) {
@@ -2351,11 +2362,7 @@ TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
   for (const bool titled : {false, true}) {
     for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
       SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
-      setWindowSize(window);
-      NPC& mira = miraWithWrenAway(*this);
-      if (titled) wearTheWayfarer(*this);
-      test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
-      mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+      NPC& mira = miraInTheOpenStreet(*this, window, titled);
       mira.showQuestSign(kQuestToAccept);
       for (float aside = -60; aside <= 0; aside += 10) {
         for (float front = 0; front <= 15; front += 5) {
