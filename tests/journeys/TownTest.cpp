@@ -3408,6 +3408,50 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
   }
 }
 
+// A titled hero walks from Captain Mira's feet a step in front of her to her right, her head just under Fame, which
+// cuts his own label's place: his letters, moved aside, never stand over her head where they do not stand over his,
+// where her name goes and they read as hers.
+TEST_F(Journey, TownKeepsTheHerosLabelOutOfMirasNamesPlaceUnderFame) {
+  addCharacter({.name = "Caelick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 2; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    wearTheWayfarer(*this);
+    sendTheOthersAway(*this, {2001, 2002, 2003});
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    for (const float top : {0.0f, -10.0f}) {       // her head's top under Fame's picture
+      for (const float left : {150.0f, 125.0f}) {  // her head left of Fame's middle
+        for (const float aside : {40.0f, 55.0f, 70.0f}) {
+          const engine::Rect figure = mira.getFigureArea();
+          mira.setPosition(mira.getPosition() +
+                           Point(fame.center().x - left - figure.center().x, fame.minY() + top - figure.maxY()));
+          // He walks there, and faces the way he went.
+          hero().setPosition(mira.getPosition() + Point(0, -10));
+          stage().run(0.05f);
+          hero().walkTo(mira.getPosition() + Point(aside, -10), 0, "run");
+          stage().run(1.0f);
+          const engine::Rect her = mira.getFigureArea();
+          const engine::Rect his = hero().getFigureArea();
+          for (const engine::Rect& line : shownLettersOf(hero())) {
+            const bool overHers = line.minX() <= her.center().x && her.center().x <= line.maxX();
+            const bool overHis = line.minX() <= his.center().x && his.center().x <= line.maxX();
+            EXPECT_FALSE(overHers && !overHis) << fmt::format(
+                "her head {} under Fame, {} left of it, the hero {} aside: his letters at {} over her head, not his",
+                -top, left, aside, describe(line));
+          }
+        }
+      }
+    }
+    stage().savePng(fmt::format("town-hero-beside-mira-under-fame-{}.png", window.width));
+  }
+}
+
 // Wren a step or two aside of a titled hero, her name beside the end of his two lines, by Welcome and Fame with the
 // HUD unfolded: it stands a step aside on its line, apart from his, rather than rise over the room kept about his
 // label, far over her hat, where it no longer reads as hers.

@@ -79,6 +79,14 @@ bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
 
 Rect NamesPlacer::herosLettersAt(engine::Point moved) const { return shifted(textsOf(*mHero->node), moved); }
 
+bool NamesPlacer::overATownsHead(const Placing& name, const Rect& area) const {
+  const Rect letters = shifted(textsOf(*name.overhead.node), area.origin - name.overhead.area.origin);
+  return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
+    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
+           over(letters, headOf(figure).center().x);
+  });
+}
+
 bool NamesPlacer::namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach) {
   mHeroOffTheFaces = true;
   keepOffTheHeadsNear(index, name.own);

@@ -260,6 +260,10 @@ class NamesPlacer {
   bool acrossAFaceOfTheTown(const Rect& letters);
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
+  /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
+  /// townsfolk near him, in front or behind: stepped aside there, as where a caption of the HUD takes his own place,
+  /// they stand where her name goes and read as hers.
+  bool overATownsHead(const Placing& name, const Rect& area) const;
   /// Where the hero's label, the `index`th name, would still lie across such a face wherever it finds room within
   /// `reach`, as straight in front of her: whether the line of his name alone finds room off the faces and heads near
   /// him, as seekRoomForTheNamesLine does, his title hidden until the next frame.
@@ -417,8 +421,9 @@ class NamesPlacer {
   // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
   // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
   // the head of one in front lies too: there it waits only under his shown name, where the two would stack
-  // (headTakenInTown).
+  // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead).
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
+    if (name.overhead.liftOver && mSeek) return overATownsHead(name, area);
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
       return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
              over(area, headOf(*figure).center().x);
