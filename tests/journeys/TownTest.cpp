@@ -2266,12 +2266,18 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
 // reach lower than the top of his figure's box, whose staff stands over his head; it waits, or stands where it clears
 // them.
 TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
   addCharacter({.level = 16});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 300, 100});
     elder.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));  // in the open street
+    // How far the foot of her name stands over her figure with no one near.
+    wren.setPosition(elder.getPosition() + Point(0, -400));
+    stage().run(0.1f);
+    const std::optional<float> alone = footOver(wren);
+    ASSERT_TRUE(alone) << "her name with no one near";
     int shown = 0;
     for (const float aside : {-20.f, 0.f, 20.f}) {
       for (float front = 20; front <= 160; front += 20) {
@@ -2281,6 +2287,12 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
         ASSERT_TRUE(head) << "the Elder's head is drawn";
         for (const engine::Rect& letters : shownLettersOf(wren)) {
           ++shown;
+          // Risen onto his head, far over her own, it would stand where his name goes and read as his.
+          const float middle = elder.getFigureArea().center().x;
+          const float rise = letters.minY() - wren.getFigureArea().maxY() - *alone;
+          EXPECT_FALSE(rise > kMostOverHerPlace && letters.minX() <= middle && middle <= letters.maxX())
+              << fmt::format("Wren {} aside, {} in front: her letters at {}, {} over their place, over his head at {}",
+                             aside, front, describe(letters), rise, describe(*head));
           EXPECT_FALSE(letters.intersects(*head)) << fmt::format(
               "Wren {} aside, {} in front: her letters at {} across "
               "his head at {}",

@@ -191,6 +191,9 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
+  // Risen onto the head of one of the townsfolk behind, it would stand where her name goes: it waits, or steps aside.
+  const bool ontoAHead = !tooHigh && risesOntoATownsHeadBehind(index, shifted(overhead.area, moved), moved.y);
+  if (ontoAHead) tooHigh = true;
   if (const std::optional<engine::Point> aside = stepAsideRatherThanRise(name, moved.y)) {
     moved = *aside;
     tooHigh = false;
@@ -201,7 +204,7 @@ void NamesPlacer::place(std::size_t index) {
   // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
   const Rect atItsPlace = shifted(overhead.area, moved);
   if (mSeek && atItsPlace.intersects(mWindow) && !inWindow(atItsPlace)) shown = false;
-  name.rise = moved.y;
+  name.rise = ontoAHead ? 0 : moved.y;
   const auto [underTheirName, overTheirHead] = headTakenInTown(index, own);
   const bool headTaken = underTheirName || overTheirHead;
   if (headTaken) shown = false;

@@ -79,6 +79,19 @@ bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
 
 Rect NamesPlacer::herosLettersAt(engine::Point moved) const { return shifted(textsOf(*mHero->node), moved); }
 
+bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) {
+  if (!mSeek || rise <= kMostRiseOver) return false;
+  for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
+    Overhead& figure = mOverheads[other];
+    if (figure.owner == mOverheads[index].owner || figure.liftOver || figure.owner->getObjType() != ObjType::Npc ||
+        !mayMeetFigure(area, figure.box))
+      continue;
+    const Rect head = headOf(figure);
+    if (over(area, head.center().x) && area.minY() >= head.minY()) return true;
+  }
+  return false;
+}
+
 bool NamesPlacer::overATownsHead(const Placing& name, const Rect& area) const {
   const Rect letters = shifted(textsOf(*name.overhead.node), area.origin - name.overhead.area.origin);
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {

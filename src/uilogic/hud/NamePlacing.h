@@ -258,6 +258,9 @@ class NamesPlacer {
   /// townsfolk who give and take back the quests, where he stands a step or more in front of her: the face that his
   /// player looks at as he comes to her. His letters, not his label's box, which is wider by its badge and title.
   bool acrossAFaceOfTheTown(const Rect& letters);
+  /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
+  /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
+  bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise);
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
   /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
