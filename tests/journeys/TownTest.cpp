@@ -2267,12 +2267,18 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
 // reach lower than the top of his figure's box, whose staff stands over his head; it waits, or stands where it clears
 // them.
 TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
   addCharacter({.level = 16});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 300, 100});
     elder.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));  // in the open street
+    // How far the foot of her name stands over her figure with no one near.
+    wren.setPosition(elder.getPosition() + Point(0, -400));
+    stage().run(0.1f);
+    const std::optional<float> alone = footOver(wren);
+    ASSERT_TRUE(alone) << "her name with no one near";
     int shown = 0;
     for (const float aside : {-20.f, 0.f, 20.f}) {
       for (float front = 20; front <= 160; front += 20) {
@@ -2282,6 +2288,12 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
         ASSERT_TRUE(head) << "the Elder's head is drawn";
         for (const engine::Rect& letters : shownLettersOf(wren)) {
           ++shown;
+          // Risen onto his head, far over her own, it would stand where his name goes and read as his.
+          const float middle = elder.getFigureArea().center().x;
+          const float rise = letters.minY() - wren.getFigureArea().maxY() - *alone;
+          EXPECT_FALSE(rise > kMostOverHerPlace && letters.minX() <= middle && middle <= letters.maxX())
+              << fmt::format("Wren {} aside, {} in front: her letters at {}, {} over their place, over his head at {}",
+                             aside, front, describe(letters), rise, describe(*head));
           EXPECT_FALSE(letters.intersects(*head)) << fmt::format(
               "Wren {} aside, {} in front: her letters at {} across "
               "his head at {}",
@@ -2296,24 +2308,35 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
-// The hero, with no title and with one, walks up the street straight towards Captain Mira, whose flag and spear stand
-// over her head, from two steps before her to under her chin, her face behind his head: his label never lies across
-// her face, which his player looks at as he comes to her for a quest. Where a place within his reach over his own head
-// clears it, as on his hair under her chin, his label stands there; straight in front of her, where none does, it gives
-// way while he stands so, and her name shows over her head.
+namespace {
+
+/// Captain Mira in the open street of the town just entered at `window`, right of the window's middle, with Wren and
+/// the Elder out of the way; the hero with the Wayfarer's title where `titled`.
+NPC& miraInTheOpenStreet(Journey& journey, engine::Size window, bool titled) {
+  journey.setWindowSize(window);
+  NPC& mira = miraWithWrenAway(journey);
+  if (titled) wearTheWayfarer(journey);
+  test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));
+  mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+  return mira;
+}
+
+}  // namespace
+
+// The hero, with no title and with one, walks up the street towards Captain Mira, whose flag and spear stand over her
+// head, from two steps before her to under her chin, straight in front of her and as far aside as his letters still
+// reach her face: his label never lies across her face, which his player looks at as he comes to her for a quest.
+// Where a place within his reach over his own head clears it, as on his hair under her chin, his label stands there;
+// in front of her, where none does, it gives way while he stands so, and her name shows over her head.
 TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   constexpr float kUnderHerChin = 100;  // how far in front of her his label's place lies across her chin
   addCharacter({.level = 16});
   for (const bool titled : {false, true}) {
     for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
       SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
-      setWindowSize(window);
-      NPC& mira = miraWithWrenAway(*this);
-      if (titled) wearTheWayfarer(*this);
-      test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
-      mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+      NPC& mira = miraInTheOpenStreet(*this, window, titled);
       int gaveWay = 0;
-      for (const float aside : {-15.f, 0.f, 15.f}) {
+      for (const float aside : {-45.f, -35.f, -27.f, -15.f, 0.f, 15.f, 27.f, 35.f, 45.f}) {
         for (float front = 20; front <= kUnderHerChin; front += 10) {
           hero().setPosition(mira.getPosition() + Point(aside, -front));
           stage().run(0.1f);
@@ -2340,6 +2363,33 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
       hero().setPosition(mira.getPosition() + Point(0, -60));
       stage().run(0.1f);
       stage().savePng(fmt::format("town-hero-before-miras-face-{}{}.png", window.width, titled ? "-titled" : ""));
+    }
+  }
+}
+
+// The hero at Captain Mira's feet, level with her or less than a step in front, on her near side, as he comes to take
+// her quest: her "!" shows, and his label or her name shows with it. Where his label would give way to her mark
+// whole, her name waiting under it, neither would.
+TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
+  addCharacter({.level = 16});
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
+      NPC& mira = miraInTheOpenStreet(*this, window, titled);
+      mira.showQuestSign(kQuestToAccept);
+      for (float aside = -60; aside <= 0; aside += 10) {
+        for (float front = 0; front <= 15; front += 5) {
+          hero().setPosition(mira.getPosition() + Point(aside, -front));
+          stage().run(0.1f);
+          const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
+          EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
+          EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
+              << spot << ": neither his label nor her name";
+        }
+      }
+      hero().setPosition(mira.getPosition() + Point(-30, -10));
+      stage().run(0.1f);
+      stage().savePng(fmt::format("town-hero-at-miras-feet-{}{}.png", window.width, titled ? "-titled" : ""));
     }
   }
 }
@@ -3368,6 +3418,50 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
       }
       EXPECT_GT(judged, 0) << "a head in the open";
     }
+  }
+}
+
+// A titled hero walks from Captain Mira's feet a step in front of her to her right, her head just under Fame, which
+// cuts his own label's place: his letters, moved aside, never stand over her head where they do not stand over his,
+// where her name goes and they read as hers.
+TEST_F(Journey, TownKeepsTheHerosLabelOutOfMirasNamesPlaceUnderFame) {
+  addCharacter({.name = "Caelick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 2; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    wearTheWayfarer(*this);
+    sendTheOthersAway(*this, {2001, 2002, 2003});
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    for (const float top : {0.0f, -10.0f}) {       // her head's top under Fame's picture
+      for (const float left : {150.0f, 125.0f}) {  // her head left of Fame's middle
+        for (const float aside : {40.0f, 55.0f, 70.0f}) {
+          const engine::Rect figure = mira.getFigureArea();
+          mira.setPosition(mira.getPosition() +
+                           Point(fame.center().x - left - figure.center().x, fame.minY() + top - figure.maxY()));
+          // He walks there, and faces the way he went.
+          hero().setPosition(mira.getPosition() + Point(0, -10));
+          stage().run(0.05f);
+          hero().walkTo(mira.getPosition() + Point(aside, -10), 0, "run");
+          stage().run(1.0f);
+          const engine::Rect her = mira.getFigureArea();
+          const engine::Rect his = hero().getFigureArea();
+          for (const engine::Rect& line : shownLettersOf(hero())) {
+            const bool overHers = line.minX() <= her.center().x && her.center().x <= line.maxX();
+            const bool overHis = line.minX() <= his.center().x && his.center().x <= line.maxX();
+            EXPECT_FALSE(overHers && !overHis) << fmt::format(
+                "her head {} under Fame, {} left of it, the hero {} aside: his letters at {} over her head, not his",
+                -top, left, aside, describe(line));
+          }
+        }
+      }
+    }
+    stage().savePng(fmt::format("town-hero-beside-mira-under-fame-{}.png", window.width));
   }
 }
 

@@ -14,10 +14,12 @@
 // front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
 // none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
-// room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet; and
-// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head,
-// where his label gives way to it too if it alone takes every place there. Straight in front of one of the townsfolk,
-// her face behind his head, the hero's label that finds no place off her face gives way to it while he stands so.
+// room, as beside the HUD's buttons, his title gives way to the mark while the two meet, and where the line of his
+// name would meet it too, the mark stands beside her head, or else his whole label gives way and her name shows under
+// the mark; and where that room is cut, as by a caption over her head or the hat of one in front, the mark stands
+// beside her head, where his label gives way to it too if it alone takes every place there. A step or more in front
+// of one of the townsfolk, the hero's label whose letters find no place off her face gives way to it while he stands
+// so.
 //
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
@@ -189,6 +191,9 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
+  // Risen onto the head of one of the townsfolk behind, it would stand where her name goes: it waits, or steps aside.
+  const bool ontoAHead = !tooHigh && risesOntoATownsHeadBehind(index, shifted(overhead.area, moved), moved.y);
+  if (ontoAHead) tooHigh = true;
   if (const std::optional<engine::Point> aside = stepAsideRatherThanRise(name, moved.y)) {
     moved = *aside;
     tooHigh = false;
@@ -199,7 +204,7 @@ void NamesPlacer::place(std::size_t index) {
   // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
   const Rect atItsPlace = shifted(overhead.area, moved);
   if (mSeek && atItsPlace.intersects(mWindow) && !inWindow(atItsPlace)) shown = false;
-  name.rise = moved.y;
+  name.rise = ontoAHead ? 0 : moved.y;
   const auto [underTheirName, overTheirHead] = headTakenInTown(index, own);
   const bool headTaken = underTheirName || overTheirHead;
   if (headTaken) shown = false;
@@ -254,11 +259,11 @@ void NamesPlacer::place(std::size_t index) {
         shown = seekRoomForTheNamesLine(name, reach);
       }
     }
-    // Straight in front of one of the townsfolk, as he comes to her for a quest, no place within his reach keeps his
-    // label off her face, which it would hide from the player who looks at her: the line of his name alone stands
-    // where it has room off it, else his label gives way until he steps off. He knows his own name; her face tells
-    // him whom he has come to, and her name and mark over her head stand clear.
-    if (shown && overhead.liftOver && acrossAFaceOfTheTown(shifted(overhead.area, moved)))
+    // A step or more in front of one of the townsfolk, as he comes to her for a quest, where no place within his reach
+    // keeps his letters off her face, which they would hide from the player who looks at her: the line of his name
+    // alone stands where it has room off it, else his label gives way until he steps off. He knows his own name; her
+    // face tells him whom he has come to, and her name and mark over her head stand clear.
+    if (shown && overhead.liftOver && acrossAFaceOfTheTown(herosLettersAt(moved)))
       shown = namesLineOffTheTownsFaces(index, name, reach);
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
@@ -296,7 +301,17 @@ void NamesPlacer::place(std::size_t index) {
       std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name);
       if (!label) label = herosLabelOverTheMark(name);
       if (label) markAside = markBesideTheLabelOver(name, *label);
-      markAlone = markAside.has_value() || heroGivesWayToTheMark(name);
+      if (!markAside) markAside = heroGivesWayToTheMark(name);
+      markAlone = markAside.has_value();
+      // Where his whole label gave way to it, her name, which waited under his, shows at its place under the mark.
+      const std::optional<engine::Point> nameAtItsPlace =
+          markAside == engine::Point() ? nameWhereTheHeroGaveWay(name) : std::nullopt;
+      if (nameAtItsPlace) {
+        shown = true;
+        moved = *nameAtItsPlace;
+        markAside.reset();
+        markAlone = false;
+      }
     }
     // Where it has no room there either, as under a caption or across the hat of one in front, it stands beside
     // her head, off his side.
@@ -328,12 +343,11 @@ void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool
   const Overhead& overhead = mOverheads[index];
   const engine::Size apart(kNamesApartAcross, kNamesApartUp);
   if (mSeek ? shown : !waits) {
-    mPlaced.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
-                         spot.size.height + 2 * apart.height);
+    mPlaced.push_back(grown(spot, apart));
     mPlacedLabels.push_back(overhead.area);  // moved with the name
     mTallLabels = mTallLabels || overhead.area.size.height > kTallestLabelToStandOn;
-    mPlacedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
-                              spot.size.height);
+    if (shown && overhead.liftOver) mHerosRoom = mPlacedMarks.size();
+    mPlacedMarks.push_back(marksRoomOf(spot));
   }
   if (markAlone) {
     mPlaced.push_back(markAtItsPlace);
@@ -352,6 +366,7 @@ void NamesPlacer::placeAll() {
   for (std::size_t index = 0; index < mOverheads.size(); ++index) {
     Overhead& overhead = mOverheads[index];
     if (overhead.liftOver) {
+      mHerosBody = mPlaced.size();
       mPlaced.push_back(bodyOf(overhead));
       mPlacedLabels.emplace_back();
       mPlacedMarks.push_back(mPlaced.back());

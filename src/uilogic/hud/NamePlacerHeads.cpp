@@ -68,14 +68,35 @@ constexpr float kStraightInFront = 2 * kNameStep;
 
 }  // namespace
 
-bool NamesPlacer::acrossAFaceOfTheTown(const Rect& area) {
+bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
   if (mHero == mOverheads.end()) return false;
-  const Rect hisHead = headOf(*mHero);
   const float hisFeet = mHero->box.minY();
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
-    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(area, figure.box) &&
-           figure.box.minY() - hisFeet >= kStraightInFront && over(hisHead, faceOf(figure).center().x) &&
-           isAcrossFigure(area, faceOf(figure));
+    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
+           figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure));
+  });
+}
+
+Rect NamesPlacer::herosLettersAt(engine::Point moved) const { return shifted(textsOf(*mHero->node), moved); }
+
+bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) {
+  if (!mSeek || rise <= kMostRiseOver) return false;
+  for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
+    Overhead& figure = mOverheads[other];
+    if (figure.owner == mOverheads[index].owner || figure.liftOver || figure.owner->getObjType() != ObjType::Npc ||
+        !mayMeetFigure(area, figure.box))
+      continue;
+    const Rect head = headOf(figure);
+    if (over(area, head.center().x) && area.minY() >= head.minY()) return true;
+  }
+  return false;
+}
+
+bool NamesPlacer::overATownsHead(const Placing& name, const Rect& area) const {
+  const Rect letters = shifted(textsOf(*name.overhead.node), area.origin - name.overhead.area.origin);
+  return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
+    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
+           over(letters, headOf(figure).center().x);
   });
 }
 
@@ -85,7 +106,7 @@ bool NamesPlacer::namesLineOffTheTownsFaces(std::size_t index, Placing& name, Re
   const bool found = seekRoomForTheNamesLine(name, reach);
   mHeroOffTheFaces = false;
   keepOffTheHeadsNear(index, name.own);
-  return found && !acrossAFaceOfTheTown(shifted(name.overhead.area, name.moved));
+  return found && !acrossAFaceOfTheTown(herosLettersAt(name.moved));
 }
 
 std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {

@@ -41,7 +41,7 @@ std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
 
 std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect spaced(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
+  const Rect spaced = grown(sign, {kNameSpace, 0});
   for (const auto& [label, owner] : mShownNames) {
     if (label.intersects(spaced)) return label;
   }
@@ -100,22 +100,50 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
          !underFigureInFront(name, moved);
 }
 
-bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
+std::optional<engine::Point> NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
   // The mark is how a player finds the quest that its owner has for him; his own label he knows, and his name shows
   // again as soon as the two part.
-  if (!heroMayGiveWay()) return false;
+  if (!heroMayGiveWay()) return {};
   const Rect sign = markSignOf(name.markAtItsPlace);
   const engine::Size along(kNameSpace, 0);
   if (!takesTheSign(mHeroSpot->first, sign, along) || markCutByTheHud(name.markAtItsPlace) ||
       underFigureInFront(name, sign))
-    return false;
-  const Rect heros = herosMarksRoom();
-  const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
-  if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
-      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
-    return false;
+    return {};
+  if (meetsAMarksRoom(sign, true) ||
+      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), [&](const Rect& head) { return head.intersects(sign); }))
+    return {};
+  // Where his whole label would go, her name waits under it, as with him at her feet, and neither would show: the mark
+  // stands beside her head instead where it has room there, and his label stays.
+  if (!herosNamesLineClearOf(sign, along)) {
+    if (const std::optional<engine::Point> beside = markBesideItsHead(name)) return beside;
+  }
   heroGivesWayTo(sign, along);
-  return true;
+  return engine::Point();
+}
+
+std::optional<engine::Point> NamesPlacer::nameWhereTheHeroGaveWay(const Placing& name) const {
+  if (!mHerosRoom || !mHerosBody || mHero->node->isVisible()) return {};
+  // Over his figure as over anyone's in front, a gap clear of it, and near its place: a step in front, his hair comes
+  // up to the foot of her name.
+  const Rect body = bodyOf(*mHero);
+  const engine::Point by(0, std::max(0.0f, body.maxY() + kNameGap - name.own.minY()));
+  if (by.y > kMostRiseOver) return {};
+  const Rect own = shifted(name.own, by);
+  const Rect area = shifted(name.overhead.area, by);
+  const auto his = [&](std::size_t at) { return at == *mHerosRoom || at == *mHerosBody; };
+  for (std::size_t at = 0; at < mClearOf.size(); ++at) {
+    if (!his(at) && mClearOf[at].intersects(own)) return {};
+  }
+  for (std::size_t at = 0; mTallLabels && at < mPlacedLabels.size(); ++at) {
+    if (!his(at) && rightOver(own, mPlacedLabels[at])) return {};
+  }
+  const bool underAName = std::any_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
+    return shown.second != mHeroAt && shown.first.intersects(own);
+  });
+  if (underAName || !inWindow(area) || underCaption(name, area) || underFigure(name, area) ||
+      markUnderTheHud(shifted(name.markAtItsPlace, by)))
+    return {};
+  return by;
 }
 
 bool NamesPlacer::heroMayGiveWay() const {
@@ -123,20 +151,26 @@ bool NamesPlacer::heroMayGiveWay() const {
 }
 
 bool NamesPlacer::takesTheSign(const Rect& label, const Rect& sign, engine::Size space) {
-  const Rect spaced(label.minX() - space.width, label.minY() - space.height, label.size.width + 2 * space.width,
-                    label.size.height + 2 * space.height);
-  return spaced.intersects(sign) || isOnCaption(sign, HudCaption{label});
+  return grown(label, space).intersects(sign) || isOnCaption(sign, HudCaption{label});
 }
 
-Rect NamesPlacer::herosMarksRoom() const {
-  const Rect& spot = mHeroSpot->first;
-  return {spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height};
+bool NamesPlacer::meetsAMarksRoom(const Rect& sign, bool pastTheHero) const {
+  for (std::size_t at = 0; at < mPlacedMarks.size(); ++at) {
+    if (pastTheHero && at == mHerosRoom) continue;
+    if (mPlacedMarks[at].intersects(sign)) return true;
+  }
+  return false;
+}
+
+bool NamesPlacer::herosNamesLineClearOf(const Rect& sign, engine::Size space) {
+  std::vector<Node*>& title = scratch().title;
+  const Rect line = overheads::namesLineOf(*mHero->node, title);
+  return !title.empty() && line.size.width > 0 && !takesTheSign(line, sign, space);
 }
 
 void NamesPlacer::heroGivesWayTo(const Rect& sign, engine::Size space) {
-  std::vector<Node*>& title = scratch().title;
-  const Rect line = overheads::namesLineOf(*mHero->node, title);
-  const bool lineClear = !title.empty() && line.size.width > 0 && !takesTheSign(line, sign, space);
+  const bool lineClear = herosNamesLineClearOf(sign, space);
+  const std::vector<Node*>& title = scratch().title;
   const auto hide = [&](Node& part) {
     if (!part.isVisible()) return;
     part.setVisible(false);
@@ -177,8 +211,7 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   // Lower than its place it may come to the foot of a name beside, as the hero's in front: it keeps a space off the
   // letters there too, or the two read as one label.
   const auto offTheNames = [&](const Rect& at) {
-    const Rect spaced(at.minX() - kNameSpace, at.minY() - kNameSpace, at.size.width + 2 * kNameSpace,
-                      at.size.height + 2 * kNameSpace);
+    const Rect spaced = grown(at, {kNameSpace, kNameSpace});
     return (!mHeroSpot || mPastTheHero || !mHeroSpot->first.intersects(spaced)) &&
            std::none_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
              return shown.first.intersects(spaced) && !(mPastTheHero && shown.second == mHeroAt);

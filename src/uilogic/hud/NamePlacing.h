@@ -190,6 +190,16 @@ inline float intoTheWindow(const Rect& area, const Rect& window) {
 /// `area` moved by `by`.
 inline Rect shifted(const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); }
 
+/// `area` grown by `by` on each side.
+inline Rect grown(const Rect& area, engine::Size by) {
+  return {area.minX() - by.width, area.minY() - by.height, area.size.width + 2 * by.width,
+          area.size.height + 2 * by.height};
+}
+
+/// The room that a name shown at `spot` keeps about it from the quest marks behind it: a space on either side of it
+/// along its line, as two names on one line keep apart.
+inline Rect marksRoomOf(const Rect& spot) { return grown(spot, {kNameSpace, 0}); }
+
 /// Whether `name` stands over `x` across.
 inline bool over(const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); }
 
@@ -244,10 +254,19 @@ class NamesPlacer {
   /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
   /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
   bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
-  /// Whether the hero's label in `area` lies across the face, as the bones draw it, of one of the townsfolk who give
-  /// and take back the quests, where he stands straight in front of her, her head over his: the face that his player
-  /// looks at as he comes to her.
-  bool acrossAFaceOfTheTown(const Rect& area);
+  /// Whether the letters of the hero's label in `letters` lie across the face, as the bones draw it, of one of the
+  /// townsfolk who give and take back the quests, where he stands a step or more in front of her: the face that his
+  /// player looks at as he comes to her. His letters, not his label's box, which is wider by its badge and title.
+  bool acrossAFaceOfTheTown(const Rect& letters);
+  /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
+  /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
+  bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise);
+  /// Where the letters of the hero's label lie with it moved by `moved`.
+  Rect herosLettersAt(engine::Point moved) const;
+  /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
+  /// townsfolk near him, in front or behind: stepped aside there, as where a caption of the HUD takes his own place,
+  /// they stand where her name goes and read as hers.
+  bool overATownsHead(const Placing& name, const Rect& area) const;
   /// Where the hero's label, the `index`th name, would still lie across such a face wherever it finds room within
   /// `reach`, as straight in front of her: whether the line of his name alone finds room off the faces and heads near
   /// him, as seekRoomForTheNamesLine does, his title hidden until the next frame.
@@ -321,16 +340,25 @@ class NamesPlacer {
   /// nearer her head than anyone else's but, `overTheHero`, the hero's.
   bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0) const;
   /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
-  /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
-  /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
-  bool heroGivesWayToTheMark(const Placing& name);
+  /// head, clear of the HUD and of everyone else: his title is hidden until the next frame, and the mark stands there.
+  /// Where the line of his name would meet it too, the mark stands beside her head where it has room there, else his
+  /// whole label is hidden. How far the mark moves from its place, where it stands alone so.
+  std::optional<engine::Point> heroGivesWayToTheMark(const Placing& name);
+  /// Where the name, which waited under the hero's label, shows under its quest mark where his whole label gave way
+  /// to the mark: at its own place, or risen a little clear of his figure, and clear there of everything else that it
+  /// keeps clear of and of the HUD; as far as it moves from its place. Nothing where it has no room there.
+  std::optional<engine::Point> nameWhereTheHeroGaveWay(const Placing& name) const;
   /// Whether the hero's label shows, placed, so that it may give way to a quest mark.
   bool heroMayGiveWay() const;
   /// Whether a quest mark's sign in `sign` meets `label`, a name's, grown by `space` on each side, or stands on its
   /// line, where the two read as one label.
   static bool takesTheSign(const Rect& label, const Rect& sign, engine::Size space);
-  /// The room that the hero's label keeps about it from the quest marks behind it, as placed (takeRoom).
-  Rect herosMarksRoom() const;
+  /// Whether a quest mark's sign in `sign` meets the room that a name placed before keeps from the marks
+  /// (mPlacedMarks), leaving out the hero's with `pastTheHero`.
+  bool meetsAMarksRoom(const Rect& sign, bool pastTheHero) const;
+  /// Whether the line of the hero's name alone leaves room for the sign of a quest mark in `sign` (takesTheSign, by
+  /// `space`); his title's parts go into scratch().title.
+  bool herosNamesLineClearOf(const Rect& sign, engine::Size space);
   /// Hides the hero's title until the next frame where the line of his name alone leaves room for the sign of a
   /// quest mark in `sign` (takesTheSign, by `space`), else his whole label.
   void heroGivesWayTo(const Rect& sign, engine::Size space);
@@ -369,11 +397,8 @@ class NamesPlacer {
     return std::any_of(mClearOf.begin(), mClearOf.end(), [&](const Rect& other) { return other.intersects(area); });
   }
   bool markMeets(const Rect& area) const {
-    const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
-    const auto pastTheHero = [&](const Rect& other) { return mPastTheHero && other == herosMarksRoom(); };
-    return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(),
-                       [&](const Rect& other) { return !pastTheHero(other) && meetsIt(other); }) ||
-           std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
+    return meetsAMarksRoom(area, mPastTheHero) ||
+           std::any_of(mHeadsNear.begin(), mHeadsNear.end(), [&](const Rect& head) { return head.intersects(area); });
   }
   // Whether the HUD cuts a quest mark in `mark`, glow and all (isMarkCutByCaption). Asked alike of a mark alone, of
   // one that rises with its name and of one that the hero's label keeps off: such a mark does not show, and a name
@@ -399,8 +424,9 @@ class NamesPlacer {
   // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
   // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
   // the head of one in front lies too: there it waits only under his shown name, where the two would stack
-  // (headTakenInTown).
+  // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead).
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
+    if (name.overhead.liftOver && mSeek) return overATownsHead(name, area);
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
       return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
              over(area, headOf(*figure).center().x);
@@ -436,6 +462,10 @@ class NamesPlacer {
   bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
   bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
+  // Which of mPlaced, mPlacedLabels and mPlacedMarks, which keep step, his shown label keeps, and of mClearOf, which
+  // starts with mPlaced.
+  std::optional<std::size_t> mHerosRoom;
+  std::optional<std::size_t> mHerosBody;  // the same for his body
   bool mPastTheHero = false;  // the quest mark being placed looks past the hero's label, which gives way to it
 };
 
