@@ -349,7 +349,7 @@ TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
     EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
     press(*this, "onMenuItemDialogCloseClicked");
     stage().step();
-    for (const char* text : {"Slime Rush", "Wolf Rush", "Only a pass opens the way."}) {
+    for (const char* text : {"Slime Rush", "Moonlit Wolf Hunt", "Only a pass opens the way."}) {
       EXPECT_TRUE(shows(text)) << text;
     }
     EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
