@@ -1,9 +1,13 @@
 // Maps, the creation queues and the camera, without a server.
 
+#include <algorithm>
+
 #include "app/game/SceneChange.h"
 #include "config/system/SeparateValues.h"
+#include "config/world/SceneCfg.h"
 #include "engine/files/FileUtils.h"
 #include "graph/MapLayer.h"
+#include "graph/MapObject.h"
 #include "practice_server/ClientSettings.h"
 #include "support/Faults.h"
 #include "support/Folders.h"
@@ -229,6 +233,36 @@ TEST_F(World, TheViewGlidesAfterThePlayerWithinTheArea) {
   settledView(1000);
   player()->setState(ObjState::Dead);
   EXPECT_NEAR(settledView(100), 568 - 1000, 0.01) << "where the player last stood alive";
+}
+
+// A hero who turns at either end of a fight's map and swings reaches up to 125 before his feet (the mage's staff); the
+// view shows him whole there on every map of the sample game where he fights. The town has no swing, the pets fight
+// the pet arena alone, and the gift rain keeps its whole field in view.
+TEST_F(World, EveryMapOfAFightLeavesTheHeroRoomToSwingAtItsEnds) {
+  constexpr float kReach = 125;
+  const float window = engine::winSize().width;
+  int maps = 0;
+  for (const SceneCfgDef* scene : SceneCfg::cfg.all()) {
+    const SceneType type = scene->getSceneType();
+    if (type == SceneType::Town || type == SceneType::PetArena || type == SceneType::CatcherGiftCopy) continue;
+    const std::string file = fmt::format("{}.tmx", scene->getSceneID());
+    if (!engine::FileUtils::exists(file)) continue;
+    map().changeTiledMap(file);
+    ASSERT_NE(map().getTileMap(), nullptr) << file;
+    std::vector<Rect> areas;
+    for (const auto& object : mapObjects(*map().getTileMap(), "area")) areas.push_back(mapRect(object));
+    if (areas.empty()) continue;
+    ++maps;
+    const Rect left =
+        *std::min_element(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) { return a.minX() < b.minX(); });
+    map().setCurArea(left);
+    EXPECT_GE(left.minX() + settledView(left.minX()), kReach) << file << ": the hero at its left end";
+    const Rect right =
+        *std::max_element(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) { return a.maxX() < b.maxX(); });
+    map().setCurArea(right);
+    EXPECT_GE(window - (right.maxX() + settledView(right.maxX())), kReach) << file << ": the hero at its right end";
+  }
+  EXPECT_GT(maps, 50) << "the sample game's maps";
 }
 
 TEST_F(World, ABackdropReachesItsEdgeWithTheMap) {

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
@@ -170,6 +173,17 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   ASSERT_FALSE(friends->table().cards().empty()) << "the friends to choose from";
   const int chosen = friends->table().cards().front().roleId;
   stage().savePng("crosswar/worship-friend.png");
+  {
+    // Its hint stands over OK, clear of it.
+    auto* hint = test::findByTags<engine::Label>(*uiMgr().find<TeamWithFriends>(), {1700, 1777});
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getString(), "Choose whom to worship.");
+    const std::optional<engine::Rect> ink = test::inkInWindow(*hint);
+    ASSERT_TRUE(ink);
+    const engine::Rect ok =
+        test::findByTags<engine::MenuItem>(*uiMgr().find<TeamWithFriends>(), {1700, 1790, 1791})->getWorldBoundingBox();
+    EXPECT_GE(ink->minY(), ok.maxY()) << "the hint's foot on OK";
+  }
   press(*this, "onMenuItemGoToItemCopyClicked");
   EXPECT_THAT(server().received<req_worship>(),
               ElementsAre(_, _, AllOf(Field(&req_worship::roleId, chosen), Field(&req_worship::kind, ""))));

@@ -13,6 +13,7 @@
 #include "core/object/NumberEffects.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
@@ -115,6 +116,37 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   EXPECT_THAT(faults, testing::IsEmpty()) << "among the wave";
 }
 
+/// The rules between the list's cells that stand within a few pixels of the chosen wave's frame, where they read as
+/// the frame's own edge, as "the rule at 174 .. 176, the frame's glow 176 .. 230; ". The glow starts 3 pixels in from
+/// the frame picture's edge.
+std::string rulesOnTheSelection(FamousWave& list) {
+  constexpr float kGlowInset = 3, kClear = 4;
+  constexpr int kSelection = 1003;
+  std::optional<engine::Rect> glow;
+  std::vector<engine::Rect> rules;
+  for (int index = 0; index < list.table()->getCellCount(); ++index) {
+    engine::TableViewCell* cell = list.table()->cellAtIndex(index);
+    if (!cell) continue;
+    for (engine::Node* child : cell->getChildren()) {
+      if (child->getTag() == kSelection && child->isVisible()) {
+        const engine::Rect frame = child->getWorldBoundingBox();
+        glow =
+            engine::Rect{frame.minX(), frame.minY() + kGlowInset, frame.size.width, frame.size.height - 2 * kGlowInset};
+      } else if (child->getTag() == engine::kNoTag && dynamic_cast<engine::Sprite*>(child)) {
+        rules.push_back(child->getWorldBoundingBox());
+      }
+    }
+  }
+  if (!glow) return "no frame on the chosen wave";
+  std::string out;
+  for (const engine::Rect& rule : rules) {
+    if (rule.minY() >= glow->maxY() + kClear || rule.maxY() + kClear <= glow->minY()) continue;
+    out += fmt::format("the rule at {} .. {}, the frame's glow {} .. {}; ", rule.minY(), rule.maxY(), glow->minY(),
+                       glow->maxY());
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEnd) { fightAtTheHallsLeftEnd(*this, {1136, 640}); }
@@ -165,6 +197,12 @@ TEST_F(Journey, FamousHallKeepsTheSelectedWavesNameInsideItsGoldLine) {
     EXPECT_FALSE(test::findByTags<engine::MenuItem>(*uiMgr().find<FamousHallUI>(), {10002, 1001, 1002})->isEnabled());
     EXPECT_TRUE(shows(localText(67707)));
     EXPECT_FALSE(shows(localText(67706)));
+    // With either wave chosen, the rules over and under its frame stand clear of the frame's glow.
+    for (const char* wave : {"Hall of Aldric", "Hall of Brenna"}) {
+      tapText(wave);
+      stage().step();
+      EXPECT_EQ(rulesOnTheSelection(*list), "") << wave << " chosen";
+    }
     press(*this, "onMenuItemCloseClicked");
   }
 }

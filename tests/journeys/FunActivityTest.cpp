@@ -243,6 +243,9 @@ void followTip(Journey& journey, const std::string& text) {
     const float dx = std::max({words.minX() - target.maxX(), 0.0f, target.minX() - words.maxX()});
     const float dy = std::max({words.minY() - target.maxY(), 0.0f, target.minY() - words.maxY()});
     EXPECT_LT(std::hypot(dx, dy), 150) << "\"" << text << "\" stands by what it points at";
+    if (const auto* label = dynamic_cast<const engine::Label*>(bubble)) {
+      EXPECT_LE(label->getLineCount(), 2) << "\"" << text << "\" on one line or two";
+    }
   }
   // A player taps the middle of what the bubble names, not of the tip's own button.
   const engine::Node* control = test::guidedControl(*tips[0], journey.scene());
@@ -694,6 +697,7 @@ TEST_F(Journey, FunActivityCapsulesTipFitsTheNarrowWindow) {
 
   // On to the free egg's result, whose Close the lesson copies.
   followTip(*this, "Try the capsules!");
+  stage().savePng("fun-eggs-tip-960.png");
   followTip(*this, "Try this egg");
   followTip(*this, "Draw it here.");
   waitForTheEgg(*this);

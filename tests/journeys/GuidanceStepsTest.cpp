@@ -1687,7 +1687,7 @@ TEST_P(GiftLessonInABag, LeavesThePageDotsInViewWhereverTheGiftLies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GiftLessonInABag,
-                         Combine(Values(2, 9, 10, 17), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         Combine(Values(2, 6, 9, 10, 13, 17), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<int, engine::Size>>& param) {
                            return fmt::format("{}Before_{}", std::get<0>(param.param),
                                               test::sizeName(std::get<1>(param.param)));

@@ -1079,6 +1079,45 @@ TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
   expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }
 
+// An invitation, to a duel or to a team copy, stands clear of the HUD's buttons with its bottom bar folded and
+// unfolded, in either window: at its old place, unfolded, the duel's lay over Settings.
+TEST_F(Journey, HudMarksInvitationsKeepClearOfTheButtonsFoldedOrNot) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    for (const bool toADuel : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", window.width, window.height, toADuel ? "a duel" : "a team copy"));
+      setWindowSize(window);
+      addCharacter({.name = fmt::format("Invited{}{}", window.width, toADuel ? "D" : "T"), .level = 15});
+      enterTown();
+      const char* handler = toADuel ? "onMenuItemMakeDuleTipsClicked" : "onMenuItemSyncTeamCopyTipClicked";
+      if (toADuel) {
+        notify_duel_invite_notice duel;
+        duel.inviterId = 123;
+        duel.inviterName = "Marian";
+        duel.invitationNumber = 9;
+        server().push(duel);
+      } else {
+        notify_fighting_team_invitation team;
+        team.inviterId = 456;
+        team.inviterName = "Marian";
+        team.roomId = 77;
+        team.sceneId = 505001;
+        server().push(team);
+      }
+      waitUntil([handler] { return iconShown(handler); }, handler);
+      for (const bool unfolded : {false, true}) {
+        SCOPED_TRACE(unfolded ? "unfolded" : "folded");
+        if (unfolded) {
+          tapHandler("onMenuItemHandClicked");
+          stage().run(1);
+        }
+        expectClearOfTheOtherButtons(handler);
+        stage().savePng(fmt::format("hud_marks/{}-invitation-{}-{}.png", toADuel ? "duel" : "team",
+                                    unfolded ? "unfolded" : "folded", static_cast<int>(window.width)));
+      }
+    }
+  }
+}
+
 // A VIP gift that waits at login lights the VIP badge's dot as the town opens, not only once a screen has come and
 // gone; the dot keeps to the badge, off the energy bar just above it and off the badge's letters. The journey's hero
 // has the first level's gift.

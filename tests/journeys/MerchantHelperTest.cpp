@@ -6,7 +6,9 @@
 #include <climits>
 
 #include "app/game/Game.h"
+#include "config/event/ActivityCfg.h"
 #include "config/event/AnswerActivityCfg.h"
+#include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -237,7 +239,7 @@ TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   stage().savePng("merchant/tickets-activity.png");
 
   // The copy of level 40 is refused at once; the one for a pass shows its awards and is entered.
-  press(*this, "onCopyTouchUpInside", 503001);
+  press(*this, "onCopyTouchUpInside", 506602);
   waitForText("Your level is too low for this level list.");
   press(*this, "onCopyTouchUpInside", 506601);
   EXPECT_TRUE(shows("Enter"));
@@ -253,6 +255,32 @@ TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   press(*this, "onMenuItemDialogCloseClicked");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<TicketActivityUI>(), nullptr);
+}
+
+// Each copy of the Sealed Woods is a time-limited copy of its own, which its card names as no other copy is named, and
+// a hero of its level enters it from its card: the copy of level 40 too.
+TEST_F(Journey, MerchantSealedWoodsCopiesAreTheirOwnAndTheOneOfLevel40IsEnteredAtThatLevel) {
+  constexpr int kSealedWoods = 51;
+  addCharacter({.name = "Robin", .level = 40});
+  enterTown();
+  const std::vector<const LimitActivityDef*> copies = LimitActivityCfg::getAllLimitActivityDatas(kSealedWoods);
+  ASSERT_EQ(copies.size(), 2u);
+  for (const LimitActivityDef* copy : copies) {
+    SCOPED_TRACE(copy->name);
+    const SceneCfgDef* scene = SceneCfg::getCfg(copy->mapId);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getSceneType(), SceneType::TimeLimitCopy);
+    EXPECT_EQ(scene->name, copy->name);
+    EXPECT_THAT(SceneCfg::cfg.select([&](const SceneCfgDef& other) { return other.name == copy->name; }), SizeIs(1))
+        << "one copy of that name";
+  }
+  const LimitActivityDef& high = *copies.back();
+  EXPECT_EQ(high.minlvl, 40);
+  openTheLimitedCopies(*this);
+  press(*this, "onCopyTouchUpInside", high.mapId);
+  EXPECT_TRUE(shows("Enter"));
+  press(*this, "onMenuItemGotoCopyClicked");
+  waitUntil([&] { return Game::mMainRole->getSceneID() == high.mapId && !Game::mIsSwitchingScene; }, high.name);
 }
 
 /// Where the letters of the text `text` that `screen` shows are drawn, in the window.
@@ -323,7 +351,7 @@ TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
     EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
     press(*this, "onMenuItemDialogCloseClicked");
     stage().step();
-    for (const char* text : {"Slime Rush", "Whispering Woods", "Only a pass opens the way."}) {
+    for (const char* text : {"Slime Rush", "Moonlit Wolf Hunt", "Only a pass opens the way."}) {
       EXPECT_TRUE(shows(text)) << text;
     }
     EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());

@@ -476,7 +476,7 @@ TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
                          box.maxY() <= bracket.minY() || bracket.maxY() <= box.minY();
       EXPECT_TRUE(apart) << '"' << label->getString() << "\" lies on a corner bracket";
     }
-    if (label->getString() == "Whispering Woods" || label->getString() == "The Sunken Keep") ++names;
+    if (label->getString() == "Moonlit Wolf Hunt" || label->getString() == "The Sunken Keep") ++names;
     if (label->getString() == "Only a pass opens the way.") {
       EXPECT_GE(box.minY(), bracketsTop + kBracketBelowTop + 8) << "the activity's line over the cards' tops";
     }

@@ -253,6 +253,10 @@ void handInTheHallsQuestTakenOnByTheWaveWon(Journey& journey, engine::Size windo
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
                     "the hall's fight");
   test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  // Its way back opens the hall again, and says so.
+  journey.stage().savePng(fmt::format("quest-book/hall-won-{}.png", static_cast<int>(window.width)));
+  EXPECT_TRUE(journey.shows("To the hall"));
+  EXPECT_FALSE(journey.shows("To town"));
   journey.tapHandler("onMenuItemGoCityClicked");
   journey.waitForTown();
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");

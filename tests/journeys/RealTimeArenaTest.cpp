@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -365,6 +366,19 @@ TEST_F(Journey, ArenaRealTimeRankingPagesAwardsAndOddRows) {
   EXPECT_TRUE(shows("火狐 100% %s%n"));
   EXPECT_EQ(test::textAt(*arenaScreen(), {3000, 2000, 2010, 2011}), "15") << "below the fourteen rivals";
   stage().savePng("arena/realtime-ranking.png");
+  {
+    // The round Chat button stands clear of the ranking's column captions.
+    const engine::Rect chat = test::picturesBox(*test::findByHandler(*arenaScreen(), "onMenuItemChattingClicked"));
+    for (const char* caption : {"Class", "Score"}) {
+      auto* label = dynamic_cast<engine::Label*>(test::findByText(*arenaScreen(), caption));
+      ASSERT_NE(label, nullptr) << caption;
+      const std::optional<engine::Rect> ink = test::inkInWindow(*label);
+      ASSERT_TRUE(ink) << caption;
+      EXPECT_FALSE(chat.intersects(*ink)) << "Chat at " << chat.minX() << ".." << chat.maxX() << " x " << chat.minY()
+                                          << ".." << chat.maxY() << " over \"" << caption << "\" at " << ink->minX()
+                                          << ".." << ink->maxX() << " x " << ink->minY() << ".." << ink->maxY();
+    }
+  }
 
   // The awards: three bouts reached, five still ahead, which comes first.
   const std::vector<_ProgressAward> awards = arena().getProgressAwardInfo();

@@ -48,6 +48,9 @@ constexpr float kNameWidth = 150;        // inside the selection's gold line, 5 
 // the same room and type; the names stand a little under the cell's middle to leave it room.
 constexpr engine::Point kPassedMarkPlace{158, 48};
 constexpr engine::Point kWaveNamePlace{85, 27};
+/// The selection's frame stands a little in from the cell's top and foot, so that the rules between the cells above and
+/// under it read as rules and not as the frame's own edge.
+constexpr engine::Size kSelectionSize{FamousWave::kCellSize.width, FamousWave::kCellSize.height - 6};
 constexpr float kFigureNameHeight = 210;
 constexpr Point kOwnJobPlace{20.5f, -420};
 constexpr Point kSidePlaceA{-70.5f, -356};
@@ -134,7 +137,7 @@ TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
   const Point centre{kCellSize.width / 2, kCellSize.height / 2};
   if (!cell) {
     cell = make<TableViewCell>();
-    addSlice(*cell, "StarUp_Selected.png", kCellSize, centre, kSelectionMark);
+    addSlice(*cell, "StarUp_Selected.png", kSelectionSize, centre, kSelectionMark);
     Label& name = addLabel(*cell, dungeonName(wave), kWaveNameFontSize, kWaveNamePlace);
     name.setTag(kCellName);
     name.setMaxWidth(kNameWidth);

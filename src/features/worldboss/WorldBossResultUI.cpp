@@ -67,6 +67,7 @@ enum TextId {
   kTextChallengeExtra = 60017,
   kTextChallenge = 60018,
   kTextFamousAwards = 66164,
+  kTextToTheHall = 76070,
 };
 
 constexpr int kDepth = 257;
@@ -239,13 +240,19 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
     label(kPanel, kText).setString(localText(kTextGuildBossLost));
 }
 
+// The hall's way back takes the player to town and opens the hall's screen again, so its caption names the hall
+// rather than the town.
+void WorldBossResultUI::nameTheWayBackToTheHall() { label(kPanel, kGoCity).setString(localText(kTextToTheHall)); }
+
 void WorldBossResultUI::setShowFamousResult(bool win, int first, int second) {
+  nameTheWayBackToTheHall();
   if (!win) return label(kPanel, kText).setString(localText(kTextFamousLost));
   showWin();
   label(kPanel, kText).setString(localText(kTextFamousWon, first, second));
 }
 
 void WorldBossResultUI::setShowFamousResult(bool win, const std::string& awards) {
+  nameTheWayBackToTheHall();
   if (!win) return label(kPanel, kText).setString(localText(kTextFamousLost));
   showWin();
   label(kPanel, kText).setString(localText(kTextFamousAwards));

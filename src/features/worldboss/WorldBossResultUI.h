@@ -50,6 +50,7 @@ class WorldBossResultUI : public UILayer {
 
  private:
   void showWin();
+  void nameTheWayBackToTheHall();
   void standBesideTheRanking();
   void stepUnderTheHallsName(const FightingUI& hud);
   void setAwardItem(const std::string& text);

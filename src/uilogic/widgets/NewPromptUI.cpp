@@ -61,8 +61,10 @@ constexpr float kArrowRoom = 20;
 /// its target may be narrower than one step.
 constexpr float kAwayStep = 10;
 constexpr float kFarSlideStep = 10;
-/// What a bubble of two lines keeps of the width of its one line.
+/// What a bubble of two lines keeps of the width of its one line, at the least; it widens by kTwoLinesStep of it while
+/// its words still take more than two lines, as a short phrase would ("Try this egg" on three).
 constexpr float kTwoLinesWidth = 0.6f;
+constexpr float kTwoLinesStep = 0.05f;
 /// The costs of a place, each far above all of the ones after it: off the room, or for a bubble that aims at one
 /// button of a row (Bounds::nearAim) with its arrow longer than kFarthestFromItsButton; over a caption or a button's
 /// words, or pointing from afar or at a part of its target across a text; over another text; standing farther from
@@ -504,7 +506,11 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     const Align oneLineAlign = label.getAlign();
     const float oneLineWidth = label.getContentSize().width;
     const auto setLines = [&](bool two) {
-      label.setDimensions(two ? Size(std::ceil(oneLineWidth * kTwoLinesWidth), 0) : Size{});
+      label.setDimensions(Size{});
+      for (float share = kTwoLinesWidth; two && share < 1; share += kTwoLinesStep) {
+        label.setDimensions(Size(std::ceil(oneLineWidth * share), 0));
+        if (label.getLineCount() <= 2) break;
+      }
       label.setAlign(two ? Align::Center : oneLineAlign);
       bubble = bubbleOf();
     };

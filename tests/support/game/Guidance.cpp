@@ -534,8 +534,9 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Tap here to baptise.",
-    // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
-    // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
+    // The bag's Use, at the side of its item's panel beside Use all, for a gift of the second column, whose panel hangs
+    // right and puts Use against the grid's rim: the only place from which the arrow reaches Use over no other word
+    // lies beside the panel across the bag's frame. Hung left, that panel would pass under the hero's.
     "Open it here.",
     // A button at the foot of a card that opens over a list, with the list's page dots under it: below, the bubble
     // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
