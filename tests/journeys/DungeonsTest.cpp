@@ -774,8 +774,9 @@ TEST_F(Journey, DungeonsOfPetsWonPayTheDropsThatTheirCardNames) {
 
 class DungeonsOfPetsTakeAFriend : public Journey, public WithParamInterface<engine::Size> {};
 
-// The panel's pictures keep to their places: a fought card's shade covers that card and no other, and no rule of the
-// panel runs under the cards, where one half of a pair would hide and the other stand alone.
+// The panel's pictures keep to their places: a fought card's shade covers that card and no other, its corner mark
+// keeps off the friend's face, and no rule of the panel runs under the cards, where one half of a pair would hide and
+// the other stand alone.
 TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderTheCards) {
   setWindowSize(GetParam());
   openTakeAFriend(*this, true);
@@ -801,6 +802,30 @@ TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderThe
   // Ada, the strongest, stands second: the first friend who may still go down is brought to the front.
   EXPECT_TRUE(cards[1].contains(shade.origin) && cards[1].contains({shade.maxX(), shade.maxY()}))
       << "the shade at " << box(shade) << ", Ada's card at " << box(cards[1]);
+  // Her face is her picture's middle, inside the ring round it: the fought corner's triangle keeps off it. (Its word
+  // runs along the triangle's long side, over the ring's upper left rim.)
+  constexpr float kFaceShare = 0.75f;
+  const auto onAdasCard = [&](int tag) -> engine::Node* {
+    for (engine::Node* node : test::allNodes(panel.table())) {
+      if (node->getTag() == tag && test::isOnScreen(*node) && cards[1].contains(node->getWorldPosition())) return node;
+    }
+    return nullptr;
+  };
+  const engine::Node* head = onAdasCard(1001);
+  engine::Node* corner = onAdasCard(1005);
+  ASSERT_TRUE(head && corner) << "Ada's head and her card's fought corner";
+  const engine::Point face = head->getWorldBoundingBox().center();
+  const float faceRadius = head->getWorldBoundingBox().size.width / 2 * kFaceShare;
+  const std::vector<bool> painted = test::paintedBy(stage(), *corner);
+  const auto width = static_cast<std::size_t>(GetParam().width);
+  int onTheFace = 0;
+  for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
+    const engine::Point at{static_cast<float>(pixel % width) + 0.5f,
+                           GetParam().height - static_cast<float>(pixel / width) - 0.5f};
+    if (painted[pixel] && at.distanceTo(face) < faceRadius) ++onTheFace;
+  }
+  EXPECT_EQ(onTheFace, 0) << "pixels of the fought corner over Ada's face, within " << faceRadius << " of " << face.x
+                          << " " << face.y;
   for (engine::Node* node : test::allNodes(panel)) {
     const auto* rule = dynamic_cast<engine::Sprite*>(node);
     if (!rule || rule->getImageName() != "ui_rule.png" || !test::isOnScreen(*rule)) continue;

@@ -122,6 +122,26 @@ SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
   return make<SpriteFrame>(*texture);
 }
 
+/// A title's band: a translucent gold strip, the same from its top to its foot, that fades out towards its ends.
+SpriteFrame* bandPicture() {
+  constexpr int kSide = 60;
+  static constexpr int kFade = 12;
+  auto* texture = make<Texture>(Size(kSide, kSide), [] {
+    Image image = Image::blank(kSide, kSide);
+    for (int row = 0; row < kSide; ++row) {
+      for (int x = 0; x < kSide; ++x) {
+        const int fromTheEnd = std::min(x, kSide - 1 - x);
+        const auto alpha = static_cast<std::uint8_t>(150 * std::min(fromTheEnd, kFade) / kFade);
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * kSide + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> gold{240, 190, 75, alpha};
+        std::copy(gold.begin(), gold.end(), pixel);
+      }
+    }
+    return image;
+  });
+  return make<SpriteFrame>(*texture);
+}
+
 /// All that the check knows, frames too.
 constexpr test::TextFitKinds kAllKinds{.frames = true};
 /// The check with its rule on guidance bubbles across panels.
@@ -1264,6 +1284,48 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
     if (card.found) {
       EXPECT_THAT(findings({}, kAllKinds),
                   ElementsAre(HasSubstr("\"Heart of the Hollow\" reaches into the gilt of its frame")));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
+}
+
+// A heading crammed under its window's top gilt, its letters 3 px under the gilt's inner line, stands on the frame,
+// and so does a line 3 px over the foot's; 5 px off either reads clear of it. The gilt's outer band is 4 wide and its
+// inner line 2 more, 7 in. A title's band, which has no gilt above or below and fades only at its ends, holds its
+// title 1 px under its top edge and is no frame that it stands on.
+TEST_F(TextFitTest, ATextCrammedUnderOrOverTheInnerLineOfItsFramesGiltIsFound) {
+  struct Case {
+    const char* name;
+    float above;  ///< between the letters' top and the gilt's inner line over them
+    float below;  ///< between the letters' foot and the inner line under them
+    bool found;
+    bool band = false;  ///< a title's band rather than a gilt frame
+  };
+  for (const Case& heading : {Case{"under the top gilt", 3, 30, true}, Case{"over the foot's gilt", 30, 3, true},
+                              Case{"clear of the top gilt", 5, 30, false}, Case{"clear of both", 5, 5, false},
+                              Case{"under the top of a title's band", 1, 30, false, true}}) {
+    SCOPED_TRACE(heading.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    Label& measured = text("The Sealed Woods", {200, 100});
+    const Rect ink = *test::inkInWindow(measured);
+    measured.removeFromParent();
+    const float gilt = heading.band ? 0 : 9;  // the outer band, the dark gap and the inner line
+    const float foot = ink.minY() - heading.below - gilt;
+    const Rect around{ink.minX() - 40, foot, ink.size.width + 80, ink.maxY() + heading.above + gilt - foot};
+    if (heading.band) {
+      auto* band = make<NineSlice>(bandPicture(), around.size);
+      band->setPosition(around.center());
+      scene().addChild(band);
+    } else {
+      frame(around, nullptr, 4, false, 7);
+    }
+    text("The Sealed Woods", {200, 100});
+    if (heading.found) {
+      EXPECT_THAT(
+          findings({}, kAllKinds),
+          ElementsAre(HasSubstr("\"The Sealed Woods\" stands on the gilt of its frame, 3.0 from its inner line")));
     } else {
       EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
     }

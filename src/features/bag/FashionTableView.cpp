@@ -21,14 +21,15 @@ constexpr Size kSliceSize{226, 82};
 /// clear of the shining border that marks the chosen card.
 constexpr Point kBadgePlace{54, 70};
 /// The name fills the card's right column; a fashion that runs out shares it with its time left, on the column's foot
-/// inside the card's lower border (at 10), and its name takes the room above. Every card's name is set in one type,
-/// one that two lines of a name fit the smaller room in, so that none reads smaller than its neighbours.
+/// inside the card's lower border (at 10), its letters' feet 4 px or more over the gilt's inner line, and its name
+/// takes the room above. Every card's name is set in one type, one that two lines of a name fit the smaller room in,
+/// so that none reads smaller than its neighbours.
 constexpr Point kNamePlace{162.5f, 51};
 constexpr Size kNameBox{130, 66};
-constexpr Point kTimedNamePlace{162.5f, 59};
+constexpr Point kTimedNamePlace{162.5f, 61};
 constexpr Size kTimedNameBox{130, 50};
 constexpr float kNameSize = 20;
-constexpr Point kTimePlace{162.5f, 24};
+constexpr Point kTimePlace{162.5f, 26};
 constexpr float kTimeSize = 18;
 enum TextId { kTextDaysLeft = 66236, kTextHoursLeft = 66237 };
 constexpr int kVisibleRows = 4;

@@ -88,6 +88,10 @@ constexpr float kCaptionRoomFromTheSides = 6;
 /// - a text reaches into the gilt of its frame (TextFitKinds::frames): inside the border's outer band, but over the
 ///   gilt's inner line (the gilt reaches in to the innermost pixel that differs from the middle's colour, as it may be
 ///   two lines with that colour between them), or over the gilt of a card that a list's cell draws beneath it;
+/// - a text stands on the gilt of its frame (TextFitKinds::frames): inside the gilt, but with its letters' top or foot
+///   nearer than 4 pixels to the gilt's inner line above or below them, as a heading crammed under a window's top gilt;
+///   a frame less than twice as high inside as the letters, a bar or a row's stripe that they fill, is not held to it,
+///   nor a side where the frame has no gilt, as a title's band that fades only at its ends;
 /// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
 ///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there,
 ///   but not a tab (a button's picture) hung across the panel's top and past one of its sides, over the corner;

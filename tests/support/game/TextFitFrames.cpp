@@ -56,6 +56,28 @@ constexpr float kOffTheMiddle = 8;
 constexpr float kRimShare = 1.0f / 3;
 /// A caption whose middle lies further across than this share of its plate's width is set at a side, as a count.
 constexpr float kAcrossTheMiddle = 1.0f / 6;
+/// How far a text's letters keep under the innermost line of its frame's gilt above them, and over the one below:
+/// nearer, the line runs along their tops or their feet and they read as set on the frame, as a heading crammed under
+/// a window's top gilt.
+constexpr float kOffTheGiltsLine = 4;
+/// A frame whose inside is less than this many times as high as the letters on it is a strip that they fill by design,
+/// as a bar holds its figures and a row's stripe its name: only a roomier one is held to kOffTheGiltsLine.
+constexpr float kRoomyFrame = 2;
+/// Less than this between a frame's edge and the inside of its gilt is no gilt on that side: the picture's colour runs
+/// to its edge, as a band's does above and below.
+constexpr float kNoGilt = 0.5f;
+
+/// How near the letters `text` stand to the inner line of the gilt above or below them, inside the gilt `whole` of
+/// `frame`; kOffTheGiltsLine where that is no concern of theirs: the frame is a strip that they fill, or has no gilt
+/// above or below, as a title's band that fades only at its ends.
+float roomOffTheGiltsLine(const Drawn& frame, const Rect& whole, const Rect& text) {
+  if (whole.size.height < kRoomyFrame * text.size.height) return kOffTheGiltsLine;
+  const Rect edges = frame.node->getTransformToWorld().apply(Rect({}, frame.node->getContentSize()));
+  float room = kOffTheGiltsLine;
+  if (edges.maxY() - whole.maxY() >= kNoGilt) room = std::min(room, whole.maxY() - text.maxY());
+  if (whole.minY() - edges.minY() >= kNoGilt) room = std::min(room, text.minY() - whole.minY());
+  return room;
+}
 
 /// Whether the caption `text`, with a letter, is set in the middle across of its frame, a button's plate no higher
 /// than a button: as a button's caption, not a count at a side.
@@ -311,15 +333,25 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     const Drawn* frame = nullptr;
     const auto area = frameOf(text, drawn, frame);
     // A text that keeps inside its frame's outer band may still reach the inner line of its gilt, or the gilt of a
-    // card that a list's cell draws beneath it.
+    // card that a list's cell draws beneath it; or, inside it, stand so close under or over the gilt's line along its
+    // letters that it reads as set on the frame.
     if (area && holdsExactly(*area, text.area)) {
       const auto outer = insideTheBorder(*frame);
       const auto whole = insideTheBorder(*frame, Gilt::Whole);
-      if ((!outer || holdsExactly(*outer, text.area)) && whole && !holdsExactly(*whole, text.area)) {
+      const bool withinTheOuterBand = !outer || holdsExactly(*outer, text.area);
+      if (withinTheOuterBand && whole && !holdsExactly(*whole, text.area)) {
         findings.push_back(fmt::format("{}: {} \"{}\" reaches into the gilt of its frame, {} {}, at {}", screenName,
                                        describe(*text.node, screen, screenName), text.text,
                                        describe(*frame->node, screen, screenName), describe(*whole),
                                        describe(text.area)));
+      } else if (const float room =
+                     withinTheOuterBand && whole ? roomOffTheGiltsLine(*frame, *whole, text.area) : kOffTheGiltsLine;
+                 room < kOffTheGiltsLine) {
+        findings.push_back(
+            fmt::format("{}: {} \"{}\" stands on the gilt of its frame, {:.1f} from its inner line, {} {}, "
+                        "at {}",
+                        screenName, describe(*text.node, screen, screenName), text.text, room,
+                        describe(*frame->node, screen, screenName), describe(*whole), describe(text.area)));
       }
     }
     if (area && holdsExactly(*area, text.area) && liesOnItsButtonsRim(text, *frame, drawn)) {
