@@ -74,8 +74,7 @@ void BoxGrid::near(const Rect& place, std::vector<std::size_t>& found, std::size
     std::uint64_t bits = mAcross.lastHereOrPast[across + left] & mAcross.firstHereOrBefore[across + right] &
                          mUp.lastHereOrPast[up + foot] & mUp.firstHereOrBefore[up + top];
     if (word == from / kWordBits) bits &= ~std::uint64_t{0} << (from % kWordBits);
-    std::size_t at = found.size();
-    found.resize(at + static_cast<std::size_t>(std::popcount(bits)));
-    for (; bits != 0; bits &= bits - 1) found[at++] = word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits));
+    for (; bits != 0; bits &= bits - 1)
+      found.push_back(word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits)));
   }
 }
