@@ -9,8 +9,6 @@
 
 #include "engine/base/Geometry.h"
 
-#pragma GCC visibility push(hidden)
-
 /// A list of boxes found again by the cells of a grid over an area, the window, that they cover, edges and all. Each
 /// side of each cell notes the boxes that reach it: those whose right edge lies right of a column's left, those whose
 /// left edge lies left of its right, and the same up and down; the boxes in a block of cells are those that the four
@@ -24,9 +22,9 @@ class BoxGrid {
   /// Files `box` with the index `size()`.
   void add(const engine::Rect& box);
   std::size_t size() const { return mCount; }
-  /// The indices, from `from` on, of the boxes filed in the cells that `place` covers, in ascending order and each once,
-  /// into `found`, which is emptied first: among them every box that shares a point with `place`, and some near it
-  /// that do not.
+  /// The indices, from `from` on, of the boxes filed in the cells that `place` covers, in ascending order and each
+  /// once, into `found`, which is emptied first: among them every box that shares a point with `place`, and some near
+  /// it that do not.
   void near(const engine::Rect& place, std::vector<std::size_t>& found, std::size_t from = 0) const;
 
  private:
@@ -51,5 +49,3 @@ class BoxGrid {
   Axis mUp;
   std::size_t mCount = 0;
 };
-
-#pragma GCC visibility pop
