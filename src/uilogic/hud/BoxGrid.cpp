@@ -26,7 +26,7 @@ void BoxGrid::Axis::reset(float from, float length, float side) {
 }
 
 std::size_t BoxGrid::Axis::cellOf(float at) const {
-  // Monotonic in `at`, as the cells of a box and of a place must be; the part of a cell is cut off.
+  // Monotonic in `at`, as the cells of a box and of a place must be; a fraction of a cell is cut off.
   const float index = (at - origin) * perCell;
   if (!(index >= 0)) return 0;  // before the first, or not a number
   if (index >= static_cast<float>(cells - 1)) return cells - 1;
