@@ -73,7 +73,8 @@ void WorldBossRestoreUI::refreshTimer() {
 void WorldBossRestoreUI::standBesideTheRanking() {
   FightingUI* hud = FightingUI::current();
   const Node* board = hud ? hud->getChildByTag(fighting_ui::kBoard) : nullptr;
-  const std::optional<Rect> ranking = board && board->isVisibleInTree() ? drawnInWindow(*board) : std::nullopt;
+  if (!board || !board->isVisibleInTree()) return;
+  const std::optional<Rect> ranking = drawnInWindow(*board);
   Node& panel = node(kPanel);
   const std::optional<Rect> frame = drawnInWindow(panel);
   if (!ranking || !frame || !ranking->intersects(*frame)) return;

@@ -58,7 +58,7 @@ bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift, bo
   // no rounding of the check below takes back, is far enough to tell that it may not stand there.
   const float most = exactly || !mSeek ? std::numeric_limits<float>::infinity()
                                        : name.own.origin.y + kMostRiseInTown + 1 - area.origin.y;
-  lift = liftClearOf(area, mClearOf, mSeek ? mPlacedLabels : noLabels, most);
+  lift = liftClearOfThoseNear(area, mSeek ? mPlacedLabels : noLabels, most);
   if (!mSeek) return true;
   const Rect risen = shifted(area, {0, lift});
   return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen);

@@ -20,7 +20,7 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
   std::optional<Rect> heroHeadBehind;
   float heroOverAMark = 0;
   if (mSeek) {
-    for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < mOverheads.size(); ++other) {
+    for (const std::size_t other : figuresNear(own, overhead.liftOver ? 0 : index + 1)) {
       Overhead& figure = mOverheads[other];
       if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
       if (overhead.mark && figure.liftOver) {

@@ -16,6 +16,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Director.h"
+#include "uilogic/hud/BoxGrid.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/OverheadParts.h"
 
@@ -33,6 +34,32 @@ using overheads::Overhead;
 using overheads::textsOf;
 using overheads::trunkOf;
 
+/// What a rise may meet, in the order in which it asks them: of each its index in the list risen clear of, its foot
+/// and its top, side by side, as each step up asks them again from the first. Only the first `count` hold them.
+struct Across {
+  std::vector<std::size_t> at;
+  std::vector<float> feet;
+  std::vector<float> tops;
+  std::size_t count = 0;
+
+  /// Empties it, with room for `most`.
+  void clear(std::size_t most) {
+    if (at.size() < most) {
+      at.resize(most);
+      feet.resize(most);
+      tops.resize(most);
+    }
+    count = 0;
+  }
+  /// Adds `box`, the `index`th, where `meets` says so.
+  void add(std::size_t index, const Rect& box, bool meets) {
+    at[count] = index;
+    feet[count] = box.minY();
+    tops[count] = box.maxY();
+    count += meets ? 1 : 0;
+  }
+};
+
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
 /// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
 /// list is emptied before use.
@@ -46,7 +73,12 @@ struct Scratch {
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
   std::vector<Node*> title;
-  std::vector<std::size_t> across;  // liftClearOf's
+  Across across;  // liftClearOf's
+  // The placed boxes and the reach of each figure, filed by where they lie, and what a question of them found.
+  BoxGrid placedGrid;
+  BoxGrid figuresGrid;
+  std::vector<std::size_t> placedNear;
+  std::vector<std::size_t> figuresNear;
 };
 
 inline Scratch& scratch() {
@@ -79,11 +111,36 @@ constexpr float kMostRiseInTown = 80;
 constexpr float kTallestLabelToStandOn = 40;
 constexpr float kOverATallLabel = 2 * kNamesApartUp;
 
-/// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
-/// side and its height above.
-inline bool mayMeetFigure(const Rect& area, const Rect& box) {
-  const Rect reach(box.minX() - box.size.width, box.minY(), 3 * box.size.width, 2 * box.size.height);
-  return area.intersects(reach);
+/// How far the bones of the figure that stands on `box` reach: no further than the box's width to either side and its
+/// height above.
+inline Rect reachOfFigure(const Rect& box) {
+  return {box.minX() - box.size.width, box.minY(), 3 * box.size.width, 2 * box.size.height};
+}
+
+/// Whether `area` may meet the figure that stands on `box`.
+inline bool mayMeetFigure(const Rect& area, const Rect& box) { return area.intersects(reachOfFigure(box)); }
+
+/// How far `area` rises clear of those that `across` holds, as liftClearOf does: those that share its columns and
+/// reach above its foot.
+inline float climbClearOf(Rect area, const Across& across, const std::vector<Rect>& labels, float most) {
+  const float start = area.origin.y;
+  // Each step up leaves the box met under the name's foot for good, so the steps are no more than the boxes.
+  for (std::size_t tries = 0; tries <= across.count; ++tries) {
+    const float foot = area.minY();
+    const float top = area.maxY();
+    std::size_t met = 0;
+    while (met < across.count && !(foot < across.tops[met] && across.feet[met] < top)) ++met;
+    if (met == across.count) break;
+    const std::size_t at = across.at[met];
+    area.origin.y = across.tops[met] + (at < labels.size() && labels[at].size.width > 0 ? 0 : kNameGap);
+    if (area.origin.y - start > most) break;
+  }
+  return area.origin.y - start;
+}
+
+/// Whether `box` shares the columns of `area` and reaches above its foot: what a rise of `area` may meet.
+inline bool acrossTheRise(const Rect& area, const Rect& box) {
+  return area.minX() < box.maxX() && box.minX() < area.maxX() && area.minY() < box.maxY();
 }
 
 /// How far `area` must rise to share no point but an edge with any of `placed`. Over one for which `labels` holds a
@@ -92,26 +149,13 @@ inline bool mayMeetFigure(const Rect& area, const Rect& box) {
 /// so far, short of the whole rise.
 inline float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<Rect>& labels,
                          float most = std::numeric_limits<float>::infinity()) {
-  const float start = area.origin.y;
   // A rise keeps the columns, so only what shares them can be met: those are picked out once, in their order, rather
   // than the whole crowd's names and heads asked again after each step up. It only goes up, so of those only what
   // reaches above its foot can be met.
-  std::vector<std::size_t>& across = scratch().across;
-  across.clear();
-  for (std::size_t at = 0; at < placed.size(); ++at) {
-    if (area.minX() < placed[at].maxX() && placed[at].minX() < area.maxX() && area.minY() < placed[at].maxY())
-      across.push_back(at);
-  }
-  const auto overlaps = [&](std::size_t at) {
-    return area.minY() < placed[at].maxY() && placed[at].minY() < area.maxY();
-  };
-  for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
-    const auto met = std::find_if(across.begin(), across.end(), overlaps);
-    if (met == across.end()) break;
-    area.origin.y = placed[*met].maxY() + (*met < labels.size() && labels[*met].size.width > 0 ? 0 : kNameGap);
-    if (area.origin.y - start > most) break;
-  }
-  return area.origin.y - start;
+  Across& across = scratch().across;
+  across.clear(placed.size());
+  for (std::size_t at = 0; at < placed.size(); ++at) across.add(at, placed[at], acrossTheRise(area, placed[at]));
+  return climbClearOf(area, across, labels, most);
 }
 
 /// Whether a name in `area` stands among the HUD's buttons, in a row of their grid: right under the picture of a button
@@ -160,6 +204,9 @@ constexpr float kHeroOverAQuestMark = 56;
 /// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
 /// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
 constexpr float kMostAside = 4 * kNameStep;
+/// The side of a cell of the grids by which the names placer finds what is near a name: some half a line of names, a
+/// few steps aside, so that what the grid gives lies close about it.
+constexpr float kGridCell = 16;
 
 /// How far a name may step aside to the left (a negative distance) and to the right.
 struct Reach {
@@ -306,6 +353,13 @@ class NamesPlacer {
   /// lines. Without `exactly`, for a search that takes no place where it may not stand, a rise that goes higher than
   /// the most in town stops a little past it, and `lift` then falls short of the whole.
   bool mayRise(const Placing& name, const Rect& area, float& lift, bool exactly = true) const;
+  /// How far `area` rises clear of what the name being placed keeps clear of, `mClearOf`, as liftClearOf gives, with
+  /// `labels` and `most` as there: of the names placed it asks only those that the grid files near its columns, from
+  /// its foot up to where the rise stops.
+  float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const;
+  /// The indices, from `from` on in ascending order, of the figures whose bones may reach `area` (mayMeetFigure) and
+  /// some more near it. Valid until the next call.
+  const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from);
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
@@ -446,7 +500,8 @@ class NamesPlacer {
   // The heads near the name being placed that it keeps off: in town, of those behind it; for the hero's, of all near
   // him, and the signs of the quest marks of those in front of him. A lone mark keeps off them too.
   std::vector<Rect>& mHeadsNear = scratch().headsNear;
-  // What the name being placed rises clear of: the names placed so far and those heads.
+  // What the name being placed rises clear of: the names placed so far, all of them first and in their order, as the
+  // grid of them that a rise asks holds, and those heads.
   std::vector<Rect>& mClearOf = scratch().clearOf;
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
   std::vector<std::pair<Rect, std::size_t>>& mShownNames = scratch().shownNames;
@@ -467,6 +522,10 @@ class NamesPlacer {
   std::optional<std::size_t> mHerosRoom;
   std::optional<std::size_t> mHerosBody;  // the same for his body
   bool mPastTheHero = false;  // the quest mark being placed looks past the hero's label, which gives way to it
+  // The names and figures placed so far, and the figures' reaches, filed by where they stand in the window, so that a
+  // name in a crowd asks only those near it. Each is filled as it is first asked.
+  BoxGrid& mPlacedGrid = scratch().placedGrid.reset(mWindow, kGridCell);
+  BoxGrid& mFiguresGrid = scratch().figuresGrid.reset(mWindow, kGridCell);
 };
 
 }  // namespace nameplacing

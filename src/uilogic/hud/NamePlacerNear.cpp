@@ -1,0 +1,44 @@
+// What a name that the names placer places asks of the names and figures near it, rather than of a whole crowd's: a
+// town of some hundreds of people asks a rise or the heads near a name many times a frame.
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "uilogic/hud/BoxGrid.h"
+#include "uilogic/hud/NamePlacing.h"
+
+namespace nameplacing {
+
+float NamesPlacer::liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const {
+  // What a name keeps clear of starts with every name placed so far; where it did not, the grid would not tell it.
+  if (mClearOf.size() < mPlaced.size()) return liftClearOf(area, mClearOf, labels, most);
+  // The names placed since the last rise are filed first; they only ever come after those filed.
+  for (std::size_t at = mPlacedGrid.size(); at < mPlaced.size(); ++at) mPlacedGrid.add(mPlaced[at]);
+  // A rise that stops past `most` meets nothing that lies wholly higher than its top would stand there: a cell's
+  // margin over that leaves out only what it could not meet, whatever the rounding of its steps.
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  const float foot = std::min(area.minY(), area.maxY());
+  const float top = most < kEndless ? std::max(area.minY(), area.maxY()) + std::max(most, 0.0f) + kGridCell : kEndless;
+  std::vector<std::size_t>& near = scratch().placedNear;
+  mPlacedGrid.near(Rect(area.minX(), foot, area.size.width, top - foot), near);
+  Across& across = scratch().across;
+  across.clear(near.size() + mClearOf.size() - mPlaced.size());
+  const auto mayMeet = [&](const Rect& box) { return acrossTheRise(area, box) && box.minY() < top; };
+  for (const std::size_t at : near) across.add(at, mClearOf[at], mayMeet(mClearOf[at]));
+  // The heads near the name follow the names placed.
+  for (std::size_t at = mPlaced.size(); at < mClearOf.size(); ++at) across.add(at, mClearOf[at], mayMeet(mClearOf[at]));
+  return climbClearOf(area, across, labels, most);
+}
+
+const std::vector<std::size_t>& NamesPlacer::figuresNear(const Rect& area, std::size_t from) {
+  if (mFiguresGrid.size() == 0) {
+    for (const Overhead& figure : mOverheads) mFiguresGrid.add(reachOfFigure(figure.box));
+  }
+  std::vector<std::size_t>& near = scratch().figuresNear;
+  mFiguresGrid.near(area, near, from);
+  return near;
+}
+
+}  // namespace nameplacing
