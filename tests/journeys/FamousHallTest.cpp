@@ -354,26 +354,35 @@ engine::Point headTopOf(const LivingObject& one) {
   return {head.center().x, head.maxY()};
 }
 
-/// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
-/// of the name's foot to the middle of the top of each head, as "Dagny nearer Brenna"; with `view`, only of those who
-/// stand whole in it.
-std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*>& wave,
-                                                 std::optional<engine::Rect> view = std::nullopt) {
+/// Calls `look(one, name, other)` for each fighter `one` of `wave` whose name shows, in `name`, and each other fighter
+/// of the fight that lives, the hero among them; with `view`, only for those of `wave` who stand whole in it.
+template <typename Look>
+void forEachShownNameAndFighter(const std::vector<LivingObject*>& wave, std::optional<engine::Rect> view, Look look) {
   std::vector<const LivingObject*> figures{&hero()};
   figures.insert(figures.end(), wave.begin(), wave.end());
-  std::vector<std::string> out;
   for (const LivingObject* one : wave) {
     const engine::Rect figure = one->getFigureArea();
     if (one->isDead() || !one->mNameLabel->isVisibleInTree()) continue;
     if (view && !(view->contains(figure.origin) && view->contains({figure.maxX(), figure.maxY()}))) continue;
     const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
-    const engine::Point foot(name.center().x, name.minY());
-    const float own = (foot - headTopOf(*one)).length();
     for (const LivingObject* other : figures) {
-      if (other != one && !other->isDead() && (foot - headTopOf(*other)).length() < own)
-        out.push_back(fmt::format("{} nearer {}", one->getName(), other->getName()));
+      if (other != one && !other->isDead()) look(*one, name, *other);
     }
   }
+}
+
+/// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
+/// of the name's foot to the middle of the top of each head, as "Dagny nearer Brenna"; with `view`, only of those who
+/// stand whole in it.
+std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*>& wave,
+                                                 std::optional<engine::Rect> view = std::nullopt) {
+  std::vector<std::string> out;
+  forEachShownNameAndFighter(wave, view,
+                             [&](const LivingObject& one, const engine::Rect& name, const LivingObject& other) {
+                               const engine::Point foot(name.center().x, name.minY());
+                               if ((foot - headTopOf(other)).length() < (foot - headTopOf(one)).length())
+                                 out.push_back(fmt::format("{} nearer {}", one.getName(), other.getName()));
+                             });
   return out;
 }
 
@@ -384,27 +393,19 @@ std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*
 /// only of those who stand whole in it.
 std::vector<std::string> namesOverAFaceInFront(const std::vector<LivingObject*>& wave,
                                                std::optional<engine::Rect> view = std::nullopt) {
-  std::vector<const LivingObject*> figures{&hero()};
-  figures.insert(figures.end(), wave.begin(), wave.end());
   std::vector<std::string> out;
-  for (const LivingObject* one : wave) {
-    const engine::Rect figure = one->getFigureArea();
-    const std::optional<engine::Rect> head = test::drawnHeadOf(*one);
-    if (one->isDead() || !head || !one->mNameLabel->isVisibleInTree()) continue;
-    if (view && !(view->contains(figure.origin) && view->contains({figure.maxX(), figure.maxY()}))) continue;
-    const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
-    const auto across = [](const engine::Rect& area, float x) { return area.minX() <= x && x <= area.maxX(); };
-    for (const LivingObject* other : figures) {
-      const std::optional<engine::Rect> face =
-          other == one || other->isDead() ? std::nullopt : test::drawnHeadOf(*other);
-      if (!face || other->getWorldPosition().y >= one->getWorldPosition().y) continue;
-      const engine::Rect middle(face->minX() + face->size.width / 4, face->minY(), face->size.width / 2,
-                                face->size.height);
-      const bool hidden = across(middle, head->center().x) && head->maxY() - face->maxY() < name.size.height;
-      if (hidden && across(name, face->center().x) && name.minY() >= face->center().y)
-        out.push_back(fmt::format("{} over {}'s face", one->getName(), other->getName()));
-    }
-  }
+  const auto across = [](const engine::Rect& area, float x) { return area.minX() <= x && x <= area.maxX(); };
+  forEachShownNameAndFighter(
+      wave, view, [&](const LivingObject& one, const engine::Rect& name, const LivingObject& other) {
+        const std::optional<engine::Rect> head = test::drawnHeadOf(one);
+        const std::optional<engine::Rect> face = test::drawnHeadOf(other);
+        if (!head || !face || other.getWorldPosition().y >= one.getWorldPosition().y) return;
+        const engine::Rect middle(face->minX() + face->size.width / 4, face->minY(), face->size.width / 2,
+                                  face->size.height);
+        const bool hidden = across(middle, head->center().x) && head->maxY() - face->maxY() < name.size.height;
+        if (hidden && across(name, face->center().x) && name.minY() >= face->center().y)
+          out.push_back(fmt::format("{} over {}'s face", one.getName(), other.getName()));
+      });
   return out;
 }
 
