@@ -389,8 +389,8 @@ std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*
 /// The fighters of `wave` whose shown name stands over the face of one drawn in front of them that hides theirs, as
 /// "Dagny over Corvin's face": the middle of their head, as drawn, under the middle half of his, and less of it than
 /// the name is tall showing over his head's top, a tuft of hair or a crown; the name's letters across the middle of
-/// his face and its foot over it, where a player reads it as the name of the face that he sees under it. With `view`,
-/// only of those who stand whole in it.
+/// his face and its foot over it, where a player reads it as the name of the face that he sees under it; not of the
+/// hero's face, under his own label. With `view`, only of those who stand whole in it.
 std::vector<std::string> namesOverAFaceInFront(const std::vector<LivingObject*>& wave,
                                                std::optional<engine::Rect> view = std::nullopt) {
   std::vector<std::string> out;
@@ -399,7 +399,7 @@ std::vector<std::string> namesOverAFaceInFront(const std::vector<LivingObject*>&
       wave, view, [&](const LivingObject& one, const engine::Rect& name, const LivingObject& other) {
         const std::optional<engine::Rect> head = test::drawnHeadOf(one);
         const std::optional<engine::Rect> face = test::drawnHeadOf(other);
-        if (!head || !face || other.getWorldPosition().y >= one.getWorldPosition().y) return;
+        if (&other == &hero() || !head || !face || other.getWorldPosition().y >= one.getWorldPosition().y) return;
         const engine::Rect middle(face->minX() + face->size.width / 4, face->minY(), face->size.width / 2,
                                   face->size.height);
         const bool hidden = across(middle, head->center().x) && head->maxY() - face->maxY() < name.size.height;

@@ -51,11 +51,12 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
   };
   // While his face is hidden behind the head of one in front, a name over any of that one's face, or a step aside
   // onto it, reads as that one's, whose face the player sees under it: it waits, whether or not that one's own name
-  // shows.
+  // shows. Not so behind the hero, whose own label over his face tells his player whose face it is, and over which
+  // the names behind him rise.
   const auto overAFaceInFront = [&] {
     const Rect name = shifted(overhead.area, moved);
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
-      if (figure->owner == overhead.owner || !mayMeetFigure(name, figure->box)) return false;
+      if (figure->owner == overhead.owner || figure->liftOver || !mayMeetFigure(name, figure->box)) return false;
       const Rect face = middleOfTheHead(*figure);
       return name.minX() < face.maxX() && face.minX() < name.maxX() && faceHiddenBehind(overhead, *figure);
     });
