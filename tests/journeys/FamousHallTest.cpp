@@ -391,26 +391,58 @@ engine::Point headTopOf(const LivingObject& one) {
   return {head.center().x, head.maxY()};
 }
 
-/// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
-/// of the name's foot to the middle of the top of each head, as "Dagny nearer Brenna"; with `view`, only of those who
-/// stand whole in it.
-std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*>& wave,
-                                                 std::optional<engine::Rect> view = std::nullopt) {
+/// Calls `look(one, name, other)` for each fighter `one` of `wave` whose name shows, in `name`, and each other fighter
+/// of the fight that lives, the hero among them; with `view`, only for those of `wave` who stand whole in it.
+template <typename Look>
+void forEachShownNameAndFighter(const std::vector<LivingObject*>& wave, std::optional<engine::Rect> view, Look look) {
   std::vector<const LivingObject*> figures{&hero()};
   figures.insert(figures.end(), wave.begin(), wave.end());
-  std::vector<std::string> out;
   for (const LivingObject* one : wave) {
     const engine::Rect figure = one->getFigureArea();
     if (one->isDead() || !one->mNameLabel->isVisibleInTree()) continue;
     if (view && !(view->contains(figure.origin) && view->contains({figure.maxX(), figure.maxY()}))) continue;
     const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
-    const engine::Point foot(name.center().x, name.minY());
-    const float own = (foot - headTopOf(*one)).length();
     for (const LivingObject* other : figures) {
-      if (other != one && !other->isDead() && (foot - headTopOf(*other)).length() < own)
-        out.push_back(fmt::format("{} nearer {}", one->getName(), other->getName()));
+      if (other != one && !other->isDead()) look(*one, name, *other);
     }
   }
+}
+
+/// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
+/// of the name's foot to the middle of the top of each head, as "Dagny nearer Brenna"; with `view`, only of those who
+/// stand whole in it.
+std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*>& wave,
+                                                 std::optional<engine::Rect> view = std::nullopt) {
+  std::vector<std::string> out;
+  forEachShownNameAndFighter(wave, view,
+                             [&](const LivingObject& one, const engine::Rect& name, const LivingObject& other) {
+                               const engine::Point foot(name.center().x, name.minY());
+                               if ((foot - headTopOf(other)).length() < (foot - headTopOf(one)).length())
+                                 out.push_back(fmt::format("{} nearer {}", one.getName(), other.getName()));
+                             });
+  return out;
+}
+
+/// The fighters of `wave` whose shown name stands over the face of one drawn in front of them that hides theirs, as
+/// "Dagny over Corvin's face": the middle of their head, as drawn, under the middle half of his, and less of it than
+/// the name is tall showing over his head's top, a tuft of hair or a crown; the name's letters across the middle of
+/// his face and its foot over it, where a player reads it as the name of the face that he sees under it; not of the
+/// hero's face, under his own label. With `view`, only of those who stand whole in it.
+std::vector<std::string> namesOverAFaceInFront(const std::vector<LivingObject*>& wave,
+                                               std::optional<engine::Rect> view = std::nullopt) {
+  std::vector<std::string> out;
+  const auto across = [](const engine::Rect& area, float x) { return area.minX() <= x && x <= area.maxX(); };
+  forEachShownNameAndFighter(
+      wave, view, [&](const LivingObject& one, const engine::Rect& name, const LivingObject& other) {
+        const std::optional<engine::Rect> head = test::drawnHeadOf(one);
+        const std::optional<engine::Rect> face = test::drawnHeadOf(other);
+        if (&other == &hero() || !head || !face || other.getWorldPosition().y >= one.getWorldPosition().y) return;
+        const engine::Rect middle(face->minX() + face->size.width / 4, face->minY(), face->size.width / 2,
+                                  face->size.height);
+        const bool hidden = across(middle, head->center().x) && head->maxY() - face->maxY() < name.size.height;
+        if (hidden && across(name, face->center().x) && name.minY() >= face->center().y)
+          out.push_back(fmt::format("{} over {}'s face", one.getName(), other.getName()));
+      });
   return out;
 }
 
@@ -453,10 +485,49 @@ TEST_P(FamousHallCrowd, ShowsMoreThanOneNameEachNearestItsOwnHead) {
   stage().savePng(fmt::format("famous-hall/crowd-{}.png", window.width));
 }
 
+// One of the wave straight behind another, a step or a few, whose head hides his face: a name that stands over the
+// face that a player sees reads as that one's, so the hidden one's name never stands there nor a step aside onto it.
+TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
+  const engine::Size window = GetParam();
+  enterTheHallsFight(*this, window);
+  const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
+  ASSERT_EQ(wave.size(), 4u);
+  const engine::Point middle = hero().getPosition() + engine::Point(window.width / 4, 0);
+  std::vector<std::string> over;
+  for (std::size_t front = 0; front < wave.size(); ++front) {
+    for (std::size_t behind = 0; behind < wave.size(); ++behind) {
+      if (behind == front) continue;
+      for (const float back : {8.0f, 16.0f, 24.0f}) {
+        for (const float aside : {-12.0f, 0.0f, 12.0f}) {
+          std::vector<std::string> looks[2];
+          for (int frame = 0; frame < 5; ++frame) {
+            float away = -200;
+            for (std::size_t at = 0; at < wave.size(); ++at) {
+              engine::Point spot = middle;
+              if (at == behind) spot += engine::Point(aside, back);
+              if (at != front && at != behind) spot += engine::Point(away += 400, 0);
+              wave[at]->setPosition(spot);
+            }
+            stage().step();
+            if (frame >= 3) looks[frame - 3] = namesOverAFaceInFront(wave);
+          }
+          // In two looks running: the names are laid out before the fighters take their step.
+          for (const std::string& one : looks[1]) {
+            if (std::ranges::find(looks[0], one) != looks[0].end())
+              over.push_back(fmt::format("{} {} behind, {} aside", one, back, aside));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_THAT(over, testing::IsEmpty());
+}
+
 // Over the hall's fight, as the wave comes up to a hero who stands still and presses him to the hall's end, more than
 // an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss, nor any
 // nearer another's head than its own, as one stepped aside towards a sword or spear swung beside its owner's head
-// was; where a crowd's names waited over their own heads for each other, a twelfth showed.
+// was, nor over the face of one in front who hides its owner's; where a crowd's names waited over their own heads for
+// each other, a twelfth showed.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -466,6 +537,8 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   std::vector<std::string> faults;
   std::vector<std::string> nearer;
   std::vector<std::string> nearerBefore;
+  std::vector<std::string> overAFace;
+  std::vector<std::string> overBefore;
   for (int frame = 0; frame < 1200 && Game::getState() == GameState::Playing && !hero().isDead(); frame += 2) {
     if (faults.size() < 5) {
       for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
@@ -478,6 +551,12 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
         nearer.push_back(fmt::format("{} at frame {}", one, frame));
     }
     nearerBefore = std::move(nearerNow);
+    std::vector<std::string> overNow = namesOverAFaceInFront(wave, view);
+    for (const std::string& one : overNow) {
+      if (overAFace.size() < 5 && std::ranges::find(overBefore, one) != overBefore.end())
+        overAFace.push_back(fmt::format("{} at frame {}", one, frame));
+    }
+    overBefore = std::move(overNow);
     for (const LivingObject* one : wave) {
       const engine::Rect figure = one->getFigureArea();
       if (one->isDead() || figure.size.isEmpty() || !view.contains(figure.origin) ||
@@ -492,6 +571,7 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 8) << shown << " of " << looks;
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_THAT(nearer, testing::IsEmpty());
+  EXPECT_THAT(overAFace, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -11,8 +11,33 @@
 
 namespace nameplacing {
 
+namespace {
+
+/// How far the head of one behind must rise over the top of the head in front of him for a player to see it as a head
+/// of its own: a mage's hat, which stands up a name's height and more over it. Hair, a crown or a tuft lower than that
+/// reads as part of the head in front.
+constexpr float kHeadSeenOver = 4 * kNameStep;
+
+/// The middle half across of the head of `overhead` as his bones draw it, at its full height: where his face is.
+Rect middleOfTheHead(Overhead& overhead) {
+  const Rect head = faceOf(overhead);
+  return {head.minX() + head.size.width / 4, head.minY(), head.size.width / 2, head.size.height};
+}
+
+/// Whether the face of `behind`, as his bones draw it, is hidden behind the head of `front`, who stands in front of him
+/// and is drawn over it: its middle across under the middle of that head, and less of it than kHeadSeenOver showing
+/// over that head's top. A player sees the face in front there, and a name over the two reads as its. Two who stand
+/// side by side, at one depth, each show their faces beside the other's.
+bool faceHiddenBehind(Overhead& behind, Overhead& front) {
+  const Rect hidden = faceOf(behind);
+  return behind.depth > front.depth && over(middleOfTheHead(front), hidden.center().x) &&
+         hidden.maxY() - faceOf(front).maxY() < kHeadSeenOver;
+}
+
+}  // namespace
+
 bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
-  const Overhead& overhead = mOverheads[index];
+  Overhead& overhead = mOverheads[index];
   const Rect risen = shifted(own, moved);
   const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
   const auto acrossAFigureBehind = [&] {
@@ -24,6 +49,18 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
     }
     return false;
   };
+  // While his face is hidden behind the head of one in front, a name over any of that one's face, or a step aside
+  // onto it, reads as that one's, whose face the player sees under it: it waits, whether or not that one's own name
+  // shows. Not so behind the hero, whose own label over his face tells his player whose face it is, and over which
+  // the names behind him rise.
+  const auto overAFaceInFront = [&] {
+    const Rect name = shifted(overhead.area, moved);
+    return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
+      if (figure->owner == overhead.owner || figure->liftOver || !mayMeetFigure(name, figure->box)) return false;
+      const Rect face = middleOfTheHead(*figure);
+      return name.minX() < face.maxX() && face.minX() < name.maxX() && faceHiddenBehind(overhead, *figure);
+    });
+  };
   return mRoom == NameRoom::Rise && !overhead.liftOver &&
          (moved.y > own.size.height + kNameGap ||
           std::any_of(mShownNames.begin(), mShownNames.end(),
@@ -32,7 +69,7 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
                                (over(name.first, headOf(overhead.box).center().x) ||
                                 over(risen, headOf(mOverheads[name.second].box).center().x));
                       }) ||
-          inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind());
+          inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind() || overAFaceInFront());
 }
 
 /// How much further a fighter's figure may reach across over the next frames, as he steps or swings his weapon: the
