@@ -468,7 +468,8 @@ TEST_P(ActivityHubCells, KeepTheChosenOneLitAndInViewWhenTheListSortsAgain) {
     ASSERT_NE(cell, nullptr) << title << " out of view";
     const engine::Node* halo = pictureOf(*hub(), "StarUp_Selected.png");
     ASSERT_TRUE(test::isOnScreen(*halo)) << "no cell lit";
-    EXPECT_TRUE(pictureOf(*cell, "TaskOptionBG.png")->getWorldBoundingBox().contains(halo->getWorldBoundingBox().center()))
+    EXPECT_TRUE(
+        pictureOf(*cell, "TaskOptionBG.png")->getWorldBoundingBox().contains(halo->getWorldBoundingBox().center()))
         << "the shine is not on " << title;
   };
 

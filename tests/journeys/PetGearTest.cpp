@@ -1069,14 +1069,13 @@ TEST_F(Journey, PetGearEquipmentControlsLieApartAndTheDotsInsideTheBag) {
     press(*this, "onMenuItemPetEquipClicked");
     PetMonsterUI& pets = petScreen();
     std::vector<std::pair<std::string, engine::Rect>> boxes;
-    for (const char* handler : {"onMenuItemQualityVolleyClicked", "onMenuItemStrengthVolleyClicked",
-                                "onMenuItemOpenPetEquipIntroducesClicked", "onMenuItemSortBagClicked",
-                                "onMenuItemOneKeyClicked"}) {
+    for (const char* handler :
+         {"onMenuItemQualityVolleyClicked", "onMenuItemStrengthVolleyClicked",
+          "onMenuItemOpenPetEquipIntroducesClicked", "onMenuItemSortBagClicked", "onMenuItemOneKeyClicked"}) {
       boxes.emplace_back(handler, test::findByHandler(pets, handler)->getWorldBoundingBox());
     }
     for (const int figure : {1400, 1600}) {
-      boxes.emplace_back(fmt::format("figure {}", figure),
-                         test::picturesBox(*test::findByTags(pets, {2600, figure})));
+      boxes.emplace_back(fmt::format("figure {}", figure), test::picturesBox(*test::findByTags(pets, {2600, figure})));
     }
     for (std::size_t one = 0; one < boxes.size(); ++one) {
       for (std::size_t other = one + 1; other < boxes.size(); ++other) {

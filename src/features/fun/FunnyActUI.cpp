@@ -21,8 +21,8 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"
-#include "uilogic/widgets/PageSnap.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -163,7 +163,7 @@ void FunnyActUI::showCardArrows() {
   if (!view) return;
   constexpr float kSlack = 0.5f;
   const float x = view->getContentOffset().x;
-  const bool before = x < -kSlack;                              // cards past the row's left end
+  const bool before = x < -kSlack;                             // cards past the row's left end
   const bool after = x > view->minContentOffset().x + kSlack;  // and past its right end
   // As pages: the middle one of three where there are cards on both sides, the first or the last of two, or one alone.
   const int page = before ? 1 : 0;
