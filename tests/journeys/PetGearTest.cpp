@@ -276,6 +276,37 @@ TEST_F(Journey, PetGearTotemsSayTheyGiveNothingYetInsideTheFrame) {
   }
 }
 
+// Every line of what a totem gives, at its step and the next, and of the group's bonuses, lies whole inside its list's
+// box: the last line of three ("Life +40") was cut through by the box's foot, at each width.
+TEST_F(Journey, PetGearTotemsListTheirGiftsInsideTheirBoxes) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(test::sizeName(size));
+    PetTotemUI& totems = openAtSize<PetTotemUI>(*this, size, "onMenuItemPetTotemClicked", "petgear-totems-lines");
+    test::tapTags(stage(), totems, {1000, 1200, 1280});  // the wolf
+    stage().run(0.2f);
+    stage().savePng(fmt::format("petgear-totem-lines-{}.png", test::sizeName(size)));
+    int lines = 0;
+    for (engine::Node* node : test::allNodes(totems)) {
+      auto* list = dynamic_cast<engine::TableView*>(node);
+      if (!list || !dynamic_cast<TotemDesTableView*>(list->getParent()) || !list->isVisibleInTree()) continue;
+      const engine::Rect box = list->getWorldBoundingBox();
+      for (engine::Node* part : test::allNodes(*list)) {
+        auto* line = dynamic_cast<engine::Label*>(part);
+        if (!line || line->getString().find_first_not_of(' ') == std::string::npos || !line->isVisibleInTree())
+          continue;
+        ++lines;
+        const engine::Rect letters = line->getWorldBoundingBox();
+        EXPECT_TRUE(box.contains(letters.origin) && box.contains({letters.maxX(), letters.maxY()}))
+            << '"' << line->getString() << "\" from y " << letters.minY() << " in a list from y " << box.minY();
+      }
+    }
+    EXPECT_GE(lines, 3) << "the next step's gifts";
+    press(*this, "onMenuItemCloseClicked");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetGearFitsAMaterialsLongCountInItsCell) {
   // A bag that holds thousands of the material: the widest count short of "1k".
   addCharacter({.level = 12}, [](practice::Character& character) { giveItems(character, {{kIronOre, 9999}}); });
