@@ -1,5 +1,5 @@
-"""An activity is drawn with one picture wherever it is listed: on the hub, in the trials and on the daily schedule,
-whose activities are each drawn apart."""
+"""An activity is drawn with one picture wherever it is listed: on the hub, in the trials, on the daily schedule,
+whose activities are each drawn apart, and on the card of the dungeon that it leads into."""
 
 import configparser
 import re
@@ -82,6 +82,19 @@ class ActivityIconsTest(unittest.TestCase):
                 self.assertIn(row["icon"], drawn)
                 self.assertNotIn(drawn[row["icon"]], seen, f"drawn as {seen.get(drawn[row['icon']])} is")
                 seen[drawn[row["icon"]]] = row["name"]
+
+    def test_a_dungeon_is_drawn_as_the_activity_that_leads_into_it(self):
+        drawn, named = pictures(), 0
+        dungeons = configparser.ConfigParser(interpolation=None)
+        dungeons.read(ROOT / "content" / "tables" / "pve" / "dungeon.ini", encoding="utf-8")
+        for dungeon in (dungeons[section] for section in dungeons.sections() if "dungeonname" in dungeons[section]):
+            for activity in table("activity.ini").values():
+                if dungeon["dungeonname"] not in activity.get("content_info", ""):
+                    continue
+                named += 1
+                with self.subTest(dungeon["dungeonname"]):
+                    self.assertEqual(drawn[dungeon["icon"]], drawn[activity["icon"]], activity["name"])
+        self.assertGreaterEqual(named, 2)
 
 
 if __name__ == "__main__":

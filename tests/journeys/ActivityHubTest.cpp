@@ -1,5 +1,6 @@
 // The activity hub: opened from the town's activity button with the server's open activities.
 
+#include <algorithm>
 #include <ctime>
 #include <initializer_list>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quiz.h"
 #include "support/SizeNames.h"
+#include "support/Stage.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -200,15 +202,16 @@ TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
   EXPECT_FALSE(goIsEnabled());
 
-  // It opens: the grid is built again and its first row selected again.
+  // It opens: the grid is built again, the underground still chosen.
   server().push(changeOf(kUnderground, 2));
   waitUntil([] { return hub()->checkActivityIsOpenById(kUnderground); }, "the underground to open");
-  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  EXPECT_EQ(hub()->selectedActivity(), kUnderground);
   EXPECT_TRUE(ActivityEffectMgr::mCurrent->isOpenActivity(kUnderground));
 
   // It closes: the go button now only tells why.
   server().push(changeOf(kWorldBoss, 0));
   waitUntil([] { return !hub()->checkActivityIsOpenById(kWorldBoss); }, "the world boss to close");
+  press(*this, "onDescAwardTouchUpInsideClicked", kWorldBoss);
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_TRUE(shows("Not open now. Hours: 20:00-20:30"));
   EXPECT_FALSE(ActivityEffectMgr::mCurrent->isOpenActivity(kWorldBoss));
@@ -403,6 +406,98 @@ TEST_P(ActivityHubCells, NamesKeepClearOfTheIconsRingAndTheSelection) {
   }
   EXPECT_TRUE(sawTower);
   EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());
+}
+
+/// How light a screenshot is where a shine around a cell would lie: the lightest of the lines along the left and
+/// bottom edges of `card`, from its edge to 12 pixels inside, each line's light the average of its pixels, 0 to 255.
+float edgeLight(const engine::Image& image, const engine::Rect& card) {
+  constexpr float kDeepest = 12;
+  float lightest = 0;
+  for (float inset = 1; inset <= kDeepest; ++inset) {
+    float sum = 0;
+    int count = 0;
+    const auto add = [&](engine::Point point) {
+      const engine::Color colour = test::colorAt(image, point);
+      sum += (static_cast<float>(colour.r) + static_cast<float>(colour.g) + static_cast<float>(colour.b)) / 3;
+      ++count;
+    };
+    for (float x = card.minX() + card.size.width * 0.2f; x < card.maxX() - card.size.width * 0.2f; x += 2) {
+      add({x, card.minY() + inset});
+    }
+    for (float y = card.minY() + card.size.height * 0.2f; y < card.maxY() - card.size.height * 0.2f; y += 2) {
+      add({card.minX() + inset, y});
+    }
+    lightest = std::max(lightest, sum / static_cast<float>(count));
+  }
+  return lightest;
+}
+
+// When an activity opens, the list sorts again (the open ones first) under the player's eyes: the activity he chose
+// stays chosen, its page comes into view and its cell alone is lit; a cell that blinks while its activity is open
+// does not shine as the chosen one does.
+TEST_P(ActivityHubCells, KeepTheChosenOneLitAndInViewWhenTheListSortsAgain) {
+  constexpr float kLikeAPlainCell = 12;  // of 255
+  constexpr int kPetCamp = 7;
+  constexpr int kMystical = 12;
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 14});
+  // Open activities fill the first page; the world boss, closed, stands on a later one.
+  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    const int opened[] = {kPrintCopy, 8, kUnderground, kStatue, kMystical, kQuiz};
+    for (const int id : opened) answer.states.push_back(stateOf(id, 1));
+    session.send(answer);
+  });
+  const auto cellOf = [](int id) -> engine::Node* {  // on the page in view
+    for (engine::Node* button : cellButtonsInView()) {
+      if (button->getTag() == id) return button->getParent();
+    }
+    return nullptr;
+  };
+  enterTown();
+  openHub(*this);
+  while (!cellOf(kWorldBoss) && hub()->currentPage() < hub()->pageCount()) press(*this, "onMenuItemRightClicked");
+  ASSERT_GT(hub()->currentPage(), 1);
+  press(*this, "onDescAwardTouchUpInsideClicked", kWorldBoss);
+  ASSERT_EQ(descriptionTitle(), "World Boss");
+
+  const auto expectLit = [&](int id, const std::string& title) {
+    EXPECT_EQ(hub()->selectedActivity(), id);
+    EXPECT_EQ(descriptionTitle(), title);
+    engine::Node* cell = cellOf(id);
+    ASSERT_NE(cell, nullptr) << title << " out of view";
+    const engine::Node* halo = pictureOf(*hub(), "StarUp_Selected.png");
+    ASSERT_TRUE(test::isOnScreen(*halo)) << "no cell lit";
+    EXPECT_TRUE(
+        pictureOf(*cell, "TaskOptionBG.png")->getWorldBoundingBox().contains(halo->getWorldBoundingBox().center()))
+        << "the shine is not on " << title;
+  };
+
+  // At its hour the world boss opens and comes first: still chosen, on the first page, and lit.
+  server().push(changeOf(kWorldBoss, 1));
+  waitUntil([] { return hub()->checkActivityIsOpenById(kWorldBoss); }, "the world boss to open");
+  stage().step();
+  expectLit(kWorldBoss, "World Boss");
+  EXPECT_EQ(hub()->currentPage(), 1);
+  stage().savePng(fmt::format("activity-hub-resorted-{}.png", test::sizeName(GetParam())));
+
+  // The statue blinks while open; its cell's edges stay as a plain cell's, the chosen one's shine.
+  const engine::Image picture = stage().screenshot();
+  const auto light = [&](int id) {
+    engine::Node* cell = cellOf(id);
+    if (!cell) ADD_FAILURE() << id << " out of view";
+    return cell ? edgeLight(picture, pictureOf(*cell, "TaskOptionBG.png")->getWorldBoundingBox()) : 0.f;
+  };
+  EXPECT_NEAR(light(kStatue), light(kPrintCopy), kLikeAPlainCell) << "the statue's cell shines as if chosen";
+  EXPECT_GT(light(kWorldBoss), light(kPrintCopy) + kLikeAPlainCell) << "the chosen cell does not shine";
+
+  // A choice that the sort moves to the next page follows it there: the pet camp opens before the last of the first.
+  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
+  server().push(changeOf(kPetCamp, 1));
+  waitUntil([] { return hub()->checkActivityIsOpenById(kPetCamp); }, "the pet camp to open");
+  stage().step();
+  expectLit(kMystical, "Mystical Copies");
+  EXPECT_EQ(hub()->currentPage(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, ActivityHubCells, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -42,6 +42,7 @@
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Hours.h"
@@ -79,13 +80,12 @@ void openHub(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<FunnyActUI>() != nullptr; }, "the entertainment hub");
 }
 
-/// Opens the hub and the pastime whose card shows `name`. Four cards fit the row; the fifth needs a swipe.
+/// Opens the hub and the pastime whose card shows `name`. Four cards fit the row; the fifth is behind the arrow on.
 void openPastime(Journey& journey, const std::string& name) {
   openHub(journey);
   if (name == "Wishing Well") {
-    const engine::Point centre = screenCenter();
-    journey.stage().drag({centre.x + 300, centre.y}, {centre.x - 300, centre.y});
-    journey.stage().run(1);
+    journey.tapHandler("onMenuItemRightClicked");
+    journey.stage().run(0.2f);
   }
   journey.tapText(name);
   journey.waitForAnswers();
@@ -402,6 +402,76 @@ TEST_F(Journey, FunActivityWheelPrizeTipsReadInLinesUnderTheRibbon) {
       press(*this, "onMenuDescEscClicked");
     }
     EXPECT_EQ(slots, 8);
+  }
+}
+
+/// The hub's arrow with that handler, shown or not.
+const engine::MenuItem* arrowOf(const char* handler) {
+  for (engine::Node* node : test::allNodes(*uiMgr().find<FunnyActUI>())) {
+    const auto* item = dynamic_cast<const engine::MenuItem*>(node);
+    if (item && item->getHandlerName() == handler) return item;
+  }
+  return nullptr;
+}
+
+bool arrowShown(const char* handler) {
+  const engine::MenuItem* arrow = arrowOf(handler);
+  return arrow && test::isOnScreen(*arrow);
+}
+
+/// Whether the letters of the hub's card of that name show in the row.
+bool cardInView(const std::string& name) {
+  auto* label = dynamic_cast<engine::Label*>(test::findByText(*uiMgr().find<FunnyActUI>(), name));
+  return label && test::inkInWindow(*label).has_value() && test::isOnScreen(*label);
+}
+
+// Five pastimes and four cards in view: an arrow beside the row shows on each side where more cards lie, inside the
+// window's gilt and off the cards, and leads to them; a drag to the row's end takes the arrow on away too.
+TEST_F(Journey, FunActivityHubShowsAnArrowWhereMoreCardsLie) {
+  constexpr float kGilt = 20;  // the window frame's drawn border
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openHub(*this);
+    FunnyActUI& hub = *uiMgr().find<FunnyActUI>();
+    ASSERT_EQ(hub.activities().size(), 5u);
+    EXPECT_TRUE(cardInView("Money Tree"));
+    EXPECT_FALSE(cardInView("Wishing Well"));
+    EXPECT_FALSE(arrowShown("onMenuItemLeftClicked"));
+    ASSERT_TRUE(arrowShown("onMenuItemRightClicked")) << "nothing shows that a fifth card lies past the row";
+    engine::Rect frame;  // the window's, the widest plate of the screen
+    for (engine::Node* node : test::allNodes(hub)) {
+      if (dynamic_cast<engine::NineSlice*>(node) && node->getWorldBoundingBox().size.width > frame.size.width) {
+        frame = node->getWorldBoundingBox();
+      }
+    }
+    const engine::Rect row = hub.table().tableView()->getWorldBoundingBox();
+    for (const char* handler : {"onMenuItemLeftClicked", "onMenuItemRightClicked"}) {
+      ASSERT_NE(arrowOf(handler), nullptr) << handler;
+      const engine::Rect arrow = arrowOf(handler)->getWorldBoundingBox();
+      EXPECT_GE(arrow.minX(), frame.minX() + kGilt) << handler;
+      EXPECT_LE(arrow.maxX(), frame.maxX() - kGilt) << handler;
+      EXPECT_FALSE(arrow.intersects(row)) << handler << " over the cards";
+    }
+    stage().savePng(fmt::format("fun/hub-arrows-{}.png", test::sizeName(window)));
+    tapHandler("onMenuItemRightClicked");
+    stage().run(0.2f);
+    EXPECT_TRUE(cardInView("Wishing Well"));
+    EXPECT_FALSE(arrowShown("onMenuItemRightClicked"));
+    EXPECT_TRUE(arrowShown("onMenuItemLeftClicked"));
+    tapHandler("onMenuItemLeftClicked");
+    stage().run(0.2f);
+    EXPECT_TRUE(cardInView("Money Tree"));
+    EXPECT_FALSE(arrowShown("onMenuItemLeftClicked"));
+    const engine::Point centre = screenCenter();
+    stage().drag({centre.x + 300, centre.y}, {centre.x - 300, centre.y});
+    stage().run(1);
+    EXPECT_TRUE(cardInView("Wishing Well"));
+    EXPECT_FALSE(arrowShown("onMenuItemRightClicked")) << "after a drag to the row's end";
+    EXPECT_TRUE(arrowShown("onMenuItemLeftClicked"));
+    press(*this, "onMenuItemCloseClicked");
   }
 }
 

@@ -540,9 +540,9 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   stage().run(1);
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "no tip holds the town now";
 
-  // The quest of the level, and its own lesson.
+  // The quest of the level, and its own lesson, to the pets' tab of the trials.
   takeTheQuest(*this, "Pets in the Trials", {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
-  test::followTips(*this, {"Send your pets into the trials here."},
+  test::followTips(*this, {"Send your pets into the trials here.", "Your pets' trials are on this tab."},
                    "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)),
                    [this](ForceGuidanceTips& tip, const std::string&) { expectTipLeavesTheWords(*this, tip); });
   if (HasFatalFailure()) return;

@@ -21,6 +21,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/quest/Quest.h"
@@ -151,6 +152,13 @@ struct Lesson {
   std::vector<int> copies = {};
 };
 
+/// The pets' trials lesson ends on the trials' tab of the pets, which the quest sends the hero to look at.
+void showsThePetsTrials(Journey&) {
+  const auto* trials = uiMgr().find<OrdinaryActivityUI>();
+  ASSERT_NE(trials, nullptr);
+  EXPECT_EQ(trials->getCurrentActType(), OrdinaryActivityUI::kPetTab);
+}
+
 void drewTheEgg(Journey& journey, int egg) {
   ASSERT_THAT(journey.server().received<req_twistegg_get>(), SizeIs(1));
   EXPECT_EQ(journey.server().received<req_twistegg_get>()[0].egg_id, egg);
@@ -184,9 +192,9 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
      },
-     {"Send your pets into the trials here."},
+     {"Send your pets into the trials here.", "Your pets' trials are on this tab."},
      "OrdinaryActivityUI",
-     [](Journey&) {}},
+     showsThePetsTrials},
     // The same for a hero far past its level, whose HUD has more to show: the awards and the day's gifts waiting,
     // with their red dots, and a pet fighting at his side.
     {"TrialsForPetsFarPastItsLevel",
@@ -199,9 +207,9 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
      },
-     {"Send your pets into the trials here."},
+     {"Send your pets into the trials here.", "Your pets' trials are on this tab."},
      "OrdinaryActivityUI",
-     [](Journey&) {}},
+     showsThePetsTrials},
     {"CapsuleToy",
      17,
      [](practice::Character& hero) {

@@ -2,6 +2,7 @@
 // souls set into a hole opened for them, and the footprint that they light worn; a refusal by the server that loses
 // nothing; and odd data.
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
@@ -281,6 +283,30 @@ TEST_P(MountsAtSize, WingsMountsPreviewShowsEachMountAsItself) {
     if (appearance == kEmberStallion) press("onMenuItemRightClicked");
   }
   EXPECT_EQ(pictures.count(0), 0U);
+}
+
+// The crystal souls' bag panel, with Sort and Break up, keeps off the window's right gilt, as the mount list on the
+// left keeps off its left one.
+TEST_P(MountsAtSize, WingsMountsCrystalSoulsKeepAMarginOnTheRightOfTheWindow) {
+  constexpr float kMargin = 20;
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  openCrystalSouls();
+  engine::Rect window;  // the window's frame, the widest plate of the screen
+  float right = 0;
+  for (engine::Node* node : test::allNodes(screen())) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.size.width > window.size.width) window = box;
+    if (test::findByTags(screen(), {5000}) == node->getParent()->getParent()) right = std::max(right, box.maxX());
+  }
+  for (const char* handler : {"onMenuItemMountBagUpdateClicked", "onMenuItemMountBagDeComposeClicked"}) {
+    right = std::max(right, test::findByHandler(screen(), handler)->getWorldBoundingBox().maxX());
+  }
+  EXPECT_GE(window.maxX() - right, kMargin) << "the bag's panel or its buttons on the window's right gilt";
+  stage().savePng(fmt::format("mounts/crystal-souls-{}.png", test::sizeName(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

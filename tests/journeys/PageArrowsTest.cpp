@@ -374,11 +374,12 @@ const PagedScreen& pagedScreen(const char* name) {
 }
 
 // The arrows stand inside the gilt of the window's frame at both sizes: the constellations' arrow on lay across the
-// frame's right border in the narrow window, and the helper's up arrow on its top border.
+// frame's right border in the narrow window, the helper's up arrow on its top border, and the VIP screen's arrow on
+// across its right border.
 TEST_F(Journey, PageArrowsLieInsideTheFrameOfTheWindow) {
   constexpr float kGilt = 20;  // the frame's drawn border
   addCharacter({.name = "Robin", .level = 30});
-  for (const char* name : {"Constellations", "Helper"}) {
+  for (const char* name : {"Constellations", "Helper", "Vip"}) {
     const PagedScreen& paged = pagedScreen(name);
     for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", name, window.width, window.height));

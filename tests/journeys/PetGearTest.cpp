@@ -276,6 +276,37 @@ TEST_F(Journey, PetGearTotemsSayTheyGiveNothingYetInsideTheFrame) {
   }
 }
 
+// Every line of what a totem gives, at its step and the next, and of the group's bonuses, lies whole inside its list's
+// box: the last line of three ("Life +40") was cut through by the box's foot, at each width.
+TEST_F(Journey, PetGearTotemsListTheirGiftsInsideTheirBoxes) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(test::sizeName(size));
+    PetTotemUI& totems = openAtSize<PetTotemUI>(*this, size, "onMenuItemPetTotemClicked", "petgear-totems-lines");
+    test::tapTags(stage(), totems, {1000, 1200, 1280});  // the wolf
+    stage().run(0.2f);
+    stage().savePng(fmt::format("petgear-totem-lines-{}.png", test::sizeName(size)));
+    int lines = 0;
+    for (engine::Node* node : test::allNodes(totems)) {
+      auto* list = dynamic_cast<engine::TableView*>(node);
+      if (!list || !dynamic_cast<TotemDesTableView*>(list->getParent()) || !list->isVisibleInTree()) continue;
+      const engine::Rect box = list->getWorldBoundingBox();
+      for (engine::Node* part : test::allNodes(*list)) {
+        auto* line = dynamic_cast<engine::Label*>(part);
+        if (!line || line->getString().find_first_not_of(' ') == std::string::npos || !line->isVisibleInTree())
+          continue;
+        ++lines;
+        const engine::Rect letters = line->getWorldBoundingBox();
+        EXPECT_TRUE(box.contains(letters.origin) && box.contains({letters.maxX(), letters.maxY()}))
+            << '"' << line->getString() << "\" from y " << letters.minY() << " in a list from y " << box.minY();
+      }
+    }
+    EXPECT_GE(lines, 3) << "the next step's gifts";
+    press(*this, "onMenuItemCloseClicked");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetGearFitsAMaterialsLongCountInItsCell) {
   // A bag that holds thousands of the material: the widest count short of "1k".
   addCharacter({.level = 12}, [](practice::Character& character) { giveItems(character, {{kIronOre, 9999}}); });
@@ -1054,4 +1085,51 @@ TEST_F(Journey, PetGearBearsOddPieces) {
   stage().run(0.2f);
   EXPECT_EQ(test::findByTags(petBag(), {30000}), nullptr);
   EXPECT_TRUE(PetSystemMgr::mCurrent->petBagIsFull());
+}
+
+// The equipment page's controls and figures under the slots lie apart (the help, the two round buttons, the force and
+// the refined iron, Sort and Break down), and the bag's page dots stand inside its panel, clear of its foot.
+TEST_F(Journey, PetGearEquipmentControlsLieApartAndTheDotsInsideTheBag) {
+  constexpr float kFromTheFoot = 12;
+  addCharacter({.level = 12}, raisePets);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    PetMonsterUI& pets = petScreen();
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    for (const char* handler :
+         {"onMenuItemQualityVolleyClicked", "onMenuItemStrengthVolleyClicked",
+          "onMenuItemOpenPetEquipIntroducesClicked", "onMenuItemSortBagClicked", "onMenuItemOneKeyClicked"}) {
+      boxes.emplace_back(handler, test::findByHandler(pets, handler)->getWorldBoundingBox());
+    }
+    for (const int figure : {1400, 1600}) {
+      boxes.emplace_back(fmt::format("figure {}", figure), test::picturesBox(*test::findByTags(pets, {2600, figure})));
+    }
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+      for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+        EXPECT_FALSE(boxes[one].second.intersects(boxes[other].second))
+            << boxes[one].first << " over " << boxes[other].first;
+      }
+    }
+    const engine::Node& page = *test::findByTags(pets, {2600});
+    engine::Rect bag;  // the bag's panel, the widest of the page's
+    for (engine::Node* panel : page.getChildren()) {
+      for (engine::Node* plate : panel->getChildren()) {
+        const engine::Rect box = plate->getWorldBoundingBox();
+        if (dynamic_cast<engine::NineSlice*>(plate) && box.size.width > bag.size.width) bag = box;
+      }
+    }
+    const engine::Rect dots = test::picturesBox(*test::findByTags(pets, {2600, 1500, 1301}));
+    EXPECT_GE(dots.minY(), bag.minY() + kFromTheFoot) << "the page dots on the bag panel's foot";
+    EXPECT_LE(dots.maxX(), bag.maxX());
+    EXPECT_GE(dots.minX(), bag.minX());
+    stage().savePng(fmt::format("petgear-equipment-controls-{}.png", test::sizeName(window)));
+    press(*this, "onMenuItemOpenPetEquipIntroducesClicked");
+    EXPECT_TRUE(test::isOnScreen(*test::findByTags(pets, {3100}))) << "a tap on the help opens the rules";
+    press(*this, "onMenuItemClosePetEquipIntroducesClicked");
+    press(*this, "onMenuItemCloseClicked");
+  }
 }

@@ -20,6 +20,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Node.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -36,6 +37,7 @@
 #include "features/charge/GiftCells.h"
 #include "features/charge/MonthCardMgr.h"
 #include "features/charge/MonthCardUI.h"
+#include "features/charge/VipUI.h"
 #include "graph/Graph.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Award.h"
@@ -350,6 +352,33 @@ TEST_F(Journey, VipWelcomeGiftRefusalKeepsTheScreenAndBeforeARechargeLeadsToTopU
   EXPECT_TRUE(shows(localText(68319)));
   EXPECT_NE(open<FirstChargeAwardUI>(), nullptr);
   EXPECT_TRUE(welcomeIconShown());
+}
+
+// The top-up list names its products in one type: a longer name ("A Pouch of Diamonds", beside a "Hot") does not read
+// smaller than the names of the cards beside it.
+TEST_F(Journey, VipTopUpNamesItsProductsInOneType) {
+  addCharacter({});
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    press(*this, "onMenuItemVipClicked");
+    waitFor<VipUI>(*this, "the VIP screen");
+    press(*this, "onMenuItemChargeClicked");
+    waitFor<ChargeUI>(*this, "the top-up list");
+    stage().step();
+    std::vector<std::pair<std::string, float>> names;
+    for (int product = 1; product <= 6; ++product) {
+      const auto* name = test::findByTags<engine::Label>(*open<ChargeUI>(), {100, 100 + product, 1010 + product});
+      ASSERT_NE(name, nullptr);
+      names.emplace_back(name->getString(), name->getContentSize().height);
+    }
+    for (const auto& [name, height] : names) EXPECT_EQ(height, names.front().second) << name << " in another type";
+    stage().savePng(fmt::format("charge/top-up-{}.png", test::sizeName(window)));
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return open<ChargeUI>() == nullptr; }, "the top-up list closed");
+    if (open<VipUI>()) press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 // The month card

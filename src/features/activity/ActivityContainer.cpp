@@ -1,5 +1,7 @@
 #include "features/activity/ActivityContainer.h"
 
+#include <algorithm>
+
 #include "common/MultiLanguageAdapter.h"
 #include "config/event/ActivityCfg.h"
 #include "core/World.h"
@@ -65,7 +67,13 @@ void ActivityContainer::createContent() {
     mIds.push_back(row.id);
   }
   if (rows.empty()) return showSelectEffect(kFirstCell);
-  choose(kFirstCell, *rows.front());
+  // A rebuild (an activity opened, and the list sorted again) keeps the player's choice, on the page where it now
+  // stands, so that the lit cell and the description stay one; the first build chooses the first row.
+  const auto chosen = std::ranges::find(mIds, screen.selectedActivity());
+  if (chosen == mIds.end()) return choose(kFirstCell, *rows.front());
+  const auto index = static_cast<int>(chosen - mIds.begin());
+  choose(cellPosition(index), *rows[static_cast<std::size_t>(index)]);
+  screen.showPage(index / kCellsPerPage + 1);
 }
 
 void ActivityContainer::choose(Point place, const ActivityCfgDef& row) {

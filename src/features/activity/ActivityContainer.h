@@ -12,7 +12,7 @@ struct ActivityCfgDef;
 class ActivityContainer : public ActivityGrid {
  public:
   void onEnter() override;
-  /// Builds the cells again; the first is selected again, the page stays.
+  /// Builds the cells again; the chosen activity stays chosen, and its page is shown.
   void refreshData();
   /// Chooses the first cell of the page, from 1, as a tap on it does: a page turned shows what it offers, and the
   /// description and the go button never speak of an activity out of sight.

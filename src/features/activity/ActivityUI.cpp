@@ -198,12 +198,18 @@ void ActivityUI::snapGrid() {
 void ActivityUI::turnPage(int page) {
   if (!mScrollView || page < 1 || page > mPageCount) return;
   const bool turned = page != mCurrentPage;
+  showPage(page);
+  if (turned && mContainer) mContainer->chooseFirstOfPage(mCurrentPage);
+}
+
+void ActivityUI::showPage(int page) {
+  if (!mScrollView || page < 1 || page > mPageCount) return;
   mCurrentPage = page;
   const Point offset{-ActivityContainer::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
+  mScrollView->stopScrolling();
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
   showPageArrows();
-  if (turned && mContainer) mContainer->chooseFirstOfPage(mCurrentPage);
 }
 
 void ActivityUI::showPageArrows() {

@@ -32,7 +32,8 @@ class ActivityUI : public UILayer {
   bool checkActivityIsOpenById(int id) const;
   /// Seconds since the epoch, which the clock counts on.
   void setServerTime(std::int64_t seconds) { mServerTime = seconds; }
-  /// An activity opened (it joins the list and the grid is rebuilt) or closed (it leaves the list only).
+  /// An activity opened (it joins the list and the grid is rebuilt, the chosen activity still chosen and in view) or
+  /// closed (it leaves the list only).
   void setRefreshActivityData(int id, bool open);
   void setActivittImageIsEnable(bool enabled);
   void showActivityDesc(const ActivityCfgDef& row);
@@ -43,6 +44,8 @@ class ActivityUI : public UILayer {
   int pageCount() const { return mPageCount; }
   /// Brings the grid to rest on a whole page; the current page follows.
   void snapGrid();
+  /// Shows the grid's page, from 1, as the arrows turn to it, but keeps what is chosen.
+  void showPage(int page);
 
  private:
   using Action = void (ActivityUI::*)();

@@ -1,6 +1,7 @@
 #include "features/charge/ChargeUI.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
@@ -9,6 +10,7 @@
 #include "config/system/RegionalCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/Charge.h"
 #include "features/charge/ChargeActivityMgr.h"
@@ -171,14 +173,17 @@ void ChargeUI::fillRow(Node& row, const ChargeCfgDef& product, int nameTag, int 
 
 void ChargeUI::initTxt() {
   const std::vector<const ChargeCfgDef*> products = ChargeCfg::getChargeList(GameCfg::clientChannel);
+  std::vector<Label*> names;
   for (int i = 1; i <= kStandardRows; ++i) {
     Node& row = node(kStandardList, kStandardList + i);
     const bool filled = static_cast<int>(products.size()) >= i;
     row.setVisible(filled);
     if (filled) {
       fillRow(row, *products[i - 1], kStandardName + i, kStandardDiamonds + i, kStandardHot + i, kStandardPrice + i);
+      names.push_back(&under(row).label(kStandardName + i));
     }
   }
+  fitInOneType(names);  // a longer name does not read smaller than the cards beside it
 }
 
 void ChargeUI::initMyCardChargeView() {

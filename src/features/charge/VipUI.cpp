@@ -62,6 +62,7 @@ enum Text {
 constexpr int kLinesPerPage = 6;
 constexpr float kLineWidth = 350;  // a longer line shrinks to stay in its frame
 constexpr float kCentreY = 185;
+constexpr float kCardInset = 28;  // from the page's sides, which leaves the screen's page arrows room beside the cards
 constexpr Color kTitleColour{255, 127, 0};
 constexpr Color kFooterColour{0, 255, 0};
 
@@ -288,16 +289,16 @@ void VipContainer::createControl() {
     const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(level);
 
     // The privileges
-    addSlice(*this, "TaskOptionBG.png", {418, 350}, {209 + 5 + x0, kCentreY});
+    addSlice(*this, "TaskOptionBG.png", {400, 350}, {x0 + kCardInset + 200, kCentreY});
     addLabel(*this, localText(kTextPrivileges, level), 24, {x0 + 50, 325}, kTitleColour, {0, 0.5f});
-    addSprite(*this, "Attri_CutoffLine.png", {x0 + 214, 303});
+    addSprite(*this, "Attri_CutoffLine.png", {x0 + kCardInset + 200, 303});
     const std::vector<std::string>& lines = descripsOf(level);
     const int numbered = static_cast<int>(lines.size()) - 1;
     std::vector<Label*> numberedLines;
     float widest = 0;
     for (int k = 0; k < std::min(numbered, kLinesPerPage); ++k) {
       const std::string text = Utils::makeStr("%d. %s", k + 1, lines[k]);
-      Label& line = english ? addLabel(*this, text, 18, {x0 + 30, 315 - 40.f * (k + 1)}, color::kWhite, {0, 0.5f})
+      Label& line = english ? addLabel(*this, text, 18, {x0 + 45, 315 - 40.f * (k + 1)}, color::kWhite, {0, 0.5f})
                             : addLabel(*this, text, 20, {x0 + 50, 295 - 31.2f * (k + 1)}, color::kWhite, {0, 0.5f});
       if (english) line.setDimensions({350, 45});
       widest = std::max(widest, line.getContentSize().width);
@@ -310,15 +311,15 @@ void VipContainer::createControl() {
     }
     for (Label* line : numberedLines) line->setMaxWidth(kLineWidth);
     if (!lines.empty()) {
-      Label& footer = english ? addLabel(*this, lines.back(), 20, {x0 + 30, 40}, kFooterColour, {0, 0.5f})
+      Label& footer = english ? addLabel(*this, lines.back(), 20, {x0 + 45, 40}, kFooterColour, {0, 0.5f})
                               : addLabel(*this, lines.back(), 22, {x0 + 50, 40}, kFooterColour, {0, 0.5f});
       if (english) footer.setDimensions({350, 55});
       footer.setMaxWidth(kLineWidth);
     }
 
     // The gift
-    const float rx = static_cast<float>(level) * kPageWidth - 5 - 186;
-    addSlice(*this, "TaskOptionBG.png", {372, 350}, {rx, kCentreY});
+    const float rx = static_cast<float>(level) * kPageWidth - kCardInset - 177;
+    addSlice(*this, "TaskOptionBG.png", {354, 350}, {rx, kCentreY});
     addSprite(*this, "Attri_CutoffLine.png", {rx, 303}).setScaleX(0.85f);
     addLabel(*this, localText(kTextGift, level), 24, {rx - 140, 325}, kTitleColour, {0, 0.5f});
     const std::vector<charge::GiftCell> cells = charge::giftCellsOfItem(row ? row->viplvlaward : 0);

@@ -68,6 +68,7 @@ enum TextId {
   kTextDungeonCell = 68265,
   kTextDungeonGo = 68266,
   kTextTabOpensAt = 68793,
+  kTextPetsTab = 76090,
 };
 
 enum Activity {
@@ -212,6 +213,10 @@ void OrdinaryActivityUI::onEnter() {
     scheduleOnce("petAdventureArrow", kArrowDelay, [this] { addCellArrow(kPetAdventure, kTextPetAdventureCell); });
   }
   if (flags.mDungeonEntryGuide) scheduleOnce("dungeonArrow", kArrowDelay, [this] { guidanceUnder(); });
+  // The pets' trials quest sends the hero here to look at them: the lesson goes on at the pets' tab.
+  if (flags.mEquipPetGuide && mCurrentTab != kPetTab) {
+    scheduleOnce("petsTabArrow", kArrowDelay, [this] { pointAtThePetsTab(); });
+  }
 }
 
 void OrdinaryActivityUI::onExit() {
@@ -219,6 +224,7 @@ void OrdinaryActivityUI::onExit() {
   if (NewGuildMgr* flags = NewGuildMgr::mCurrent) {
     flags->mFriendCopyGuide = flags->mFriendCopyGuideShown = false;
     flags->mPetCenterGuide = flags->mPetCenterGuideShown = false;
+    flags->mEquipPetGuide = false;
   }
 }
 
@@ -441,6 +447,22 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
   keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::buttonOf(*this, "onMenuItemCloseClicked"));
   addChild(tip);
   // Nor over the names of the cells beside.
+  tip->keepBubbleOffTheWordsOf(*this);
+}
+
+void OrdinaryActivityUI::pointAtThePetsTab() {
+  MenuItem& tab = menuItem(kTabs, kDesc, kMenu, Tag::kPetTab);
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(
+      tab,
+      [this] {
+        guides().mEquipPetGuide = false;
+        onMenuItemPetActClicked();
+      },
+      localText(kTextPetsTab), kArrowBelow);
+  tip->leaveFree(*this);
+  addChild(tip);
+  // Wholly inside a panel, the description's under the tab, rather than across the gap between it and the grid's.
+  tip->keepBubbleClearOf(tab.getWorldBoundingBox());
   tip->keepBubbleOffTheWordsOf(*this);
 }
 

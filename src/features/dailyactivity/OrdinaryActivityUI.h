@@ -79,6 +79,8 @@ class OrdinaryActivityUI : public UILayer {
 
   // Guidance
   void addCellArrow(int activity, int text);
+  /// The pets' trials lesson: a tip at the pets' tab, whose tap shows the tab and ends the lesson.
+  void pointAtThePetsTab();
   void addGoArrow(int text, int direction);
   void addGoArrow(const std::string& text, int direction);
   void guidanceUnder();

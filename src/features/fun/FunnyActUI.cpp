@@ -22,6 +22,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -37,8 +38,9 @@ enum Tag {
 // clang-format on
 enum TextId { kTextPlay = 66197, kTextCapsuleGuide = 68207 };
 
-constexpr Size kTableSize{790, 300};
-constexpr Size kCardSize{192, 290};
+// Four cards in view, with room on either side for the arrows that show there are more.
+constexpr Size kTableSize{4 * FunnyTableView::kCellSize.width, 300};
+constexpr Size kCardSize{184, 290};
 constexpr Color kOrange{255, 127, 0};
 constexpr float kTouchLockSeconds = 1;
 constexpr float kTextDepth = 10;
@@ -62,6 +64,8 @@ FunnyActUI::FunnyActUI() {
     mActivityList.push_back(row);
   }
   mTableLayer = make<FunnyTableView>(this);
+  on("onMenuItemLeftClicked", [this] { turnCards(-1); });
+  on("onMenuItemRightClicked", [this] { turnCards(1); });
   on("onMenuItemCloseClicked", [this] {
     uiMgr().removeLayer(this, true);
     fun::funnyActFreePlayEffect();
@@ -82,6 +86,7 @@ void FunnyActUI::onEnter() {
   }
   if (!mTableLayer->getParent()) addChild(mTableLayer);
   mTableLayer->reloadAllDatas();
+  showCardArrows();
   mGoFuncs = {{1, goFunny_BoxAward}, {2, goFunny_Lottery}, {3, goFunny_Dice}, {4, goFunny_CapsuleEgg}, {5, goTrevi}};
   NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide) return;
@@ -140,6 +145,30 @@ void goTrevi() {
 }
 
 void FunnyActUI::onMenuItemClicked() { recvContentClicked(mGuideIndex); }
+
+void FunnyActUI::turnCards(int step) {
+  TableView* view = table().tableView();
+  if (!view) return;
+  Point offset = view->getContentOffset();
+  offset.x -= static_cast<float>(step) * view->getViewSize().width;
+  offset = view->clampOffset(offset);
+  view->stopScrolling();
+  view->setContentOffset(offset);
+  view->setRestOffset(offset);
+  showCardArrows();
+}
+
+void FunnyActUI::showCardArrows() {
+  const TableView* view = mTableLayer ? mTableLayer->tableView() : nullptr;
+  if (!view) return;
+  constexpr float kSlack = 0.5f;
+  const float x = view->getContentOffset().x;
+  const bool before = x < -kSlack;                             // cards past the row's left end
+  const bool after = x > view->minContentOffset().x + kSlack;  // and past its right end
+  // As pages: the middle one of three where there are cards on both sides, the first or the last of two, or one alone.
+  const int page = before ? 1 : 0;
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", page, page + (after ? 2 : 1));
+}
 
 /// The card's content node at that position, if it is on the table.
 static Node* cardContent(FunnyTableView& table, int index) {
@@ -201,7 +230,7 @@ void FunnyTableView::reloadAllDatas() {
   mTableView->setAnchorPoint({0, 0});
   mTableView->setDirection(ScrollDirection::Horizontal);
   mTableView->setFillOrder(FillOrder::TopDown);
-  mTableView->setPosition({window.width * 0.5f - 395, window.height * 0.5f - 165});
+  mTableView->setPosition({(window.width - kTableSize.width) * 0.5f, window.height * 0.5f - 165});
   mTableView->setDelegate(this);
   mTableView->setTouchPriority(kModalPriority - 1);  // before the hub, which takes every other touch
   addChild(mTableView);
@@ -278,6 +307,10 @@ void FunnyTableView::countLock(float dt) {
 }
 
 void FunnyTableView::sendContentClicked(int index) { mOwner->recvContentClicked(index); }
+
+void FunnyTableView::scrollViewDidScroll(ScrollView*) {
+  if (mBuilt) mOwner->showCardArrows();
+}
 
 void FunnyTableView::tableCellHighlight(TableView*, TableViewCell* cell) {
   if (Node* content = cell->getChildByTag(kContent)) under(content).node(kCover).setVisible(true);

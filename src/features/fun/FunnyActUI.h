@@ -16,7 +16,7 @@ class FunnyActUI;
 /// further touches wait for a second. Main thread.
 class FunnyTableView : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
-  static constexpr engine::Size kCellSize{197, 300};
+  static constexpr engine::Size kCellSize{190, 300};
 
   explicit FunnyTableView(FunnyActUI* owner);
   void onEnter() override;
@@ -30,6 +30,7 @@ class FunnyTableView : public engine::Layer, public engine::TableViewDataSource,
   void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
   void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
   void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+  void scrollViewDidScroll(engine::ScrollView* view) override;
 
   engine::TableView* tableView() const { return mTableView; }
 
@@ -56,6 +57,9 @@ class FunnyActUI : public UILayer {
   const std::vector<const FunnyActCfgDef*>& activities() const { return mActivityList; }
   FunnyTableView& table() { return *mTableLayer; }
 
+  /// Shows the arrow beside the row of cards on each side where more cards lie out of view.
+  void showCardArrows();
+
   /// The key's type: 1 money tree ... 5 wishing well; 0 for another.
   static int findType(const std::string& key);
 
@@ -66,6 +70,8 @@ class FunnyActUI : public UILayer {
   void guidanceCapsuleEggClick() { capsuleEggTip({15, 15}); }
   void capsuleEggTip(engine::Point offset);
   void onMenuItemClicked();
+  /// Scrolls the row by the four cards in view, towards its end (1) or its start (-1), no further than its ends.
+  void turnCards(int step);
 
   std::vector<const FunnyActCfgDef*> mActivityList;
   FunnyTableView* mTableLayer = nullptr;

@@ -49,7 +49,7 @@ constexpr int kSlots = PetEquip::kSlotCount;
 constexpr Size kBagSize{370, 490};
 constexpr float kDotX = 235;
 constexpr float kDotStep = 28;
-constexpr float kDotY = -438;
+constexpr float kDotY = -410;  // over the bag panel's foot, clear of its gilt
 constexpr float kLockScale = 0.3f;
 
 PetSystemMgr& gear() { return *PetSystemMgr::mCurrent; }

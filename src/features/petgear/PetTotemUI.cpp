@@ -131,7 +131,8 @@ TableViewCell* TotemDesTableView::tableCellAtIndex(TableView* table, int index) 
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    addLabel(*cell, "", 22, {0, -7}, color::kWhite, {0, 0}).setTag(kCellLabel);
+    // On the cell's foot, so that the last line of the list is not cut by the list's.
+    addLabel(*cell, "", 22, {}, color::kWhite, {0, 0}).setTag(kCellLabel);
   }
   const std::string& line = mLines.at(index);
   under(cell).label(kCellLabel).setString(line.ends_with('\n') ? line.substr(0, line.size() - 1) : line);
