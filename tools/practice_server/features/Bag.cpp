@@ -16,6 +16,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
@@ -30,7 +31,6 @@ constexpr int kSlots = 10;
 constexpr int kItemAdded = 1;
 constexpr int kRefused = 1;
 enum Error {
-  kBagFull = 17,
   kTooFewItems = 18,
   kLevelTooLow = 23,
   kTooFewDiamonds = 25,
@@ -173,7 +173,7 @@ void takeOff(Session& session, const req_unloadEquip& request) {
   Grids grids = gridsOf(character);
   const auto empty = std::ranges::find(grids, Stack{});
   if (itemId == 0) return session.answer<ack_unloadEquip>(kRefused);
-  if (empty == grids.end()) return session.answer<ack_unloadEquip>(kBagFull);
+  if (empty == grids.end()) return session.answer<ack_unloadEquip>(ErrorCode::BagFull);
   *empty = {itemId, 1};
   character.saved["worn"][slot] = 0;
   character.saved["wornData"][slot] = Json::nullValue;
@@ -255,7 +255,7 @@ int useStack(Session& session, int index, int& count, std::string& award) {
   grids = gridsOf(session.character());
   grids[index] = stack;
   store(session, grids);
-  return kBagFull;
+  return ErrorCode::BagFull;
 }
 
 void useItem(Session& session, const req_useitem& request) {

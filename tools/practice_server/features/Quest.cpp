@@ -17,12 +17,12 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Quest.h"
 
 namespace practice {
 namespace {
 
-enum Error { kRefused = 1, kBagFull = 17, kLevelTooLow = 91 };
 constexpr int kMainLine = 1;
 constexpr int kDaily = 3;
 /// The daily quests that a hero may take in a day, as the daily task screen counts them.
@@ -159,8 +159,8 @@ bool openBarTheLevel(Character& character, int id, const QuestRow& quest) {
 
 int refusal(Character& character, int id) {
   const QuestRow* quest = questOf(id);
-  if (!quest || !openBarTheLevel(character, id, *quest)) return kRefused;
-  if (character.level < quest->minLvl || character.level > quest->maxLvl) return kLevelTooLow;
+  if (!quest || !openBarTheLevel(character, id, *quest)) return ErrorCode::Refused;
+  if (character.level < quest->minLvl || character.level > quest->maxLvl) return ErrorCode::LevelTooLow;
   return 0;
 }
 
@@ -207,7 +207,8 @@ void giveUp(Session& session, const req_giveupQuest& request) {
   ack_giveupQuest answer;
   answer.questId = request.quest_id;
   Json::Value removed;
-  answer.errorCode = bookOf(session.character())["doing"].removeMember(key(request.quest_id), &removed) ? 0 : kRefused;
+  answer.errorCode =
+      bookOf(session.character())["doing"].removeMember(key(request.quest_id), &removed) ? 0 : ErrorCode::Refused;
   session.send(answer);
   // A daily quest given up makes way for the next, which the Elder has at once, as after a hand-in.
   if (const QuestRow* quest = questOf(request.quest_id); answer.errorCode == 0 && quest && quest->type == kDaily) {
@@ -242,9 +243,9 @@ void handIn(Session& session, const req_finishQuest& request) {
   const QuestRow* quest = questOf(request.quest_id);
   if (quest && takenOnByTheClient(character, request.quest_id, *quest)) startQuest(character, request.quest_id);
   if (!quest || !book["doing"].isMember(key(request.quest_id))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (!giveReward(session, rewardsOf(*quest, character))) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     Json::Value removed;
     book["doing"].removeMember(key(request.quest_id), &removed);
