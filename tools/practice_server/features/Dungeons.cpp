@@ -222,7 +222,8 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
   const DungeonCfgDef& row = *dungeonOf(sceneId);
   run.wayDownOpen = opensTheWayDown(row, sceneId, request.result == kAreaCleared) || (run.wayDownOpen && !wentDown);
   if (request.result == kAreaCleared) {
-    recordFloorCleared(session, row, sceneId, false);
+    // The record goes on as the run does, by the way down: a floor without one, or the last, keeps it where it stands.
+    if (run.wayDownOpen) recordFloorCleared(session, row, sceneId, false);
     return session.send(answer);
   }
   if (request.result == kLastFloorCleared) {
