@@ -7,10 +7,13 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/Rewards.h"
 #include "config/Cfgable.h"
 #include "config/Table.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
@@ -29,6 +32,8 @@ constexpr int kDaily = 3;
 constexpr int kDailyQuestsADay = 10;
 /// The daily quests' type in the daily schedule.
 constexpr int kDailyQuestSchedule = 4;
+/// The file of the items that are tickets: passes, nets and the like.
+constexpr std::string_view kTicketFile = "ticket";
 
 /// What the server needs of a row of "quests.ini".
 struct QuestRow {
@@ -370,6 +375,23 @@ void finishTheMainLineBelow(Character& character, int level) {
     if (!hasFinished(character, id)) bookOf(character)["finished"].append(id);
     id = next(id);
   }
+}
+
+std::vector<ItemGroup> ticketsOfFinishedQuests(const Character& character) {
+  std::vector<ItemGroup> tickets;
+  for (const Json::Value& id : character.saved["quests"]["finished"]) {
+    const QuestRow* quest = questOf(id.asInt());
+    if (!quest) continue;
+    std::vector<std::string> commands;
+    SplitStr(rewardsOf(*quest, character).c_str(), ';', commands);
+    std::vector<ItemGroup> items;
+    rewardsCmds2ItemArray(commands, items);
+    for (const ItemGroup& item : items) {
+      const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+      if (row && row->fileName == kTicketFile) tickets.push_back(item);
+    }
+  }
+  return tickets;
 }
 
 }  // namespace practice
