@@ -503,36 +503,12 @@ TEST_F(PracticeServer, ANormalDungeonBegunAnywhereButTheFloorItsRecordHoldsIsRef
   EXPECT_EQ(energy(), full - 10);
   ASSERT_EQ(begin(506102), 0) << "gone on with where the record stands";
   ASSERT_EQ(report(0, 506102), 0);
+  // The last floor opens no way down: reported cleared as an area, as our client never does, it keeps the record.
+  ASSERT_EQ(report(0, 506103), 0);
+  ASSERT_EQ(report(kGaveUp, 506103), 0);
+  ASSERT_EQ(begin(506103), 0) << "gone on with at the last floor, where the record stands";
   ASSERT_EQ(report(2, 506103), 0);
   for (const int floor : {506101, 506103}) EXPECT_NE(begin(floor), 0) << "every floor cleared, at " << floor;
-}
-
-// The day's record goes down a floor only where the way down opens: the last floor reported cleared as an area, as
-// no client of ours reports it, leaves the record on that floor, and the next run begins there.
-TEST_F(PracticeServer, ANormalDungeonsLastFloorReportedAsAnAreaKeepsItsRecordOnThatFloor) {
-  mServer.addAccount("anna", "secret1");
-  ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
-  useDungeons(
-      "[1]\nsceneId=506101\nsceneType=4\nhasPortal=1\n"
-      "[2]\nsceneId=506102\nsceneType=4\n",
-      "[Normal_Dungeons]\ndungeon_list=1\n"
-      "[1]\ndungeonid=1\nfloor=2\nfirstmap=506101\nminlvl=1\nenergy_consumption=10\n");
-  const auto begin = [&](int sceneId) {
-    req_begin_normal_dunge request;
-    request.sceneId = sceneId;
-    return ask<ack_begin_normal_dunge>(std::move(request)).value().errorCode;
-  };
-  const auto report = [&](int result, int sceneId) {
-    return reportFloor<ack_finish_dungecopy, req_finish_dungecopy>(result, sceneId).errorCode;
-  };
-  constexpr int kAreaCleared = 0;
-  constexpr int kGaveUp = 3;
-  ASSERT_EQ(begin(506101), 0);
-  ASSERT_EQ(report(kAreaCleared, 506101), 0);
-  ASSERT_EQ(report(kAreaCleared, 506102), 0);
-  ASSERT_EQ(report(kGaveUp, 506102), 0);
-  EXPECT_EQ(begin(506102), 0) << "the run goes on at the last floor, where the record stands";
 }
 
 // A friend or pet dungeon's run is reported from its own floors, as the server holds it: a floor of another dungeon,
