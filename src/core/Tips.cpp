@@ -1,14 +1,24 @@
 #include "core/Tips.h"
 
 #include "core/CoreSide.h"
+#include "protocol/ErrorCode.h"
 
 namespace {
 
 /// The texts of the error codes that mean the same whatever was asked.
 constexpr ErrorText kSharedErrorTexts[] = {
-    {15, 31105},  {17, 31106},  {91, 31101},  {92, 31102},  {95, 31103},  {101, 31107}, {102, 31108}, {105, 31111},
-    {112, 31110}, {130, 31109}, {140, 66091}, {141, 66092}, {193, 66239}, {194, 66240}, {195, 66241}, {527, 68522},
-    {610, 68526}, {611, 68527}, {612, 68528}, {669, 68615}, {670, 68616}, {676, 68614}, {677, 68618},
+    {ErrorCode::TooLittleGold, 31105},   {ErrorCode::BagFull, 31106},
+    {ErrorCode::LevelTooLow, 31101},     {ErrorCode::PreviousCopyOpen, 31102},
+    {ErrorCode::NotOpen, 31103},         {ErrorCode::NoEntriesLeft, 31107},
+    {ErrorCode::NoResetsLeft, 31108},    {ErrorCode::TooFewDiamonds, 31111},
+    {ErrorCode::PlayerBusy, 31110},      {ErrorCode::MissingItem, 31109},
+    {ErrorCode::MailGone, 66091},        {ErrorCode::NothingToCollect, 66092},
+    {ErrorCode::NoPetChosen, 66239},     {ErrorCode::OpponentBusy, 66240},
+    {ErrorCode::RankingChanged, 66241},  {ErrorCode::Expired, 68522},
+    {ErrorCode::OutfitNotOwned, 68526},  {ErrorCode::OutfitExpired, 68527},
+    {ErrorCode::OutfitNotForYou, 68528}, {ErrorCode::RewardUnavailable, 68615},
+    {ErrorCode::RewardClaimed, 68616},   {ErrorCode::ConditionsUnmet, 68614},
+    {ErrorCode::NotNow, 68618},
 };
 constexpr int kTextNotDone = 68618;
 

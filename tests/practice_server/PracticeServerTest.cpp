@@ -268,6 +268,60 @@ TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
   EXPECT_NE(handIn(kAKeenerEdge).errorCode, 0) << "paid once";
 }
 
+// The Sealed Woods' Slime Rush asks level 5, 5 energy and a Woods Pass, refused in that order; only an entry takes
+// the energy and the pass, and a hero already in the copy is not let in again.
+TEST_F(PracticeServer, ALimitedCopyIsEnteredAtItsLevelForItsEnergyAndItsPass) {
+  constexpr int kSlimeRush = 506601;
+  constexpr int kSealedWoods = 51;
+  constexpr int kWoodsPass = 907;
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  const auto enter = [&] {
+    req_enter_tlk_copy request;
+    request.sceneId = kSlimeRush;
+    request.activityId = kSealedWoods;
+    return ask<ack_enter_tlk_copy>(std::move(request)).value().errorCode;
+  };
+  const auto set = [&](int level, int energy, bool pass) {
+    mServer.withSession([&](practice::Session& session) {
+      session.character().level = level;
+      session.character().energy = energy;
+      if (pass) {
+        ASSERT_TRUE(practice::giveItems(session, {{kWoodsPass, 1}}));
+      }
+    });
+  };
+  const auto energyAndPass = [&] {
+    std::pair<int, bool> held;
+    mServer.withSession([&](practice::Session& session) {
+      held = {session.character().energy, practice::takeItems(session, {{kWoodsPass, 1}})};
+      if (held.second) practice::giveItems(session, {{kWoodsPass, 1}});
+    });
+    return held;
+  };
+  constexpr int kLevelTooLow = 91;
+  constexpr int kNoEnergy = 16;
+  constexpr int kNoPass = 130;
+  constexpr int kNotOpen = 95;
+
+  set(4, 50, true);
+  EXPECT_EQ(enter(), kLevelTooLow) << "with the energy and the pass";
+  set(5, 4, false);
+  EXPECT_EQ(enter(), kNoEnergy) << "with the pass";
+  EXPECT_EQ(energyAndPass(), std::make_pair(4, true));
+  set(5, 50, false);
+  mServer.withSession([&](practice::Session& session) { practice::takeItems(session, {{kWoodsPass, 1}}); });
+  EXPECT_EQ(enter(), kNoPass);
+  EXPECT_EQ(energyAndPass(), std::make_pair(50, false));
+  set(5, 50, true);
+  EXPECT_EQ(enter(), 0);
+  EXPECT_EQ(energyAndPass(), std::make_pair(45, false));
+  set(5, 50, true);
+  EXPECT_EQ(enter(), kNotOpen) << "a second entry while the first runs";
+  EXPECT_EQ(energyAndPass(), std::make_pair(50, true));
+}
+
 TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
@@ -449,6 +503,10 @@ TEST_F(PracticeServer, ANormalDungeonBegunAnywhereButTheFloorItsRecordHoldsIsRef
   EXPECT_EQ(energy(), full - 10);
   ASSERT_EQ(begin(506102), 0) << "gone on with where the record stands";
   ASSERT_EQ(report(0, 506102), 0);
+  // The last floor opens no way down: reported cleared as an area, as our client never does, it keeps the record.
+  ASSERT_EQ(report(0, 506103), 0);
+  ASSERT_EQ(report(kGaveUp, 506103), 0);
+  ASSERT_EQ(begin(506103), 0) << "gone on with at the last floor, where the record stands";
   ASSERT_EQ(report(2, 506103), 0);
   for (const int floor : {506101, 506103}) EXPECT_NE(begin(floor), 0) << "every floor cleared, at " << floor;
 }

@@ -8,6 +8,7 @@
 #include "core/sync/SyncDescriptions.h"
 #include "engine/scene/Scene.h"
 #include "features/pet/Pet.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/records/Role.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -15,8 +16,6 @@
 #include "uilogic/hud/battle/SpecialSkill.h"
 
 namespace {
-
-constexpr int kErrorNoEnergy = 16;
 
 class RealGame : public CoreSide {
  public:
@@ -211,7 +210,7 @@ class RealGame : public CoreSide {
   }
   engine::Color getColorfromInI(int quality) override { return UIMgr::getColorfromInI(quality); }
   void showError(int code) override {
-    if (code == kErrorNoEnergy) return uiMgr().showAddEnergyDialog();
+    if (code == ErrorCode::NoEnergy) return uiMgr().showAddEnergyDialog();
     tipIfError(code);
   }
 

@@ -260,10 +260,10 @@ void BagItemsUI::showDetails(int index) {
   }
 }
 
-void BagItemsUI::showPanelAt(Node& panel, Size size, int index, std::optional<int> column) {
+void BagItemsUI::showPanelAt(Node& panel, Size size, int index, std::optional<BagTools::PanelSide> side) {
   Point place = mGridPositions[index];
-  BagTools::hangPanel(place, index % kGridsPerPage / kColumns, column.value_or(index % kColumns), size,
-                      kPanelsInsideTheFrame);
+  BagTools::hangPanel(place, index % kGridsPerPage / kColumns, side.value_or(BagTools::panelSideOf(index % kColumns)),
+                      size, kPanelsInsideTheFrame);
   panel.setPosition(place);
 }
 
@@ -728,8 +728,9 @@ void BagItemsUI::openGiftGuidance() {
   // A gift of the middle column hangs its panel to its right, Use at the panel's foot against the grid's rim, where
   // the window's frame leaves the bubble no room beside it and every other place is over the page's words or across
   // Use all. The lesson hangs it to the left, as for the columns past the middle, so that Use looks out on the page.
-  if (mSelectedIndex >= 0 && mSelectedIndex % kColumns == kColumns / 2) {
-    showPanelAt(node(kGiftPanel), node(kGiftPanel, kGiftBackground).getContentSize(), mSelectedIndex, kColumns - 1);
+  if (mSelectedIndex >= 0 && mSelectedIndex % kColumns == BagTools::kMiddleColumn) {
+    showPanelAt(node(kGiftPanel), node(kGiftPanel, kGiftBackground).getContentSize(), mSelectedIndex,
+                BagTools::PanelSide::Left);
   }
   const Point place = getOpenImageWorldPoint();
   ForceGuidanceTips* tip =

@@ -39,7 +39,7 @@ ZORQ_LAYOUT_CLASS(BagItemsUI);
 
 void BagItemsUI::setPostion(Point& point, int row, int column, Size size) {
   static constexpr PanelLimits kLimits{{{434, 70}, {345, 159}, {248, 256}, {337, 167}}};
-  BagTools::hangPanel(point, row, column, size, kLimits);
+  BagTools::hangPanel(point, row, BagTools::panelSideOf(column), size, kLimits);
 }
 
 BagItemsUI::BagItemsUI() = default;

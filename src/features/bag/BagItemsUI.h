@@ -101,8 +101,9 @@ class BagItemsUI : public UILayer {
   void snapToPage(int* page);
   void showDetails(int index);
   void showEquipmentTip(int index);
-  /// Hangs `panel`, of `size`, beside the grid at `index`, on the side that its column takes, or that of `column`.
-  void showPanelAt(engine::Node& panel, engine::Size size, int index, std::optional<int> column = std::nullopt);
+  /// Hangs `panel`, of `size`, beside the grid at `index`: on `side`, or else on the side that its column takes.
+  void showPanelAt(engine::Node& panel, engine::Size size, int index,
+                   std::optional<BagTools::PanelSide> side = std::nullopt);
   std::pair<std::string, std::string> materialTexts(const ItemCfgDef& item, bool isMaterial, bool* single) const;
   std::string giftContents(const ItemCfgDef& item, const std::string& instanceData) const;
 

@@ -30,7 +30,9 @@ engine::Point gridCentre(int index) {
   return {page * kPageWidth + (2 * column + 1) * kHalfGrid, kHeight - (2 * row + 1) * kHalfGrid};
 }
 
-void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits) {
+PanelSide panelSideOf(int column) { return column % kColumns <= kMiddleColumn ? PanelSide::Right : PanelSide::Left; }
+
+void hangPanel(engine::Point& point, int row, PanelSide side, engine::Size size, const PanelLimits& limits) {
   // The limits keep a tall panel on screen.
   const float h = size.height;
   if (row == 0 || row == 1) {
@@ -40,7 +42,7 @@ void hangPanel(engine::Point& point, int row, int column, engine::Size size, con
     const PanelLimit limit = limits[row];
     point.y = point.y + (h - kPanelDrop) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
   }
-  point.x += column % kColumns <= 2 ? size.width / 2 : -size.width / 2;
+  point.x += side == PanelSide::Right ? size.width / 2 : -size.width / 2;
 }
 
 namespace {

@@ -63,6 +63,8 @@ namespace BagTools {
 // columns, each page kPageWidth wide and kHeight high.
 inline constexpr int kGridsPerPage = 20;
 inline constexpr int kColumns = 5;
+/// The columns up to this one hang their detail panels to their right, the others to their left.
+inline constexpr int kMiddleColumn = kColumns / 2;
 inline constexpr float kPageWidth = 445;
 inline constexpr float kHeight = 490;
 inline constexpr float kHalfGrid = 44.5f;
@@ -77,9 +79,13 @@ struct PanelLimit {
   float cap;
 };
 using PanelLimits = std::array<PanelLimit, 4>;
-/// Moves `point` to where a detail panel of `size` stands for a grid of that row and column: with `limits`, the upper
-/// rows hang below the grid and the lower ones stand above it.
-void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits);
+/// The side of its grid on which a detail panel hangs.
+enum class PanelSide { Right, Left };
+/// The side that the grids of `column` hang their panels, so that a panel looks into the page.
+PanelSide panelSideOf(int column);
+/// Moves `point` to where a detail panel of `size` stands for a grid of that row: with `limits`, the upper rows hang
+/// below the grid and the lower ones stand above it; it hangs on `side` of the grid.
+void hangPanel(engine::Point& point, int row, PanelSide side, engine::Size size, const PanelLimits& limits);
 /// Stretches the bar down a detail panel's side to the panel's `height`, whatever the height of its picture.
 void stretchPanelBar(engine::Node& bar, float height);
 

@@ -686,11 +686,10 @@ void DungeonsUI::askFriendReset(const DungeonCfgDef& row) {
     if (price < 0) break;
     prices += Utils::makeStr(prices.empty() ? "%d" : ", %d", price);
   }
-  uiMgr().showCommonDialog(
-      localText(kTextResetTitle),
-      localText(kTextFriendResetMessage, Utils::makeStr("%s", row.dungeonname), prices, resets),
-      {this, &DungeonsUI::reqResetFriendDung}, [] { CommonDialogPerform::cancelAddEnergy(); }, localText(kTextConfirm),
-      localText(kTextCancel));
+  uiMgr().showCommonDialog(localText(kTextResetTitle),
+                           localText(kTextFriendResetMessage, row.dungeonname, prices, resets),
+                           {this, &DungeonsUI::reqResetFriendDung}, &CommonDialogPerform::cancelOption,
+                           localText(kTextConfirm), localText(kTextCancel));
 }
 
 void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
@@ -719,7 +718,7 @@ void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
   uiMgr().showCommonDialog(
       localText(kTextResetTitle),
       localText(floors == 1 ? kTextResetOneFloor : kTextResetMessage, floors, price, resets - record.resetCount),
-      {this, &DungeonsUI::reqResetDungeons}, [] { CommonDialogPerform::cancelAddEnergy(); }, localText(kTextConfirm),
+      {this, &DungeonsUI::reqResetDungeons}, &CommonDialogPerform::cancelOption, localText(kTextConfirm),
       localText(kTextCancel));
 }
 

@@ -89,7 +89,7 @@ Point StoneContainer::cellCentre(int index) { return BagTools::gridCentre(index)
 void StoneContainer::setPostion(Point& point, int row, int column, Size size) {
   // A little higher up than the bag's, as this grid stands lower on its screen.
   static constexpr BagTools::PanelLimits kLimits{{{434, 60}, {345, 149}, {238, 256}, {327, 167}}};
-  BagTools::hangPanel(point, row, column, size, kLimits);
+  BagTools::hangPanel(point, row, BagTools::panelSideOf(column), size, kLimits);
 }
 
 EquipTransformationUI* StoneContainer::screen() const {

@@ -90,26 +90,26 @@ void MainUI::onMenuItemFriendClicked() {
 }
 
 void MainUI::onMenuItemChartClicked() {
-  // A chat that a card put aside is out of sight, and the button that shows again beside it brings it back at once,
-  // as after the chat was closed, rather than taking that tap to close what no longer shows.
-  if (ChatingUI* aside = uiMgr().find<ChatingUI>(); aside && isParked(*aside) && !mChatButtonOpens) {
-    uiMgr().removeLayer(aside, false);
-    uiMgr().closeScreen(aside);
-    mChatButtonOpens = true;
-  }
-  if (mChatButtonOpens) {
-    if (coreSide().getIsFindingPath()) {
-      coreSide().setIsFindingPath(false);
-      World::mMainRole->stand("stand");
+  if (!mChatButtonOpens) {
+    // A chat that a card put aside is out of sight, and the button that shows again beside it brings it back at once,
+    // as after the chat was closed, rather than taking that tap to close what no longer shows.
+    ChatingUI* chat = uiMgr().find<ChatingUI>();
+    const bool putAside = chat && isParked(*chat);
+    if (chat) {
+      uiMgr().removeLayer(chat, false);
+      uiMgr().closeScreen(chat);
     }
-    showChartingDialog();
-    ChatDataMgr::setHasNewMessage(false);
-    setChatingImageIsShow(false);
-  } else if (ChatingUI* chat = uiMgr().find<ChatingUI>()) {
-    uiMgr().removeLayer(chat, false);
-    uiMgr().closeScreen(chat);
+    mChatButtonOpens = true;
+    if (!putAside) return;
   }
-  mChatButtonOpens = !mChatButtonOpens;
+  if (coreSide().getIsFindingPath()) {
+    coreSide().setIsFindingPath(false);
+    World::mMainRole->stand("stand");
+  }
+  showChartingDialog();
+  ChatDataMgr::setHasNewMessage(false);
+  setChatingImageIsShow(false);
+  mChatButtonOpens = false;
 }
 
 void setChatingImageIsShow(bool show) {

@@ -143,14 +143,13 @@ constexpr float kCaptionRoomFromTheSides = 6;
 ///   picture, whose shading its caption may cross. The border is the band, at most 24 pixels in from each edge along
 ///   the lines through the middle, whose pixels differ from the middle's colour; a ring's clear middle has none, and a
 ///   picture shaded all the way to its middle neither;
-/// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and no screen's window (one wider than
-/// 70%
-///   of the window or higher than 80% of it, laid on the backdrop that its screen paints over the whole window; the
-///   chat's panel, as large, opens over the town), not a button's picture, with a button of its own that closes it (one
-///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not, or with a text that
-///   a held control brought out on it (TextFitKinds::held), as a help that shows while its button is held. A panel
-///   inside it (under its parent in the tree) is a part of it, and one over a layer that dims the whole window is a
-///   question that it asks: both may lie over it.
+/// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and no screen's window (one wider
+///   than 70% of the window or higher than 80% of it, laid on the backdrop that its screen paints over the whole
+///   window; the chat's panel, as large, opens over the town), not a button's picture, with a button of its own that
+///   closes it (one whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not, or with
+///   a text that a held control brought out on it (TextFitKinds::held), as a help that shows while its button is held.
+///   A panel inside it (under its parent in the tree) is a part of it, and one over a layer that dims the whole window
+///   is a question that it asks: both may lie over it.
 std::vector<std::string> textFitFindings(engine::Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names, const TextFitKinds& kinds = {});
 

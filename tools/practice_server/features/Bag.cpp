@@ -16,6 +16,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
@@ -28,9 +29,7 @@ constexpr int kTotalGrids = 80;  ///< the last page is bought with diamonds
 constexpr int kGridsPerPage = 20;
 constexpr int kSlots = 10;
 constexpr int kItemAdded = 1;
-constexpr int kRefused = 1;
 enum Error {
-  kBagFull = 17,
   kTooFewItems = 18,
   kLevelTooLow = 23,
   kTooFewDiamonds = 25,
@@ -155,7 +154,7 @@ void putOn(Session& session, const req_loadEquip& request) {
     return session.answer<ack_loadEquip>(kLevelTooLow);
   }
   const int slot = slotFor(character, item);
-  if (slot < 0) return session.answer<ack_loadEquip>(kRefused);
+  if (slot < 0) return session.answer<ack_loadEquip>(ErrorCode::Refused);
 
   const int before = std::exchange(character.saved["worn"][slot], itemId).asInt();
   character.saved["wornData"][slot] = Json::nullValue;  // what was done to a piece stays with the piece worn
@@ -172,8 +171,8 @@ void takeOff(Session& session, const req_unloadEquip& request) {
   const int itemId = slot >= 0 && slot < kSlots ? character.saved["worn"][slot].asInt() : 0;
   Grids grids = gridsOf(character);
   const auto empty = std::ranges::find(grids, Stack{});
-  if (itemId == 0) return session.answer<ack_unloadEquip>(kRefused);
-  if (empty == grids.end()) return session.answer<ack_unloadEquip>(kBagFull);
+  if (itemId == 0) return session.answer<ack_unloadEquip>(ErrorCode::Refused);
+  if (empty == grids.end()) return session.answer<ack_unloadEquip>(ErrorCode::BagFull);
   *empty = {itemId, 1};
   character.saved["worn"][slot] = 0;
   character.saved["wornData"][slot] = Json::nullValue;
@@ -255,14 +254,14 @@ int useStack(Session& session, int index, int& count, std::string& award) {
   grids = gridsOf(session.character());
   grids[index] = stack;
   store(session, grids);
-  return kBagFull;
+  return ErrorCode::BagFull;
 }
 
 void useItem(Session& session, const req_useitem& request) {
   ack_useitem answer;
   const Grids grids = gridsOf(session.character());
   const Stack* stack = stackAt(grids, request.bagIndex);
-  if (!stack) return session.answer<ack_useitem>(kRefused);
+  if (!stack) return session.answer<ack_useitem>(ErrorCode::Refused);
   answer.itemId = stack->itemId;
   int count = 1;
   answer.errorCode = useStack(session, request.bagIndex, count, answer.awardText);
@@ -273,7 +272,7 @@ void useAll(Session& session, const req_use_allitems& request) {
   ack_use_allitems answer;
   const Grids grids = gridsOf(session.character());
   const Stack* stack = stackAt(grids, request.bagIndex);
-  if (!stack) return session.answer<ack_use_allitems>(kRefused);
+  if (!stack) return session.answer<ack_use_allitems>(ErrorCode::Refused);
   answer.itemId = stack->itemId;
   std::string award;
   int count = stack->count;
@@ -287,7 +286,8 @@ void useAll(Session& session, const req_use_allitems& request) {
 void sell(Session& session, const req_sellitem& request) {
   Grids grids = gridsOf(session.character());
   const Stack* stack = stackAt(grids, request.bagIndex);
-  if (!stack || request.count < 1 || request.count > stack->count) return session.answer<ack_sellitem>(kRefused);
+  if (!stack || request.count < 1 || request.count > stack->count)
+    return session.answer<ack_sellitem>(ErrorCode::Refused);
   const ItemCfgDef* item = ItemCfg::getCfg(stack->itemId);
   ack_sellitem answer;
   answer.itemId = stack->itemId;
@@ -305,7 +305,7 @@ void buyPage(Session& session, const req_activate_baggrids&) {
   const int cost = ActivateBagGridsCfg::getCfg(openedOf(character) / kGridsPerPage + 1);
   ack_activate_baggrids answer;
   if (openedOf(character) >= kTotalGrids) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (character.rmb < cost) {
     answer.errorCode = kTooFewDiamonds;
   } else {
@@ -335,7 +335,7 @@ void rename(Session& session, const req_redirect_name& request) {
   const Stack* card = stackAt(grids, request.bagIndex);
   const ItemCfgDef* item = card ? ItemCfg::getCfg(card->itemId) : nullptr;
   if (!item || item->ReadInt("type") != kRenameCard || request.renameType != 1 || request.name.empty()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (nameIsTaken(session, request.name)) {
     answer.errorCode = kNameTaken;
   } else {
@@ -371,7 +371,7 @@ void awaken(Session& session, const req_role_awake_lvlup&) {
   Grids grids = gridsOf(character);
   std::vector<ItemGroup> needed;
   if (!RoleAwakeCfg::getRoleAwakeInfo(static_cast<ObjJob>(RoleType2Job(character.roleType)), level + 1, next)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (character.level < next.lvl) {
     answer.errorCode = kLevelTooLow;
   } else {

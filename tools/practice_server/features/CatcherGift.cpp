@@ -13,13 +13,14 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/CatcherGift.h"
 
 namespace practice {
 namespace {
 
 // The codes whose tips the client shares with other copies; the rest read "That cannot be done now."
-enum Error { kRefused = 1, kNoMoreCards = 4, kTooLow = 91, kNotOpen = 95, kTooFewDiamonds = 105, kNoTicket = 130 };
+enum Error { kNoMoreCards = 4 };
 
 constexpr int kActivity = 44;  // of the activities' table, whose days the copies keep, whichever way they are entered
 
@@ -56,14 +57,14 @@ void enter(Session& session, const req_enter_catcherGift_copy& request) {
   const CatcherCopyCfgDef* copy = CatcherGiftCfgMgr::getCatcherCopyCfg(request.sceneId);
   ack_enter_catcherGift_copy answer;
   if (!copy || copy->enterCostItems.empty()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (session.character().level < copy->openLvl) {
-    answer.errorCode = kTooLow;
+    answer.errorCode = ErrorCode::LevelTooLow;
   } else if (!isActivityOpen(kActivity)) {
-    answer.errorCode = kNotOpen;
+    answer.errorCode = ErrorCode::NotOpen;
   } else if (const DataItemDef& ticket = copy->enterCostItems.back();
              !takeItems(session, {ItemGroup(ticket.id, ticket.count)})) {
-    answer.errorCode = kNoTicket;
+    answer.errorCode = ErrorCode::MissingItem;
   }
   if (answer.errorCode != 0) return session.send(answer);
   game = Game{.sceneId = request.sceneId};
@@ -78,7 +79,7 @@ void leave(Session& session, const req_leave_catcherGift_copy& request) {
   answer.leaveType = request.leaveType;
   const CatcherCopyCfgDef* copy = CatcherGiftCfgMgr::getCatcherCopyCfg(game.sceneId);
   if (!copy || game.settling) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   int points = 0;
@@ -124,7 +125,7 @@ void buyCard(Session& session, const req_catcherGift_topkick_award&) {
   }
   const int price = copy->extraflopCost[static_cast<std::size_t>(game.bought)];
   if (session.character().rmb < price) {
-    answer.errorCode = kTooFewDiamonds;
+    answer.errorCode = ErrorCode::TooFewDiamonds;
     return session.send(answer);
   }
   giveRmb(session, -price);

@@ -11,12 +11,12 @@
 #include "config/role/RoleTpltCfg.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/HeroLevel.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Session.h"
 
 namespace practice {
 namespace {
 
-constexpr int kRefused = 1;
 constexpr int kMaxCharacters = 6;
 constexpr std::size_t kMaxNameBytes = 18;
 constexpr int kFirstTown = 501101;
@@ -96,7 +96,7 @@ void createCharacter(Session& session, const req_createrole& request) {
   const bool isNameFree =
       !request.name.empty() && request.name.size() <= kMaxNameBytes && !store.findCharacter(request.name);
   if (!isNameFree || owned >= kMaxCharacters || !RoleTpltCfg::getCfg(request.templateId)) {
-    return session.answer<ack_createrole>(kRefused);
+    return session.answer<ack_createrole>(ErrorCode::Refused);
   }
 
   ack_createrole answer;
@@ -106,7 +106,8 @@ void createCharacter(Session& session, const req_createrole& request) {
 
 void deleteCharacter(Session& session, const req_delete_role& request) {
   Character* character = ownCharacter(session, request.roleId);
-  if (!character || playerOf(session.server(), character->id)) return session.answer<ack_delete_role>(kRefused);
+  if (!character || playerOf(session.server(), character->id))
+    return session.answer<ack_delete_role>(ErrorCode::Refused);
   character->deleteAt = Clock::now() + kDeletionDelay;
   session.answer<ack_delete_role>();
 }
@@ -114,12 +115,12 @@ void deleteCharacter(Session& session, const req_delete_role& request) {
 void restoreCharacter(Session& session, const req_restore_role& request) {
   Character* character = ownCharacter(session, request.roleId);
   if (character) character->deleteAt = 0;
-  session.answer<ack_restore_role>(character ? 0 : kRefused);
+  session.answer<ack_restore_role>(character ? 0 : ErrorCode::Refused);
 }
 
 void selectCharacter(Session& session, const req_select_role& request) {
   Character* character = ownCharacter(session, request.roleId);
-  if (!character || character->deleteAt != 0) return session.answer<ack_select_role>(kRefused);
+  if (!character || character->deleteAt != 0) return session.answer<ack_select_role>(ErrorCode::Refused);
 
   if (Session* earlier = playerOf(session.server(), character->id); earlier && earlier != &session) {
     notify_disconnect_tip tip;

@@ -9,6 +9,7 @@
 #include "common/Saturating.h"
 #include "config/role/ConstellationCfg.h"
 #include "practice_server/Feature.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Skill.h"
@@ -17,7 +18,6 @@ namespace practice {
 namespace {
 
 constexpr int kFirstPoints = 200;
-constexpr int kRefused = 1;
 
 Json::Value& saved(Session& session) { return session.character().saved["constellations"]; }
 const Json::Value& saved(const Character& character) { return character.saved["constellations"]; }
@@ -56,13 +56,13 @@ void light(Session& session, const req_constellupg& request) {
   ack_constellupg answer;
   answer.constellId = request.constellId;
   if (!page || !isLightable(session, *page)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   const int lit = litOn(session, page->id);
   const ConstellStepDef& star = page->steps[lit];
   if (points.asInt() < star.getCons()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   Json::Value& tries = saved(session)["tries"][std::to_string(page->index)];

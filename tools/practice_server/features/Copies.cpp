@@ -22,6 +22,7 @@
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
@@ -33,13 +34,8 @@ namespace {
 
 enum Error {
   kSweepFailed = -1,
-  kRefused = 1,
-  kNoEnergy = 16,
   kNoEntriesLeft = 44,
   kNotPassed = 63,
-  kLevelTooLow = 91,
-  kPreviousCopyOpen = 92,
-  kNotOpen = 95,
 };
 constexpr int kMostSweeps = 3;
 constexpr int kSweptStars = 3;
@@ -82,11 +78,12 @@ void spendEliteRun(Session& session) {
 }
 
 int refusal(const Character& character, const SceneCfgDef* copy, SceneType type) {
-  if (!copy || copy->getSceneType() != type) return kRefused;
-  if (character.level < copy->getMinLevel()) return kLevelTooLow;
-  if (type == SceneType::NormalCopy && copy->preCopy > character.saved["lastCopy"].asInt()) return kPreviousCopyOpen;
-  if (type == SceneType::EliteCopy && eliteRunsLeft(character) == 0) return kRefused;
-  return character.energy < copy->energyConsumption ? kNoEnergy : 0;
+  if (!copy || copy->getSceneType() != type) return ErrorCode::Refused;
+  if (character.level < copy->getMinLevel()) return ErrorCode::LevelTooLow;
+  if (type == SceneType::NormalCopy && copy->preCopy > character.saved["lastCopy"].asInt())
+    return ErrorCode::PreviousCopyOpen;
+  if (type == SceneType::EliteCopy && eliteRunsLeft(character) == 0) return ErrorCode::Refused;
+  return character.energy < copy->energyConsumption ? ErrorCode::NoEnergy : 0;
 }
 
 template <typename Answer>
@@ -209,15 +206,15 @@ bool hasPassed(const Character& character, const SceneCfgDef& copy) {
 int sweepRefusal(const Character& character, const SceneCfgDef* copy, int times) {
   if (!copy || times < 1 || times > kMostSweeps) return kSweepFailed;
   if (!hasPassed(character, *copy)) return kNotPassed;
-  if (character.level < copy->getMinLevel()) return kLevelTooLow;
+  if (character.level < copy->getMinLevel()) return ErrorCode::LevelTooLow;
   // A mystical copy is swept on the days on which it may be entered only.
-  if (copy->getSceneType() == SceneType::MysticalCopy && !mysticalCopiesOpen()) return kNotOpen;
+  if (copy->getSceneType() == SceneType::MysticalCopy && !mysticalCopiesOpen()) return ErrorCode::NotOpen;
   if (copy->getSceneType() == SceneType::EliteCopy && eliteRunsLeft(character) < times) return kNoEntriesLeft;
   // A print copy is swept once, and not again before its reset.
   if (copy->getSceneType() == SceneType::BlueprintCopy &&
       (times > 1 || printCopyCleared(character, copy->getSceneID())))
     return kNoEntriesLeft;
-  return character.energy < copy->energyConsumption * times ? kNoEnergy : 0;
+  return character.energy < copy->energyConsumption * times ? ErrorCode::NoEnergy : 0;
 }
 
 /// Runs a passed copy `times` over, each for its energy and with the award of a three-star run.

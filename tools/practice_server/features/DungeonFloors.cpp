@@ -8,6 +8,7 @@
 #include "practice_server/Store.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 
 namespace practice {
 
@@ -33,13 +34,16 @@ bool opensTheWayDown(const DungeonCfgDef& dungeon, int sceneId, bool areaCleared
 
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId) { return sceneId - dungeon.firstmap + 1; }
 
+int entryRefusal(const Character& character, int minLevel, int energy) {
+  if (character.level < minLevel) return ErrorCode::LevelTooLow;
+  return character.energy < energy ? ErrorCode::NoEnergy : ErrorCode::None;
+}
+
 int startRefusal(const Character& character, const DungeonCfgDef* dungeon, int sceneId, SceneType type,
                  bool costsEnergy) {
-  enum Refusal { kMay = 0, kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91 };
   const SceneCfgDef* scene = dungeon ? SceneCfg::getCfg(sceneId) : nullptr;
-  if (!scene || scene->getSceneType() != type) return kRefused;
-  if (character.level < dungeon->minlvl) return kLevelTooLow;
-  return costsEnergy && character.energy < dungeon->energy_consumption ? kNoEnergy : kMay;
+  if (!scene || scene->getSceneType() != type) return ErrorCode::Refused;
+  return entryRefusal(character, dungeon->minlvl, costsEnergy ? dungeon->energy_consumption : 0);
 }
 
 bool isLastFloor(const DungeonCfgDef& dungeon, int sceneId) {

@@ -33,9 +33,13 @@ bool opensTheWayDown(const DungeonCfgDef& dungeon, int sceneId, bool areaCleared
 /// ends in 01 (the friend and pet dungeons' follow the ordinary ones in the same hundred, and read as floor 11 or 21).
 int floorNumber(const DungeonCfgDef& dungeon, int sceneId);
 
-/// Why the character may not begin a run of `dungeon` at `sceneId`, a scene of `type`: 1 where the scenes do not list
-/// it as one (or there is no dungeon), 91 below the dungeon's level, 16 short of its energy where the run costs it; 0
-/// where he may.
+/// Why the character may not enter what asks `minLevel` and costs `energy`: LevelTooLow below the level, else NoEnergy
+/// short of the energy; None where he may.
+int entryRefusal(const Character& character, int minLevel, int energy);
+
+/// Why the character may not begin a run of `dungeon` at `sceneId`, a scene of `type`: Refused where the scenes do not
+/// list it as one (or there is no dungeon), else the entry's refusal for the dungeon's level and, where the run costs
+/// it, its energy.
 int startRefusal(const Character& character, const DungeonCfgDef* dungeon, int sceneId, SceneType type,
                  bool costsEnergy = true);
 

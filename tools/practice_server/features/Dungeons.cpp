@@ -24,13 +24,14 @@
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
 
 namespace practice {
 namespace {
 
-enum Error { kEntered = 0, kRefused = 1, kNoDiamonds = 15, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+enum Error { kNoDiamonds = 15, kNoEntriesLeft = 44 };
 constexpr int kEntriesPerDay = 3;
 
 /// The defence under way; level 0 for none.
@@ -137,7 +138,7 @@ int floorToBeginAt(const Character& character, const DungeonCfgDef& row) {
 
 int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {
   const int refused = startRefusal(character, row, sceneId, kind);
-  const bool mayComeIn = refused == kEntered || refused == kNoEnergy;
+  const bool mayComeIn = refused == ErrorCode::None || refused == ErrorCode::NoEnergy;
   return mayComeIn && kind == SceneType::DefendStatue && entriesLeft(character) == 0 ? kNoEntriesLeft : refused;
 }
 
@@ -152,7 +153,7 @@ void enter(Session& session, const req_enter_tower_room& request) {
   const DungeonCfgDef* row = defenceOf(request.level, request.sceneId);
   ack_enter_tower_room answer;
   answer.errorCode = refusal(character, row, request.sceneId, SceneType::DefendStatue);
-  if (answer.errorCode == kEntered) {
+  if (answer.errorCode == ErrorCode::None) {
     giveEnergy(session, -row->energy_consumption);
     Json::Value& saved = savedOf(character);
     saved["used"] = entriesUsedToday(character) + 1;
@@ -177,7 +178,7 @@ void clearWave(Session& session, const req_tower_room_next_wave& request) {
 
 void leave(Session& session, const req_leave_tower_room&) {
   ack_leave_tower_room answer;
-  answer.errorCode = session.state<Defence>().level != 0 ? kEntered : kRefused;
+  answer.errorCode = session.state<Defence>().level != 0 ? ErrorCode::None : ErrorCode::Refused;
   session.send(answer);
   if (std::exchange(session.state<Defence>(), {}).level != 0) returnToTown(session);
 }
@@ -189,8 +190,9 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   // A run begins where the day's record stands and nowhere else that a client may name: a lying one would otherwise
   // be paid a last floor that it never came down to.
   const bool atItsFloor = row && request.sceneId == floorToBeginAt(session.character(), *row);
-  answer.errorCode = atItsFloor ? refusal(session.character(), row, request.sceneId, SceneType::Dungeon) : kRefused;
-  if (answer.errorCode == kEntered) {
+  answer.errorCode =
+      atItsFloor ? refusal(session.character(), row, request.sceneId, SceneType::Dungeon) : ErrorCode::Refused;
+  if (answer.errorCode == ErrorCode::None) {
     giveEnergy(session, -row->energy_consumption);
     leaveTown(session);
     session.state<DungeonRun>() = {request.sceneId};
@@ -198,7 +200,7 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   }
   session.send(answer);
   // The day's schedule counts the way down, as its row's words say: "Enter the dungeon".
-  if (answer.errorCode == kEntered) countScheduleActivity(session, getDailyScheduleTypeByName("dungeon"));
+  if (answer.errorCode == ErrorCode::None) countScheduleActivity(session, getDailyScheduleTypeByName("dungeon"));
 }
 
 /// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
@@ -212,7 +214,7 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
       !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon, run.sceneId,
                     run.wayDownOpen, request.sceneId) ||
       (lastClaimed && !isLastFloor(*dungeonOf(request.sceneId), request.sceneId))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   const bool wentDown = request.sceneId != run.sceneId;
@@ -220,7 +222,8 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
   const DungeonCfgDef& row = *dungeonOf(sceneId);
   run.wayDownOpen = opensTheWayDown(row, sceneId, request.result == kAreaCleared) || (run.wayDownOpen && !wentDown);
   if (request.result == kAreaCleared) {
-    recordFloorCleared(session, row, sceneId, false);
+    // The record goes on as the run does, by the way down: a floor without one, or the last, keeps it where it stands.
+    if (run.wayDownOpen) recordFloorCleared(session, row, sceneId, false);
     return session.send(answer);
   }
   if (request.result == kLastFloorCleared) {
@@ -251,9 +254,9 @@ void sweepDungeon(Session& session, const req_dungcopy_sweeping& request) {
   const obj_dungeonstate state = row ? stateOf(character, row->dungeonid) : obj_dungeonstate{};
   const int last = row ? lastSweptFloor(*row, state) : 0;
   if (last == 0 || character.level < row->minlvl) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (character.energy < row->energy_consumption) {
-    answer.errorCode = kNoEnergy;
+    answer.errorCode = ErrorCode::NoEnergy;
   }
   if (answer.errorCode != 0) return session.send(answer);
 
@@ -275,7 +278,7 @@ void resetDungeon(Session& session, const req_dungcopy_reset& request) {
   const obj_dungeonstate state = row ? stateOf(character, row->dungeonid) : obj_dungeonstate{};
   const int price = row ? DungeonCfg::getResetCost(row->dungeonid, state.resetCount) : -1;
   if (!row || !vip || state.resetCount >= vip->dungresettimes || price < 0 || state.level == 0) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (character.rmb < price) {
     answer.errorCode = kNoDiamonds;
   }

@@ -20,20 +20,13 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Election.h"
 
 namespace practice {
 namespace {
 
-enum Error {
-  kBagFull = 17,
-  kClosed = 565,
-  kCoolingDown = 566,
-  kNoOffice = 567,
-  kTaken = 568,
-  kOwnVote = 572,
-  kNoTickets = 573
-};
+enum Error { kClosed = 565, kCoolingDown = 566, kNoOffice = 567, kTaken = 568, kOwnVote = 572, kNoTickets = 573 };
 
 constexpr int kOwnServer = 1;
 constexpr const char* kOwnServerName = kWorldName;
@@ -427,7 +420,7 @@ void openPacket(Session& session, const req_cross_server_election_get_role_vote_
     answer.errorCode = kTaken;
     packets = kept;  // one of an award that the tables lack can never be opened
   } else if (!giveItems(session, award->awards)) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     packets = kept;
     for (const ItemGroup& item : award->awards) answer.awards.push_back({item.itemId, item.count});

@@ -17,6 +17,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Bag.h"
 
 namespace practice {
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kSlots = 10;
 constexpr int kHoles = 5;
-constexpr int kRefused = 1;
 enum Error {
   kTooLittleGold = 15,
   kTooFewItems = 18,
@@ -120,7 +120,8 @@ void upgrade(Session& session, const req_upgEquip& request) {
   ack_upgEquip answer;
   answer.equipIndex = request.equipIndex;
   Worn worn = wornAt(session.character(), request.equipIndex);
-  answer.errorCode = worn.item && request.levels > 0 ? strengthen(session, worn, request, answer.expGained) : kRefused;
+  answer.errorCode =
+      worn.item && request.levels > 0 ? strengthen(session, worn, request, answer.expGained) : ErrorCode::Refused;
   if (answer.errorCode == 0) keep(session, worn);
   answer.level = worn.get("star");
   session.send(answer);
@@ -131,7 +132,7 @@ void promote(Session& session, const req_promoteEquip& request) {
   Worn worn = wornAt(session.character(), request.equipIndex);
   const ItemCfgDef* print = worn.item ? ItemCfg::getCfg(worn.item->ReadInt("upgprint")) : nullptr;
   const int target = print ? print->ReadInt("tarid") : 0;
-  if (!ItemCfg::getCfg(target)) return session.answer<ack_promoteEquip>(kRefused);
+  if (!ItemCfg::getCfg(target)) return session.answer<ack_promoteEquip>(ErrorCode::Refused);
   std::vector<ItemGroup> materials;
   for (int number = 1; number <= print->ReadInt("matcount"); ++number) {
     const int material = print->ReadInt("mat" + std::to_string(number));
@@ -148,15 +149,18 @@ void promote(Session& session, const req_promoteEquip& request) {
 void attach(Session& session, const req_attachEquip& request) {
   Worn worn = wornAt(session.character(), request.equipIndex);
   const ItemCfgDef* gem = ItemCfg::getCfg(request.gemId);
-  if (!worn.item || !gem || gem->ReadInt("type") != kGemType) return session.answer<ack_attachEquip>(kRefused);
+  if (!worn.item || !gem || gem->ReadInt("type") != kGemType)
+    return session.answer<ack_attachEquip>(ErrorCode::Refused);
   int free = 0;
   for (int hole = worn.item->ReadInt("holenum"); hole >= 1; --hole) {
     const int inlaid = worn.get(("stone" + std::to_string(hole)).c_str());
     const ItemCfgDef* other = ItemCfg::getCfg(inlaid);
-    if (other && other->ReadInt("stype") == gem->ReadInt("stype")) return session.answer<ack_attachEquip>(kRefused);
+    if (other && other->ReadInt("stype") == gem->ReadInt("stype"))
+      return session.answer<ack_attachEquip>(ErrorCode::Refused);
     if (inlaid == 0) free = hole;
   }
-  if (free == 0 || !takeItems(session, {{request.gemId, 1}})) return session.answer<ack_attachEquip>(kRefused);
+  if (free == 0 || !takeItems(session, {{request.gemId, 1}}))
+    return session.answer<ack_attachEquip>(ErrorCode::Refused);
   worn.data["stone" + std::to_string(free)] = request.gemId;
   keep(session, worn);
   session.answer<ack_attachEquip>();
@@ -166,7 +170,8 @@ void detach(Session& session, const req_deattachEquip& request) {
   Worn worn = wornAt(session.character(), request.equipIndex);
   const std::string hole = "stone" + std::to_string(request.hole);
   const int gem = request.hole >= 1 && request.hole <= kHoles ? worn.get(hole.c_str()) : 0;
-  if (!worn.item || gem == 0 || !giveItems(session, {{gem, 1}})) return session.answer<ack_deattachEquip>(kRefused);
+  if (!worn.item || gem == 0 || !giveItems(session, {{gem, 1}}))
+    return session.answer<ack_deattachEquip>(ErrorCode::Refused);
   worn.data[hole] = 0;
   keep(session, worn);
   session.answer<ack_deattachEquip>();
@@ -186,14 +191,14 @@ void compose(Session& session, const req_composeItem& request) {
     for (const ItemCell& cell : recipe->synthetics) products.push_back({cell.itemId, cell.count * request.count});
   }
   if (!recipe || request.count < 1 || character.level < recipe->synthesis_lvl) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (character.gold < gold) {
     answer.errorCode = kTooLittleGold;
   } else if (!takeItems(session, materials)) {
     answer.errorCode = kTooFewItems;
   } else if (!giveItems(session, products)) {
     giveItems(session, materials);
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else {
     giveGold(session, -gold);
   }
@@ -208,7 +213,7 @@ void fuse(Session& session, const req_fusionEquip& request) {
   const int need = EquipFusionCfg::getNeedEquipCount(next, worn.lvl(), worn.qua(), worn.part());
   const int gold = EquipFusionCfg::getCostGold(next, worn.lvl(), worn.qua(), worn.part());
   if (!worn.item || next > EquipFusionCfg::getMaxLvl(worn.lvl(), worn.qua(), worn.part())) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (session.character().gold < gold) {
     answer.errorCode = kTooLittleGold;
   } else if (!takeItems(session, {{worn.itemId, need}})) {
@@ -252,7 +257,7 @@ void baptize(Session& session, const req_equip_baptize& request) {
   Worn worn = wornAt(session.character(), request.equipIndex);
   const int cost = EquipBaptizeCfg::getBatizeCostByStoneId(request.stoneId);
   if (!isOpenSlot(worn, request.slotQuality, request.slotIndex)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (cost == std::numeric_limits<int>::max() || !takeItems(session, {{request.stoneId, cost}})) {
     answer.errorCode = kNoBaptizeStone;
   } else {
@@ -281,7 +286,7 @@ void recover(Session& session, const req_equip_baptize_recover& request) {
   qzJsonSafeParse(worn.data["BaptizeBackup"].asString(), tiers);
   if (!isOpenSlot(worn, request.slotQuality, request.slotIndex) || !tiers.isObject() ||
       !tiers.isMember(std::to_string(request.slotQuality))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (session.character().rmb < EquipBaptizeCfg::mRecoveryCost) {
     answer.errorCode = kTooFewDiamonds;
   } else {

@@ -17,6 +17,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/PetCopy.h"
@@ -27,7 +28,7 @@
 namespace practice {
 namespace {
 
-enum Error { kBegun = 0, kRefused = 1, kNoRunsLeft = 44 };
+enum Error { kNoRunsLeft = 44 };
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
 
 constexpr int kRunsADay = 3;
@@ -138,13 +139,13 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
   const bool resumed = begun && !finished;
   const bool atItsFloor = row && request.sceneId == (resumed && record != 0 ? record : row->firstmap);
   if (!row || finished || !atItsFloor || !isFriend(character, request.partnerId)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
     answer.errorCode = kNoRunsLeft;
   } else {
     answer.errorCode = startRefusal(character, row, request.sceneId, SceneType::FriendDungeon, !resumed);
   }
-  if (answer.errorCode != kBegun) return session.send(answer);
+  if (answer.errorCode != ErrorCode::None) return session.send(answer);
   if (!resumed) {
     saved["runs"] = saved["runs"].asInt() + 1;
     saved["fought"].append(request.partnerId);
@@ -169,7 +170,7 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
   // A floor outside the run it holds for him, or one cleared as the last that is not, would be paid as he claims:
   // refused, and the run goes on as it stood.
   if (run.type != SceneType::FriendDungeon || !mayReport(run, request.sceneId, request.result)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   followTheReport(run, request.sceneId, request.result);
@@ -190,7 +191,7 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
 /// it, as often a day as the VIP level allows. The run it starts takes one of the day's entries, as any other does, and
 /// the friends who helped today still help no more.
 void resetFriendDungeon(Session& session, const req_friendDunge_reset& request) {
-  enum Refusal { kNotFought = 1, kNoResetsLeft = 102, kNoDiamonds = 105 };
+  enum Refusal { kNotFought = 1 };
   Character& character = session.character();
   Json::Value& saved = savedOf(character)["friendDungeons"];
   const DungeonCfgDef* row = DungeonCfg::getDungeonCfg(SceneType::FriendDungeon, request.dungeonId);
@@ -202,9 +203,9 @@ void resetFriendDungeon(Session& session, const req_friendDunge_reset& request) 
   if (!row || !saved["records"].isMember(dungeon)) {
     answer.errorCode = kNotFought;
   } else if (!vip || used >= vip->dungresettimes || price < 0) {
-    answer.errorCode = kNoResetsLeft;
+    answer.errorCode = ErrorCode::NoResetsLeft;
   } else if (character.rmb < price) {
-    answer.errorCode = kNoDiamonds;
+    answer.errorCode = ErrorCode::TooFewDiamonds;
   }
   if (answer.errorCode != 0) return session.send(answer);
   giveRmb(session, -price);
@@ -235,13 +236,13 @@ void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
   answer.partnerId = request.partnerId;
   // A pet dungeon keeps no record: every run begins at its first floor.
   if (!row || request.sceneId != row->firstmap || !isFriend(character, request.partnerId)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (hasFought(saved["fought"], request.partnerId)) {
     answer.errorCode = kNoRunsLeft;
   } else {
     answer.errorCode = startRefusal(character, row, request.sceneId, SceneType::PetDungeon);
   }
-  if (answer.errorCode != kBegun) return session.send(answer);
+  if (answer.errorCode != ErrorCode::None) return session.send(answer);
   saved["fought"].append(request.partnerId);
   const obj_roleBattleProp partner = partnerOf(session, request.partnerId);
   answer.maxHp = partner.maxHp;
@@ -259,7 +260,7 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
   ack_finish_pet_dunge answer;
   answer.result = request.result;
   if (run.type != SceneType::PetDungeon || !mayReport(run, request.sceneId, request.result)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   followTheReport(run, request.sceneId, request.result);
@@ -289,7 +290,7 @@ void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
   answer.sceneId = request.sceneId;
   if (!scene || scene->getSceneType() != SceneType::HireCopy || !isFriend(character, request.partnerId) ||
       hasFought(saved["fought"], request.partnerId)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   saved["fought"].append(request.partnerId);

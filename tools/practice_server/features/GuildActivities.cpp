@@ -18,6 +18,7 @@
 #include "practice_server/features/Guilds.h"
 #include "practice_server/features/Sync.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Guild.h"
@@ -257,7 +258,7 @@ void trainBoss(Session& session, const req_train_guild_boss& request) {
 
 // The training
 
-enum EnterError { kEnterNoGuild = 1, kEnterNoneLeft = 2, kEnterLevelTooLow = 91 };
+enum EnterError { kEnterNoGuild = 1, kEnterNoneLeft = 2 };
 constexpr int kTrainingLevel = 10;  // the hero's level that the training needs
 
 int trainingsLeft(Character& character) {
@@ -276,7 +277,7 @@ void enterTraining(Session& session, const req_enter_guild_train_room& request) 
   if (!inGuild(character)) {
     answer.errorCode = kEnterNoGuild;
   } else if (character.level < kTrainingLevel) {
-    answer.errorCode = kEnterLevelTooLow;
+    answer.errorCode = ErrorCode::LevelTooLow;
   } else if (trainingsLeft(character) == 0) {
     answer.errorCode = kEnterNoneLeft;
   } else {
@@ -319,7 +320,7 @@ void leaveTraining(Session& session, const req_leave_guild_train_room&) {
 // The treasure fight
 
 enum TreasureError { kRoomFull = 182, kNotInGuild = 185 };
-enum ClaimError { kClaimBagFull = 17, kClaimedBefore = 186 };
+enum ClaimError { kClaimedBefore = 186 };
 constexpr int kTreasureScene = 507601;
 constexpr int kTreasureActivity = 43;
 constexpr int kRooms = 10;
@@ -526,7 +527,7 @@ void claimManor(Session& session, const req_treasurecopy_get_guildmanor_award& r
   if (found == std::end(kManors) || claimed[key].asBool()) {
     answer.errorCode = kClaimedBefore;
   } else if (!giveReward(session, found->award)) {
-    answer.errorCode = kClaimBagFull;  // the manor stays claimable
+    answer.errorCode = ErrorCode::BagFull;  // the manor stays claimable
   } else {
     claimed[key] = true;
     answer.awardText = found->award;

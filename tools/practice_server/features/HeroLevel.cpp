@@ -27,9 +27,6 @@ struct NewHeroes {
 constexpr const char* kLevelUntold = "levelUntold";
 constexpr int kGold = 200'000;
 constexpr int kRmb = 2'000;
-/// The main line's Raider Camp hands out the Woods Pass, the one way into the sealed copies of the woods.
-constexpr int kRaiderCamp = 111;
-constexpr int kWoodsPass = 907;
 
 /// Enough of each material to use every screen of the growth, the bag, the pets and the retinues a few times.
 const std::vector<ItemGroup>& stockedBag() {
@@ -93,12 +90,6 @@ int lastCopyBelow(int level) {
   return last;
 }
 
-bool finishedQuest(const Character& character, int questId) {
-  const Json::Value& finished = character.saved["quests"]["finished"];
-  return std::any_of(finished.begin(), finished.end(),
-                     [questId](const Json::Value& id) { return id.asInt() == questId; });
-}
-
 void tellTheLevel(Session& session) {
   Json::Value& saved = session.character().saved;
   if (!saved.isMember(kLevelUntold)) return;
@@ -127,9 +118,13 @@ void prepareNewHero(PracticeServer& server, Character& character) {
   character.saved[kLevelUntold] = true;
   oweLevelTitles(character);
   std::vector<ItemGroup> bag = stockedBag();
-  // A hero made past Raider Camp holds its pass, as one who played it does, so the sealed copies are open to him. It
-  // goes last, so that every other stack keeps its grid.
-  if (finishedQuest(character, kRaiderCamp)) bag.push_back({kWoodsPass, 1});
+  // A hero made past a quest that hands a ticket holds it, as one who played it does (Raider Camp's Woods Pass opens
+  // the sealed copies of the woods). They go last, so that every other stack keeps its grid; a kind that the stocked
+  // bag holds already is not handed twice.
+  for (const ItemGroup& ticket : ticketsOfFinishedQuests(character)) {
+    const auto held = [&](const ItemGroup& stack) { return stack.itemId == ticket.itemId; };
+    if (std::none_of(bag.begin(), bag.end(), held)) bag.push_back(ticket);
+  }
   fillBag(character, bag);
 }
 

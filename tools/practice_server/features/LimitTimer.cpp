@@ -15,21 +15,15 @@
 #include "config/role/ItemCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/DungeonFloors.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Copy.h"
 
 namespace practice {
 namespace {
 
-enum Error {
-  kRefused = 95,
-  kNoDiamonds = 105,
-  kBagFull = 17,
-  kLevelTooLow = 91,
-  kNoEnergy = 16,
-  kNoPass = 130
-};  // the client names them
 enum LeaveType { kTicket = 0, kDraw = 1 };
 
 constexpr int kDrawCost = 10;  // diamonds
@@ -92,13 +86,11 @@ void enter(Session& session, const req_enter_tlk_copy& request) {
   int energy = 0;
   if (entry) rewardsCmds2ItemArray(entry->cost, passes, nullptr, nullptr, nullptr, nullptr, nullptr, &energy);
   if (!copy || run.sceneId != 0) {
-    answer.errorCode = kRefused;
-  } else if (entry && session.character().level < entry->minlvl) {
-    answer.errorCode = kLevelTooLow;
-  } else if (session.character().energy < energy) {
-    answer.errorCode = kNoEnergy;
+    answer.errorCode = ErrorCode::NotOpen;
+  } else if (const int refused = entryRefusal(session.character(), entry ? entry->minlvl : 0, energy); refused != 0) {
+    answer.errorCode = refused;
   } else if (!takeItems(session, passes)) {
-    answer.errorCode = kNoPass;
+    answer.errorCode = ErrorCode::MissingItem;
   }
   if (answer.errorCode != 0) return session.send(answer);
   giveEnergy(session, -energy);
@@ -133,7 +125,7 @@ void kill(Session& session, const req_kill_tlk_monster& request) {
       run.score += row->param1;
     }
   }
-  answer.errorCode = run.sceneId == 0 ? kRefused : 0;
+  answer.errorCode = run.sceneId == 0 ? ErrorCode::NotOpen : ErrorCode::None;
   answer.score = run.score;
   answer.killCount = run.kills;
   session.send(answer);
@@ -155,12 +147,12 @@ void leave(Session& session, const req_leave_tlk_copy& request) {
   const TimeLimitKillCopyCfgDef* copy = run.sceneId != 0 ? TimeLimitKillCopyCfg::sCfg.find(run.sceneId) : nullptr;
   const int chest = copy ? chestOf(*copy, run.score) : 0;
   if (!copy || (request.leaveType == kDraw && chest == 0)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::NotOpen;
     return session.send(answer);
   }
   if (request.leaveType == kDraw) {
     if (session.character().rmb < kDrawCost) {
-      answer.errorCode = kNoDiamonds;
+      answer.errorCode = ErrorCode::TooFewDiamonds;
       return session.send(answer);
     }
     // A chest that lists no awards of its own is drawn as itself.
@@ -169,7 +161,7 @@ void leave(Session& session, const req_leave_tlk_copy& request) {
     const std::string award = awards > 0 ? box->ReadStr("rewards" + std::to_string(Random::below(awards) + 1))
                                          : "item " + std::to_string(chest) + "*1";
     if (!giveReward(session, award)) {
-      answer.errorCode = kBagFull;
+      answer.errorCode = ErrorCode::BagFull;
       return session.send(answer);
     }
     giveRmb(session, -kDrawCost);
@@ -177,7 +169,7 @@ void leave(Session& session, const req_leave_tlk_copy& request) {
   } else if (chest != 0) {
     answer.awardText = "item " + std::to_string(chest) + "*1";
     if (!giveReward(session, answer.awardText)) {
-      answer.errorCode = kBagFull;
+      answer.errorCode = ErrorCode::BagFull;
       return session.send(answer);
     }
   }

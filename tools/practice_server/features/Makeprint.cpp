@@ -10,13 +10,12 @@
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Makeprint.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
 
 namespace practice {
 namespace {
-
-enum Error { kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91 };
 
 bool listed(const Json::Value& list, int sceneId) {
   return std::any_of(list.begin(), list.end(), [sceneId](const Json::Value& id) { return id.asInt() == sceneId; });
@@ -61,10 +60,10 @@ void tellCleared(Session& session, const Family& family, Answer& answer) {
 }
 
 int entryRefusal(const Character& character, const Family& family, const SceneCfgDef* copy) {
-  if (!copy || copy->getSceneType() != family.type) return kRefused;
-  if (character.level < copy->getMinLevel()) return kLevelTooLow;
-  if (listed(family.of(character)["cleared"], copy->getSceneID())) return kRefused;
-  return character.energy < copy->energyConsumption ? kNoEnergy : 0;
+  if (!copy || copy->getSceneType() != family.type) return ErrorCode::Refused;
+  if (character.level < copy->getMinLevel()) return ErrorCode::LevelTooLow;
+  if (listed(family.of(character)["cleared"], copy->getSceneID())) return ErrorCode::Refused;
+  return character.energy < copy->energyConsumption ? ErrorCode::NoEnergy : 0;
 }
 
 template <typename Answer>
@@ -91,7 +90,7 @@ void reset(Session& session, const Family& family, int sceneId) {
   const int cost = copy ? copy->getResetCost(resets) : 0;
   Answer answer;
   answer.sceneId = sceneId;
-  answer.errorCode = !copy || !listed(record["cleared"], sceneId) || character.rmb < cost ? kRefused : 0;
+  answer.errorCode = !copy || !listed(record["cleared"], sceneId) || character.rmb < cost ? ErrorCode::Refused : 0;
   if (answer.errorCode == 0) {
     giveRmb(session, -cost);
     removeFrom(record["cleared"], sceneId);

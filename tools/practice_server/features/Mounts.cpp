@@ -11,12 +11,12 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Mount.h"
 
 namespace practice {
 namespace {
 
-constexpr int kRefused = 1;
 constexpr int kBagGrids = 84;
 constexpr int kExpMedicine = 31;
 constexpr int kPermanent = -1;
@@ -169,7 +169,7 @@ void ride(Session& session, const req_mounts_equip& request) {
 void change(Session& session, const req_mounts_change_mountsid& request) {
   Character& character = session.character();
   ack_mounts_change_mountsid answer;
-  answer.errorCode = rideCheck(character, request.mountId) == 0 ? 0 : kRefused;
+  answer.errorCode = rideCheck(character, request.mountId) == 0 ? 0 : ErrorCode::Refused;
   if (answer.errorCode == 0) {
     mountsOf(character)["riding"] = 1;
     mountsOf(character)["rideId"] = request.mountId;
@@ -213,7 +213,7 @@ void feed(Session& session, const req_mounts_eat_exp_medicine& request) {
   if (atCap(character)) {
     answer.errorCode = kStageCap;
   } else if (!item || item->ReadInt("type") != kExpMedicine || !takeItems(session, {{request.itemId, count}})) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else {
     answer.changed = addExp(character, item->ReadInt("exp") * count) ? 1 : 0;
     answer.bonusRate = kPlainRate;
@@ -238,7 +238,7 @@ void feedAll(Session& session, const req_mounts_eat_exp_medicine_once_down&) {
         rose = addExp(character, item->ReadInt("exp")) || rose;
       }
     }
-    if (!fed) answer.errorCode = kRefused;
+    if (!fed) answer.errorCode = ErrorCode::Refused;
     answer.changed = rose ? 1 : 0;
   }
   answer.exp = mountsOf(character)["exp"].asInt();
@@ -254,7 +254,7 @@ void stageUp(Session& session, const req_mounts_stage_up&) {
   ack_mounts_stage_up answer;
   if (!next || mounts["level"].asInt() != stageCap(character) ||
       (next->needMaterials > 0 && !takeItems(session, {{next->stageUpMaterialsid, next->needMaterials}}))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else {
     mounts["stage"] = stage + 1;
   }
@@ -355,7 +355,8 @@ void askDeficient(Session& session, const req_mountsDeficientCrystal&) { sendDef
 void decompose(Session& session, const req_mountsCrystalSoul_decompose& request) {
   Character& character = session.character();
   int itemId = 0;
-  if (!takeOne(character, request.bagIndex, itemId)) return session.answer<ack_mountsCrystalSoul_decompose>(kRefused);
+  if (!takeOne(character, request.bagIndex, itemId))
+    return session.answer<ack_mountsCrystalSoul_decompose>(ErrorCode::Refused);
   Json::Value& mounts = mountsOf(character);
   mounts["deficient"] = mounts["deficient"].asInt() + readKey(ItemCfg::getCfg(itemId), "decomposeDeficientCrystalNum");
   session.answer<ack_mountsCrystalSoul_decompose>();
@@ -376,7 +377,7 @@ void decomposeByQualities(Session& session, const req_mountsCrystalSoul_decompos
     setGrid(bag[index], 0, 0);
     indexes.push_back(index);
   }
-  if (indexes.empty()) return session.answer<ack_mountsCrystalSoul_decomposeByQuas>(kRefused);
+  if (indexes.empty()) return session.answer<ack_mountsCrystalSoul_decomposeByQuas>(ErrorCode::Refused);
   session.answer<ack_mountsCrystalSoul_decomposeByQuas>();
   tellGrids(session, indexes);
   sendDeficient(session);
@@ -444,11 +445,12 @@ void openHole(Session& session, const req_mountsCrystalSoul_openHole& request) {
   const MountsFieldCfgDef* field = MountsFieldCfg::getMountsFieldCfgDefByFieldId(request.fieldId);
   if (!system || !field || !system->hasFieldId(request.fieldId) || request.holeIndex < 0 ||
       request.holeIndex >= field->holeNum || request.holeIndex >= std::ssize(system->consumes)) {
-    return session.answer<ack_mountsCrystalSoul_openHole>(kRefused);
+    return session.answer<ack_mountsCrystalSoul_openHole>(ErrorCode::Refused);
   }
   Json::Value& holes = holesOf(character, request.systemId, request.fieldId);
   while (static_cast<int>(holes.size()) < field->holeNum) holes.append(Json::Value(Json::objectValue));
-  if (holes[request.holeIndex]["opened"].asInt() == 1) return session.answer<ack_mountsCrystalSoul_openHole>(kRefused);
+  if (holes[request.holeIndex]["opened"].asInt() == 1)
+    return session.answer<ack_mountsCrystalSoul_openHole>(ErrorCode::Refused);
   std::vector<ItemGroup> items;
   int gold = 0;
   int rmb = 0;
@@ -472,7 +474,7 @@ void load(Session& session, const req_mountsCrystalSoul_load& request) {
   const bool inBag = request.bagIndex >= 0 && request.bagIndex < kBagGrids;
   const ItemCfgDef* soul = inBag ? ItemCfg::getCfg(gridItem(bagOf(character)[request.bagIndex])) : nullptr;
   if (!system || !field || !system->hasFieldId(request.fieldId) || !soul) {
-    return session.answer<ack_mountsCrystalSoul_load>(kRefused);
+    return session.answer<ack_mountsCrystalSoul_load>(ErrorCode::Refused);
   }
   Json::Value& holes = holesOf(character, request.systemId, request.fieldId);
   const int type = soul->ReadInt("mountsCrystalSoulType");
@@ -507,13 +509,13 @@ void unload(Session& session, const req_mountsCrystalSoul_unload& request) {
   const std::string key = fieldKey(request.systemId, request.fieldId);
   if (!mountsOf(character)["holes"].isMember(key) || request.holeIndex < 0 ||
       request.holeIndex >= static_cast<int>(holesOf(character, request.systemId, request.fieldId).size())) {
-    return session.answer<ack_mountsCrystalSoul_unload>(kRefused);
+    return session.answer<ack_mountsCrystalSoul_unload>(ErrorCode::Refused);
   }
   Json::Value& hole = holesOf(character, request.systemId, request.fieldId)[request.holeIndex];
   const int soul = hole["soul"].asInt();
-  if (soul <= 0) return session.answer<ack_mountsCrystalSoul_unload>(kRefused);
+  if (soul <= 0) return session.answer<ack_mountsCrystalSoul_unload>(ErrorCode::Refused);
   const int grid = putOne(character, soul);
-  if (grid < 0) return session.answer<ack_mountsCrystalSoul_unload>(kRefused);
+  if (grid < 0) return session.answer<ack_mountsCrystalSoul_unload>(ErrorCode::Refused);
   hole["soul"] = 0;
   session.answer<ack_mountsCrystalSoul_unload>();
   tellGrids(session, {grid});
@@ -545,7 +547,7 @@ void useFootprint(Session& session, const req_use_footprint& request) {
   ack_use_footprint answer;
   Json::Value& mounts = mountsOf(character);
   if (!row || footprintRecord(character, request.systemId).unlocked == 0) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     answer.footprintId = mounts["footprint"].asInt();
     return session.send(answer);
   }

@@ -18,12 +18,11 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/MysticalCopy.h"
 
 namespace practice {
 namespace {
-
-enum Error { kNoEnergy = 16, kLevelTooLow = 91, kNotOpen = 95 };  // the client names them
 
 constexpr int kActivity = 12;  // of the activities' table
 constexpr int kOpenList = 1;
@@ -68,11 +67,12 @@ void listCopies(Session& session, const req_get_mystical_copylist&) {
 }
 
 int refusal(const Character& character, const SceneCfgDef* scene, const MysticalCopyDef* copy, int listId) {
-  if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList) return kNotOpen;
-  if (!mysticalCopiesOpen()) return kNotOpen;
-  if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return kNotOpen;
-  if (character.level < copy->minLv) return kLevelTooLow;
-  return character.energy < scene->energyConsumption ? kNoEnergy : 0;
+  if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList)
+    return ErrorCode::NotOpen;
+  if (!mysticalCopiesOpen()) return ErrorCode::NotOpen;
+  if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return ErrorCode::NotOpen;
+  if (character.level < copy->minLv) return ErrorCode::LevelTooLow;
+  return character.energy < scene->energyConsumption ? ErrorCode::NoEnergy : 0;
 }
 
 obj_mysticalmonster recordOf(const MysticalMonsterDef& monster) {
@@ -133,7 +133,7 @@ void leave(Session& session, const req_leave_mysticalcopy& request) {
   ack_leave_mysticalcopy answer;
   const MysticalCopyDef* copy = MysticalCopyCfg::getcfg(run.sceneId);
   if (run.sceneId == 0 || request.sceneId != run.sceneId || !copy) {
-    answer.errorCode = kNotOpen;
+    answer.errorCode = ErrorCode::NotOpen;
     return session.send(answer);
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(run.sceneId);

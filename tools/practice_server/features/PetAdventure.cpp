@@ -23,6 +23,7 @@
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
@@ -32,7 +33,7 @@
 namespace practice {
 namespace {
 
-enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoRunsLeft = 44, kLevelTooLow = 91, kNoRentsLeft = 45 };
+enum Error { kNoRunsLeft = 44, kNoRentsLeft = 45 };
 constexpr int kMostStars = 5;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kPetExpPerStar = 20;
@@ -115,19 +116,19 @@ obj_petBattleProp robotOf(int sceneId, int petTpltId) {
 }
 
 int refusal(const Character& character, const SceneCfgDef* copy, const req_begin_petAdventure& request) {
-  if (!copy || copy->getSceneType() != SceneType::PetAdventure) return kRefused;
-  if (character.level < copy->getMinLevel() || character.level > copy->getMaxLevel()) return kLevelTooLow;
+  if (!copy || copy->getSceneType() != SceneType::PetAdventure) return ErrorCode::Refused;
+  if (character.level < copy->getMinLevel() || character.level > copy->getMaxLevel()) return ErrorCode::LevelTooLow;
   if (runsLeft(character) == 0) return kNoRunsLeft;
   if (request.rented != 0) {
     // Only a kind that the copy recommends is for rent, and only once a run has not been "again".
     if (request.again != 0 || !recommends(copy->getSceneID(), request.petId) ||
         robotOf(copy->getSceneID(), request.petId).templateId == 0)
-      return kRefused;
+      return ErrorCode::Refused;
     if (rentsLeft(character) == 0) return kNoRentsLeft;
   } else if (request.petId != 0 && !ownsPet(character, request.petId)) {
-    return kRefused;
+    return ErrorCode::Refused;
   }
-  return character.energy < copy->energyConsumption ? kNoEnergy : kEntered;
+  return character.energy < copy->energyConsumption ? ErrorCode::NoEnergy : ErrorCode::None;
 }
 
 void serverTime(Session& session, const req_petadventure_temporaryactcopy_time&) {
@@ -142,7 +143,7 @@ void enter(Session& session, const req_begin_petAdventure& request) {
   ack_begin_petAdventure answer;
   answer.sceneId = request.sceneId;
   answer.errorCode = refusal(character, copy, request);
-  if (answer.errorCode == kEntered) {
+  if (answer.errorCode == ErrorCode::None) {
     if (request.rented != 0) {
       // The robot's figures come before the answer that puts it into the copy.
       notify_petAdventurerRobotPet_prop_info robot;

@@ -19,6 +19,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -27,7 +28,7 @@
 namespace practice {
 namespace {
 
-enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+enum Error { kNoEntriesLeft = 44 };
 constexpr int kMostPets = 3;
 constexpr int kMostStars = 5;
 constexpr int kPetExpPerStar = 20;
@@ -85,10 +86,11 @@ bool fitLineUp(const Character& character, const std::vector<int>& petIds) {
 }
 
 int refusal(const Character& character, const SceneCfgDef* copy, const std::vector<int>& petIds) {
-  if (!copy || copy->getSceneType() != SceneType::PetEliteCopy || !fitLineUp(character, petIds)) return kRefused;
-  if (character.level < copy->getMinLevel()) return kLevelTooLow;
+  if (!copy || copy->getSceneType() != SceneType::PetEliteCopy || !fitLineUp(character, petIds))
+    return ErrorCode::Refused;
+  if (character.level < copy->getMinLevel()) return ErrorCode::LevelTooLow;
   if (entriesLeft(character) == 0) return kNoEntriesLeft;
-  return character.energy < copy->energyConsumption ? kNoEnergy : kEntered;
+  return character.energy < copy->energyConsumption ? ErrorCode::NoEnergy : ErrorCode::None;
 }
 
 /// The pets last sent in that the character still has, then today's fighters.
@@ -110,7 +112,7 @@ void enter(Session& session, const req_enter_petelite_copy& request) {
   ack_enter_petelite_copy answer;
   answer.sceneId = request.sceneId;
   answer.errorCode = refusal(character, copy, request.petIds);
-  if (answer.errorCode == kEntered) {
+  if (answer.errorCode == ErrorCode::None) {
     Json::Value& saved = savedOf(character);
     saved["lineUp"] = Json::Value(Json::arrayValue);
     for (const int id : request.petIds) saved["lineUp"].append(id);

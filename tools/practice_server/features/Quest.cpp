@@ -7,28 +7,33 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/Rewards.h"
 #include "config/Cfgable.h"
 #include "config/Table.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Quest.h"
 
 namespace practice {
 namespace {
 
-enum Error { kRefused = 1, kBagFull = 17, kLevelTooLow = 91 };
 constexpr int kMainLine = 1;
 constexpr int kDaily = 3;
 /// The daily quests that a hero may take in a day, as the daily task screen counts them.
 constexpr int kDailyQuestsADay = 10;
 /// The daily quests' type in the daily schedule.
 constexpr int kDailyQuestSchedule = 4;
+/// The file of the items that are tickets: passes, nets and the like.
+constexpr std::string_view kTicketFile = "ticket";
 
 /// What the server needs of a row of "quests.ini".
 struct QuestRow {
@@ -159,8 +164,8 @@ bool openBarTheLevel(Character& character, int id, const QuestRow& quest) {
 
 int refusal(Character& character, int id) {
   const QuestRow* quest = questOf(id);
-  if (!quest || !openBarTheLevel(character, id, *quest)) return kRefused;
-  if (character.level < quest->minLvl || character.level > quest->maxLvl) return kLevelTooLow;
+  if (!quest || !openBarTheLevel(character, id, *quest)) return ErrorCode::Refused;
+  if (character.level < quest->minLvl || character.level > quest->maxLvl) return ErrorCode::LevelTooLow;
   return 0;
 }
 
@@ -207,7 +212,8 @@ void giveUp(Session& session, const req_giveupQuest& request) {
   ack_giveupQuest answer;
   answer.questId = request.quest_id;
   Json::Value removed;
-  answer.errorCode = bookOf(session.character())["doing"].removeMember(key(request.quest_id), &removed) ? 0 : kRefused;
+  answer.errorCode =
+      bookOf(session.character())["doing"].removeMember(key(request.quest_id), &removed) ? 0 : ErrorCode::Refused;
   session.send(answer);
   // A daily quest given up makes way for the next, which the Elder has at once, as after a hand-in.
   if (const QuestRow* quest = questOf(request.quest_id); answer.errorCode == 0 && quest && quest->type == kDaily) {
@@ -242,9 +248,9 @@ void handIn(Session& session, const req_finishQuest& request) {
   const QuestRow* quest = questOf(request.quest_id);
   if (quest && takenOnByTheClient(character, request.quest_id, *quest)) startQuest(character, request.quest_id);
   if (!quest || !book["doing"].isMember(key(request.quest_id))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   } else if (!giveReward(session, rewardsOf(*quest, character))) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     Json::Value removed;
     book["doing"].removeMember(key(request.quest_id), &removed);
@@ -369,6 +375,23 @@ void finishTheMainLineBelow(Character& character, int level) {
     if (!hasFinished(character, id)) bookOf(character)["finished"].append(id);
     id = next(id);
   }
+}
+
+std::vector<ItemGroup> ticketsOfFinishedQuests(const Character& character) {
+  std::vector<ItemGroup> tickets;
+  for (const Json::Value& id : character.saved["quests"]["finished"]) {
+    const QuestRow* quest = questOf(id.asInt());
+    if (!quest) continue;
+    std::vector<std::string> commands;
+    SplitStr(rewardsOf(*quest, character).c_str(), ';', commands);
+    std::vector<ItemGroup> items;
+    rewardsCmds2ItemArray(commands, items);
+    for (const ItemGroup& item : items) {
+      const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+      if (row && row->fileName == kTicketFile) tickets.push_back(item);
+    }
+  }
+  return tickets;
 }
 
 }  // namespace practice

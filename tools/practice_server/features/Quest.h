@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "common/ItemGroup.h"
+
 namespace practice {
 
 struct Character;
@@ -28,6 +32,10 @@ void recordQuestFriendCopyEntry(Character& character, int sceneId);
 /// main line goes on at the first quest of the hero's level, and the side quests that the finished ones lead to are on
 /// offer. Quests that the character has finished stay so.
 void finishTheMainLineBelow(Character& character, int level);
+
+/// The tickets among the rewards of the quests that the character has finished, in the order he finished them: the
+/// passes and nets that a hero made at a level would have been handed on his way.
+std::vector<ItemGroup> ticketsOfFinishedQuests(const Character& character);
 
 /// Counts the guided first bout of the arena, begun, as its client does.
 void recordQuestArenaBout(Character& character);

@@ -11,6 +11,7 @@
 #include "config/world/SkillCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 
@@ -18,7 +19,6 @@ namespace practice {
 namespace {
 
 constexpr int kButtons = 4;
-constexpr int kRefused = 1;
 
 /// The learned id of each skill, by its number.
 Json::Value& learned(Session& session) { return session.character().saved["skills"]; }
@@ -84,7 +84,7 @@ void study(Session& session, const req_study_skill& request) {
       session.send(points);
     }
   } else {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     answer.skillId = std::max(present, request.skillId - request.skillId % SKILLID_MOD_FACTOR);
   }
   session.send(answer);
@@ -98,7 +98,7 @@ void equip(Session& session, const req_equip_skill& request) {
       learnedId(session, request.skillId) != 0) {
     button(session, request.slotIndex) = request.skillId / SKILLID_MOD_FACTOR;
   } else {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   }
   session.send(answer);
 }
@@ -109,7 +109,7 @@ void unequip(Session& session, const req_unequip_skill& request) {
   if (isButton(request.slotIndex)) {
     button(session, request.slotIndex) = 0;
   } else {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
   }
   session.send(answer);
 }

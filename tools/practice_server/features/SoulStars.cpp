@@ -7,12 +7,12 @@
 #include "config/role/SoulStarSkillDataMgr.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/SoulStar.h"
 
 namespace practice {
 namespace {
 
-constexpr int kRefused = 1;
 constexpr int kNotEquipped = -1;
 
 Json::Value& starsOf(Session& session) { return session.character().saved["soulStars"]; }
@@ -44,7 +44,7 @@ void activate(Session& session, const req_active_soulstar_skill& request) {
   const SoulStarSkillData* data = SoulStarSkillDataMgr::getSoulStarSkillData(request.skillId);
   const std::string key = std::to_string(request.skillId);
   if (!data || starsOf(session).isMember(key) || !pay(session, data->activationUpNeedItem)) {
-    return session.answer<ack_active_soulstar_skill>(kRefused);
+    return session.answer<ack_active_soulstar_skill>(ErrorCode::Refused);
   }
   Json::Value& star = starsOf(session)[key];
   star["level"] = 1;
@@ -59,14 +59,14 @@ template <typename Answer>
 void raise(Session& session, int skillId, const char* what) {
   const SoulStarSkillData* data = SoulStarSkillDataMgr::getSoulStarSkillData(skillId);
   const std::string key = std::to_string(skillId);
-  if (!data || !starsOf(session).isMember(key)) return session.answer<Answer>(kRefused);
+  if (!data || !starsOf(session).isMember(key)) return session.answer<Answer>(ErrorCode::Refused);
   Json::Value& star = starsOf(session)[key];
   const bool isStage = std::string_view(what) == "stage";
   const int next = star[what].asInt() + 1;
   const DataItemDef need = isStage ? SoulStarSkillDataMgr::getStageUpNeedItem(skillId, next)
                                    : SoulStarSkillDataMgr::getLvlUpNeedItem(skillId, next);
   if (next > (isStage ? data->maxStage : data->maxLvl) || !pay(session, {need}))
-    return session.answer<Answer>(kRefused);
+    return session.answer<Answer>(ErrorCode::Refused);
   star[what] = next;
   Answer answer;
   answer.skill = recordOf(star, skillId);
@@ -85,7 +85,7 @@ void stageUp(Session& session, const req_upstage_soulstar_skill& request) {
 void equip(Session& session, const req_equip_soulstar_skill& request) {
   const std::string key = std::to_string(request.skillId);
   if (!starsOf(session).isMember(key) || request.slot < 1 || request.slot > openSlots(session.character())) {
-    return session.answer<ack_equip_soulstar_skill>(kRefused);
+    return session.answer<ack_equip_soulstar_skill>(ErrorCode::Refused);
   }
   for (Json::Value& star : starsOf(session)) {
     if (star["slot"].asInt() == request.slot) star["slot"] = kNotEquipped;
@@ -100,7 +100,7 @@ void equip(Session& session, const req_equip_soulstar_skill& request) {
 void unequip(Session& session, const req_unequip_soulstar_skill& request) {
   ack_unequip_soulstar_skill answer;
   answer.slot = request.slot;
-  answer.errorCode = kRefused;
+  answer.errorCode = ErrorCode::Refused;
   for (Json::Value& star : starsOf(session)) {
     if (star["slot"].asInt() != request.slot) continue;
     star["slot"] = kNotEquipped;

@@ -10,6 +10,7 @@
 #include "common/Clock.h"
 #include "config/role/HonorCfg.h"
 #include "practice_server/Feature.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Honor.h"
 
 namespace practice {
@@ -17,7 +18,6 @@ namespace {
 
 enum UseResult { kUsed = 0, kNotOwned = 1, kExpired = 2 };
 constexpr const char* kLevelTitlesOwed = "levelTitlesOwed";
-constexpr int kRefused = 1;
 
 Json::Value& titlesOf(Character& character) { return character.saved["titles"]; }
 Json::Value& wornOf(Character& character) { return character.saved["wornTitle"]; }
@@ -127,7 +127,7 @@ void seen(Session& session, const req_honor_readed& request) {
 
 void cancel(Session& session, const req_honor_cancel&) {
   Json::Value& wornTitle = wornOf(session.character());
-  if (wornTitle.asInt() == 0) return session.answer<ack_honor_cancel>(kRefused);
+  if (wornTitle.asInt() == 0) return session.answer<ack_honor_cancel>(ErrorCode::Refused);
   wornTitle = 0;
   session.answer<ack_honor_cancel>();
 }

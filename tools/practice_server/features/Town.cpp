@@ -5,13 +5,13 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Quest.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Scene.h"
 
 namespace practice {
 namespace {
 
 constexpr int kLines = 10;
-constexpr int kRefused = 1;
 
 struct Place {
   bool isInTown = false;
@@ -44,7 +44,7 @@ obj_roleinfo describe(const Character& character) {
 void enter(Session& session, const req_enter_city& request) {
   const SceneCfgDef* scene = SceneCfg::getCfg(request.sceneId);
   if (!scene || scene->getSceneType() != SceneType::Town || request.line < 0 || request.line > kLines) {
-    return session.answer<ack_enter_city>(kRefused);
+    return session.answer<ack_enter_city>(ErrorCode::Refused);
   }
   ack_enter_city answer;
   answer.line = request.line != 0 ? request.line : session.state<Place>().line;

@@ -11,12 +11,12 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Wings.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Wing.h"
 
 namespace practice {
 namespace {
 
-constexpr int kRefused = 1;
 enum PartState { kClosed = 0, kReady = 1, kOpened = 2 };
 constexpr int kWingItemType = 26;  ///< an item that holds the wings of its "wingid"
 constexpr int kUsed = 1;           ///< the use notice's flag for an item used up
@@ -71,14 +71,14 @@ void starUp(Session& session, const req_wings_starup& request) {
   const WingsInforDef* row = WingsInforCfg::getWingsInfor(request.wingId);
   ack_wings_starup answer;
   if (!row || !owns(character, request.wingId)) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   Json::Value& wing = wingOf(character, request.wingId);
   const int next = wing["star"].asInt() + 1;
   if (next > row->max_star_lvl ||
       !takeItems(session, {{row->star_up_material, WingsUpStarCfg::getNeedMateriaCountlByLvl(next)}})) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     answer.wing = recordOf(character, request.wingId);
     return session.send(answer);
   }
@@ -155,7 +155,7 @@ void cheer(Session& session, const req_wings_guard_setwing& request) {
   answer.slot = request.slot;
   answer.wingId = request.wingId;
   if (!owns(character, request.wingId) || request.slot < 1 || request.slot > wingsOf(character)["cheerLevel"].asInt()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   for (Json::Value& wing : ownedOf(character)) {
@@ -168,7 +168,7 @@ void cheer(Session& session, const req_wings_guard_setwing& request) {
 void uncheer(Session& session, const req_wings_guard_removewing& request) {
   ack_wings_guard_removewing answer;
   answer.slot = request.slot;
-  answer.errorCode = kRefused;
+  answer.errorCode = ErrorCode::Refused;
   for (Json::Value& wing : ownedOf(session.character())) {
     if (wing["slot"].asInt() != request.slot) continue;
     wing["slot"] = 0;
@@ -205,7 +205,7 @@ void dye(Session& session, const req_wings_dyeing& request) {
   const bool restores = request.dyeId == 0;
   if (!row || !owns(character, request.wingId) || (!restores && !entry) ||
       (!restores && !takeItems(session, {{entry->materialId, entry->materialCount}}))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   wingOf(character, request.wingId)["dye"] = request.dyeId;
@@ -279,7 +279,7 @@ void partUp(Session& session, const req_wingsRefinement_partLvlUp& request) {
   ack_wingsRefinement_partLvlUp answer;
   if (!row || !stage ||
       std::find(stage->sequence.begin(), stage->sequence.end(), row->wingsPartid) == stage->sequence.end()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   Json::Value& part = partOf(character, request.partId);
@@ -288,7 +288,7 @@ void partUp(Session& session, const req_wingsRefinement_partLvlUp& request) {
   if (part["status"].asInt() == kReady) {
     const std::int64_t gold = row->startPartGold.empty() ? 0 : row->startPartGold.front();
     if (character.gold < gold) {
-      answer.errorCode = kRefused;
+      answer.errorCode = ErrorCode::Refused;
       return session.send(answer);
     }
     giveGold(session, -gold);
@@ -299,7 +299,7 @@ void partUp(Session& session, const req_wingsRefinement_partLvlUp& request) {
              stones.asInt() >= row->lvlUpMaterials[level]) {
     const bool protectedTry = request.useAmulet == 1 && level < std::ssize(row->amulet) && row->amulet[level] > 0;
     if (protectedTry && !takeItems(session, {{wingsPartCfg::getAmuletId(), row->amulet[level]}})) {
-      answer.errorCode = kRefused;
+      answer.errorCode = ErrorCode::Refused;
       return session.send(answer);
     }
     stones = stones.asInt() - row->lvlUpMaterials[level];
@@ -308,7 +308,7 @@ void partUp(Session& session, const req_wingsRefinement_partLvlUp& request) {
     answer.secondFlag = protectedTry ? 1 : 0;
     if (answer.success == 1) part["level"] = level + 1;
   } else {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   if (part["level"].asInt() >= row->nextPartLvl && row->nextPartid != 0) {
@@ -330,7 +330,7 @@ void stageUp(Session& session, const req_wingsRefinement_stageLvlUp&) {
                       });
   if (!allTop || current >= WingsStageCfg::maxStageLvl || character.gold < stage->needGold ||
       stones.asInt() < stage->needMaterials) {
-    return session.answer<ack_wingsRefinement_stageLvlUp>(kRefused);
+    return session.answer<ack_wingsRefinement_stageLvlUp>(ErrorCode::Refused);
   }
   giveGold(session, -stage->needGold);
   stones = stones.asInt() - stage->needMaterials;
@@ -382,7 +382,7 @@ void baptize(Session& session, const req_wingBaptize& request) {
   ack_wingBaptize answer;
   if (!kind || !owns(character, request.wingId) ||
       wingOf(character, request.wingId)["star"].asInt() < WingBaptizeCommonCfg::needWingStars) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   Json::Value& counts = wingsOf(character)["baptismCounts"][std::to_string(request.baptizeType)];
@@ -395,7 +395,7 @@ void baptize(Session& session, const req_wingBaptize& request) {
   const int locks = locked * WingBaptizeCommonCfg::consumeLocksPerItem;
   if (character.gold < gold || character.rmb < rmb ||
       (locks > 0 && !takeItems(session, {{WingBaptizeCommonCfg::lockId, locks}}))) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   if (gold > 0) giveGold(session, -gold);
@@ -428,7 +428,7 @@ void keepBaptism(Session& session, const req_wingBaptize_replace& request) {
   Character& character = session.character();
   ack_wingBaptize_replace answer;
   if (!owns(character, request.wingId) || baptismOf(character, request.wingId)["pending"].empty()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = ErrorCode::Refused;
     return session.send(answer);
   }
   Json::Value& baptism = baptismOf(character, request.wingId);
@@ -441,7 +441,7 @@ void keepBaptism(Session& session, const req_wingBaptize_replace& request) {
 
 void dropBaptism(Session& session, const req_wingBaptize_giveUp& request) {
   Character& character = session.character();
-  if (!owns(character, request.wingId)) return session.answer<ack_wingBaptize_giveUp>(kRefused);
+  if (!owns(character, request.wingId)) return session.answer<ack_wingBaptize_giveUp>(ErrorCode::Refused);
   baptismOf(character, request.wingId)["pending"] = Json::Value(Json::arrayValue);
   session.answer<ack_wingBaptize_giveUp>();
   sendBaptism(session, request.wingId);
