@@ -2078,6 +2078,38 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
   }
 }
 
+// With Captain Mira's dialog open, Wren, who stands wholly under its plate, is hidden by it, and so is her name: it
+// does not stand alone on the dialog's top rim. Her name shows again once the dialog is shut.
+TEST_F(Journey, TownHidesTheNameOfOneWhomADialogHides) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    test::npcOf(2002)->setPosition(Game::screenToWorldPos({window.width / 2 + 160, 360}));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2, 340}));
+    stage().run(0.05f);
+    test::talkTo(*this, 2002);
+    ASSERT_TRUE(TaskDialog::mCurrent->isShowing());
+    const engine::Node* plate = TaskDialog::mCurrent->getChildByTag(1010);
+    ASSERT_NE(plate, nullptr);
+    engine::Rect rim = plate->getWorldBoundingBox();
+    for (const engine::Node* part : plate->getChildren()) rim = rim.united(part->getWorldBoundingBox());
+    for (const float x : {rim.minX() + 120, rim.center().x, rim.maxX() - 120}) {
+      wren.setPosition(Game::screenToWorldPos({x, rim.maxY() - 240}));
+      stage().run(0.05f);
+      const engine::Rect figure = wren.getFigureArea();
+      ASSERT_TRUE(rim.contains(figure.origin) && rim.contains({figure.maxX(), figure.maxY()}))
+          << "Wren at " << describe(figure) << " wholly under the dialog at " << describe(rim);
+      EXPECT_THAT(shownLettersOf(wren), IsEmpty()) << "her name over the dialog at x " << x;
+    }
+    stage().savePng(fmt::format("town-name-under-the-quest-dialog-{}.png", window.width));
+    tapHandler("onMenuItemCloseClicked");
+    stage().run(0.05f);
+    EXPECT_THAT(shownLettersOf(wren), Not(IsEmpty())) << "her name back with the dialog shut";
+  }
+}
+
 // Captain Mira, who has a quest for the hero, a step behind him and aside as he walks under the Helper's button: where
 // her name rises over his and would take its quest mark under the button, the mark, which tells the player that she
 // has something for him, is not the one that goes. It shows with her name off the HUD, or over her own head where it
