@@ -2095,13 +2095,20 @@ TEST_F(Journey, TownHidesTheNameOfOneWhomADialogHides) {
     ASSERT_NE(plate, nullptr);
     engine::Rect rim = plate->getWorldBoundingBox();
     for (const engine::Node* part : plate->getChildren()) rim = rim.united(part->getWorldBoundingBox());
+    // Her figure's top from 5 to 45 px under the rim: where her name's own place would be cut by the rim, and it
+    // would rise to stand on the rim with no one under it.
+    wren.setPosition(Game::screenToWorldPos({rim.center().x, rim.maxY() - 240}));
+    stage().run(0.05f);
+    const float tall = wren.getFigureArea().maxY() - wren.getWorldPosition().y;  // from her feet to her top
     for (const float x : {rim.minX() + 120, rim.center().x, rim.maxX() - 120}) {
-      wren.setPosition(Game::screenToWorldPos({x, rim.maxY() - 240}));
-      stage().run(0.05f);
-      const engine::Rect figure = wren.getFigureArea();
-      ASSERT_TRUE(rim.contains(figure.origin) && rim.contains({figure.maxX(), figure.maxY()}))
-          << "Wren at " << describe(figure) << " wholly under the dialog at " << describe(rim);
-      EXPECT_THAT(shownLettersOf(wren), IsEmpty()) << "her name over the dialog at x " << x;
+      for (const float under : {5.0f, 15.0f, 30.0f, 45.0f}) {
+        wren.setPosition(Game::screenToWorldPos({x, rim.maxY() - under - tall}));
+        stage().run(0.05f);
+        const engine::Rect figure = wren.getFigureArea();
+        ASSERT_TRUE(rim.contains(figure.origin) && rim.contains({figure.maxX(), figure.maxY()}))
+            << "Wren at " << describe(figure) << " wholly under the dialog at " << describe(rim);
+        EXPECT_THAT(shownLettersOf(wren), IsEmpty()) << "her name over the dialog, her top " << under << " under its rim";
+      }
     }
     stage().savePng(fmt::format("town-name-under-the-quest-dialog-{}.png", window.width));
     tapHandler("onMenuItemCloseClicked");
