@@ -2107,7 +2107,8 @@ TEST_F(Journey, TownHidesTheNameOfOneWhomADialogHides) {
         const engine::Rect figure = wren.getFigureArea();
         ASSERT_TRUE(rim.contains(figure.origin) && rim.contains({figure.maxX(), figure.maxY()}))
             << "Wren at " << describe(figure) << " wholly under the dialog at " << describe(rim);
-        EXPECT_THAT(shownLettersOf(wren), IsEmpty()) << "her name over the dialog, her top " << under << " under its rim";
+        EXPECT_THAT(shownLettersOf(wren), IsEmpty())
+            << "her name over the dialog, her top " << under << " under its rim";
       }
     }
     stage().savePng(fmt::format("town-name-under-the-quest-dialog-{}.png", window.width));
