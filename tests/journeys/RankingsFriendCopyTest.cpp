@@ -272,6 +272,27 @@ TEST_F(Journey, RankingsFriendDungeonGiveUpRefusedSaysWhyAndLeadsHome) {
   EXPECT_EQ(uiMgr().find<CityAwardUI>(), nullptr) << "no award panel of a run the server did not end";
 }
 
+// The door's "Give up this fight?" open as the floor's last monster falls: the floor goes on through its portal, so
+// the question stays, and its OK gives the run up, as the player asked, rather than vanish with the dialog.
+TEST_F(Journey, RankingsFriendDungeonGivenUpAsItsFloorIsClearedGivesUp) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  goDownTheTwinCaverns(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the fight");
+  test::fightUntil(*this, [] { return hero().getMonsterDeadNum() >= 1; });
+  tapHandler("onMenuItemGotoCityClicked");
+  ASSERT_TRUE(shows("OK"));
+  waitUntil([this] { return !server().received<req_finish_friend_dunge>().empty(); }, "the floor cleared", 60);
+  stage().step();
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
+  EXPECT_THAT(server().received<req_finish_friend_dunge>(),
+              ElementsAre(Field(&req_finish_friend_dunge::result, 0), Field(&req_finish_friend_dunge::result, 3)));
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+}
+
 // A friend dungeon given up on its second floor is gone on with there, with the friend of then: the first floor
 // cleared opens its portal down, the panel of the run given up names the second floor, and the next Start goes straight
 // down to it. Its last floor won pays what the card names.
