@@ -1,9 +1,9 @@
 """A quest gives no more than its dialog shows.
 
 The NPC's dialog shows a quest's awards in three cells: the currencies first, then the items, each kind of item in one
-cell with its count. Experience is left to the quest log, which lists every award. A quest with a fourth award would
-give something that the dialog that offers it never showed, so the sample game holds every quest, for each job, to
-three."""
+cell with its count. Experience takes a cell only where the others leave one free, and the quest log, which lists
+every award, always shows it. A quest with a fourth award would give something that the dialog that offers it never
+showed, so the sample game holds every quest, for each job, to three."""
 
 import configparser
 import re
@@ -15,7 +15,7 @@ ROOT = Path(__file__).resolve().parents[2]
 DIALOG = ROOT / "src" / "features" / "quest" / "TaskDialog.cpp"
 REWARDS = ROOT / "src" / "common" / "Rewards.cpp"
 
-# Experience is told in the quest log only.
+# Experience is told in the quest log, and in the dialog only where a cell is left for it.
 LOG_ONLY = {"exp"}
 JOBS = ("warrior", "mage", "assassin", "eragon")
 
@@ -31,10 +31,12 @@ def dialog_cells():
     """How many cells the dialog has, and the words of the currencies that it shows in them, as its code says."""
     dialog = DIALOG.read_text(encoding="utf-8")
     cells = int(found(r"constexpr int kAwardSlots = (\d+);", dialog, "the dialog's count of cells"))
-    shown = found(r"currenciesOf\(const RewardStruct& totals\) \{(.*?)\n\}", dialog, "the dialog's currencies")
+    shown = found(r"currenciesOf\(const RewardStruct& totals, std::size_t items\) \{(.*?)\n\}", dialog,
+                  "the dialog's currencies")
     readings = re.findall(r'\{"(\w+)", &RewardStruct::(\w+)\}', REWARDS.read_text(encoding="utf-8"))
     words = {amount: word for word, amount in readings}
-    return cells, {words[amount] for amount in re.findall(r"totals\.(\w+)", shown)}
+    # The currencies that take cells of their own; the experience, which gives way to them, is not among them.
+    return cells, {words[amount] for amount in re.findall(r'std::pair\{"[\w.]+", totals\.(\w+)\}', shown)}
 
 
 CELLS, SHOWN_CURRENCIES = dialog_cells()

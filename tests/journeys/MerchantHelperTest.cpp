@@ -17,16 +17,19 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
 #include "features/merchant/WebNotices.h"
+#include "features/sweep/SweepUI.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
@@ -417,6 +420,44 @@ TEST_F(Journey, MerchantTicketFoundInTheRaidersPapersEntersSlimeRush) {
   ASSERT_FALSE(HasFatalFailure());
   press(*this, "onCopyTouchUpInside", kSlimeRush);
   EXPECT_TRUE(shows("Enter"));
+  press(*this, "onMenuItemGotoCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
+  EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+}
+
+// The Sealed Woods can be come back to: a Woods Pass falls on one run in four of Thornbriar Gate, swept as well as
+// fought, and a hero who spent the raiders' pass goes into Slime Rush again with it.
+TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain) {
+  constexpr int kThornbriarGate = 503007;
+  constexpr int kSlimeRush = 506601;
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["lastCopy"] = kThornbriarGate;
+    character.energy = 100;
+  });
+  enterTown();
+  ASSERT_EQ(gridOfThePass(), -1) << "the raiders' pass is spent";
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kThornbriarGate);
+  tapHandler("onMenuItemWipeoutClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  press(*this, "onSweep3Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("Sweep complete.");
+  waitForAnswers();
+  EXPECT_EQ(gridOfThePass(), -1) << "three runs, and no pass yet";
+  stage().run(SweepUI::kSweepHeldSeconds);
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitUntil([] { return gridOfThePass() >= 0; }, "the pass of the fourth run in the bag");
+  EXPECT_THAT(texts(), Contains(ResultOf(test::asRead, HasSubstr("Woods Pass x1")))) << "the run's line names it";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() == nullptr; }, "the town");
+
+  openThePassInTheBag(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  press(*this, "onCopyTouchUpInside", kSlimeRush);
   press(*this, "onMenuItemGotoCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
   EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";

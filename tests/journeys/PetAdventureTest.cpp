@@ -286,10 +286,8 @@ TEST_F(Journey, PetActivityAdventureRentsARobotOfAKindThatThePlayerLacks) {
   EXPECT_EQ(screen()->commonScrollView(), nullptr);
   ASSERT_NE(screen()->actScrollView(), nullptr);
   EXPECT_THAT(texts(), IsSupersetOf({"Owl Roost", "Moonlit Glade"}));
-  const std::vector<std::string> shown = texts();
-  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
-    return text.starts_with("Ends in ");
-  })) << "the glade's season";
+  // The glade's season ends at the year's end, months away: told in days, not in thousands of hours.
+  EXPECT_THAT(texts(), Contains(MatchesRegex("Ends in [0-9]{3}d [0-9]{1,2}h"))) << "the glade's season";
   stage().savePng("petadventure/events.png");
   // Back on the first tab, its grid is built anew on its first page.
   press(*this, "onMenuItemPetAdventureCommonClicked");

@@ -107,6 +107,8 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
             {"conditions", "killmonster 503*2"},
             {"rewards", "exp 5*1;gold 1*1;item 101*2"},
             {"pet_exp", "3"}});
+  addQuest(*this, 9005, {{"name", "Bout"}, {"minLvl", "99"}, {"rewards", "gold 800*1"}});
+  addQuest(*this, 9006, {{"name", "Parcel"}, {"minLvl", "99"}, {"rewards", "item 101*2"}});
   addCharacter({}, [](practice::Character& character) {
     Json::Value& doing = character.saved["quests"]["doing"];
     doing["9001"].append(2);
@@ -119,13 +121,15 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
   AcceptTableView& doing = questLog().acceptView();
   UnAcceptTableView& acceptable = questLog().unAcceptView();
 
-  // An award names the battle points right after the gold, else the pet's experience; blanks fill the rest.
+  // An award names the figures that the quest gives, the battle points right after the gold, and leaves out a 0.
   EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
-  EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*, Gold *200*, Pet EXP:*30* * ");
+  EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*, Gold *200*, Pet EXP:*30");
   EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*, Gold *5*, Battle points:*10*, Pet EXP:*7");
-  // Items come last, in place of the blanks, so that the log tells what the quest's dialog shows.
+  EXPECT_EQ(TaskUI::transformToTaskInfor(9005).value().awardText, "Rewards:  Gold *800");
+  // Items come last, so that the log tells what the quest's dialog shows.
   EXPECT_EQ(TaskUI::transformToTaskInfor(9004).value().awardText,
             "Rewards:  EXP *5*, Gold *1*, Pet EXP:*3*, Iron Ore x*2");
+  EXPECT_EQ(TaskUI::transformToTaskInfor(9006).value().awardText, "Rewards:  Iron Ore x*2");
   EXPECT_TRUE(shows("[Side]    Pelts"));
   EXPECT_TRUE(shows("Goal: "));
   EXPECT_TRUE(shows("Bring five pelts"));
@@ -268,7 +272,8 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   EXPECT_THAT(test::visibleImages(npcDialog()),
               IsSupersetOf({"VipUI_Award_Gold.png", "VipUI_Award_Batpoint.png", "VipUI_Award_Consval.png"}))
       << "the currencies first";
-  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains("VipUI_Award_Exp.png"))) << "experience is the log's";
+  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains("VipUI_Award_Exp.png")))
+      << "no slot left for the experience, which the log shows";
   EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains(CItemButton::iconOf(101)))) << "three slots at most";
   stage().savePng("quest_dialog.png");
 
@@ -294,6 +299,25 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   stage().savePng("quest_dialog_manor.png");
   tapHandler("onMenuItemCloseClicked");
   EXPECT_FALSE(npcDialog().isShowing());
+}
+
+// Where the slots have room, the dialog shows the experience too, first, as the table gives it: "EXP 2000, Gold 1000"
+// is both figures, not the gold alone.
+TEST_F(Journey, QuestDialogShowsTheExperienceWhereItsSlotsHaveRoom) {
+  addQuest(*this, 9017,
+           {{"name", "Trials"},
+            {"getQuestNpc", "2001*9171"},
+            {"submitQuestNpc", "2001*0"},
+            {"conditions", "killmonster 501*3"},
+            {"rewards", "exp 2000*1;gold 1000*1"}});
+  addLine(*this, 9171, "Look at the trials.+[0:I will.]");
+  addCharacter({}, pastTheSampleQuests);
+  enterTown();
+  talkTo(*this, kElder);
+  pick(*this, "[Side] Trials (New)");
+  EXPECT_THAT(test::visibleImages(npcDialog()), IsSupersetOf({"VipUI_Award_Exp.png", "VipUI_Award_Gold.png"}));
+  EXPECT_TRUE(shows("2000"));
+  EXPECT_TRUE(shows("1000"));
 }
 
 // An award's tip belongs to the page that it was opened on: the next line of the talk puts it away, and the awards

@@ -251,6 +251,48 @@ TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
   test::giveUpTheDungeonRun(*this, 1, "rank/friend-dungeon-given-up.png");
 }
 
+// A report of the run that the server refuses says why, and the hero is not left in the ended floor: the give-up
+// refused brings him back to town all the same.
+TEST_F(Journey, RankingsFriendDungeonGiveUpRefusedSaysWhyAndLeadsHome) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  goDownTheTwinCaverns(*this);
+  server().intercept<req_finish_friend_dunge>([](practice::Session& session, const req_finish_friend_dunge& report) {
+    ack_finish_friend_dunge refusal;
+    refusal.errorCode = 1;
+    refusal.result = report.result;
+    refusal.sceneId = report.sceneId;
+    session.send(refusal);
+  });
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the fight");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForText("That cannot be done now.");
+  waitForTown();
+  EXPECT_EQ(uiMgr().find<CityAwardUI>(), nullptr) << "no award panel of a run the server did not end";
+}
+
+// The door's "Give up this fight?" open as the floor's last monster falls: the floor goes on through its portal, so
+// the question stays, and its OK gives the run up, as the player asked, rather than vanish with the dialog.
+TEST_F(Journey, RankingsFriendDungeonGivenUpAsItsFloorIsClearedGivesUp) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  goDownTheTwinCaverns(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the fight");
+  test::fightUntil(*this, [] { return hero().getMonsterDeadNum() >= 1; });
+  tapHandler("onMenuItemGotoCityClicked");
+  ASSERT_TRUE(shows("OK"));
+  waitUntil([this] { return !server().received<req_finish_friend_dunge>().empty(); }, "the floor cleared", 60);
+  stage().step();
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
+  EXPECT_THAT(server().received<req_finish_friend_dunge>(),
+              ElementsAre(Field(&req_finish_friend_dunge::result, 0), Field(&req_finish_friend_dunge::result, 3)));
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+}
+
 // A friend dungeon given up on its second floor is gone on with there, with the friend of then: the first floor
 // cleared opens its portal down, the panel of the run given up names the second floor, and the next Start goes straight
 // down to it. Its last floor won pays what the card names.
@@ -356,8 +398,7 @@ TEST_F(Journey, RankingsFriendDungeonClearedIsResetForDiamondsAndEnteredAgain) {
       openFriendDungeons(*this);
     }
     press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
-    EXPECT_TRUE(
-        shows("Start Twin Caverns again from its first floor? Resets cost 10 diamonds in turn, up to 1 a day."));
+    EXPECT_TRUE(shows("Start Twin Caverns again from its first floor? A reset costs 10 diamonds, up to 1 a day."));
     stage().savePng(fmt::format("rank/friend-dungeon-reset-dialog-{}.png", window.width));
   }
   EXPECT_TRUE(server().received<req_friendDunge_reset>().empty()) << "nothing is bought before OK";
@@ -404,6 +445,29 @@ TEST_F(Journey, RankingsFriendDungeonResetWithoutAVipLevelSaysWhy) {
   press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
   EXPECT_TRUE(shows("No resets left today. A higher VIP level gives more."));
   EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI"));
+  EXPECT_TRUE(server().received<req_friendDunge_reset>().empty());
+}
+
+// Where the VIP level allows more than one reset, the dialog names their prices in turn.
+TEST_F(Journey, RankingsFriendDungeonResetNamesItsPricesInTurn) {
+  addCharacter({.level = 16}, clearedTheTwinCavernsToday(3, 0));  // VIP 3: two resets a day
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
+  EXPECT_TRUE(
+      shows("Start Twin Caverns again from its first floor? Resets cost 10, 20 diamonds in turn, up to 2 a day."));
+}
+
+// With no price for the first reset there is none to sell: the Reset asks nothing and sends nothing.
+TEST_F(Journey, RankingsFriendDungeonWithoutAResetPriceSellsNone) {
+  overrideValue("dungeon.ini", std::to_string(kTwinCaverns), "rmbcost", "");
+  addCharacter({.level = 16}, clearedTheTwinCavernsToday(2, 0));
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
+  stage().step(2);
+  EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI"));
+  EXPECT_FALSE(shows("Reset the dungeon"));
   EXPECT_TRUE(server().received<req_friendDunge_reset>().empty());
 }
 

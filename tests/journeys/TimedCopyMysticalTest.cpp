@@ -776,6 +776,37 @@ TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
   EXPECT_THAT(server().received<req_leave_tlk_copy>(), ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1)));
 }
 
+// Without a chest the accounts offer only what can be done: a player who leaves of his own accord may fight on; once
+// the time is up (or the hero has fallen) the way out leads to town, with no word of fighting on or of a pass given
+// back, which is spent.
+TEST_F(Journey, TimedCopyLimitedWithoutAChestOffersOnlyWhatCanBeDone) {
+  addCharacter(levelTwenty(), withThePass(0));
+  enterTown();
+  hunt().reqEnterLimitTimerCopy(kHuntingGrounds, kTicketActivity);
+  waitUntil(hunting, "the hunting grounds");
+  tapHandler("onMenuItemGotoCityClicked");  // the battle HUD's door, before any kill
+  waitUntil([] { return accounts() != nullptr; }, "the accounts");
+  EXPECT_TRUE(shows("Your score earned no chest this time."));
+  EXPECT_TRUE(shows("Fight on"));
+  press(*this, "onMenuItemCancelGotoCityClicked");
+  EXPECT_EQ(accounts(), nullptr);
+  EXPECT_TRUE(hunting());
+
+  waitUntil([] { return accounts() != nullptr; }, "the end of the time", 120);
+  stage().step(2);
+  EXPECT_TRUE(shows("Your score earned no chest this time."));
+  EXPECT_FALSE(shows("Fight on"));
+  const std::vector<std::string> shown = texts();
+  EXPECT_THAT(shown, Not(Contains(HasSubstr("fight on"))));
+  EXPECT_THAT(shown, Not(Contains(HasSubstr("ticket"))));
+  EXPECT_FALSE(isEnabled(*this, "onMenuItemGetChargeClicked"));
+  EXPECT_TRUE(shows("To town"));
+  stage().savePng("limittimer/accounts-no-chest.png");
+  press(*this, "onMenuItemGetTicketClicked");
+  waitForTown();
+  EXPECT_THAT(server().received<req_leave_tlk_copy>(), ElementsAre(Field(&req_leave_tlk_copy::leaveType, 0)));
+}
+
 TEST_F(Journey, TimedCopyLimitedKeepsItsChestWhenTheDrawIsRefused) {
   addCharacter(levelTwenty(), withThePass(0));
   enterTown();

@@ -2028,6 +2028,24 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
   }
 }
 
+namespace {
+
+/// Talks to Captain Mira with the hero a step before her in the middle of the window, and gives where her quest
+/// dialog's plate lies, its picture, its close button and all; nothing where the dialog did not open.
+std::optional<engine::Rect> openMirasDialogBeforeTheHero(Journey& journey, engine::Size window) {
+  test::npcOf(2002)->setPosition(Game::screenToWorldPos({window.width / 2 + 160, 360}));
+  hero().setPosition(Game::screenToWorldPos({window.width / 2, 340}));
+  journey.stage().run(0.05f);
+  test::talkTo(journey, 2002);
+  const engine::Node* plate = TaskDialog::mCurrent->isShowing() ? TaskDialog::mCurrent->getChildByTag(1010) : nullptr;
+  if (!plate) return std::nullopt;
+  engine::Rect rim = plate->getWorldBoundingBox();
+  for (const engine::Node* part : plate->getChildren()) rim = rim.united(part->getWorldBoundingBox());
+  return rim;
+}
+
+}  // namespace
+
 // The hero stands a little over Captain Mira's quest dialog as he talks to her, his label reaching its top rim: the
 // dialog is drawn over the street, so a name that meets its plate would show cut by the rim. His label stands clear
 // above the plate or waits while the dialog is open, and shows again once it is shut.
@@ -2037,16 +2055,9 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    NPC& mira = *test::npcOf(2002);
-    mira.setPosition(Game::screenToWorldPos({window.width / 2 + 160, 360}));
-    hero().setPosition(Game::screenToWorldPos({window.width / 2, 340}));
-    stage().run(0.05f);
-    test::talkTo(*this, 2002);
-    ASSERT_TRUE(TaskDialog::mCurrent->isShowing());
-    const engine::Node* plate = TaskDialog::mCurrent->getChildByTag(1010);
-    ASSERT_NE(plate, nullptr);
-    engine::Rect rim = plate->getWorldBoundingBox();  // the plate's picture, its close button and all
-    for (const engine::Node* part : plate->getChildren()) rim = rim.united(part->getWorldBoundingBox());
+    const std::optional<engine::Rect> plate = openMirasDialogBeforeTheHero(*this, window);
+    ASSERT_TRUE(plate.has_value());
+    const engine::Rect rim = *plate;
     int reached = 0;
     int shown = 0;
     for (const float x : {window.width / 2 - 200.0f, window.width / 2.0f, window.width / 2 + 120.0f}) {
@@ -2075,6 +2086,40 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
     tapHandler("onMenuItemCloseClicked");
     stage().run(0.05f);
     EXPECT_FALSE(shownLettersOf(hero()).empty()) << "his label back with the dialog shut";
+  }
+}
+
+// With Captain Mira's dialog open, Wren, who stands wholly under its plate, is hidden by it, and so is her name: it
+// does not stand alone on the dialog's top rim. Her name shows again once the dialog is shut.
+TEST_F(Journey, TownHidesTheNameOfOneWhomADialogHides) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    const std::optional<engine::Rect> plate = openMirasDialogBeforeTheHero(*this, window);
+    ASSERT_TRUE(plate.has_value());
+    const engine::Rect rim = *plate;
+    // Her figure's top from 5 to 45 px under the rim: where her name's own place would be cut by the rim, and it
+    // would rise to stand on the rim with no one under it.
+    wren.setPosition(Game::screenToWorldPos({rim.center().x, rim.maxY() - 240}));
+    stage().run(0.05f);
+    const float tall = wren.getFigureArea().maxY() - wren.getWorldPosition().y;  // from her feet to her top
+    for (const float x : {rim.minX() + 120, rim.center().x, rim.maxX() - 120}) {
+      for (const float under : {5.0f, 15.0f, 30.0f, 45.0f}) {
+        wren.setPosition(Game::screenToWorldPos({x, rim.maxY() - under - tall}));
+        stage().run(0.05f);
+        const engine::Rect figure = wren.getFigureArea();
+        ASSERT_TRUE(rim.contains(figure.origin) && rim.contains({figure.maxX(), figure.maxY()}))
+            << "Wren at " << describe(figure) << " wholly under the dialog at " << describe(rim);
+        EXPECT_THAT(shownLettersOf(wren), IsEmpty())
+            << "her name over the dialog, her top " << under << " under its rim";
+      }
+    }
+    stage().savePng(fmt::format("town-name-under-the-quest-dialog-{}.png", window.width));
+    tapHandler("onMenuItemCloseClicked");
+    stage().run(0.05f);
+    EXPECT_THAT(shownLettersOf(wren), Not(IsEmpty())) << "her name back with the dialog shut";
   }
 }
 

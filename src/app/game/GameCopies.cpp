@@ -219,7 +219,9 @@ void Game::nextArea() {
   } else {
     endAllSkills();
     if (mState == GameState::Lost) return;
-    uiMgr().closeCommonDialog();
+    // The run's end answers any question that was open. A floor that goes on through a portal ends no run: a player
+    // who was asked whether to give up still answers, and his OK is not lost with the dialog.
+    if (!hasNextFloor()) uiMgr().closeCommonDialog();
     mState = GameState::Won;
     reportVictory(type);
   }

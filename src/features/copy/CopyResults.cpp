@@ -110,9 +110,20 @@ void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
   events::publish(DungeonEntered{});
 }
 
+/// A report of a dungeon's floor that the server refused says why. One that ended the run (the last floor cleared, the
+/// hero fallen or the run given up) brings no award panel, whose button leads out: the hero goes back to town at once,
+/// so that no refusal leaves him in a finished floor.
+template <typename Answer>
+bool refusedFloor(const Answer& answer) {
+  if (answer.errorCode == 0) return false;
+  World::showError(answer.errorCode);
+  if (answer.result != kFloorCleared) coreSide().copyBackToTown();
+  return true;
+}
+
 template <typename Answer>
 void finishFloor(const Answer& answer) {
-  if (answer.errorCode != 0) return;
+  if (refusedFloor(answer)) return;
   if (answer.result == kFloorCleared) coreSide().checkOpenPortal(answer.sceneId, 0);
   allDungecopyWard(answer.result, answer.awards, true);
 }
@@ -128,7 +139,7 @@ void hander_ack_finish_friend_dunge(const ack_finish_friend_dunge& answer) {
 }
 
 void hander_ack_finish_pet_dunge(const ack_finish_pet_dunge& answer) {
-  if (answer.errorCode == 0) allDungecopyWard(answer.result, answer.awards, true);
+  if (!refusedFloor(answer)) allDungecopyWard(answer.result, answer.awards, true);
 }
 
 void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {

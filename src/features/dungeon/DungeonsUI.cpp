@@ -1,6 +1,7 @@
 #include "features/dungeon/DungeonsUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/Format.h"
@@ -102,6 +103,7 @@ enum TextId {
   kTextResetOneFloor = 72787,
   kTextResetTitle = 11562,
   kTextFriendResetMessage = 76010,
+  kTextFriendResetOnePrice = 76110,
   kTextConfirm = 10002,
   kTextCancel = 10003,
   kTextGuidance = 68267,
@@ -680,14 +682,23 @@ void DungeonsUI::askFriendReset(const DungeonCfgDef& row) {
   // here.
   const int resets = resetsOfVip(role().getVipLvl());
   if (resets <= 0) return failTip(atHighestVip() ? kTextNoResetsAtTop : kTextNoResetsMoreWithVip);
-  std::string prices;
+  std::vector<int> prices;
   for (int reset = 0; reset < resets; ++reset) {
     const int price = DungeonCfg::getResetCost(row.dungeonid, reset);
     if (price < 0) break;
-    prices += Utils::makeStr(prices.empty() ? "%d" : ", %d", price);
+    prices.push_back(price);
   }
+  // A dungeon without a price for its first reset has no reset to sell.
+  if (prices.empty()) {
+    ZORQ_WARNING("dungeon %d has no price for its first reset", row.dungeonid);
+    return;
+  }
+  std::string inTurn;
+  for (const int price : prices) inTurn += Utils::makeStr(inTurn.empty() ? "%d" : ", %d", price);
   uiMgr().showCommonDialog(localText(kTextResetTitle),
-                           localText(kTextFriendResetMessage, row.dungeonname, prices, resets),
+                           prices.size() == 1
+                               ? localText(kTextFriendResetOnePrice, row.dungeonname, prices.front(), resets)
+                               : localText(kTextFriendResetMessage, row.dungeonname, inTurn, resets),
                            {this, &DungeonsUI::reqResetFriendDung}, &CommonDialogPerform::cancelOption,
                            localText(kTextConfirm), localText(kTextCancel));
 }

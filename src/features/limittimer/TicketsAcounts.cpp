@@ -16,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/LimitTimerEvents.h"
@@ -64,6 +65,7 @@ enum TextId {
   kTextDrawHint = 66265,
   kTextBestAward = 66266,
   kTextBracket = 66267,
+  kTextToTown = 76112,
 };
 
 constexpr int kDepth = 150;
@@ -158,6 +160,11 @@ void TicketsAcounts::onEnter() {
   label(kResult, kJudgement, kJudgementFirst).setString(localText(first));
   label(kResult, kJudgement, kJudgementSecond).setString(localText(second));
   menuItem(kResult, kLeaveMenu, kChargeButton).setEnabled(score >= mFirstThreshold);
+  // With no chest there is nothing to collect: the plain way out only leads to town.
+  if (score < mFirstThreshold) {
+    if (engine::Label* caption = menuItem(kResult, kLeaveMenu, kTicketButton).getCaption())
+      caption->setString(localText(kTextToTown));
+  }
 }
 
 void TicketsAcounts::readScoreAward() {
@@ -178,6 +185,9 @@ void TicketsAcounts::readScoreAward() {
 
 void TicketsAcounts::setMenuItemCancelGotoCityEnable(bool enabled) {
   menuItem(kResult, kCancelMenu, kCancelButton).setEnabled(enabled);
+  // A caption without a picture reads the same greyed: where the time is up or the hero fell, "Fight on" is not
+  // offered at all.
+  node(kResult, kCancelMenu).setVisible(enabled);
 }
 
 void TicketsAcounts::enableLeaveButtons() {

@@ -1,5 +1,6 @@
 #include "features/petadventure/PetAdventureContainer.h"
 
+#include "common/DateTime.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAdventureCfg.h"
 #include "config/world/SceneCfg.h"
@@ -21,7 +22,13 @@ using namespace engine;
 
 namespace {
 
-enum Text { kTextRecommended = 10869, kTextFromLevel = 12102, kTextTimeLeft = 66687, kTextTooWeak = 66727 };
+enum Text {
+  kTextRecommended = 10869,
+  kTextFromLevel = 12102,
+  kTextTimeLeft = 66687,
+  kTextDaysLeft = 76111,
+  kTextTooWeak = 66727,
+};
 
 constexpr int kColumns = 4;
 constexpr int kRows = 2;
@@ -56,8 +63,6 @@ constexpr Size kShadeSize{175, 145};
 constexpr int kShadeOpacity = 150;
 constexpr int kShadeDepth = 100;
 constexpr Point kShadeParking{30000, 30000};
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 
 PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
@@ -70,6 +75,13 @@ Label& addOutlined(Node& parent, const std::string& text, float size, Point plac
   Label& label = outline(addLabel(parent, text, size, place, colour));
   label.setDepth(kLabelDepth);
   return label;
+}
+
+/// "Ends in 3h 20m"; past a day, in days and hours, as an event that lasts a year would read ill in hours.
+std::string timeLeftText(int seconds) {
+  if (seconds >= kSecondsPerDay)
+    return localText(kTextDaysLeft, seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
+  return localText(kTextTimeLeft, seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute);
 }
 
 }  // namespace
@@ -146,9 +158,8 @@ Label* PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
     const PetAdventureCfgDef* row = PetAdventureCfg::getPetAdventureCfgDef(sceneId);
     const PetAdventureMgr* manager = adventure();
     if (row && manager && (row->beginTime != -1 || row->endTime != -1)) {
-      const int left = row->endTime - manager->mServerTime;
-      addOutlined(*this, localText(kTextTimeLeft, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute),
-                  kTitleSize, {place.x, forceY + kTimeLeftAbove})
+      addOutlined(*this, timeLeftText(row->endTime - manager->mServerTime), kTitleSize,
+                  {place.x, forceY + kTimeLeftAbove})
           .setMaxWidth(kTimeLeftWidth);
     }
   }

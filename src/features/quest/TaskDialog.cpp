@@ -86,14 +86,20 @@ Size imageSize(const std::string& image) { return make<Sprite>(image)->getConten
 /// Rows are as far apart as a row's picture is high, unscaled, times the spacing.
 Point rowPlace(int row) { return {0, -(row - 1) * kRowSpacing * imageSize(kRowNormal).height}; }
 
-/// Each currency that the award shows, in the order of its slots. Experience is left to the quest log: in the
-/// dialog's three slots it would push a quest's items out of sight.
-std::vector<std::pair<const char*, int>> currenciesOf(const RewardStruct& totals) {
-  return {{"VipUI_Award_Gold.png", totals.gold},
-          {"VipUI_Award_Batpoint.png", totals.batpoint},
-          {"VipUI_Award_Consval.png", totals.consval},
-          {"VipUI_Award_Diamond.png", totals.rmb},
-          {"VipUI_Award_Energy.png", totals.fat}};
+/// Each currency that the award shows, in the order of its slots, those of 0 left out. The experience comes first where
+/// the slots have room for it beside the rest; else it is left to the quest log, rather than push a quest's items out
+/// of sight.
+std::vector<std::pair<const char*, int>> currenciesOf(const RewardStruct& totals, std::size_t items) {
+  std::vector<std::pair<const char*, int>> shown;
+  for (const auto& currency :
+       {std::pair{"VipUI_Award_Gold.png", totals.gold}, std::pair{"VipUI_Award_Batpoint.png", totals.batpoint},
+        std::pair{"VipUI_Award_Consval.png", totals.consval}, std::pair{"VipUI_Award_Diamond.png", totals.rmb},
+        std::pair{"VipUI_Award_Energy.png", totals.fat}}) {
+    if (currency.second > 0) shown.push_back(currency);
+  }
+  if (totals.exp > 0 && shown.size() + items < static_cast<std::size_t>(kAwardSlots))
+    shown.insert(shown.begin(), {"VipUI_Award_Exp.png", totals.exp});
+  return shown;
 }
 
 void addCount(Node& icons, Point slot, int amount) {
@@ -395,9 +401,8 @@ void TaskDialog::showQuestAward(int row) {
   int slot = 0;
   const auto nextSlot = [&] { return Point(kSlotBase.x + slot++ * spacing, kSlotBase.y); };
 
-  for (const auto& [icon, amount] : currenciesOf(totals)) {
+  for (const auto& [icon, amount] : currenciesOf(totals, items.size())) {
     if (slot == kAwardSlots) break;
-    if (amount <= 0) continue;
     const Point place = nextSlot();
     addSprite(icons, kGrid, place);
     addSprite(icons, icon, place);

@@ -31,17 +31,16 @@ constexpr Point kListParking{2000, 2000};
 
 std::string expression(std::string_view key) { return UIMgr::getstringFromExpressionini("TaskUI", key); }
 
-/// The items of the award line, which the quest's dialog shows as well, follow the figures in place of the blank pairs.
+/// The items of the award line, which the quest's dialog shows as well, follow the figures.
 void appendItems(std::string& line, int questId) {
   std::vector<ItemGroup> items;
   RewardStruct totals;
   rewardsCmds2ItemArray(World::mMainRole->mRoleQuestMgr->rewardsOfMainRole(questId), items, totals);
-  if (items.empty()) return;
-  constexpr std::string_view kBlankPair = "* * ";
-  while (line.ends_with(kBlankPair)) line.resize(line.size() - kBlankPair.size());
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
-    line += Utils::makeStr("*, %s x*%d", row ? row->ReadStr("name") : std::to_string(item.itemId), item.count);
+    // The first item of a line without figures goes on from "Rewards:" itself.
+    line += Utils::makeStr(line.find('*') == std::string::npos ? "%s x*%d" : "*, %s x*%d",
+                           row ? row->ReadStr("name") : std::to_string(item.itemId), item.count);
   }
 }
 
@@ -62,8 +61,8 @@ std::string TaskUI::showtaskType(int type) {
   }
 }
 
-// The award line is cut at each "*" into pieces that alternate between the colours of a caption and of a figure. The
-// extra pair that is there comes right after the gold, and a blank pair fills the place of one that is not.
+// The award line is cut at each "*" into pieces that alternate between the colours of a caption and of a figure: each
+// figure that the quest gives, in the table's order, then its items.
 std::optional<TaskInfor> TaskUI::transformToTaskInfor(int questId) {
   const Quest* quest = QuestMgr::FindQuest(questId);
   if (!quest) return std::nullopt;
@@ -73,19 +72,25 @@ std::optional<TaskInfor> TaskUI::transformToTaskInfor(int questId) {
   int battlePoints = 0;
   int petExp = 0;
   QuestMgr::GetRewords(*quest, exp, gold, battlePoints, &petExp);
+  // A figure of 0 is one that the quest does not give, and is left out; the captions of the table's texts begin
+  // with the ", " that parts them from the figure before.
   using Pair = std::pair<std::string, std::string>;
-  const Pair blank{" ", " "};
-  const Pair battle = battlePoints > 0 ? Pair{localText(kTextBattlePoints), Utils::makeStr("%d", battlePoints)} : blank;
-  const Pair pet = petExp > 0 ? Pair{localText(kTextPetExp), Utils::makeStr("%d", petExp)} : blank;
-  const Pair& first = battlePoints > 0 ? battle : pet;
-  const Pair& second = battlePoints > 0 ? pet : battle;
+  std::vector<Pair> figures;
+  if (exp > 0) figures.emplace_back(", " + expression("taskexp"), Utils::makeStr("%d", exp));
+  if (gold > 0) figures.emplace_back(", " + expression("taskgold"), Utils::makeStr("%d", gold));
+  if (battlePoints > 0) figures.emplace_back(localText(kTextBattlePoints), Utils::makeStr("%d", battlePoints));
+  if (petExp > 0) figures.emplace_back(localText(kTextPetExp), Utils::makeStr("%d", petExp));
 
   TaskInfor task;
   task.questId = quest->id;
   task.titleText = showtaskType(quest->type) + "    " + quest->name;
   task.goalText = expression("taskgoal") + quest->describe;
-  task.awardText = Utils::makeStr("%s%s*%d*, %s*%d*%s*%s*%s*%s", expression("taskaward"), expression("taskexp"), exp,
-                                  expression("taskgold"), gold, first.first, first.second, second.first, second.second);
+  task.awardText = expression("taskaward");
+  for (std::size_t n = 0; n < figures.size(); ++n) {
+    const std::string& caption = figures[n].first;
+    task.awardText +=
+        Utils::makeStr(n == 0 ? "%s*%s" : "*%s*%s", n == 0 ? caption.substr(2) : caption, figures[n].second);
+  }
   appendItems(task.awardText, questId);
   return task;
 }

@@ -397,6 +397,29 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   NamesPlacer(overheads, captions, lifts, room).placeAll();
 }
 
+/// A dialog over the street is drawn over the figures under it: the name and mark of one whose head lies wholly under
+/// one of its plates (`boxes[from]` on) hide with the figure, until the next frame, rather than stand over the dialog
+/// with no one under them. The figure still counts as one whose head the other names keep off.
+void hideNamesUnderTheBoard(std::vector<Overhead>& overheads, const std::vector<HudCaption>& boxes, std::size_t from,
+                            NameLifts& lifts) {
+  for (Overhead& overhead : overheads) {
+    if (!overhead.node) continue;
+    const Rect head = overheads::headOf(overhead);
+    const bool covered =
+        std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(from), boxes.end(), [&head](const HudCaption& plate) {
+          return plate.panel && plate.area.contains(head.origin) && plate.area.contains({head.maxX(), head.maxY()});
+        });
+    if (!covered) continue;
+    for (Node* part : {overhead.node, overhead.mark}) {
+      if (!part || !part->isVisible()) continue;
+      part->setVisible(false);
+      lifts.hidden.emplace_back(part);
+    }
+    overhead.node = nullptr;
+    overhead.mark = nullptr;
+  }
+}
+
 }  // namespace
 
 void putNamesBack(NameLifts& lifts) {
@@ -422,7 +445,10 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
-  if (board && boardCaptions && board->isVisible() && board->getParent())
+  if (board && boardCaptions && board->isVisible() && board->getParent()) {
+    const std::size_t boardsOwn = boxes.size();
     boardCaptions->collect(*board, boxes, false, true);
+    hideNamesUnderTheBoard(overheads, boxes, boardsOwn, lifts);
+  }
   placeNames(overheads, boxes, lifts, room);
 }

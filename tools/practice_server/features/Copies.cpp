@@ -13,6 +13,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Copies.h"
+#include "practice_server/features/CopyDrops.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Makeprint.h"
@@ -153,6 +154,9 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
     award.awardText = loot;
     if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(drops);
   }
+  if (const std::string chance = chanceDropsOf(session.character(), copy.getSceneID());
+      !chance.empty() && giveReward(session, chance))
+    award.awardText += (award.awardText.empty() ? "" : ";") + chance;
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   award.petExp = givePetExp(session, copy.petExp);
