@@ -359,7 +359,7 @@ class NamesPlacer {
   float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const;
   /// The indices, from `from` on in ascending order, of the figures whose bones may reach `area` (mayMeetFigure) and
   /// some more near it. Valid until the next call.
-  const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from);
+  const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
