@@ -191,8 +191,12 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
-  // Risen onto the head of one of the townsfolk behind, it would stand where her name goes: it waits, or steps aside.
-  const bool ontoAHead = !tooHigh && risesOntoATownsHeadBehind(index, shifted(overhead.area, moved), moved.y);
+  // Risen onto the head of one of the townsfolk behind, it would stand where her name goes; a giver's, risen far over
+  // his head onto the hero's label, would read as its first line: it waits, or steps aside, and his mark looks for
+  // room of its own.
+  const Rect risen = shifted(overhead.area, moved);
+  const bool ontoAHead =
+      !tooHigh && (risesOntoATownsHeadBehind(index, risen, moved.y) || risesOntoTheHerosLabel(index, risen, moved.y));
   if (ontoAHead) tooHigh = true;
   if (const std::optional<engine::Point> aside = stepAsideRatherThanRise(name, moved.y)) {
     moved = *aside;

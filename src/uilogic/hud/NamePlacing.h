@@ -308,6 +308,10 @@ class NamesPlacer {
   /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
   /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
   bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise);
+  /// In town, whether the `index`th name, a giver's, risen by `rise` to `area` over the hero's label in front of it,
+  /// stands a line or more over its own place and over more than a few columns of his letters: stacked on them, it
+  /// reads as his label's first line.
+  bool risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const;
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
   /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
