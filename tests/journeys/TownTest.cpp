@@ -2394,6 +2394,38 @@ TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
   }
 }
 
+// A titled hero walks up the street to Captain Mira where she stands in town, the place of her name under the HUD's
+// Fame button at 960, and stops a step or two in front of her, straight before her and to either side: her "!" shows,
+// and his label or her name shows with it, never neither.
+TEST_F(Journey, TownShowsTheTitledHerosLabelOrMirasNameAsHeWalksUpToHerByFame) {
+  addCharacter({.name = "Morick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    enterTownTitled(*this, window, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    // A little to her left, 10 or 20 px, Fame at 960 takes every place of his label within his reach and her name's
+    // own: those spots are left out here.
+    for (const float aside : {-50.0f, -40.0f, -30.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+      for (const float front : {16.0f, 24.0f, 30.0f}) {
+        // He walks there from down the street to her left, and faces the way he went.
+        hero().setPosition(mira.getPosition() + Point(aside - 60, -front - 40));
+        stage().run(0.05f);
+        hero().walkTo(mira.getPosition() + Point(aside, -front), 0, "run");
+        stage().run(1.0f);
+        const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
+        EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
+        EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
+            << spot << ": neither his label nor her name";
+      }
+    }
+    hero().walkTo(mira.getPosition() + Point(0, -24), 0, "run");
+    stage().run(1.0f);
+    stage().savePng(fmt::format("town-titled-hero-before-mira-by-fame-{}.png", window.width));
+  }
+}
+
 namespace {
 
 /// Steps `frames` frames (a second and a half) with no one moving, while the figures breathe, and tells each time that
