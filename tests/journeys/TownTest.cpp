@@ -2439,6 +2439,38 @@ TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
   }
 }
 
+// A titled hero walks up the street to Captain Mira where she stands in town, the place of her name under the HUD's
+// Fame button at 960, and stops a step or two in front of her, straight before her and to either side: her "!" shows,
+// and his label or her name shows with it, never neither.
+TEST_F(Journey, TownShowsTheTitledHerosLabelOrMirasNameAsHeWalksUpToHerByFame) {
+  addCharacter({.name = "Morick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    enterTownTitled(*this, window, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    // A little to her left, 10 or 20 px, Fame at 960 takes every place of his label within his reach and her name's
+    // own: those spots are left out here.
+    for (const float aside : {-50.0f, -40.0f, -30.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+      for (const float front : {16.0f, 24.0f, 30.0f}) {
+        // He walks there from down the street to her left, and faces the way he went.
+        hero().setPosition(mira.getPosition() + Point(aside - 60, -front - 40));
+        stage().run(0.05f);
+        hero().walkTo(mira.getPosition() + Point(aside, -front), 0, "run");
+        stage().run(1.0f);
+        const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
+        EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
+        EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
+            << spot << ": neither his label nor her name";
+      }
+    }
+    hero().walkTo(mira.getPosition() + Point(0, -24), 0, "run");
+    stage().run(1.0f);
+    stage().savePng(fmt::format("town-titled-hero-before-mira-by-fame-{}.png", window.width));
+  }
+}
+
 namespace {
 
 /// Steps `frames` frames (a second and a half) with no one moving, while the figures breathe, and tells each time that
@@ -3553,5 +3585,60 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHatBesideTheHerosLabel) {
       }
     }
     stage().savePng(fmt::format("town-wrens-name-beside-the-titled-hero-{}.png", window.width));
+  }
+}
+
+// A fresh mage, whose tall hat lifts her label high, walks up to Elder Rowan to hand in his quest, his dialog opening
+// as she stops a step in front of him and aside: his name never stands far over his head and over her label, where it
+// reads as her label's first line; it stays near his head, or gives way while his "?" shows.
+TEST_F(Journey, TownKeepsTheEldersNameOffTheTopOfAFreshMagesLabelBeforeHim) {
+  constexpr float kMostOverHisPlace = 20;    // a name that looks for room stands no higher over its own place
+  constexpr float kFewOfHerColumns = 0.25f;  // over a few columns at the end of her name, his reads as his own
+  // Where she sets off from, from his feet: she stops where the walk to him ends.
+  constexpr Point kFrom[] = {{-150, -40}, {150, -40}, {80, -120}, {-60, -120}, {200, 10}, {120, -20}};
+  addCharacter({.name = "Fenelle", .templateId = 5, .level = 2},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2002, 2003});
+    NPC& elder = *test::npcOf(2001);
+    elder.showQuestSign(kQuestToHandIn);
+    engine::Node& mark = *elder.getQuestSign();
+    for (const float feet : {150.0f, 250.0f}) {  // in the open street, and by the dialog's rim
+      for (const Point from : kFrom) {
+        elder.setPosition(Game::screenToWorldPos({window.width / 2 + 60, feet}));
+        hero().setPosition(elder.getPosition() + Point(0, -400));
+        stage().run(0.1f);
+        const std::optional<float> alone = footOver(elder);
+        ASSERT_TRUE(alone) << "his name with no one near";
+        hero().setPosition(elder.getPosition() + from);
+        stage().run(0.1f);
+        test::talkTo(*this, 2001);
+        stage().run(1.0f);
+        const Point at = hero().getPosition() - elder.getPosition();
+        const auto spot =
+            fmt::format("his feet {} up the window, she from {} {} stopped at {} {}", feet, from.x, from.y, at.x, at.y);
+        EXPECT_TRUE(mark.isVisibleInTree()) << spot << ": his mark";
+        const std::optional<float> his = footOver(elder);
+        if (his && *his - *alone > kMostOverHisPlace) {
+          for (const engine::Rect& letters : shownLettersOf(elder)) {
+            for (const engine::Rect& line : shownLettersOf(hero())) {
+              const float across = std::min(letters.maxX(), line.maxX()) - std::max(letters.minX(), line.minX());
+              EXPECT_LE(across, line.size.width * kFewOfHerColumns)
+                  << spot
+                  << fmt::format(": his letters at {}, {} over their place, over hers at {}", describe(letters),
+                                 *his - *alone, describe(line));
+            }
+          }
+        }
+        if (feet == 250 && from.x == 150) {
+          stage().savePng(fmt::format("town-fresh-mage-before-the-elder-{}.png", window.width));
+        }
+        tapHandler("onMenuItemCloseClicked");
+        stage().run(0.2f);
+      }
+    }
   }
 }

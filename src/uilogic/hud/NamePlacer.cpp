@@ -18,8 +18,9 @@
 // name would meet it too, the mark stands beside her head, or else his whole label gives way and her name shows under
 // the mark; and where that room is cut, as by a caption over her head or the hat of one in front, the mark stands
 // beside her head, where his label gives way to it too if it alone takes every place there. A step or more in front
-// of one of the townsfolk, the hero's label whose letters find no place off her face gives way to it while he stands
-// so.
+// of one of the townsfolk whose name's place the HUD leaves clear, the hero's label whose letters find no place off
+// her face gives way to it while he stands so. A giver's name that would rise a line or more onto the hero's label,
+// over more than a few columns of his letters, would read as its first line: it waits, or steps aside.
 //
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
@@ -191,8 +192,12 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
-  // Risen onto the head of one of the townsfolk behind, it would stand where her name goes: it waits, or steps aside.
-  const bool ontoAHead = !tooHigh && risesOntoATownsHeadBehind(index, shifted(overhead.area, moved), moved.y);
+  // Risen onto the head of one of the townsfolk behind, it would stand where her name goes; a giver's, risen far over
+  // his head onto the hero's label, would read as its first line: it waits, or steps aside, and his mark looks for
+  // room of its own.
+  const Rect risen = shifted(overhead.area, moved);
+  const bool ontoAHead =
+      !tooHigh && (risesOntoATownsHeadBehind(index, risen, moved.y) || risesOntoTheHerosLabel(index, risen, moved.y));
   if (ontoAHead) tooHigh = true;
   if (const std::optional<engine::Point> aside = stepAsideRatherThanRise(name, moved.y)) {
     moved = *aside;

@@ -65,15 +65,20 @@ namespace {
 /// down across her face: a step. Level with her, or nearly, it stands over her crown, a helmet's plume or a hat's
 /// peak, and reads as his over his own head.
 constexpr float kStraightInFront = 2 * kNameStep;
+/// How much of the letters of the hero's label a giver's name risen over it may stand over and still read as a label
+/// of its own: a few columns at the end of his name.
+constexpr float kFewOfTheHerosColumns = 0.25f;
 
 }  // namespace
 
 bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
   if (mHero == mOverheads.end()) return false;
   const float hisFeet = mHero->box.minY();
+  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays.
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
     return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
-           figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure));
+           figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure)) &&
+           !underCaption(figure.area);
   });
 }
 
@@ -90,6 +95,14 @@ bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area,
     if (over(area, head.center().x) && area.minY() >= head.minY()) return true;
   }
   return false;
+}
+
+bool NamesPlacer::risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const {
+  if (!mSeek || rise <= kMostRiseOver || !mOverheads[index].mark || !mHeroPlaced || !mHeroSpot) return false;
+  // Sharing a few columns with his letters, at the end of his label, it still reads as a label of its own.
+  const Rect letters = textsOf(*mHero->node);
+  const float across = std::min(area.maxX(), letters.maxX()) - std::max(area.minX(), letters.minX());
+  return across > letters.size.width * kFewOfTheHerosColumns && area.minY() >= letters.maxY();
 }
 
 bool NamesPlacer::overATownsHead(const Placing& name, const Rect& area) const {

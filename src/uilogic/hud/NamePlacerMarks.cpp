@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -91,7 +92,9 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
     if (edge) return distanceToBox(moved.center(), to);
     return (engine::Point(moved.center().x, moved.minY()) - engine::Point(to.center().x, to.maxY())).length();
   };
-  for (Overhead& other : mOverheads) {
+  // Only the figures whose bones may reach the sign are asked, in their order, as the grid files them.
+  for (const std::size_t at : figuresNear(moved, 0)) {
+    Overhead& other = mOverheads[at];
     if (other.owner == overhead.owner || (overTheHero && other.liftOver) || !mayMeetFigure(moved, other.box)) continue;
     const bool edge = beside && other.box.minY() < overhead.box.minY();
     if (distance(headOf(other), edge) <= distance(head, edge)) return false;

@@ -32,7 +32,7 @@ float NamesPlacer::liftClearOfThoseNear(const Rect& area, const std::vector<Rect
   return climbClearOf(area, across, labels, most);
 }
 
-const std::vector<std::size_t>& NamesPlacer::figuresNear(const Rect& area, std::size_t from) {
+const std::vector<std::size_t>& NamesPlacer::figuresNear(const Rect& area, std::size_t from) const {
   if (mFiguresGrid.size() == 0) {
     for (const Overhead& figure : mOverheads) mFiguresGrid.add(reachOfFigure(figure.box));
   }

@@ -308,6 +308,10 @@ class NamesPlacer {
   /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
   /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
   bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise);
+  /// In town, whether the `index`th name, a giver's, risen by `rise` to `area` over the hero's label in front of it,
+  /// stands a line or more over its own place and over more than a few columns of his letters: stacked on them, it
+  /// reads as his label's first line.
+  bool risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const;
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
   /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
@@ -359,7 +363,7 @@ class NamesPlacer {
   float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const;
   /// The indices, from `from` on in ascending order, of the figures whose bones may reach `area` (mayMeetFigure) and
   /// some more near it. Valid until the next call.
-  const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from);
+  const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
