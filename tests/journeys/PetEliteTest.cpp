@@ -389,7 +389,9 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
   const float face = head.size.width / 2 * kFaceShare;
   EXPECT_EQ(test::paintedWithin(stage(), *corner, head.center(), face), 0U)
       << "pixels of the fought corner over the owl's face, its picture at " << testing::PrintToString(head);
-  EXPECT_EQ(test::paintedWithin(stage(), *owl->getChildByTag(1022), head.center(), face), 0U)
+  engine::Node* word = owl->getChildByTag(1022);
+  ASSERT_NE(word, nullptr) << "the fought corner's word";
+  EXPECT_EQ(test::paintedWithin(stage(), *word, head.center(), face), 0U)
       << "pixels of the corner's word over the owl's face, its picture at " << testing::PrintToString(head);
 }
 
