@@ -41,19 +41,13 @@ enum Tag {
 };
 // clang-format on
 
-enum Text { kTextOk = 10002, kTextFought = 12155, kTextTitle = 12451, kTextEnough = 66340 };
+enum Text { kTextOk = 10002, kTextTitle = 12451, kTextEnough = 66340 };
 
 /// Above the mask, which takes every other touch of the screen.
 constexpr int kMaskPriority = kModalPriority;
 constexpr int kOwnPriority = kModalPriority - 1;
 constexpr Point kCellCentre{OperatePetTableView::kCellSize.width / 2, OperatePetTableView::kCellSize.height / 2};
 constexpr Size kCellBack{160, 180};
-/// The fought badge's middle: its 64-pixel square in the card's top right corner, 2 px in from each side, off the pet's
-/// face and the growth type's mark in the top left. The triangle is mirrored into that corner and its word turned
-/// with it, standing a little over the square's middle towards the corner, its letters within the square.
-constexpr Point kBadgeOffset{kCellBack.width / 2 - 2 - 32, kCellBack.height / 2 - 2 - 32};
-constexpr Point kWordLift{0.5f, 2};
-constexpr float kWordTurn = 40.1f;
 constexpr Color kTitleColour{241, 222, 162};
 constexpr int kGreyOpacity = 150;
 
@@ -166,10 +160,10 @@ TableViewCell* OperatePetTableView::tableCellAtIndex(TableView* table, int index
     const Point c = kCellCentre;
     petcard::addChoiceCard(*cell, c, kCellBack);
     petcard::addChoiceMarks(*cell, c, kCellBack, kGreyOpacity);
-    addTagged(*cell, "ChargeUI_CornerIcon.png", c + kBadgeOffset, kCornerBadge).setFlipX(true);
-    Label& fought = addLabel(*cell, localText(kTextFought), 20, c + kBadgeOffset + kWordLift);
-    fought.setTag(kBadgeText);
-    fought.setRotation(kWordTurn);
+    // The top left holds the growth type's mark.
+    const petcard::FoughtMark fought = petcard::addFoughtMark(*cell, c, kCellBack, petcard::Corner::Right);
+    fought.badge.setTag(kCornerBadge);
+    fought.word.setTag(kBadgeText);
   }
   fillCell(*cell, index);
   return cell;
