@@ -816,16 +816,8 @@ TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderThe
   ASSERT_TRUE(head && corner) << "Ada's head and her card's fought corner";
   const engine::Point face = head->getWorldBoundingBox().center();
   const float faceRadius = head->getWorldBoundingBox().size.width / 2 * kFaceShare;
-  const std::vector<bool> painted = test::paintedBy(stage(), *corner);
-  const auto width = static_cast<std::size_t>(GetParam().width);
-  int onTheFace = 0;
-  for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
-    const engine::Point at{static_cast<float>(pixel % width) + 0.5f,
-                           GetParam().height - static_cast<float>(pixel / width) - 0.5f};
-    if (painted[pixel] && at.distanceTo(face) < faceRadius) ++onTheFace;
-  }
-  EXPECT_EQ(onTheFace, 0) << "pixels of the fought corner over Ada's face, within " << faceRadius << " of " << face.x
-                          << " " << face.y;
+  EXPECT_EQ(test::paintedWithin(stage(), *corner, face, faceRadius), 0U)
+      << "pixels of the fought corner over Ada's face, within " << faceRadius << " of " << face.x << " " << face.y;
   for (engine::Node* node : test::allNodes(panel)) {
     const auto* rule = dynamic_cast<engine::Sprite*>(node);
     if (!rule || rule->getImageName() != "ui_rule.png" || !test::isOnScreen(*rule)) continue;

@@ -1,6 +1,9 @@
 // The pet trials, from the activity hub: the chooser's pet panel, a run fought by the chosen pets alone, its pass and
-// its loss, refusals that lose nothing, and odd lists.
+// its loss, refusals that lose nothing, odd lists, and the mark of a pet that fought today.
 
+#include <fmt/core.h>
+
+#include "practice_server/features/Days.h"
 #include "practice_server/features/TestTools.h"
 
 #include "app/game/Game.h"
@@ -22,6 +25,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -348,3 +352,50 @@ TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetEliteCopy);
   EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
 }
+
+class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {};
+
+// A pet that fought today wears the fought corner in the choice of pets: its triangle and its word in a corner of the
+// card, both off the pet's face, the word inside the triangle's square and off the growth type's mark.
+TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
+  setWindowSize(GetParam());
+  enterTownWith(*this, {}, 15, [](practice::Character& character) {
+    Json::Value& fought = character.saved["petElite"]["fought"];
+    fought["day"] = practice::today();
+    fought["ids"].append(kOwl);
+  });
+  openChooser(*this);
+  openPanel(*this, kThornfield);
+  press(*this, "onMenuPetEliteSelClicked");
+  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
+  ASSERT_NE(choice, nullptr);
+  stage().step(2);
+  stage().savePng(fmt::format("petelite/fought-{}.png", GetParam().width));
+  EXPECT_THAT(test::textFitFindings(*choice, "OperatePetTableView", {}), IsEmpty());
+  engine::TableViewCell* owl = nullptr;
+  engine::Node* corner = nullptr;
+  for (engine::Node* node : test::allNodes(*choice->tableView())) {
+    if (const auto* badge = dynamic_cast<engine::Sprite*>(node);
+        badge && badge->getImageName() == "ChargeUI_CornerIcon.png" && test::isOnScreen(*badge)) {
+      EXPECT_EQ(corner, nullptr) << "one pet fought today";
+      corner = node;
+      owl = dynamic_cast<engine::TableViewCell*>(node->getParent());
+    }
+  }
+  ASSERT_TRUE(corner && owl) << "the owl's fought corner on its card";
+  // Its face is its picture's middle, inside the ring round it.
+  constexpr float kFaceShare = 0.75f;
+  const engine::Rect head = owl->getChildByTag(1001)->getWorldBoundingBox();
+  const float face = head.size.width / 2 * kFaceShare;
+  EXPECT_EQ(test::paintedWithin(stage(), *corner, head.center(), face), 0U)
+      << "pixels of the fought corner over the owl's face, its picture at " << testing::PrintToString(head);
+  engine::Node* word = owl->getChildByTag(1022);
+  ASSERT_NE(word, nullptr) << "the fought corner's word";
+  EXPECT_EQ(test::paintedWithin(stage(), *word, head.center(), face), 0U)
+      << "pixels of the corner's word over the owl's face, its picture at " << testing::PrintToString(head);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetEliteFoughtToday, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

@@ -183,6 +183,18 @@ Covering covering(Stage& stage, engine::Node& over, engine::Node& under) {
   return result;
 }
 
+std::size_t paintedWithin(Stage& stage, engine::Node& node, Point centre, float radius) {
+  const std::vector<bool> painted = paintedBy(stage, node);
+  const engine::Size window = stage.director().getFrameSize();
+  const auto width = static_cast<std::size_t>(window.width);
+  std::size_t within = 0;
+  for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
+    const Point at{static_cast<float>(pixel % width) + 0.5f, window.height - static_cast<float>(pixel / width) - 0.5f};
+    if (painted[pixel] && at.distanceTo(centre) < radius) ++within;
+  }
+  return within;
+}
+
 }  // namespace test
 
 namespace engine {

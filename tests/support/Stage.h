@@ -124,6 +124,9 @@ struct Covering {
 };
 Covering covering(Stage& stage, engine::Node& over, engine::Node& under);
 
+/// How many pixels of the window that `node` paints lie within `radius` of `centre`, as a mark over a round face.
+std::size_t paintedWithin(Stage& stage, engine::Node& node, engine::Point centre, float radius);
+
 }  // namespace test
 
 namespace engine {

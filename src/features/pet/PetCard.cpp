@@ -33,7 +33,18 @@ enum FrameTag {
   kCloseItem = 70001
 };
 constexpr int kTextOk = 10002;
+constexpr int kTextFought = 12155;
 constexpr int kListPriority = -129;
+/// The fought mark's picture is a square whose upper left half is its triangle.
+constexpr float kMarkSide = 64;
+constexpr float kMarkInset = 2;
+/// The word stands this much over the square's middle, towards the corner. Its letters, turned, fill the square to
+/// within half a pixel, so these are as far into the corner as they go; they lie off the middle of the word's box, so
+/// each way of turning it needs its own nudge across.
+constexpr engine::Point kWordLiftLeft{-1, 2};
+constexpr engine::Point kWordLiftRight{0.5f, 2};
+constexpr float kWordTurn = 40.1f;
+constexpr float kWordSize = 20;
 
 void addFrameSlice(engine::Node& parent, const std::string& image, engine::Size size, engine::Point place) {
   auto* slice = engine::make<engine::NineSlice>(image, size);
@@ -141,6 +152,18 @@ void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backS
   shade.setColor(engine::color::kBlack);
   shade.setOpacity(shadeOpacity);
   shade.setVisible(false);
+}
+
+FoughtMark addFoughtMark(engine::Node& cell, engine::Point centre, engine::Size cardSize, Corner corner) {
+  const float side = corner == Corner::Left ? -1.0f : 1.0f;
+  const engine::Point square = centre + engine::Point(side * (cardSize.width / 2 - kMarkInset - kMarkSide / 2),
+                                                      cardSize.height / 2 - kMarkInset - kMarkSide / 2);
+  engine::Sprite& badge = addSprite(cell, "ChargeUI_CornerIcon.png", square);
+  badge.setFlipX(corner == Corner::Right);
+  engine::Label& word = addLabel(cell, localText(kTextFought), kWordSize,
+                                 square + (corner == Corner::Left ? kWordLiftLeft : kWordLiftRight));
+  word.setRotation(side * kWordTurn);
+  return {badge, word};
 }
 
 engine::Rect choiceCardBox(engine::TableView* table, int index) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Handler.h"
 
 namespace engine {
+class Label;
 class Node;
 class Sprite;
 class TableView;
@@ -65,6 +66,17 @@ enum ChoiceTag {
 void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSize);
 /// Adds the chosen frame and tick and, over everything, the press shade of `shadeOpacity`: all hidden.
 void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backSize, int shadeOpacity);
+/// The top corner of a card that its fought mark takes.
+enum class Corner { Left, Right };
+/// The fought mark of a card, as `addFoughtMark` adds it: the corner's triangle and its word, both shown.
+struct FoughtMark {
+  engine::Sprite& badge;
+  engine::Label& word;
+};
+/// Adds the fought mark to the top `corner` of a card of `cardSize` round `centre`, a pet's or a friend's: the 64-pixel
+/// triangle 2 px in from the card's sides, its long side towards the card's middle, and its word along that side, as
+/// near the corner as its letters keep within the triangle's square. The caller tags them and shows them.
+FoughtMark addFoughtMark(engine::Node& cell, engine::Point centre, engine::Size cardSize, Corner corner);
 /// Where the card of cell `index` of a pet choice lies in the window, by its chosen frame, which has the card's size;
 /// empty while the table or the cell does not exist. A lesson that names the card takes its taps there: the portrait
 /// stands off the card's middle, so a box round it would reach over the next card.

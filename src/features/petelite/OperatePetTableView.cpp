@@ -41,7 +41,7 @@ enum Tag {
 };
 // clang-format on
 
-enum Text { kTextOk = 10002, kTextFought = 12155, kTextTitle = 12451, kTextEnough = 66340 };
+enum Text { kTextOk = 10002, kTextTitle = 12451, kTextEnough = 66340 };
 
 /// Above the mask, which takes every other touch of the screen.
 constexpr int kMaskPriority = kModalPriority;
@@ -160,10 +160,10 @@ TableViewCell* OperatePetTableView::tableCellAtIndex(TableView* table, int index
     const Point c = kCellCentre;
     petcard::addChoiceCard(*cell, c, kCellBack);
     petcard::addChoiceMarks(*cell, c, kCellBack, kGreyOpacity);
-    addTagged(*cell, "ChargeUI_CornerIcon.png", c + Point(-32, 60), kCornerBadge).setFlipX(true);
-    Label& fought = addLabel(*cell, localText(kTextFought), 20, c + Point(-48, 68));
-    fought.setTag(kBadgeText);
-    fought.setRotation(-40.1f);
+    // The top left holds the growth type's mark.
+    const petcard::FoughtMark fought = petcard::addFoughtMark(*cell, c, kCellBack, petcard::Corner::Right);
+    fought.badge.setTag(kCornerBadge);
+    fought.word.setTag(kBadgeText);
   }
   fillCell(*cell, index);
   return cell;

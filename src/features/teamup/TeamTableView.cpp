@@ -7,6 +7,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "features/GameManagers.h"
 #include "features/guild/Guild.h"
+#include "features/pet/Pet.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -31,7 +32,6 @@ enum CellTag {
 
 enum TextId {
   kTextIntimacy = 12154,
-  kTextFought = 12155,
   kTextOffline = 60010,
   kTextBlessedToday = 60023,
   kTextFoughtToday = 75960,
@@ -39,10 +39,6 @@ enum TextId {
 
 constexpr Point kCentre{75, 110};
 constexpr Size kCardSize{140, 200};
-/// The fought badge's middle: its 64-pixel square in the card's top left corner, 2 px in from each side.
-constexpr Point kBadgeOffset{-kCardSize.width / 2 + 2 + 32, kCardSize.height / 2 - 2 - 32};
-/// The badge's word stands this much over the square's middle, towards the corner and off the face.
-constexpr Point kWordLift{-1, 2};
 constexpr float kParkedX = 3000;
 constexpr int kTouchPriority = -129;  // before the panel's mask, which takes every other touch
 constexpr Color kIntimacyGreen{0, 255, 0};
@@ -126,13 +122,10 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
     fought.setOpacity(100);
     fought.setColor({25, 25, 25});
     fought.setTag(kFoughtMask);
-    // The corner's triangle fills the card's top left corner inside its gilt, its long side clear of the face, and
-    // the word runs along that side, as near the corner as its letters keep within the triangle's square.
-    Sprite& badge = addSprite(*cell, "ChargeUI_CornerIcon.png", kCentre + kBadgeOffset);
-    badge.setTag(kBadge);
-    Label& badgeText = outline(addLabel(*cell, localText(kTextFought), 20, kCentre + kBadgeOffset + kWordLift));
-    badgeText.setRotation(-40.1f);
-    badgeText.setTag(kBadgeText);
+    // The top right holds the level's disc.
+    const petcard::FoughtMark mark = petcard::addFoughtMark(*cell, kCentre, kCardSize, petcard::Corner::Left);
+    mark.badge.setTag(kBadge);
+    outline(mark.word).setTag(kBadgeText);
     const Point forceLine = kCentre - Point(0, 75);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
     addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
