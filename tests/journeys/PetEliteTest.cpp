@@ -23,6 +23,7 @@
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -396,6 +397,4 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetEliteFoughtToday, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         test::namedBySize);
