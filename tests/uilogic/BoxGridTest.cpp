@@ -86,8 +86,16 @@ TEST(BoxGrid, LeavesOutTheBoxesOfOtherCells) {
   const std::vector<Row> rows{
       // In the middle: beside it, three cells away on each side, over it and under, across the window.
       {{200, 200, 20, 20},
-       {{215, 215, 30, 10}, {260, 200, 20, 20}, {140, 200, 10, 20}, {200, 260, 20, 20}, {200, 140, 20, 10},
-        {260, 260, 20, 20}, {1100, 600, 20, 20}, {900, 205, 10, 10}, {205, 600, 10, 10}, {10, 10, 10, 10}},
+       {{215, 215, 30, 10},
+        {260, 200, 20, 20},
+        {140, 200, 10, 20},
+        {200, 260, 20, 20},
+        {200, 140, 20, 10},
+        {260, 260, 20, 20},
+        {1100, 600, 20, 20},
+        {900, 205, 10, 10},
+        {205, 600, 10, 10},
+        {10, 10, 10, 10}},
        1},
       // Past the window's left, where all that lies past it falls in the first column, a box further out at the same
       // height among them; not one at the far right, nor one past the top, nor one a few columns in.
