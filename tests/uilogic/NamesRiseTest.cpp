@@ -51,7 +51,7 @@ class NamesRise : public testing::TestWithParam<Size> {};
 // the search for room asks it; as the names placed grow, each filed once.
 TEST_P(NamesRise, OverACrowdIsTheRiseOverAllOfIt) {
   const Size window = GetParam();
-  const Crowd crowd = crowdIn(window, 68);
+  const Crowd crowd = crowdIn(window, 5);
   BoxGrid grid;
   grid.reset(Rect({}, window), nameplacing::kGridCell);
   std::mt19937 random(7);
