@@ -75,6 +75,51 @@ TEST(BoxGrid, FindsEveryBoxThatSharesAPointWithAPlaceOnceAndInOrder) {
   }
 }
 
+// What lies a few cells from a place, or across the window from it, is not asked of it: the grid answers with the
+// boxes of the cells that the place covers and no others, in the window, at its sides and past them.
+TEST(BoxGrid, LeavesOutTheBoxesOfOtherCells) {
+  struct Row {
+    Rect place;
+    std::vector<Rect> boxes;  // the first `near` of them lie in the place's cells; the rest lie cells away
+    std::size_t near;
+  };
+  const std::vector<Row> rows{
+      // In the middle: beside it, three cells away on each side, over it and under, across the window.
+      {{200, 200, 20, 20},
+       {{215, 215, 30, 10},
+        {260, 200, 20, 20},
+        {140, 200, 10, 20},
+        {200, 260, 20, 20},
+        {200, 140, 20, 10},
+        {260, 260, 20, 20},
+        {1100, 600, 20, 20},
+        {900, 205, 10, 10},
+        {205, 600, 10, 10},
+        {10, 10, 10, 10}},
+       1},
+      // Past the window's left, where all that lies past it falls in the first column, a box further out at the same
+      // height among them; not one at the far right, nor one past the top, nor one a few columns in.
+      {{-50, 300, 40, 20},
+       {{-300, 310, 10, 10}, {1130, 300, 40, 20}, {-50, 400, 40, 20}, {-50, 5000, 40, 20}, {40, 300, 20, 20}},
+       1},
+      // A place across the window's width, one row: what stands in the rows a few cells over and under it is left out,
+      // however wide.
+      {{0, 320, 1136, 10},
+       {{500, 300, 10, 30}, {2000, 325, 10, 1}, {500, 380, 10, 10}, {500, 250, 10, 10}, {-500, 0, 3000, 20}},
+       2},
+  };
+  for (const Row& row : rows) {
+    BoxGrid grid;
+    grid.reset(kWindow, 16);
+    for (const Rect& box : row.boxes) grid.add(box);
+    std::vector<std::size_t> found;
+    grid.near(row.place, found);
+    std::vector<std::size_t> expected(row.near);
+    for (std::size_t at = 0; at < row.near; ++at) expected[at] = at;
+    EXPECT_EQ(found, expected) << "near " << row.place.minX() << "," << row.place.minY();
+  }
+}
+
 TEST(BoxGrid, AnEmptiedGridFindsNothingAndFilesAgainFromTheFirstIndex) {
   BoxGrid grid;
   grid.reset(kWindow, 16).add({10, 10, 10, 10});

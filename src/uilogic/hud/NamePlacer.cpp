@@ -253,14 +253,14 @@ void NamesPlacer::place(std::size_t index) {
     // whole label finds none even so, as under a button of the HUD that leaves no place near his head for a title's
     // ribbon over his name, the line of his name shows alone: his title is the part of it that he can do without.
     if (!shown && overhead.liftOver) {
-      mClearOf.assign(mPlaced.begin(), mPlaced.end());
+      clearOfThePlaced();
       shown = seekRoom(name, reach);
       if (!shown) {
         keepOffTheHeadsNear(index, name.own);
         shown = seekRoomForTheNamesLine(name, reach);
       }
       if (!shown) {
-        mClearOf.assign(mPlaced.begin(), mPlaced.end());
+        clearOfThePlaced();
         shown = seekRoomForTheNamesLine(name, reach);
       }
     }

@@ -44,7 +44,7 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
       }
     }
   }
-  mClearOf.assign(mPlaced.begin(), mPlaced.end());
+  clearOfThePlaced();
   mClearOf.insert(mClearOf.end(), mHeadsNear.begin(), mHeadsNear.end());
   if (heroHeadBehind) mClearOf.push_back(*heroHeadBehind);
   return heroOverAMark;

@@ -12,23 +12,31 @@
 namespace nameplacing {
 
 float NamesPlacer::liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const {
-  // What a name keeps clear of starts with every name placed so far; where it did not, the grid would not tell it.
-  if (mClearOf.size() < mPlaced.size()) return liftClearOf(area, mClearOf, labels, most);
+  // What a name keeps clear of starts with every name placed so far, as set last; where it did not, as where a name
+  // was placed after it was set, the grid would not tell them from the heads.
+  if (mPlacedInClearOf != mPlaced.size() || mClearOf.size() < mPlaced.size()) {
+    return liftClearOf(area, mClearOf, labels, most);
+  }
+  return nameplacing::liftClearOfThoseNear(area, mClearOf, mPlaced.size(), mPlacedGrid, labels, most);
+}
+
+float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& clearOf, std::size_t placed, BoxGrid& grid,
+                           const std::vector<Rect>& labels, float most) {
   // The names placed since the last rise are filed first; they only ever come after those filed.
-  for (std::size_t at = mPlacedGrid.size(); at < mPlaced.size(); ++at) mPlacedGrid.add(mPlaced[at]);
+  for (std::size_t at = grid.size(); at < placed; ++at) grid.add(clearOf[at]);
   // A rise that stops past `most` meets nothing that lies wholly higher than its top would stand there: a cell's
   // margin over that leaves out only what it could not meet, whatever the rounding of its steps.
   constexpr float kEndless = std::numeric_limits<float>::infinity();
   const float foot = std::min(area.minY(), area.maxY());
   const float top = most < kEndless ? std::max(area.minY(), area.maxY()) + std::max(most, 0.0f) + kGridCell : kEndless;
   std::vector<std::size_t>& near = scratch().placedNear;
-  mPlacedGrid.near(Rect(area.minX(), foot, area.size.width, top - foot), near);
+  grid.near(Rect(area.minX(), foot, area.size.width, top - foot), near);
   Across& across = scratch().across;
-  across.clear(near.size() + mClearOf.size() - mPlaced.size());
+  across.clear(near.size() + clearOf.size() - placed);
   const auto mayMeet = [&](const Rect& box) { return acrossTheRise(area, box) && box.minY() < top; };
-  for (const std::size_t at : near) across.add(at, mClearOf[at], mayMeet(mClearOf[at]));
+  for (const std::size_t at : near) across.add(at, clearOf[at], mayMeet(clearOf[at]));
   // The heads near the name follow the names placed.
-  for (std::size_t at = mPlaced.size(); at < mClearOf.size(); ++at) across.add(at, mClearOf[at], mayMeet(mClearOf[at]));
+  for (std::size_t at = placed; at < clearOf.size(); ++at) across.add(at, clearOf[at], mayMeet(clearOf[at]));
   return climbClearOf(area, across, labels, most);
 }
 

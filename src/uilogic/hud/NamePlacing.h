@@ -3,8 +3,9 @@
 // What the files of the names placer share: the one frame's placing of the names (NamesPlacer), the name being placed,
 // the lists that a frame works in and the small measures of where names stand. NamePlacer.cpp holds the entry points
 // and the town's placing, NamePlacerMarks.cpp the quest marks, NamePlacerFights.cpp the fight's rules and
-// NamePlacerHeads.cpp the heads that the names keep off. Only those files include it, and it is hidden from other
-// libraries, as it was when one file held it all.
+// NamePlacerHeads.cpp the heads that the names keep off, NamePlacerNear.cpp what a name asks of those near it. Only
+// those files and the test of the rise include it, and it is hidden from other libraries, as it was when one file held
+// it all, but for the rise over a crowd.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,18 @@
 #include "uilogic/hud/BoxGrid.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/OverheadParts.h"
+
+namespace nameplacing {
+
+/// How far `area` rises clear of `clearOf`, as liftClearOf gives with `labels` and `most`, where the first `placed` of
+/// `clearOf` are the names placed so far, filed in that order in `grid` as far as it holds them: the rest of them are
+/// filed first. Of those it asks only the ones that the grid files near the area's columns, from its foot up to where
+/// the rise stops; the others, the heads near the name, it asks all. Left visible, as the grid is, so that it may be
+/// held to liftClearOf on its own.
+float liftClearOfThoseNear(const engine::Rect& area, const std::vector<engine::Rect>& clearOf, std::size_t placed,
+                           BoxGrid& grid, const std::vector<engine::Rect>& labels, float most);
+
+}  // namespace nameplacing
 
 #pragma GCC visibility push(hidden)
 namespace nameplacing {
@@ -359,7 +372,8 @@ class NamesPlacer {
   bool mayRise(const Placing& name, const Rect& area, float& lift, bool exactly = true) const;
   /// How far `area` rises clear of what the name being placed keeps clear of, `mClearOf`, as liftClearOf gives, with
   /// `labels` and `most` as there: of the names placed it asks only those that the grid files near its columns, from
-  /// its foot up to where the rise stops.
+  /// its foot up to where the rise stops. Where `mClearOf` was not set from the present names placed
+  /// (clearOfThePlaced), it asks them all.
   float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const;
   /// The indices, from `from` on in ascending order, of the figures whose bones may reach `area` (mayMeetFigure) and
   /// some more near it. Valid until the next call.
@@ -451,6 +465,11 @@ class NamesPlacer {
   bool inWindow(const Rect& area) const {
     return mWindow.contains(area.origin) && mWindow.contains({area.maxX(), area.maxY()});
   }
+  // What the name being placed rises clear of, from here on: the names placed so far.
+  void clearOfThePlaced() {
+    mClearOf.assign(mPlaced.begin(), mPlaced.end());
+    mPlacedInClearOf = mPlaced.size();
+  }
   bool meets(const Rect& area) const {
     return std::any_of(mClearOf.begin(), mClearOf.end(), [&](const Rect& other) { return other.intersects(area); });
   }
@@ -507,6 +526,7 @@ class NamesPlacer {
   // What the name being placed rises clear of: the names placed so far, all of them first and in their order, as the
   // grid of them that a rise asks holds, and those heads.
   std::vector<Rect>& mClearOf = scratch().clearOf;
+  std::optional<std::size_t> mPlacedInClearOf;  // how many of mPlaced it started with, as last set by clearOfThePlaced
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
   std::vector<std::pair<Rect, std::size_t>>& mShownNames = scratch().shownNames;
   const bool mSeek = mRoom == NameRoom::Seek;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "support/SizeNames.h"
+#include "uilogic/hud/BoxGrid.h"
+#include "uilogic/hud/NamePlacing.h"
+
+using engine::Rect;
+using engine::Size;
+
+namespace {
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+/// What names placed front to back in a crowd leave behind them, in stacks over a band of the window and past its
+/// sides and top: names of a line or of two, each with the room about it and where its letters show, and bodies with
+/// no letters; and heads, of which a name keeps clear of those near it after the names.
+struct Crowd {
+  std::vector<Rect> placed;
+  std::vector<Rect> labels;
+  std::vector<Rect> heads;
+};
+
+Crowd crowdIn(Size window, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto within = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+  Crowd crowd;
+  for (int at = 0; at < 300; ++at) {
+    const bool name = at % 3 != 0;
+    const float height = name ? (at % 7 == 0 ? 60.0f : 30.0f) : within(20, 70);
+    const Rect box(within(-60, window.width), within(120, window.height + 40), within(30, 140), height);
+    crowd.placed.push_back(box);
+    crowd.labels.push_back(name ? Rect(box.minX() + 4, box.minY() + 2, box.size.width - 8, box.size.height - 4)
+                                : Rect());
+  }
+  for (int at = 0; at < 200; ++at) {
+    crowd.heads.emplace_back(within(-30, window.width), within(100, window.height), within(20, 40), within(20, 40));
+  }
+  return crowd;
+}
+
+class NamesRise : public testing::TestWithParam<Size> {};
+
+// The rise that asks the grid for the names placed near it gives what the walk over all of them gives, to the bit, in
+// town, with the room about the names, and in a fight, without; whole, and stopped short past the most it may rise, as
+// the search for room asks it; as the names placed grow, each filed once.
+TEST_P(NamesRise, OverACrowdIsTheRiseOverAllOfIt) {
+  const Size window = GetParam();
+  const Crowd crowd = crowdIn(window, 5);
+  BoxGrid grid;
+  grid.reset(Rect({}, window), nameplacing::kGridCell);
+  std::mt19937 random(7);
+  const auto within = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+  const std::vector<Rect> noLabels;
+  std::vector<Rect> clearOf;
+  std::vector<Rect> labels;
+  int rose = 0;
+  int stopped = 0;
+  for (std::size_t placed = 0; placed <= crowd.placed.size(); placed += 5) {
+    clearOf.assign(crowd.placed.begin(), crowd.placed.begin() + static_cast<std::ptrdiff_t>(placed));
+    const auto heads = crowd.heads.begin() + static_cast<std::ptrdiff_t>(placed % 150);
+    clearOf.insert(clearOf.end(), heads, heads + 50);
+    labels.assign(crowd.labels.begin(), crowd.labels.begin() + static_cast<std::ptrdiff_t>(placed));
+    for (int name = 0; name < 10; ++name) {
+      const Rect area(within(-40, window.width), within(100, window.height), within(40, 140), within(26, 30));
+      for (const float most : {kEndless, 81.0f, 40.0f, 20.0f, 0.0f, -5.0f}) {
+        for (const std::vector<Rect>* const rooms : {&std::as_const(labels), &noLabels}) {
+          const float whole = nameplacing::liftClearOf(area, clearOf, *rooms, most);
+          const float near = nameplacing::liftClearOfThoseNear(area, clearOf, placed, grid, *rooms, most);
+          ASSERT_EQ(near, whole) << "a name at " << area.minX() << "," << area.minY() << " of " << area.size.width
+                                 << " over " << placed << " placed, at most " << most
+                                 << (rooms == &noLabels ? " in a fight" : " in town");
+          rose += whole > 0 ? 1 : 0;
+          stopped += whole > most ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(grid.size(), placed);
+  }
+  // The crowd stacks names high enough that many rises climb, and many stop short.
+  EXPECT_GT(rose, 2000);
+  EXPECT_GT(stopped, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowd, NamesRise, testing::Values(Size{1136, 640}, Size{960, 640}), test::namedBySize);
+
+}  // namespace
