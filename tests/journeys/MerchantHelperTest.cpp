@@ -44,6 +44,7 @@ enum Topic { kDaily = 4, kShops = 5 };
 
 const Journey::Hero kHelped{.name = "Robin", .level = 12};
 constexpr int kWoodsPass = 907;
+constexpr int kSlimeRush = 506601;
 
 HelperUI* helper() { return uiMgr().find<HelperUI>(); }
 DailyAnswer* quiz() { return uiMgr().find<DailyAnswer>(); }
@@ -392,6 +393,17 @@ void openThePassInTheBag(Journey& journey) {
   EXPECT_EQ(uiMgr().find<TicketActivityUI>()->getActivityID(), 51);
 }
 
+/// From the town through the pass in the bag into Slime Rush, the pass spent on the way in.
+void enterSlimeRushByThePass(Journey& journey) {
+  openThePassInTheBag(journey);
+  if (testing::Test::HasFatalFailure()) return;
+  press(journey, "onCopyTouchUpInside", kSlimeRush);
+  press(journey, "onMenuItemGotoCopyClicked");
+  journey.waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; },
+                    "Slime Rush");
+  EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+}
+
 TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{kWoodsPass, 2}}); });
   enterTown();
@@ -406,7 +418,6 @@ TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
 // opens, hold a Woods Pass, which the bag leads to the woods, and Slime Rush is entered with it.
 TEST_F(Journey, MerchantTicketFoundInTheRaidersPapersEntersSlimeRush) {
   constexpr int kRaiderCamp = 111;
-  constexpr int kSlimeRush = 506601;
   addCharacter({.level = 6}, [](practice::Character& character) {
     for (int quest = 101; quest < kRaiderCamp; ++quest) character.saved["quests"]["finished"].append(quest);
     character.saved["quests"]["doing"][std::to_string(kRaiderCamp)].append(1);  // the camp is won
@@ -429,7 +440,6 @@ TEST_F(Journey, MerchantTicketFoundInTheRaidersPapersEntersSlimeRush) {
 // fought, and a hero who spent the raiders' pass goes into Slime Rush again with it.
 TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain) {
   constexpr int kThornbriarGate = 503007;
-  constexpr int kSlimeRush = 506601;
   addCharacter({.level = 6}, [](practice::Character& character) {
     for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
     character.saved["lastCopy"] = kThornbriarGate;
@@ -455,26 +465,15 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() == nullptr; }, "the town");
 
-  openThePassInTheBag(*this);
-  ASSERT_FALSE(HasFatalFailure());
-  press(*this, "onCopyTouchUpInside", kSlimeRush);
-  press(*this, "onMenuItemGotoCopyClicked");
-  waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
-  EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+  enterSlimeRushByThePass(*this);
 }
 
 // A hero made at a level past Raider Camp by the server's start option holds the pass that its papers gave, and goes
 // from his bag into Slime Rush as one who played there does.
 TEST_F(Journey, MerchantTicketOfAHeroMadeAtALevelEntersSlimeRush) {
-  constexpr int kSlimeRush = 506601;
   test::playIntoTownAHeroMadeAt(*this, 12);
   test::putAwayAnnouncements(*this);
-  openThePassInTheBag(*this);
-  ASSERT_FALSE(HasFatalFailure());
-  press(*this, "onCopyTouchUpInside", kSlimeRush);
-  press(*this, "onMenuItemGotoCopyClicked");
-  waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; }, "Slime Rush");
-  EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+  enterSlimeRushByThePass(*this);
 }
 
 }  // namespace
