@@ -381,11 +381,11 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   waitForAnswers();
   EXPECT_EQ(targetHp(), "0/1600");
 
-  // The boss gets away: the result shows the lose picture without a text, and the fight is lost.
+  // The boss gets away: the result shows the lose picture and why, and the fight is lost.
   server().push(notify_boss_fail{});
   waitUntil([] { return result() != nullptr; }, "the result panel");
   EXPECT_EQ(Game::getState(), GameState::Lost);
-  EXPECT_EQ(result()->resultText(), "");
+  EXPECT_EQ(result()->resultText(), "Time ran out, and the world boss got away.");
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
 }
@@ -951,6 +951,9 @@ TEST_F(Journey, WorldBossGetsAwayAsItsHoursEnd) {
   waitUntil([&] { return result() != nullptr || Clock::now() > hoursEnd + kTold; }, "the hall's hours to end", 180);
   ASSERT_NE(result(), nullptr) << "the fight went on past 20:30, to " << Clock::now() - hoursEnd << " s after";
   EXPECT_EQ(Game::getState(), GameState::Lost);
+  stage().savePng("worldboss/got-away.png");
+  EXPECT_EQ(result()->resultText(), "Time ran out, and the world boss got away.");
+  EXPECT_THAT(test::textFitFindings(*result(), "WorldBossResultUI", {}), IsEmpty());
   EXPECT_GE(Clock::now(), hoursEnd) << "the boss got away before the hours ended";
   EXPECT_GT(boss().mBossHp, 0);
 }
