@@ -114,6 +114,12 @@ void fightInTheHallAt(Journey& journey, int hour, int minute, int level) {
 
 std::string targetHp() { return test::findByTags<engine::Label>(*FightingUI::current(), {1200, 1202})->getString(); }
 
+/// The boss's life as its bar reads it.
+int bossLife() {
+  const std::string shown = targetHp();
+  return std::stoi(shown.substr(0, shown.find('/')));
+}
+
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 
 ack_enter_boss_scene openHall(int secondsUntilBoss) {
@@ -375,11 +381,11 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   waitForAnswers();
   EXPECT_EQ(targetHp(), "0/1600");
 
-  // The boss gets away: the result shows the lose picture without a text, and the fight is lost.
+  // The boss gets away: the result shows the lose picture and why, and the fight is lost.
   server().push(notify_boss_fail{});
   waitUntil([] { return result() != nullptr; }, "the result panel");
   EXPECT_EQ(Game::getState(), GameState::Lost);
-  EXPECT_EQ(result()->resultText(), "");
+  EXPECT_EQ(result()->resultText(), "Time ran out, and the world boss got away.");
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
 }
@@ -909,6 +915,33 @@ TEST_F(Journey, WorldBossHelpersStandWhileTheirDamageClimbs) {
   EXPECT_GT(placeInRanking("Garrick"), 0);
 }
 
+// The boss's bar follows the server's count alone: while the practice world's two heroes strike it and the hero
+// stands apart, the life it reads only falls, in either window; the heroes' blows in this hall are shown, and the
+// server counts them.
+class WorldBossBar : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(WorldBossBar, OnlyFallsWhileTheOthersStrike) {
+  setWindowSize(GetParam());
+  fightInTheHallAt(*this, 20, 0, 30);
+  constexpr float kLooked = 40;  // seconds; the bar sprang back within a few
+  constexpr float kStep = 0.35f;
+  int last = bossLife();
+  const int first = last;
+  std::string fault;
+  for (float at = 0; at < kLooked && result() == nullptr && fault.empty(); at += kStep) {
+    stage().run(kStep);
+    const int now = bossLife();
+    if (now > last) fault = fmt::format("the bar rose from {} to {} {:.1f} s into the fight", last, now, at + kStep);
+    last = now;
+  }
+  if (!fault.empty()) stage().savePng(fmt::format("worldboss/bar-rose-{}.png", GetParam().width));
+  EXPECT_EQ(fault, "");
+  EXPECT_LT(last, first) << "the boss lost no life to the others' blows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorldBossBar, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
 // A hero who comes two minutes before the hall's hours end fights until they end, not the fight's whole five minutes:
 // at 20:30 the boss gets away and the fight is lost.
 TEST_F(Journey, WorldBossGetsAwayAsItsHoursEnd) {
@@ -918,6 +951,9 @@ TEST_F(Journey, WorldBossGetsAwayAsItsHoursEnd) {
   waitUntil([&] { return result() != nullptr || Clock::now() > hoursEnd + kTold; }, "the hall's hours to end", 180);
   ASSERT_NE(result(), nullptr) << "the fight went on past 20:30, to " << Clock::now() - hoursEnd << " s after";
   EXPECT_EQ(Game::getState(), GameState::Lost);
+  stage().savePng("worldboss/got-away.png");
+  EXPECT_EQ(result()->resultText(), "Time ran out, and the world boss got away.");
+  EXPECT_THAT(test::textFitFindings(*result(), "WorldBossResultUI", {}), IsEmpty());
   EXPECT_GE(Clock::now(), hoursEnd) << "the boss got away before the hours ended";
   EXPECT_GT(boss().mBossHp, 0);
 }
@@ -967,10 +1003,15 @@ TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
   }
   ASSERT_NE(attack, nullptr) << "the attack button";
   float fought = 0;
+  int life = bossLife();
+  std::string rose;
   for (; fought < kFought && standing(); fought += 0.4f) {
     stage().tap(*attack);
     stage().run(0.4f);
+    if (bossLife() > life && rose.empty()) rose = fmt::format("from {} to {}, {:.1f} s in", life, bossLife(), fought);
+    life = bossLife();
   }
+  EXPECT_EQ(rose, "") << "the boss's bar rose as the hero struck it";
   waitForAnswers();
   stage().savePng(fmt::format("worldboss/comer-{}.png", GetParam().width));
   EXPECT_TRUE(standing()) << "the boss fell " << fought << " s after the hero reached it";

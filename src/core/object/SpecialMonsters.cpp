@@ -11,7 +11,12 @@
 #include "hooks/ModeEvents.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
-  LivingObject::damage(amount, attacker, raiseEvents);
+  // The boss's life is the server's count. Only the blows that this game reports to it, the hero's and his pet's, take
+  // it here ahead of the count; the hall's other figures fight for show, as the server counts their players' blows
+  // from their own games, and would dip the bar under the count until its next figure set it back.
+  if (!attacker || attacker->isMainRole() || attacker->isMainRolesPet()) {
+    LivingObject::damage(amount, attacker, raiseEvents);
+  }
   showHp();
 }
 

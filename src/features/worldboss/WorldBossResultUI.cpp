@@ -68,6 +68,7 @@ enum TextId {
   kTextChallenge = 60018,
   kTextFamousAwards = 66164,
   kTextToTheHall = 76070,
+  kTextWorldBossGotAway = 76140,
 };
 
 constexpr int kDepth = 257;
@@ -224,7 +225,8 @@ std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).
 void WorldBossResultUI::showWin() { sprite(kPanel, kPicture).setImage("BattleAcounts_Win.png"); }
 
 void WorldBossResultUI::setShowContent(bool win, const std::string& text) {
-  if (!win) return;
+  // A world boss that did not fall got away: the fight's time, or the hall's hours, ran out.
+  if (!win) return label(kPanel, kText).setString(localText(kTextWorldBossGotAway));
   showWin();
   label(kPanel, kText).setString(localText(kTextWorldBossWon, text));
 }
