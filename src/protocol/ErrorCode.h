@@ -33,3 +33,13 @@ struct ErrorCode {
     NotNow = 677,
   };
 };
+
+/// The refusals for money of the answers that sell energy, more entries or resets. Each of those answers shows texts
+/// of its own for its codes, and numbers its others itself; elsewhere 15 is `ErrorCode::TooLittleGold` and too few
+/// diamonds is `ErrorCode::TooFewDiamonds`.
+struct PurchaseError {
+  enum Code : int {
+    TooLittleGold = 14,
+    TooFewDiamonds = 15,
+  };
+};

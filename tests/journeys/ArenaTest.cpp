@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "config/role/ItemCfg.h"
 #include "core/World.h"
 #include "core/object/NumberEffects.h"
@@ -337,6 +338,25 @@ TEST_F(Journey, ArenaRefusalsTellWhyAndLoseNothing) {
   waitForText("You do not have enough diamonds for that.");
   EXPECT_EQ(Game::mMainRole->getPvpBuyTimes(), 0);
   EXPECT_EQ(ladderText({1200, 1201}), "10");
+}
+
+// The end of a cool-down whose diamonds were spent elsewhere while its dialog asked: the server's refusal names
+// diamonds, not gold, and the cool-down runs on.
+TEST_F(Journey, ArenaCoolDownRefusedForDiamondsNamesDiamonds) {
+  addCharacter(levelTen());
+  enterTown();
+  server().withSession(
+      [](Session& session) { session.character().saved["arena"]["coolUntil"] = static_cast<int>(Clock::now()) + 65; });
+  openLadder(*this);
+  waitForAnswers();
+  ASSERT_FALSE(ladder()->canChallenge()) << "the cool-down that the server holds";
+  press(*this, "onMenuItemCoolingClicked");
+  ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI")) << "the client's count of diamonds pays it";
+  server().withSession([](Session& session) { session.character().rmb = 0; });
+  tapText("OK");
+  waitForText("You do not have enough diamonds.");
+  EXPECT_FALSE(shows("gold"));
+  EXPECT_FALSE(ladder()->canChallenge());
 }
 
 TEST_F(Journey, ArenaLadderTakesOddListsNamesAndRows) {

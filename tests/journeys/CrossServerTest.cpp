@@ -138,6 +138,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   press(*this, "onMenuItemCrossServiceBuyTimesClicked");
   EXPECT_THAT(server().received<req_buy_crossservicewartimes>(),
               ElementsAre(Field(&req_buy_crossservicewartimes::count, 1)));
+  EXPECT_TRUE(shows("Challenges bought for Diamonds 20"));
   EXPECT_EQ(warText({kWar, kLadder, 1200, 1201}), "10");
   EXPECT_EQ(Game::mMainRole->getCrossServiceWarBuyTimes(), 1);
 
@@ -293,6 +294,33 @@ TEST_F(Journey, CrossServerWarRefusalsTellWhyAndLoseNothing) {
   press(*this, "onMenuItemCommonWorshipClick");
   EXPECT_TRUE(shows("You have no worships of that kind left today."));
   EXPECT_EQ(server().received<req_worship_info>().size(), infos + 1);
+}
+
+// The server's refusals for diamonds name diamonds, not gold: the end of a cool-down whose diamonds were spent
+// elsewhere while its dialog asked, and challenges bought for more diamonds than are left.
+TEST_F(Journey, CrossServerWarRefusalsForDiamondsNameDiamonds) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().withSession([](Session& session) {
+    session.character().saved["crosswar"]["coolUntil"] = static_cast<int>(Clock::now()) + 61;
+  });
+  openWar(*this);
+  ASSERT_FALSE(warScreen()->mCanChallenge) << "the cool-down that the server holds";
+  press(*this, "onMenuItemRemoveCDClicked");
+  ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI")) << "the client's count of diamonds pays it";
+  server().withSession([](Session& session) { session.character().rmb = 0; });
+  tapText("OK");
+  waitForText("You do not have enough diamonds.");
+  EXPECT_FALSE(shows("gold"));
+  EXPECT_FALSE(warScreen()->mCanChallenge);
+
+  stage().run(2.5f);  // the tip goes
+  press(*this, "onMenuItemCrossServiceAddNumClicked");
+  press(*this, "onMenuItemCrossServiceBuyTimesClicked");
+  waitForText("Not enough diamonds.");
+  EXPECT_FALSE(shows("gold"));
+  EXPECT_EQ(Game::mMainRole->getCrossServiceWarBuyTimes(), 0);
+  EXPECT_EQ(warText({kWar, kLadder, 1200, 1201}), "10");
 }
 
 TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {

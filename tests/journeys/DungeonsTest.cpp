@@ -407,6 +407,22 @@ TEST_F(Journey, DungeonsResetTappedAgainWhileItsAnswerComesAsksOnce) {
   EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
 }
 
+// A reset whose diamonds were spent elsewhere while its dialog asked: the server's refusal names diamonds, not gold,
+// and the dungeon stays cleared.
+TEST_F(Journey, DungeonsResetRefusedForDiamondsNamesDiamonds) {
+  addCharacter(hero(), clearedTheOldMineToday(2));
+  enterTown();
+  openDungeons(*this);
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  ASSERT_TRUE(shows("Reset 1 floor for 10 diamonds? Resets left today: 1."));
+  server().withSession([](practice::Session& session) { session.character().rmb = 5; });
+  tapText("OK");
+  waitForText("You do not have enough diamonds.");
+  EXPECT_FALSE(shows("gold"));
+  EXPECT_EQ(controlOfTheOldMine(), "Reset");
+  server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 5); });
+}
+
 namespace {
 
 engine::MenuItem& startOfTheOldMine() {

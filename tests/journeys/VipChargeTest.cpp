@@ -507,6 +507,27 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   EXPECT_EQ(activities().groupBuys().at(1).bought, 1);
 }
 
+// An offer whose diamonds were spent elsewhere while its dialog asked: the server's refusal names diamonds, not gold,
+// and nothing is bought.
+TEST_F(Journey, VipOffersGroupBuyRefusedForDiamondsNamesDiamonds) {
+  enterTown();
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  tapHandler("onMenuItemNextClicked");
+  const int before = rmb();
+  tapHandler("onMenuItemGroupBuyingClicked", 2);
+  ASSERT_TRUE(shows("Diamonds: 60")) << "the dialog's price, which the client's count of diamonds pays";
+  server().withSession([](Session& session) { session.character().rmb = 30; });
+  press(*this, "onSureBuyGroupItemClicked");
+  waitForText("You do not have enough diamonds.");
+  EXPECT_FALSE(shows("gold"));
+  EXPECT_EQ(rmb(), before);
+  EXPECT_TRUE(shows("Buyers: 7"));
+  EXPECT_EQ(activities().groupBuys().at(1).bought, 0);
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().rmb, 30); });
+}
+
 class VipOffersGroupBuyPages : public Journey, public WithParamInterface<engine::Size> {};
 
 // The offer's figures stand clear of its icon, the arrows and the tab column keep off the frames, and the buy dialog

@@ -29,6 +29,7 @@
 #include "hooks/RoleEvents.h"
 #include "hooks/RoleHudEvents.h"
 #include "platform/AndroidPlatFormManage.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
@@ -103,7 +104,11 @@ void hander_notify_syn_fat(const notify_syn_fat& notice) {
 
 void hander_ack_buy_fat(const ack_buy_fat& answer) {
   enum Text { kTextNoneLeft = 40801, kTextFull, kTextNoGold, kTextNoRmb, kTextBought };
-  if (tipIfError(answer.errorCode, {{51, kTextNoneLeft}, {82, kTextFull}, {14, kTextNoGold}, {15, kTextNoRmb}})) return;
+  if (tipIfError(answer.errorCode, {{51, kTextNoneLeft},
+                                    {82, kTextFull},
+                                    {PurchaseError::TooLittleGold, kTextNoGold},
+                                    {PurchaseError::TooFewDiamonds, kTextNoRmb}}))
+    return;
   successTip(kTextBought, answer.cost, BuyCfg::costTypeToMoneyName(answer.costType));
   role().setFatBuyTimes(answer.boughtTimes);
   events::publish(EnergyBought{});

@@ -20,6 +20,7 @@
 #include "features/quest/Quest.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -48,7 +49,7 @@ enum Text {
   kTextAwardClaimed = 72430,
 };
 
-enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
+enum PurchaseRefusal { kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
 enum Kind { kOpponentsOnly = 0, kEverything = 1 };
 
@@ -388,8 +389,8 @@ void hander_ack_pvp_point_exchange(const ack_pvp_point_exchange& answer) { arena
 void hander_ack_buy_pvptimes(const ack_buy_pvptimes& answer) {
   if (tipIfError(answer.errorCode, {{kNoPurchasesLeft, kTextNoPurchasesLeft},
                                     {kVipTooLow, kTextVipTooLow},
-                                    {kTooLittleGold, kTextTooLittleGold},
-                                    {kTooFewDiamonds, kTextTooFewDiamonds}})) {
+                                    {PurchaseError::TooLittleGold, kTextTooLittleGold},
+                                    {PurchaseError::TooFewDiamonds, kTextTooFewDiamonds}})) {
     return;
   }
   successTip(localText(kTextChallengeBought) +

@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/shop/BuyCfg.h"
 #include "core/World.h"
+#include "protocol/ErrorCode.h"
 #include "uilogic/Tips.h"
 
 namespace {
@@ -17,15 +18,15 @@ enum Text {
   kTextTooLittleGold = 40808,
   kTextTooFewDiamonds = 40809
 };
-enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
+enum Refusal { kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
 }  // namespace
 
 bool tellEntryPurchase(int errorCode, int costType, int cost, int boughtText) {
   constexpr ErrorText kRefusals[] = {{kNoPurchasesLeft, kTextNoPurchasesLeft},
                                      {kVipTooLow, kTextVipTooLow},
-                                     {kTooLittleGold, kTextTooLittleGold},
-                                     {kTooFewDiamonds, kTextTooFewDiamonds}};
+                                     {PurchaseError::TooLittleGold, kTextTooLittleGold},
+                                     {PurchaseError::TooFewDiamonds, kTextTooFewDiamonds}};
   if (errorCode != 0) {
     const auto* listed = std::find_if(std::begin(kRefusals), std::end(kRefusals),
                                       [errorCode](const ErrorText& refusal) { return refusal.code == errorCode; });

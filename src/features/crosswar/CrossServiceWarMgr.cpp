@@ -16,6 +16,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/copy/Copy.h"
 #include "features/crosswar/CrossServiceWarEvents.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossWar.h"
@@ -44,6 +45,8 @@ enum Text {
   kTextTooFewDiamonds = 68140,
   kTextWorshippedAlready = 68161,
   kTextNotOpen = 68157,
+  kTextFightsBought = 68125,
+  kTextWorshipsBought = 68126,
 };
 
 enum Error {
@@ -379,8 +382,11 @@ void hander_notify_syn_cspvptimes(const notify_syn_cspvptimes& notice) {
   events::publish(CrossWarArenaFights{notice.times});
 }
 
+// The war's purchases answer as a copy's entries do: their refusals for money are told in the copies' texts, the
+// diamonds' too, never in the shared gold text of the same number.
 void hander_ack_buy_crossservicewartimes(const ack_buy_crossservicewartimes& answer) {
-  if (tipIfError(answer.errorCode)) return;
+  if (answer.errorCode == kWarNotOpen) return failTip(kTextNotOpen);
+  if (!tellEntryPurchase(answer.errorCode, answer.costType, answer.cost, kTextFightsBought)) return;
   if (World::mMainRole) {
     World::mMainRole->setCrossServiceWarBuyTimes(answer.boughtTimes);
     World::mMainRole->setCrossServiceWarTimes(answer.timesLeft);
@@ -389,7 +395,7 @@ void hander_ack_buy_crossservicewartimes(const ack_buy_crossservicewartimes& ans
 }
 
 void hander_ack_buy_crossservicewarworshiptimes(const ack_buy_crossservicewarworshiptimes& answer) {
-  if (tipIfError(answer.errorCode)) return;
+  if (!tellEntryPurchase(answer.errorCode, answer.costType, answer.cost, kTextWorshipsBought)) return;
   if (World::mMainRole) World::mMainRole->setCrossServiceWarWorshipBuyTimes(answer.boughtTimes);
 }
 

@@ -17,6 +17,7 @@
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -154,8 +155,10 @@ void hander_ack_begin_pet_dunge(const ack_begin_pet_dunge& answer) {
 
 /// Only a code of 0 is a reset bought; the chooser then shows the copy without its cleared stamp.
 void hander_ack_teamcopy_reset(const ack_teamcopy_reset& answer) {
-  if (tipIfError(answer.errorCode,
-                 {{51, kTextNotFought}, {82, kTextVipTooLow}, {14, kTextNoGold}, {15, kTextNoDiamonds}})) {
+  if (tipIfError(answer.errorCode, {{51, kTextNotFought},
+                                    {82, kTextVipTooLow},
+                                    {PurchaseError::TooLittleGold, kTextNoGold},
+                                    {PurchaseError::TooFewDiamonds, kTextNoDiamonds}})) {
     return;
   }
   successTip(kTextReset);

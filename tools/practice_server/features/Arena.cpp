@@ -22,6 +22,7 @@
 #include "practice_server/features/Ladders.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Property.h"
 
@@ -35,7 +36,6 @@ enum Error {
   kNoChallengesLeft = 33,
   kCoolingDown = 34,
   kNotCooling = 35,
-  kTooFewDiamonds = 15,
   kTooFewPoints = 37,
   kNoSuchGoods = 38,
   kNothingToClaim = 39,
@@ -284,7 +284,7 @@ void buyTimes(Session& session, const req_buy_pvptimes&) {
   if (!vip || bought >= vip->pvpbuytimes) {
     answer.errorCode = kNoMorePurchases;
   } else if (character.rmb < cost) {
-    answer.errorCode = kTooFewDiamonds;
+    answer.errorCode = PurchaseError::TooFewDiamonds;
   } else {
     giveRmb(session, -cost);
     saved["bought"] = bought + 1;
@@ -305,7 +305,7 @@ void endCoolDown(Session& session, const req_fresh_pvp_immediately&) {
   if (left == 0) {
     answer.errorCode = kNotCooling;
   } else if (character.rmb < price) {
-    answer.errorCode = kTooFewDiamonds;
+    answer.errorCode = ErrorCode::TooFewDiamonds;
   } else {
     giveRmb(session, -price);
     saved["coolUntil"] = 0;

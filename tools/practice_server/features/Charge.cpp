@@ -20,6 +20,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
 #include "protocol/messages/Link.h"
@@ -366,7 +367,7 @@ void claimOneRecharge(Session& session, const req_once_recharge_get_award& reque
 // The group buy: the offers of the table, with the buyers that the server has counted.
 
 constexpr int kStartBuyers = 7;
-enum BuyError { kNoSuchOffer = 1, kTooFewDiamonds = 15, kBoughtAlready = 2 };
+enum BuyError { kNoSuchOffer = 1, kBoughtAlready = 2 };
 
 obj_group_buy offerOf(Character& character, const GroupBuyCfgDef& row) {
   const Json::Value& bought = character.saved["groupBuy"][std::to_string(row.index)];
@@ -394,7 +395,7 @@ void buyGroupOffer(Session& session, const req_buy_item& request) {
   } else if (character.saved["groupBuy"][std::to_string(row->index)].asInt() > 0) {
     answer.errorCode = kBoughtAlready;
   } else if (character.rmb < row->cost) {
-    answer.errorCode = kTooFewDiamonds;
+    answer.errorCode = ErrorCode::TooFewDiamonds;
   } else if (!giveItems(session, {ItemGroup(row->itemid, row->itemNum)})) {
     answer.errorCode = kBagFull;
   } else {

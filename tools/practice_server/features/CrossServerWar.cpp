@@ -25,6 +25,7 @@
 #include "practice_server/features/Ladders.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -39,7 +40,6 @@ enum Error {
   kCoolingDown = 34,
   kLevelTooLow = 35,
   kNotCooling = 35,
-  kTooFewDiamonds = 15,
   kNoWorshipLeft = 2,
   kWorshipTooFewDiamonds = 14,
   kNotOpen = 38,
@@ -291,7 +291,7 @@ void endCoolDown(Session& session, const req_fresh_cspvp_immediately&) {
   if (left == 0) {
     answer.errorCode = kNotCooling;
   } else if (character.rmb < price) {
-    answer.errorCode = kTooFewDiamonds;
+    answer.errorCode = ErrorCode::TooFewDiamonds;
   } else {
     giveRmb(session, -price);
     saved["coolUntil"] = 0;

@@ -31,7 +31,7 @@
 namespace practice {
 namespace {
 
-enum Error { kNoDiamonds = 15, kNoEntriesLeft = 44 };
+enum Error { kNoEntriesLeft = 44 };
 constexpr int kEntriesPerDay = 3;
 
 /// The defence under way; level 0 for none.
@@ -280,7 +280,7 @@ void resetDungeon(Session& session, const req_dungcopy_reset& request) {
   if (!row || !vip || state.resetCount >= vip->dungresettimes || price < 0 || state.level == 0) {
     answer.errorCode = ErrorCode::Refused;
   } else if (character.rmb < price) {
-    answer.errorCode = kNoDiamonds;
+    answer.errorCode = ErrorCode::TooFewDiamonds;
   }
   if (answer.errorCode != 0) return session.send(answer);
 

@@ -304,7 +304,7 @@ void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
 
 /// A team copy fought today opens again, for the price of the day's next reset, as often as the VIP level allows.
 void resetTeamCopy(Session& session, const req_teamcopy_reset& request) {
-  enum Refusal { kNotFought = 51, kVipTooLow = 82, kNoDiamonds = 15 };
+  enum Refusal { kNotFought = 51, kVipTooLow = 82 };
   Character& character = session.character();
   Json::Value& saved = savedOf(character)["teamCopies"];
   const int used = saved["resets"].asInt();
@@ -318,7 +318,7 @@ void resetTeamCopy(Session& session, const req_teamcopy_reset& request) {
   } else if (used >= (vip ? vip->teamcopybuytimes : 0)) {
     answer.errorCode = kVipTooLow;
   } else if (price == BuyCfg::kNotForSale || character.rmb < price) {
-    answer.errorCode = kNoDiamonds;
+    answer.errorCode = PurchaseError::TooFewDiamonds;
   }
   if (answer.errorCode != 0) return session.send(answer);
   giveRmb(session, -price);

@@ -23,6 +23,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Wings.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Session.h"
@@ -30,8 +31,6 @@
 namespace practice {
 namespace {
 
-constexpr int kTooLittleGold = 14;
-constexpr int kTooLittleRmb = 15;
 constexpr int kNoPurchaseLeft = 51;
 constexpr int kEnergyFull = 82;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
@@ -95,7 +94,7 @@ void buyEnergy(Session& session, const req_buy_fat&) {
   answer.cost = BuyCfg::getCost(BuyType::Energy, energyPurchasesOf(character), answer.costType);
   const bool inRmb = answer.costType == kCostRmb;
   if (answer.cost > (inRmb ? character.rmb : character.gold)) {
-    return session.answer<ack_buy_fat>(inRmb ? kTooLittleRmb : kTooLittleGold);
+    return session.answer<ack_buy_fat>(inRmb ? PurchaseError::TooFewDiamonds : PurchaseError::TooLittleGold);
   }
 
   answer.boughtTimes = energyPurchasesOf(character) + 1;

@@ -7,11 +7,12 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 
 namespace practice {
 namespace {
 
-enum PurchaseError { kTooFewDiamonds = 15, kNoPurchasesLeft = 51 };
+constexpr int kNoPurchasesLeft = 51;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ EntryPurchase buyEntries(Session& session, Json::Value& saved, int count, int li
   }
   for (int i = 0; i < count; ++i) purchase.cost += BuyCfg::getCost(kind, made + i, purchase.costType);
   if (session.character().rmb < purchase.cost) {
-    purchase.errorCode = kTooFewDiamonds;
+    purchase.errorCode = PurchaseError::TooFewDiamonds;
     return purchase;
   }
   giveRmb(session, -purchase.cost);
