@@ -465,6 +465,27 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   waitForText("You have too few items to exchange.");
 }
 
+// A print bought with no room left in the bag: the server's refusal says that the bag is full, and the points stay.
+TEST_F(Journey, MerchantPrintRefusedForAFullBagSaysSo) {
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) {
+    std::vector<ItemGroup> stacks(60, ItemGroup(102, 1));  // every grid that a new bag opens
+    stacks.front() = ItemGroup(kRing, 1);                  // the piece that wants the print
+    practice::fillBag(character, stacks);
+  });
+  enterTown();
+  openShop(*this);
+  press(*this, "onMenuItemExchangeNextQuaClicked");
+  ASSERT_EQ(test::textAt(*shop(), {6000, 6001}), "120");
+  tapText("Ring Print");
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the print's dialog");
+  tapText("Buy");
+  waitForText("Your bag is full.");
+  EXPECT_FALSE(shows("too few items"));
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*shop(), {6000, 6001}), "120");
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRingPrint), 0);
+}
+
 class MerchantAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
 // A single page shows no arrows, which would turn nowhere; a name keeps clear of the corner that says how much is off;

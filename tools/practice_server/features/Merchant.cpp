@@ -15,6 +15,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Merchant.h"
 
 namespace practice {
@@ -24,7 +25,7 @@ namespace {
 enum ListError { kListClosed = 2 };
 enum RefreshError { kTooFewToRefresh = 2 };
 enum BuyError { kGoodsGone = 1, kTooFewDiamonds = 2, kTooLittleGold = 3, kBagFull = 4, kSoldOut = 8, kOfferEnded = 9 };
-enum ExchangeError { kTooFewItems = 1, kExchangeBagFull = 2, kWrongLevel = 3, kNoExchange = 4, kNoneLeft = 5 };
+enum ExchangeError { kExchangeBagFull = 1, kTooFewItems = 2, kWrongLevel = 3, kNoExchange = 4, kNoneLeft = 5 };
 enum PriceKind { kDiamonds = 1, kGold = 2 };
 enum PrintError { kNotAPrint = 540, kTooFewPoints = 541 };
 
@@ -300,7 +301,7 @@ void buyPrint(Session& session, const req_buyMysterious_printbuy_buyprint& reque
   } else if (points < price) {
     answer.errorCode = kTooFewPoints;
   } else if (!giveItems(session, {{request.printId, 1}})) {
-    answer.errorCode = 17;
+    answer.errorCode = ErrorCode::BagFull;  // told in the print shop's own text
   } else {
     answer.printPoints = points - price;
     merchantOf(character)["printPoints"] = answer.printPoints;
