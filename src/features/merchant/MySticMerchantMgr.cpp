@@ -16,6 +16,7 @@
 #include "features/merchant/MySticMerchantEvents.h"
 #include "features/merchant/MySticMerchantUI.h"
 #include "hooks/Events.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Merchant.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -42,7 +43,7 @@ constexpr ErrorText kBuyRefusals[] = {{1, 20308}, {2, 20309}, {3, 20310}, {4, 20
                                       {6, 20314}, {7, 20313}, {8, 66192}, {9, 66193}, {11, 20315}};
 constexpr ErrorText kExchangeRefusals[] = {{1, 66109}, {2, 66110}, {3, 66111}, {4, 66112},
                                            {5, 66192}, {6, 66193}, {7, 66113}};
-constexpr ErrorText kPrintRefusals[] = {{17, 66109}, {539, 68393}, {540, 68391}, {541, 68392}};
+constexpr ErrorText kPrintRefusals[] = {{ErrorCode::BagFull, 66109}, {539, 68393}, {540, 68391}, {541, 68392}};
 
 constexpr int kEveryJob = 6;
 constexpr int kBothSexes = 2;

@@ -8,12 +8,11 @@
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Mail.h"
 
 namespace practice {
 namespace {
-
-enum Error { kBagFull = 17, kNoSuchMail = 140, kNothingAttached = 141 };
 
 /// Newest first.
 Json::Value& mailsOf(Character& character) { return character.saved["mail"]["inbox"]; }
@@ -58,7 +57,7 @@ void readMail(Session& session, const req_get_mail& request) {
   Json::Value* mail = findMail(session, request.mailId);
   ack_get_mail answer;
   answer.mailId = request.mailId;
-  answer.errorCode = mail ? 0 : kNoSuchMail;
+  answer.errorCode = mail ? 0 : ErrorCode::MailGone;
   if (mail) {
     (*mail)["read"] = true;
     answer.body = (*mail)["body"].asString();
@@ -71,7 +70,7 @@ void deleteMail(Session& session, const req_delete_mail& request) {
   Json::Value& mails = mailsOf(session.character());
   ack_delete_mail answer;
   answer.mailId = request.mailId;
-  answer.errorCode = kNoSuchMail;
+  answer.errorCode = ErrorCode::MailGone;
   for (Json::ArrayIndex index = 0; index < mails.size(); ++index) {
     if (mails[index]["id"].asString() != request.mailId) continue;
     Json::Value removed;
@@ -85,10 +84,10 @@ void deleteMail(Session& session, const req_delete_mail& request) {
 /// Gives what the mail holds, whatever the request says it does. The result is an error code.
 int giveAttachment(Session& session, const std::string& id) {
   Json::Value* mail = findMail(session, id);
-  if (!mail) return kNoSuchMail;
+  if (!mail) return ErrorCode::MailGone;
   const std::string reward = (*mail)["attachment"].asString();
-  if (reward.empty()) return kNothingAttached;
-  if (!giveReward(session, reward)) return kBagFull;
+  if (reward.empty()) return ErrorCode::NothingToCollect;
+  if (!giveReward(session, reward)) return ErrorCode::BagFull;
   (*mail)["attachment"] = "";
   (*mail)["read"] = true;
   return 0;

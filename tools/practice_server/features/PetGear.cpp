@@ -21,6 +21,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Pets.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 enum Error { kRefused = 1, kEvolutionRefused = 230 };
 enum TotemError { kTotemNoMaterials = 1, kTotemAtTop = 2, kTotemUnknown = 4 };
-enum EquipError { kEquipBagFull = 17, kEquipCannot = 482, kEquipAtTop = 483, kEquipNoIron = 485 };
+enum EquipError { kEquipCannot = 482, kEquipAtTop = 483, kEquipNoIron = 485 };
 constexpr int kPetEquipType = 30;
 constexpr int kBagGrids = 32;  // two pages of sixteen
 constexpr int kSlots = 6;
@@ -322,7 +323,7 @@ void takeOff(Session& session, const req_petEquip_unload& request) {
     if (!isPiece(slot)) {
       answer.errorCode = kRefused;
     } else if (free == bag.end()) {
-      answer.errorCode = kEquipBagFull;
+      answer.errorCode = ErrorCode::BagFull;
     } else {
       const auto index = static_cast<int>(free - bag.begin());
       std::swap(slot, bag[index]);

@@ -12,13 +12,13 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/VientianeTower.h"
 
 namespace practice {
 namespace {
 
-// No climbs left shares its code, and so its tip, with the copies' entries that a day has used up.
-enum Error { kNoSuchTower = 1, kAllPassed = 2, kNoClimb = 4, kNoClimbsLeft = 101 };
+enum Error { kNoSuchTower = 1, kAllPassed = 2, kNoClimb = 4 };
 
 constexpr int kClimbsADay = 5;
 constexpr int kFloorAwardItem = 103;
@@ -69,7 +69,7 @@ void enter(Session& session, const req_enter_vientianeTower_copy& request) {
   } else if (passed(character, request.difficulty) >= row->max_layer) {
     answer.errorCode = kAllPassed;
   } else if (climbsLeft(character) <= 0) {
-    answer.errorCode = kNoClimbsLeft;
+    answer.errorCode = ErrorCode::NoEntriesLeft;  // the tip of the copies' entries that a day has used up
   }
   if (answer.errorCode != 0) return session.send(answer);
   savedOf(character)["climbsLeft"] = climbsLeft(character) - 1;

@@ -19,6 +19,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
@@ -35,7 +36,7 @@ Json::Value& welfareOf(Character& character) { return character.saved["welfare"]
 constexpr int kLoginAwards[] = {101, 103, 105, 107, 108, 111, 2001};
 constexpr int kLoginDays = 7;
 
-enum LoginError { kBagFull = 17, kTakenToday = 301, kAllTaken = 302, kNoVip = 303 };
+enum LoginError { kTakenToday = 301, kAllTaken = 302, kNoVip = 303 };
 
 int vipLevelOf(Character& character) { return character.saved["vip"]["level"].asInt(); }
 
@@ -67,7 +68,7 @@ void takeLoginAward(Session& session, const req_loginaward&) {
   } else if (saved["loginTakenOn"].asInt() == today()) {
     answer.errorCode = kTakenToday;
   } else if (!giveReward(session, "item " + std::to_string(kLoginAwards[days]) + "*1")) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     saved["loginDays"] = days + 1;
     saved["loginTakenOn"] = today();
@@ -85,7 +86,7 @@ void takeVipAward(Session& session, const req_vipaward&) {
   } else if (vipTakenToday(character)) {
     answer.errorCode = kTakenToday;
   } else if (!giveReward(session, "item " + std::to_string(row->giftpackage) + "*1")) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     welfareOf(character)["vipTakenOn"] = today();
   }
