@@ -11,6 +11,42 @@
 
 namespace nameplacing {
 
+namespace {
+
+/// How far `area` rises clear of those that `across` holds, as climbClearOf gives, without asking again at each step
+/// all that lie before the one met last. Those that a step passes lie wholly under the name's foot, which only rises,
+/// so that no later step meets them, or wholly over its top: while the top stays under the lowest foot of those, the
+/// next step asks only those after the one met, which its rise leaves under the foot. Where the top reaches that
+/// foot, or is not a number, it asks them all again from the first, as climbClearOf does.
+float climbPastTheMet(Rect area, const Across& across, const std::vector<Rect>& labels, float most) {
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  const float start = area.origin.y;
+  std::size_t from = 0;
+  float lowestOver = kEndless;  // the lowest foot of those before `from` that lay over the top when asked
+  for (std::size_t tries = 0; tries <= across.count; ++tries) {
+    const float foot = area.minY();
+    const float top = area.maxY();
+    if (!(top <= lowestOver)) {
+      from = 0;
+      lowestOver = kEndless;
+    }
+    std::size_t met = from;
+    for (; met < across.count; ++met) {
+      const bool overTheFoot = foot < across.tops[met];
+      if (overTheFoot && across.feet[met] < top) break;
+      if (overTheFoot) lowestOver = std::min(lowestOver, across.feet[met]);
+    }
+    if (met == across.count) break;
+    const std::size_t at = across.at[met];
+    area.origin.y = across.tops[met] + (at < labels.size() && labels[at].size.width > 0 ? 0 : kNameGap);
+    if (area.origin.y - start > most) break;
+    from = met + 1;
+  }
+  return area.origin.y - start;
+}
+
+}  // namespace
+
 float NamesPlacer::liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& labels, float most) const {
   // What a name keeps clear of starts with every name placed so far, as set last; where it did not, as where a name
   // was placed after it was set, the grid would not tell them from the heads.
@@ -37,7 +73,7 @@ float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& clearOf, s
   for (const std::size_t at : near) across.add(at, clearOf[at], mayMeet(clearOf[at]));
   // The heads near the name follow the names placed.
   for (std::size_t at = placed; at < clearOf.size(); ++at) across.add(at, clearOf[at], mayMeet(clearOf[at]));
-  return climbClearOf(area, across, labels, most);
+  return climbPastTheMet(area, across, labels, most);
 }
 
 const std::vector<std::size_t>& NamesPlacer::figuresNear(const Rect& area, std::size_t from) const {
