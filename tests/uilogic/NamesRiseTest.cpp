@@ -48,12 +48,14 @@ class NamesRise : public testing::TestWithParam<Size> {};
 
 // The rise that asks the grid for the names placed near it gives what the walk over all of them gives, to the bit, in
 // town, with the room about the names, and in a fight, without; whole, and stopped short past the most it may rise, as
-// the search for room asks it; as the names placed grow, each filed once.
+// the search for room asks it, a step or a few aside, and further than what it picked for the first serves; as the
+// names placed grow, each filed once.
 TEST_P(NamesRise, OverACrowdIsTheRiseOverAllOfIt) {
   const Size window = GetParam();
   const Crowd crowd = crowdIn(window, 5);
   BoxGrid grid;
   grid.reset(Rect({}, window), nameplacing::kGridCell);
+  nameplacing::MayMeet mayMeet;
   std::mt19937 random(7);
   const auto within = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
   const std::vector<Rect> noLabels;
@@ -66,17 +68,21 @@ TEST_P(NamesRise, OverACrowdIsTheRiseOverAllOfIt) {
     const auto heads = crowd.heads.begin() + static_cast<std::ptrdiff_t>(placed % 150);
     clearOf.insert(clearOf.end(), heads, heads + 50);
     labels.assign(crowd.labels.begin(), crowd.labels.begin() + static_cast<std::ptrdiff_t>(placed));
+    mayMeet.forget();
     for (int name = 0; name < 10; ++name) {
-      const Rect area(within(-40, window.width), within(100, window.height), within(40, 140), within(26, 30));
+      const Rect own(within(-40, window.width), within(100, window.height), within(40, 140), within(26, 30));
       for (const float most : {kEndless, 81.0f, 40.0f, 20.0f, 0.0f, -5.0f}) {
         for (const std::vector<Rect>* const rooms : {&std::as_const(labels), &noLabels}) {
-          const float whole = nameplacing::liftClearOf(area, clearOf, *rooms, most);
-          const float near = nameplacing::liftClearOfThoseNear(area, clearOf, placed, grid, *rooms, most);
-          ASSERT_EQ(near, whole) << "a name at " << area.minX() << "," << area.minY() << " of " << area.size.width
-                                 << " over " << placed << " placed, at most " << most
-                                 << (rooms == &noLabels ? " in a fight" : " in town");
-          rose += whole > 0 ? 1 : 0;
-          stopped += whole > most ? 1 : 0;
+          for (const float aside : {0.0f, -8.0f, 8.0f, -24.0f, 64.0f, 72.0f, -100.0f}) {
+            const Rect area(own.minX() + aside, own.minY(), own.size.width, own.size.height);
+            const float whole = nameplacing::liftClearOf(area, clearOf, *rooms, most);
+            const float near = nameplacing::liftClearOfThoseNear(area, clearOf, placed, grid, mayMeet, *rooms, most);
+            ASSERT_EQ(near, whole) << "a name at " << area.minX() << "," << area.minY() << " of " << area.size.width
+                                   << " over " << placed << " placed, at most " << most
+                                   << (rooms == &noLabels ? " in a fight" : " in town");
+            rose += whole > 0 ? 1 : 0;
+            stopped += whole > most ? 1 : 0;
+          }
         }
       }
     }

@@ -23,13 +23,47 @@
 
 namespace nameplacing {
 
+/// What the rises of one name from one height may meet, picked once for all of them from what it keeps clear of: the
+/// search for room tries a name at some ten places a step aside of each other, each rising from the same foot and
+/// stopping at the same height. Of each, in their order, its index in the list risen clear of, its columns, its foot
+/// and its top, side by side. Main thread only.
+struct MayMeet {
+  std::vector<std::size_t> at;
+  std::vector<float> lefts;
+  std::vector<float> rights;
+  std::vector<float> feet;
+  std::vector<float> tops;
+  std::size_t count = 0;
+
+  /// To be called whenever the list risen clear of changes but by an added box: what was picked is picked again.
+  MayMeet& forget() {
+    mPicked = false;
+    return *this;
+  }
+
+ private:
+  friend float liftClearOfThoseNear(const engine::Rect&, const std::vector<engine::Rect>&, std::size_t, BoxGrid&,
+                                    MayMeet&, const std::vector<engine::Rect>&, float);
+  // What they were picked for: the rises from `mFoot`, of a name up to `mTop`, that stop short of `mHighest`, within
+  // the columns from `mLeftmost` to `mRightmost`, over the first `mListed` of the list, of which `mPlaced` names.
+  bool mPicked = false;
+  float mFoot = 0;
+  float mTop = 0;
+  float mHighest = 0;
+  float mLeftmost = 0;
+  float mRightmost = 0;
+  std::size_t mListed = 0;
+  std::size_t mPlaced = 0;
+};
+
 /// How far `area` rises clear of `clearOf`, as liftClearOf gives with `labels` and `most`, where the first `placed` of
 /// `clearOf` are the names placed so far, filed in that order in `grid` as far as it holds them: the rest of them are
 /// filed first. Of those it asks only the ones that the grid files near the area's columns, from its foot up to where
-/// the rise stops; the others, the heads near the name, it asks all. Left visible, as the grid is, so that it may be
-/// held to liftClearOf on its own.
+/// the rise stops; the others, the heads near the name, it asks all. What it picks from them it keeps in `mayMeet` for
+/// the next rise from the same foot to the same height, a little aside, until `mayMeet` is told to forget. Left
+/// visible, as the grid is, so that it may be held to liftClearOf on its own.
 float liftClearOfThoseNear(const engine::Rect& area, const std::vector<engine::Rect>& clearOf, std::size_t placed,
-                           BoxGrid& grid, const std::vector<engine::Rect>& labels, float most);
+                           BoxGrid& grid, MayMeet& mayMeet, const std::vector<engine::Rect>& labels, float most);
 
 }  // namespace nameplacing
 
@@ -86,7 +120,8 @@ struct Scratch {
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
   std::vector<Node*> title;
-  Across across;  // liftClearOf's
+  Across across;    // liftClearOf's
+  MayMeet mayMeet;  // what the rises of the name being placed may meet, since its list was last set
   // The placed boxes and the reach of each figure, filed by where they lie, and what a question of them found.
   BoxGrid placedGrid;
   BoxGrid figuresGrid;
@@ -469,6 +504,7 @@ class NamesPlacer {
   void clearOfThePlaced() {
     mClearOf.assign(mPlaced.begin(), mPlaced.end());
     mPlacedInClearOf = mPlaced.size();
+    mMayMeet.forget();
   }
   bool meets(const Rect& area) const {
     return std::any_of(mClearOf.begin(), mClearOf.end(), [&](const Rect& other) { return other.intersects(area); });
@@ -524,7 +560,8 @@ class NamesPlacer {
   // him, and the signs of the quest marks of those in front of him. A lone mark keeps off them too.
   std::vector<Rect>& mHeadsNear = scratch().headsNear;
   // What the name being placed rises clear of: the names placed so far, all of them first and in their order, as the
-  // grid of them that a rise asks holds, and those heads.
+  // grid of them that a rise asks holds, and those heads. Set by clearOfThePlaced, and then only added to, as what a
+  // rise picks from it is kept until it is set again.
   std::vector<Rect>& mClearOf = scratch().clearOf;
   std::optional<std::size_t> mPlacedInClearOf;  // how many of mPlaced it started with, as last set by clearOfThePlaced
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
@@ -550,6 +587,8 @@ class NamesPlacer {
   // name in a crowd asks only those near it. Each is filled as it is first asked.
   BoxGrid& mPlacedGrid = scratch().placedGrid.reset(mWindow, kGridCell);
   BoxGrid& mFiguresGrid = scratch().figuresGrid.reset(mWindow, kGridCell);
+  // What the rises of the name being placed may meet, picked for the last of them, which a frame starts without.
+  MayMeet& mMayMeet = scratch().mayMeet.forget();
 };
 
 }  // namespace nameplacing
