@@ -26,6 +26,7 @@
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 
 using test::Journey;
 
@@ -623,4 +624,43 @@ TEST_P(FamousHallNumbers, StandNearTheirFightersAmongTheCrowdingWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallNumbers, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
+// A wave won: the run of blows that won it leaves its count going as the victory panel opens. The fight is over under
+// the panel, and its count beside it would read as one of the panel's figures ("Victory! Hit"), so it goes with the
+// fight, and a blow that lands late brings it back no more.
+class FamousHallVictory : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(FamousHallVictory, ShowsNoComboCountBesideItsPanel) {
+  Random::pin(5);
+  setWindowSize(GetParam());
+  addCharacter({.templateId = 3, .level = 30});
+  enterTown();
+  press(*this, "onMenuItemFamousHallClicked");
+  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  tapHandler("onMenuItemPVPGotoClicked");
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
+            "the hall's fight");
+  const auto comboShown = [] {
+    const HitsShow* combo = HitsShow::current();
+    return combo && combo->isVisibleInTree();
+  };
+  bool counted = false;
+  test::fightUntil(*this, [&] {
+    counted = counted || comboShown();
+    return uiMgr().isOpen("WorldBossResultUI");
+  });
+  ASSERT_TRUE(counted) << "the blows made a run";
+  std::vector<int> shownAt;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (comboShown()) shownAt.push_back(frame);
+    if (frame == 0) stage().savePng(fmt::format("famous-hall/victory-{}.png", GetParam().width));
+    // A blow of the hero's that lands as the panel opens, as a thrown one would.
+    if (frame == 30) hero().addHitStat();
+    stage().step();
+  }
+  EXPECT_THAT(shownAt, testing::IsEmpty()) << "frames after the panel opened with the count shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallVictory, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);
