@@ -77,12 +77,12 @@ bool crowdedByTheWave() {
   return near;
 }
 
-/// Enters the hall's fight at `window` with a hero of level 15, with the same blows and misses in every run, and
-/// waits for its count-down with the wave's four in the hall.
-void enterTheHallsFight(Journey& journey, engine::Size window) {
+/// Enters the hall's fight at `window` with a hero of `level`, with the same blows and misses in every run, and waits
+/// for its count-down with the wave's four in the hall.
+void enterTheHallsFight(Journey& journey, engine::Size window, int level = 15) {
   Random::pin(5);
   journey.setWindowSize(window);
-  journey.addCharacter({.templateId = 3, .level = 15});
+  journey.addCharacter({.templateId = 3, .level = level});
   journey.enterTown();
   press(journey, "onMenuItemFamousHallClicked");
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
@@ -589,16 +589,7 @@ class FamousHallNumbers : public Journey, public testing::WithParamInterface<eng
 
 TEST_P(FamousHallNumbers, StandNearTheirFightersAmongTheCrowdingWave) {
   const engine::Size window = GetParam();
-  Random::pin(5);
-  setWindowSize(window);
-  addCharacter({.templateId = 3, .level = 30});
-  enterTown();
-  press(*this, "onMenuItemFamousHallClicked");
-  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
-  tapHandler("onMenuItemPVPGotoClicked");
-  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
-            "the hall's fight");
-  test::waitForTheCountdown(*this, 4);
+  enterTheHallsFight(*this, window, 30);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
   std::set<std::string> faults;
   std::size_t numbers = 0;
@@ -636,15 +627,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, FamousHallNumbers, testing::Values(engine::Siz
 class FamousHallVictory : public Journey, public testing::WithParamInterface<engine::Size> {};
 
 TEST_P(FamousHallVictory, ShowsNoComboCountBesideItsPanel) {
-  Random::pin(5);
-  setWindowSize(GetParam());
-  addCharacter({.templateId = 3, .level = 30});
-  enterTown();
-  press(*this, "onMenuItemFamousHallClicked");
-  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
-  tapHandler("onMenuItemPVPGotoClicked");
-  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
-            "the hall's fight");
+  enterTheHallsFight(*this, GetParam(), 30);
   const auto comboShown = [] {
     const HitsShow* combo = HitsShow::current();
     return combo && combo->isVisibleInTree();
