@@ -26,6 +26,7 @@
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 
 using test::Journey;
 
@@ -76,12 +77,12 @@ bool crowdedByTheWave() {
   return near;
 }
 
-/// Enters the hall's fight at `window` with a hero of level 15, with the same blows and misses in every run, and
-/// waits for its count-down with the wave's four in the hall.
-void enterTheHallsFight(Journey& journey, engine::Size window) {
+/// Enters the hall's fight at `window` with a hero of `level`, with the same blows and misses in every run, and waits
+/// for its count-down with the wave's four in the hall.
+void enterTheHallsFight(Journey& journey, engine::Size window, int level = 15) {
   Random::pin(5);
   journey.setWindowSize(window);
-  journey.addCharacter({.templateId = 3, .level = 15});
+  journey.addCharacter({.templateId = 3, .level = level});
   journey.enterTown();
   press(journey, "onMenuItemFamousHallClicked");
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
@@ -424,23 +425,26 @@ std::vector<std::string> namesNearerAnothersHead(const std::vector<LivingObject*
 }
 
 /// The fighters of `wave` whose shown name stands over the face of one drawn in front of them that hides theirs, as
-/// "Dagny over Corvin's face": the middle of their head, as drawn, under the middle half of his, and less of it than
-/// the name is tall showing over his head's top, a tuft of hair or a crown; the name's letters across the middle of
-/// his face and its foot over it, where a player reads it as the name of the face that he sees under it; not of the
-/// hero's face, under his own label. With `view`, only of those who stand whole in it.
+/// "Dagny over Corvin's face": the middle of their head, as drawn, under his head, and less of it than the name is
+/// tall showing over his head's top, a tuft of hair or a crown; the name's letters over the middle half of his face
+/// and its foot over it, where a player reads it as the name of the face that he sees under it; not of the hero's
+/// face, under his own label. With `view`, only of those who stand whole in it. Its measures are a few points
+/// narrower than the placer's, for the head that the placer holds while a figure breathes is a little wider.
 std::vector<std::string> namesOverAFaceInFront(const std::vector<LivingObject*>& wave,
                                                std::optional<engine::Rect> view = std::nullopt) {
   std::vector<std::string> out;
-  const auto across = [](const engine::Rect& area, float x) { return area.minX() <= x && x <= area.maxX(); };
   forEachShownNameAndFighter(
       wave, view, [&](const LivingObject& one, const engine::Rect& name, const LivingObject& other) {
         const std::optional<engine::Rect> head = test::drawnHeadOf(one);
         const std::optional<engine::Rect> face = test::drawnHeadOf(other);
         if (&other == &hero() || !head || !face || other.getWorldPosition().y >= one.getWorldPosition().y) return;
-        const engine::Rect middle(face->minX() + face->size.width / 4, face->minY(), face->size.width / 2,
-                                  face->size.height);
-        const bool hidden = across(middle, head->center().x) && head->maxY() - face->maxY() < name.size.height;
-        if (hidden && across(name, face->center().x) && name.minY() >= face->center().y)
+        constexpr float kBreath = 4;
+        const float middleLeft = face->minX() + face->size.width / 4;
+        const float middleRight = face->maxX() - face->size.width / 4;
+        const bool hidden = face->minX() + kBreath <= head->center().x && head->center().x <= face->maxX() - kBreath &&
+                            head->maxY() - face->maxY() < name.size.height;
+        const bool overTheMiddle = name.minX() + kBreath < middleRight && middleLeft < name.maxX() - kBreath;
+        if (hidden && overTheMiddle && name.minY() >= face->center().y)
           out.push_back(fmt::format("{} over {}'s face", one.getName(), other.getName()));
       });
   return out;
@@ -485,8 +489,9 @@ TEST_P(FamousHallCrowd, ShowsMoreThanOneNameEachNearestItsOwnHead) {
   stage().savePng(fmt::format("famous-hall/crowd-{}.png", window.width));
 }
 
-// One of the wave straight behind another, a step or a few, whose head hides his face: a name that stands over the
-// face that a player sees reads as that one's, so the hidden one's name never stands there nor a step aside onto it.
+// One of the wave behind another, a step or a few, straight or a little aside, whose head hides his face, as far aside
+// as only his hair shows beside it: a name that stands over the face that a player sees reads as that one's, so the
+// hidden one's name never stands there nor a step aside onto it.
 TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
   const engine::Size window = GetParam();
   enterTheHallsFight(*this, window);
@@ -498,7 +503,7 @@ TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
     for (std::size_t behind = 0; behind < wave.size(); ++behind) {
       if (behind == front) continue;
       for (const float back : {8.0f, 16.0f, 24.0f}) {
-        for (const float aside : {-12.0f, 0.0f, 12.0f}) {
+        for (const float aside : {-20.0f, -12.0f, 0.0f, 12.0f, 20.0f}) {
           std::vector<std::string> looks[2];
           for (int frame = 0; frame < 5; ++frame) {
             float away = -200;
@@ -584,16 +589,7 @@ class FamousHallNumbers : public Journey, public testing::WithParamInterface<eng
 
 TEST_P(FamousHallNumbers, StandNearTheirFightersAmongTheCrowdingWave) {
   const engine::Size window = GetParam();
-  Random::pin(5);
-  setWindowSize(window);
-  addCharacter({.templateId = 3, .level = 30});
-  enterTown();
-  press(*this, "onMenuItemFamousHallClicked");
-  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
-  tapHandler("onMenuItemPVPGotoClicked");
-  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
-            "the hall's fight");
-  test::waitForTheCountdown(*this, 4);
+  enterTheHallsFight(*this, window, 30);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
   std::set<std::string> faults;
   std::size_t numbers = 0;
@@ -623,4 +619,35 @@ TEST_P(FamousHallNumbers, StandNearTheirFightersAmongTheCrowdingWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallNumbers, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
+// A wave won: the run of blows that won it leaves its count going as the victory panel opens. The fight is over under
+// the panel, and its count beside it would read as one of the panel's figures ("Victory! Hit"), so it goes with the
+// fight, and a blow that lands late brings it back no more.
+class FamousHallVictory : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(FamousHallVictory, ShowsNoComboCountBesideItsPanel) {
+  enterTheHallsFight(*this, GetParam(), 30);
+  const auto comboShown = [] {
+    const HitsShow* combo = HitsShow::current();
+    return combo && combo->isVisibleInTree();
+  };
+  bool counted = false;
+  test::fightUntil(*this, [&] {
+    counted = counted || comboShown();
+    return uiMgr().isOpen("WorldBossResultUI");
+  });
+  ASSERT_TRUE(counted) << "the blows made a run";
+  std::vector<int> shownAt;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (comboShown()) shownAt.push_back(frame);
+    if (frame == 0) stage().savePng(fmt::format("famous-hall/victory-{}.png", GetParam().width));
+    // A blow of the hero's that lands as the panel opens, as a thrown one would.
+    if (frame == 30) hero().addHitStat();
+    stage().step();
+  }
+  EXPECT_THAT(shownAt, testing::IsEmpty()) << "frames after the panel opened with the count shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallVictory, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

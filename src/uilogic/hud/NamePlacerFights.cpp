@@ -25,12 +25,14 @@ Rect middleOfTheHead(Overhead& overhead) {
 }
 
 /// Whether the face of `behind`, as his bones draw it, is hidden behind the head of `front`, who stands in front of him
-/// and is drawn over it: its middle across under the middle of that head, and less of it than kHeadSeenOver showing
-/// over that head's top. A player sees the face in front there, and a name over the two reads as its. Two who stand
-/// side by side, at one depth, each show their faces beside the other's.
+/// and is drawn over it: its middle across under that head, and less of it than kHeadSeenOver showing over that head's
+/// top. A player sees the face in front there, and a name over the two reads as its. Standing a little aside, his
+/// head's middle past the middle of the head in front but still under it, he shows only the hair on his far side, which
+/// reads as part of the figure in front. Two who stand side by side, at one depth, each show their faces beside the
+/// other's.
 bool faceHiddenBehind(Overhead& behind, Overhead& front) {
   const Rect hidden = faceOf(behind);
-  return behind.depth > front.depth && over(middleOfTheHead(front), hidden.center().x) &&
+  return behind.depth > front.depth && over(faceOf(front), hidden.center().x) &&
          hidden.maxY() - faceOf(front).maxY() < kHeadSeenOver;
 }
 

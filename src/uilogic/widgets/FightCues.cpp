@@ -9,6 +9,7 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -78,7 +79,10 @@ bool isFightCueFigure(const Node& node) {
          (dynamic_cast<const CNumShow*>(cue) || dynamic_cast<const CGoShow*>(cue));
 }
 
-void stopFightControls() { setJoystickActive(false); }
+void stopFightControls() {
+  setJoystickActive(false);
+  if (HitsShow* combo = HitsShow::current()) combo->endFight();
+}
 
 void UIMgr::showReady(int count) {
   BattleHud* hud = BattleHud::current();

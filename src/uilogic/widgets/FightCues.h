@@ -3,8 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/sprites/Sprite.h"
 
-/// A fight's result stands, a victory or a boss's end: under it the stick and the keys take no more steps or blows.
-/// Main thread; nothing without a battle HUD.
+/// A fight's result stands, a victory or a boss's end: under it the stick and the keys take no more steps or blows,
+/// and the combo's count goes (HitsShow::endFight). Main thread; nothing without a battle HUD.
 void stopFightControls();
 
 /// The countdown before a fight, on the battle HUD. It blocks all touches while it runs, but for those on the auto

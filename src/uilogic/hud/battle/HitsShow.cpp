@@ -41,7 +41,7 @@ HitsShow* HitsShow::current() {
 }
 
 void HitsShow::setHitsNum(int hits) {
-  if (hits < 1) return;
+  if (hits < 1 || mFightOver) return;
   mHits = hits;
   mNextCount = measureNextCount(hits);
   setVisible(true);
@@ -56,6 +56,11 @@ void HitsShow::setHitsNum(int hits) {
   number->runAction(act::scaleTo(0.3f, 1));
   addChild(number);
   addChild(word);
+}
+
+void HitsShow::endFight() {
+  mFightOver = true;
+  setVisible(false);
 }
 
 engine::Rect HitsShow::wordsArea() const {

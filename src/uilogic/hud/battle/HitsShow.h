@@ -11,7 +11,11 @@ class HitsShow : public engine::Node {
   static HitsShow* current();
 
   void setLeftMiddlePos(float x, float y) { mLeftMiddle = {x, y}; }
+  /// Shows `hits`, a run's count; nothing once the fight is over.
   void setHitsNum(int hits);
+  /// The fight is over, as its result stands: the count goes, and no blow that lands later brings it back, for beside
+  /// the result's panel it would read as one of the panel's figures.
+  void endFight();
   /// Where the counter shows, in the window: the place of a count of two digits, or of the digits of the next count,
   /// as large as a new count pops, and what shows now.
   engine::Rect wordsArea() const;
@@ -32,6 +36,7 @@ class HitsShow : public engine::Node {
 
   engine::Point mLeftMiddle;
   int mHits = 0;  ///< the count shown last
+  bool mFightOver = false;
   /// Measured once for each count, for the HUD asks where the counter shows for every number that it places.
   NextCount mNextCount;
 };
