@@ -2440,9 +2440,18 @@ TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
 }
 
 // A titled hero walks up the street to Captain Mira where she stands in town, the place of her name under the HUD's
-// Fame button at 960, and stops a step or two in front of her, straight before her and to either side: her "!" shows,
-// and his label or her name shows with it, never neither.
+// Fame button at 960, and stops a step or two in front of her, straight before her and to either side, coming from
+// down the street to her left or to her right: her "!" shows, and his label or her name shows with it, never neither.
 TEST_F(Journey, TownShowsTheTitledHerosLabelOrMirasNameAsHeWalksUpToHerByFame) {
+  // Where he stands first and where he walks to, one after the other, from her feet.
+  std::vector<std::vector<Point>> walks;
+  for (const float aside : {-50.0f, -40.0f, -30.0f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+    for (const float front : {16.0f, 24.0f, 30.0f}) walks.push_back({{aside - 60, -front - 40}, {aside, -front}});
+  }
+  // From her right, a step in front, where he came from down the street to her left, to straight before her and past.
+  for (const float aside : {-20.0f, -10.0f, 0.0f, 10.0f}) {
+    for (const float front : {16.0f, 24.0f}) walks.push_back({{-30, -70}, {30, -30}, {aside, -front}});
+  }
   addCharacter({.name = "Morick", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
@@ -2450,22 +2459,26 @@ TEST_F(Journey, TownShowsTheTitledHerosLabelOrMirasNameAsHeWalksUpToHerByFame) {
     enterTownTitled(*this, window, {2001, 2003});
     NPC& mira = *test::npcOf(2002);
     mira.showQuestSign(kQuestToAccept);
-    // A little to her left, 10 or 20 px, Fame at 960 takes every place of his label within his reach and her name's
-    // own: those spots are left out here.
-    for (const float aside : {-50.0f, -40.0f, -30.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
-      for (const float front : {16.0f, 24.0f, 30.0f}) {
-        // He walks there from down the street to her left, and faces the way he went.
-        hero().setPosition(mira.getPosition() + Point(aside - 60, -front - 40));
-        stage().run(0.05f);
-        hero().walkTo(mira.getPosition() + Point(aside, -front), 0, "run");
-        stage().run(1.0f);
-        const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
-        EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
-        EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
-            << spot << ": neither his label nor her name";
+    for (const std::vector<Point>& walk : walks) {
+      // He walks there, and faces the way he went.
+      hero().setPosition(mira.getPosition() + walk.front());
+      stage().run(0.05f);
+      std::string spot = "the hero";
+      for (const Point& to : walk) {
+        if (&to != &walk.front()) {
+          hero().walkTo(mira.getPosition() + to, 0, "run");
+          stage().run(1.0f);
+        }
+        spot += fmt::format(" {} {}", to.x, -to.y);
       }
+      spot += " (aside, in front)";
+      EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
+      EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
+          << spot << ": neither his label nor her name";
     }
-    hero().walkTo(mira.getPosition() + Point(0, -24), 0, "run");
+    hero().setPosition(mira.getPosition() + Point(-80, -56));
+    stage().run(0.05f);
+    hero().walkTo(mira.getPosition() + Point(-20, -16), 0, "run");
     stage().run(1.0f);
     stage().savePng(fmt::format("town-titled-hero-before-mira-by-fame-{}.png", window.width));
   }

@@ -442,6 +442,10 @@ class NamesPlacer {
   /// mark's line on her far side, where someone else stands on her near side: his title, or his whole label, gives way
   /// until the next frame, as at her mark's own place (heroGivesWayToTheMark).
   std::optional<engine::Point> markBesideItsHeadPastTheHero(const Placing& name);
+  /// Where the quest mark of the name, whose owner's head lies under the hero's shown label, stands a capital over that
+  /// label, straight over her head or, `aside`, a step or a few to either side of it, still over his label, as far
+  /// as it moves from its place; nothing where it has no room there.
+  std::optional<engine::Point> markOverTheHerosLabel(const Placing& name, bool aside) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
