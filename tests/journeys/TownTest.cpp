@@ -2353,6 +2353,64 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
+// Wren runs down the street past Captain Mira, who has a quest for the titled hero, a step or a few before her, while
+// he stands a step in front of Mira and to her right, where Wren's name rises over his label or looks for room
+// beside it: at no frame does her name stand far over her own place, over the middle of Mira's head, where Mira's
+// name goes and would read as hers.
+TEST_F(Journey, TownKeepsWrensNameOffMirasHelmetAsSheRunsPastHer) {
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
+  constexpr float kRunning = 6;            // how much higher her name stands over her figure as she runs
+  addCharacter({.name = "Morick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    enterTownTitled(*this, window, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    Role& wren = test::standingStill(*this, "Wren");
+    wren.setPosition(mira.getPosition() + Point(-150, -100));
+    hero().setPosition(mira.getPosition() + Point(250, -100));
+    stage().run(0.1f);
+    const std::optional<float> alone = footOver(wren);
+    ASSERT_TRUE(alone) << "her name with no one near";
+    int shown = 0;
+    for (const float heroAside : {20.0f, 40.0f, 60.0f, 80.0f}) {
+      for (const float heroFront : {10.0f, 30.0f}) {
+        for (const float front : {20.0f, 40.0f, 60.0f}) {
+          for (const float way : {1.0f, -1.0f}) {
+            hero().setPosition(mira.getPosition() + Point(heroAside, -heroFront));
+            wren.setPosition(mira.getPosition() + Point(-100 * way, -front));
+            stage().run(0.05f);
+            wren.walkTo(mira.getPosition() + Point(100 * way, -front), 0, "run");
+            for (int frame = 0; frame < 80; ++frame) {
+              stage().step();
+              const float middle = mira.getFigureArea().center().x;
+              for (const engine::Rect& letters : shownLettersOf(wren)) {
+                ++shown;
+                const float rise = letters.minY() - wren.getFigureArea().maxY() - *alone;
+                EXPECT_FALSE(rise > kMostOverHerPlace + kRunning && letters.minX() <= middle &&
+                             middle <= letters.maxX())
+                    << fmt::format(
+                           "the hero {} aside, {} in front; Wren {} in front, {} aside of Mira: her letters at {}, {} "
+                           "over their place, over Mira's head",
+                           heroAside, heroFront, front, wren.getPositionX() - mira.getPositionX(), describe(letters),
+                           rise);
+              }
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name showed";
+    hero().setPosition(mira.getPosition() + Point(80, -30));
+    wren.setPosition(mira.getPosition() + Point(-100, -60));
+    stage().run(0.05f);
+    wren.walkTo(mira.getPosition() + Point(100, -60), 0, "run");
+    stage().run(0.25f);
+    stage().savePng(fmt::format("town-wren-running-past-mira-{}.png", window.width));
+  }
+}
+
 namespace {
 
 /// Captain Mira in the open street of the town just entered at `window`, right of the window's middle, with Wren and

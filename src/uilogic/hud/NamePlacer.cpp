@@ -127,7 +127,8 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
       }
       const Rect area = shifted(overhead.area, by);
       if (nearItsPlace(name, by, std::max(kMostRiseOver, name.heroOverAMark)) && inWindow(area) &&
-          !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area))) {
+          !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area)) &&
+          !seeksOntoATownsHeadBehind(name, area, by)) {
         name.moved = by;
         return true;
       }
@@ -147,7 +148,8 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
     by.y += lift;
     if (!mayStand || !nearItsPlace(name, by, kMostRiseOver)) break;
     const Rect over = shifted(overhead.area, by);
-    if (inWindow(over) && !underCaption(name, over) && !underFigure(name, over)) {
+    if (inWindow(over) && !underCaption(name, over) && !underFigure(name, over) &&
+        !seeksOntoATownsHeadBehind(name, over, by)) {
       name.moved = by;
       return true;
     }

@@ -320,7 +320,10 @@ class NamesPlacer {
   bool acrossAFaceOfTheTown(const Rect& letters);
   /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
   /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
-  bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise);
+  bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) const;
+  /// The same of a place that the name being placed, not the hero's, looks at as it seeks room, moved by `by` to
+  /// `area`.
+  bool seeksOntoATownsHeadBehind(const Placing& name, const Rect& area, engine::Point by) const;
   /// In town, whether the `index`th name, a giver's, risen by `rise` to `area` over the hero's label in front of it,
   /// stands a line or more over its own place and over more than a few columns of his letters: stacked on them, it
   /// reads as his label's first line.
