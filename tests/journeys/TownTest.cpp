@@ -2353,6 +2353,25 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
+namespace {
+
+/// A level-30 hero at VIP 1, "Morick", as a player of the town met Captain Mira with him.
+void addMorick(Journey& journey) {
+  journey.addCharacter({.name = "Morick", .level = 30},
+                       [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+}
+
+/// Captain Mira at her own place in the town just entered at `window`, with a quest for the hero, who wears the
+/// Wayfarer's title; Wren and the other townsfolk sent off.
+NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
+  enterTownTitled(journey, window, {2001, 2003});
+  NPC& mira = *test::npcOf(2002);
+  mira.showQuestSign(kQuestToAccept);
+  return mira;
+}
+
+}  // namespace
+
 // Wren runs down the street past Captain Mira, who has a quest for the titled hero, a step or a few before her, while
 // he stands a step in front of Mira and to her right, where Wren's name rises over his label or looks for room
 // beside it: at no frame does her name stand far over her own place, over the middle of Mira's head, where Mira's
@@ -2360,13 +2379,10 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
 TEST_F(Journey, TownKeepsWrensNameOffMirasHelmetAsSheRunsPastHer) {
   constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
   constexpr float kRunning = 6;            // how much higher her name stands over her figure as she runs
-  addCharacter({.name = "Morick", .level = 30},
-               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  addMorick(*this);
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    enterTownTitled(*this, window, {2001, 2003});
-    NPC& mira = *test::npcOf(2002);
-    mira.showQuestSign(kQuestToAccept);
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
     Role& wren = test::standingStill(*this, "Wren");
     wren.setPosition(mira.getPosition() + Point(-150, -100));
     hero().setPosition(mira.getPosition() + Point(250, -100));
@@ -2510,13 +2526,10 @@ TEST_F(Journey, TownShowsTheTitledHerosLabelOrMirasNameAsHeWalksUpToHerByFame) {
   for (const float aside : {-20.0f, -10.0f, 0.0f, 10.0f}) {
     for (const float front : {16.0f, 24.0f}) walks.push_back({{-30, -70}, {30, -30}, {aside, -front}});
   }
-  addCharacter({.name = "Morick", .level = 30},
-               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  addMorick(*this);
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    enterTownTitled(*this, window, {2001, 2003});
-    NPC& mira = *test::npcOf(2002);
-    mira.showQuestSign(kQuestToAccept);
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
     for (const std::vector<Point>& walk : walks) {
       // He walks there, and faces the way he went.
       hero().setPosition(mira.getPosition() + walk.front());
