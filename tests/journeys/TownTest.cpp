@@ -3582,6 +3582,71 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
   }
 }
 
+// Captain Mira, who has a quest for the hero, at a few places across the street, Wren a step to her side in front of
+// her or behind, the hero further off or a step in front of her and a little aside, whose label may push her mark
+// off its place: wherever her mark shows, its sign stands nearer her head than Wren's or the hero's, or it would read
+// as theirs. The heads are measured from the figures, apart from the names placer.
+TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
+  constexpr int kMira = 2002;
+  const auto headOf = [](const engine::Rect& figure) {
+    return engine::Rect(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 3,
+                        figure.size.width / 2, figure.size.height / 3);
+  };
+  // From the middle of the sign's foot to the middle of a head's top.
+  const auto reach = [](const engine::Rect& sign, const engine::Rect& head) {
+    return (Point(sign.center().x, sign.minY()) - Point(head.center().x, head.maxY())).length();
+  };
+  addCharacter({.name = "Aldick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, kMira, 2003});
+    NPC& mira = *test::npcOf(kMira);
+    mira.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *mira.getQuestSign();
+    Role& wren = test::standingStill(*this, "Wren");
+    int judged = 0;
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+      for (const float up : {150.0f, 250.0f, 350.0f}) {
+        for (const Point wrenAt :
+             {Point(-60, -10), Point(-60, 10), Point(-45, -10), Point(-45, 10), Point(60, -10), Point(45, 10)}) {
+          for (const Point heroAt : {Point(-190, -60), Point(190, -60), Point(-30, -20), Point(30, -20)}) {
+            // Twice, as the view follows the hero.
+            for (int twice = 0; twice < 2; ++twice) {
+              mira.setPosition(Game::screenToWorldPos({window.width * across, up}));
+              hero().setPosition(mira.getPosition() + heroAt);
+              wren.setPosition(mira.getPosition() + wrenAt);
+              stage().run(0.05f);
+            }
+            if (!mark.isVisibleInTree()) continue;
+            ++judged;
+            const engine::Rect box = mark.getWorldBoundingBox();
+            const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                    box.size.height - 2 * kMarkGlow);
+            const float hers = reach(sign, headOf(mira.getFigureArea()));
+            for (const auto& [who, other] : {std::pair<const char*, const LivingObject*>{"Wren", &wren},
+                                             std::pair<const char*, const LivingObject*>{"the hero", &hero()}}) {
+              const float theirs = reach(sign, headOf(other->getFigureArea()));
+              EXPECT_GE(theirs, hers) << fmt::format(
+                  "Mira at {} {} of the window, Wren at {} {}, the hero at {} {}: her mark at {} "
+                  "is {} from {}'s head, {} from hers",
+                  across, up, wrenAt.x, wrenAt.y, heroAt.x, heroAt.y, describe(sign), theirs, who, hers);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark showed";
+    mira.setPosition(Game::screenToWorldPos({window.width * 0.3f, 250}));
+    hero().setPosition(mira.getPosition() + Point(30, -20));
+    wren.setPosition(mira.getPosition() + Point(-60, -10));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-givers-mark-nearer-her-head-{}.png", window.width));
+  }
+}
+
 // A titled hero walks from Captain Mira's feet a step in front of her to her right, her head just under Fame, which
 // cuts his own label's place: his letters, moved aside, never stand over her head where they do not stand over his,
 // where her name goes and they read as hers.
