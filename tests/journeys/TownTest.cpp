@@ -2355,6 +2355,80 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
 
 namespace {
 
+/// A level-30 hero at VIP 1, "Morick", as a player of the town met Captain Mira with him.
+void addMorick(Journey& journey) {
+  journey.addCharacter({.name = "Morick", .level = 30},
+                       [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+}
+
+/// Captain Mira at her own place in the town just entered at `window`, with a quest for the hero, who wears the
+/// Wayfarer's title; Wren and the other townsfolk sent off.
+NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
+  enterTownTitled(journey, window, {2001, 2003});
+  NPC& mira = *test::npcOf(2002);
+  mira.showQuestSign(kQuestToAccept);
+  return mira;
+}
+
+}  // namespace
+
+// Wren runs down the street past Captain Mira, who has a quest for the titled hero, a step or a few before her, while
+// he stands a step in front of Mira and to her right, where Wren's name rises over his label or looks for room
+// beside it: at no frame does her name stand far over her own place, over the middle of Mira's head, where Mira's
+// name goes and would read as hers.
+TEST_F(Journey, TownKeepsWrensNameOffMirasHelmetAsSheRunsPastHer) {
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
+  constexpr float kRunning = 6;            // how much higher her name stands over her figure as she runs
+  addMorick(*this);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    Role& wren = test::standingStill(*this, "Wren");
+    wren.setPosition(mira.getPosition() + Point(-150, -100));
+    hero().setPosition(mira.getPosition() + Point(250, -100));
+    stage().run(0.1f);
+    const std::optional<float> alone = footOver(wren);
+    ASSERT_TRUE(alone) << "her name with no one near";
+    int shown = 0;
+    for (const float heroAside : {20.0f, 40.0f, 60.0f, 80.0f}) {
+      for (const float heroFront : {10.0f, 30.0f}) {
+        for (const float front : {20.0f, 40.0f, 60.0f}) {
+          for (const float way : {1.0f, -1.0f}) {
+            hero().setPosition(mira.getPosition() + Point(heroAside, -heroFront));
+            wren.setPosition(mira.getPosition() + Point(-100 * way, -front));
+            stage().run(0.05f);
+            wren.walkTo(mira.getPosition() + Point(100 * way, -front), 0, "run");
+            for (int frame = 0; frame < 80; ++frame) {
+              stage().step();
+              const float middle = mira.getFigureArea().center().x;
+              for (const engine::Rect& letters : shownLettersOf(wren)) {
+                ++shown;
+                const float rise = letters.minY() - wren.getFigureArea().maxY() - *alone;
+                EXPECT_FALSE(rise > kMostOverHerPlace + kRunning && letters.minX() <= middle &&
+                             middle <= letters.maxX())
+                    << fmt::format(
+                           "the hero {} aside, {} in front; Wren {} in front, {} aside of Mira: her letters at {}, {} "
+                           "over their place, over Mira's head",
+                           heroAside, heroFront, front, wren.getPositionX() - mira.getPositionX(), describe(letters),
+                           rise);
+              }
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name showed";
+    hero().setPosition(mira.getPosition() + Point(80, -30));
+    wren.setPosition(mira.getPosition() + Point(-100, -60));
+    stage().run(0.05f);
+    wren.walkTo(mira.getPosition() + Point(100, -60), 0, "run");
+    stage().run(0.25f);
+    stage().savePng(fmt::format("town-wren-running-past-mira-{}.png", window.width));
+  }
+}
+
+namespace {
+
 /// Captain Mira in the open street of the town just entered at `window`, right of the window's middle, with Wren and
 /// the Elder out of the way; the hero with the Wayfarer's title where `titled`.
 NPC& miraInTheOpenStreet(Journey& journey, engine::Size window, bool titled) {
@@ -2440,32 +2514,42 @@ TEST_F(Journey, TownShowsTheHerosLabelOrMirasNameWithHimAtHerFeet) {
 }
 
 // A titled hero walks up the street to Captain Mira where she stands in town, the place of her name under the HUD's
-// Fame button at 960, and stops a step or two in front of her, straight before her and to either side: her "!" shows,
-// and his label or her name shows with it, never neither.
+// Fame button at 960, and stops a step or two in front of her, straight before her and to either side, coming from
+// down the street to her left or to her right: her "!" shows, and his label or her name shows with it, never neither.
 TEST_F(Journey, TownShowsTheTitledHerosLabelOrMirasNameAsHeWalksUpToHerByFame) {
-  addCharacter({.name = "Morick", .level = 30},
-               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  // Where he stands first and where he walks to, one after the other, from her feet.
+  std::vector<std::vector<Point>> walks;
+  for (const float aside : {-50.0f, -40.0f, -30.0f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+    for (const float front : {16.0f, 24.0f, 30.0f}) walks.push_back({{aside - 60, -front - 40}, {aside, -front}});
+  }
+  // From her right, a step in front, where he came from down the street to her left, to straight before her and past.
+  for (const float aside : {-20.0f, -10.0f, 0.0f, 10.0f}) {
+    for (const float front : {16.0f, 24.0f}) walks.push_back({{-30, -70}, {30, -30}, {aside, -front}});
+  }
+  addMorick(*this);
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    enterTownTitled(*this, window, {2001, 2003});
-    NPC& mira = *test::npcOf(2002);
-    mira.showQuestSign(kQuestToAccept);
-    // A little to her left, 10 or 20 px, Fame at 960 takes every place of his label within his reach and her name's
-    // own: those spots are left out here.
-    for (const float aside : {-50.0f, -40.0f, -30.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
-      for (const float front : {16.0f, 24.0f, 30.0f}) {
-        // He walks there from down the street to her left, and faces the way he went.
-        hero().setPosition(mira.getPosition() + Point(aside - 60, -front - 40));
-        stage().run(0.05f);
-        hero().walkTo(mira.getPosition() + Point(aside, -front), 0, "run");
-        stage().run(1.0f);
-        const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
-        EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
-        EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
-            << spot << ": neither his label nor her name";
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    for (const std::vector<Point>& walk : walks) {
+      // He walks there, and faces the way he went.
+      hero().setPosition(mira.getPosition() + walk.front());
+      stage().run(0.05f);
+      std::string spot = "the hero";
+      for (const Point& to : walk) {
+        if (&to != &walk.front()) {
+          hero().walkTo(mira.getPosition() + to, 0, "run");
+          stage().run(1.0f);
+        }
+        spot += fmt::format(" {} {}", to.x, -to.y);
       }
+      spot += " (aside, in front)";
+      EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << spot << ": her mark";
+      EXPECT_FALSE(shownLettersOf(hero()).empty() && shownLettersOf(mira).empty())
+          << spot << ": neither his label nor her name";
     }
-    hero().walkTo(mira.getPosition() + Point(0, -24), 0, "run");
+    hero().setPosition(mira.getPosition() + Point(-80, -56));
+    stage().run(0.05f);
+    hero().walkTo(mira.getPosition() + Point(-20, -16), 0, "run");
     stage().run(1.0f);
     stage().savePng(fmt::format("town-titled-hero-before-mira-by-fame-{}.png", window.width));
   }
@@ -3495,6 +3579,71 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
       }
       EXPECT_GT(judged, 0) << "a head in the open";
     }
+  }
+}
+
+// Captain Mira, who has a quest for the hero, at a few places across the street, Wren a step to her side in front of
+// her or behind, the hero further off or a step in front of her and a little aside, whose label may push her mark
+// off its place: wherever her mark shows, its sign stands nearer her head than Wren's or the hero's, or it would read
+// as theirs. The heads are measured from the figures, apart from the names placer.
+TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
+  constexpr int kMira = 2002;
+  const auto headOf = [](const engine::Rect& figure) {
+    return engine::Rect(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 3,
+                        figure.size.width / 2, figure.size.height / 3);
+  };
+  // From the middle of the sign's foot to the middle of a head's top.
+  const auto reach = [](const engine::Rect& sign, const engine::Rect& head) {
+    return (Point(sign.center().x, sign.minY()) - Point(head.center().x, head.maxY())).length();
+  };
+  addCharacter({.name = "Aldick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, kMira, 2003});
+    NPC& mira = *test::npcOf(kMira);
+    mira.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *mira.getQuestSign();
+    Role& wren = test::standingStill(*this, "Wren");
+    int judged = 0;
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+      for (const float up : {150.0f, 250.0f, 350.0f}) {
+        for (const Point wrenAt :
+             {Point(-60, -10), Point(-60, 10), Point(-45, -10), Point(-45, 10), Point(60, -10), Point(45, 10)}) {
+          for (const Point heroAt : {Point(-190, -60), Point(190, -60), Point(-30, -20), Point(30, -20)}) {
+            // Twice, as the view follows the hero.
+            for (int twice = 0; twice < 2; ++twice) {
+              mira.setPosition(Game::screenToWorldPos({window.width * across, up}));
+              hero().setPosition(mira.getPosition() + heroAt);
+              wren.setPosition(mira.getPosition() + wrenAt);
+              stage().run(0.05f);
+            }
+            if (!mark.isVisibleInTree()) continue;
+            ++judged;
+            const engine::Rect box = mark.getWorldBoundingBox();
+            const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                    box.size.height - 2 * kMarkGlow);
+            const float hers = reach(sign, headOf(mira.getFigureArea()));
+            for (const auto& [who, other] : {std::pair<const char*, const LivingObject*>{"Wren", &wren},
+                                             std::pair<const char*, const LivingObject*>{"the hero", &hero()}}) {
+              const float theirs = reach(sign, headOf(other->getFigureArea()));
+              EXPECT_GE(theirs, hers) << fmt::format(
+                  "Mira at {} {} of the window, Wren at {} {}, the hero at {} {}: her mark at {} "
+                  "is {} from {}'s head, {} from hers",
+                  across, up, wrenAt.x, wrenAt.y, heroAt.x, heroAt.y, describe(sign), theirs, who, hers);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark showed";
+    mira.setPosition(Game::screenToWorldPos({window.width * 0.3f, 250}));
+    hero().setPosition(mira.getPosition() + Point(30, -20));
+    wren.setPosition(mira.getPosition() + Point(-60, -10));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-givers-mark-nearer-her-head-{}.png", window.width));
   }
 }
 

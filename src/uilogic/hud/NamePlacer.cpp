@@ -17,10 +17,13 @@
 // room, as beside the HUD's buttons, his title gives way to the mark while the two meet, and where the line of his
 // name would meet it too, the mark stands beside her head, or else his whole label gives way and her name shows under
 // the mark; and where that room is cut, as by a caption over her head or the hat of one in front, the mark stands
-// beside her head, where his label gives way to it too if it alone takes every place there. A step or more in front
-// of one of the townsfolk whose name's place the HUD leaves clear, the hero's label whose letters find no place off
-// her face gives way to it while he stands so. A giver's name that would rise a line or more onto the hero's label,
-// over more than a few columns of his letters, would read as its first line: it waits, or steps aside.
+// beside her head, where his label gives way to it too if it alone takes every place there, or, where the line of
+// his name would give way as well, and her name, waiting under his label, would show nowhere, a capital over his
+// label. A step or more in front of one of the townsfolk whose name's place the HUD leaves clear, the hero's label
+// whose letters find no place off her face gives way to it while he stands so. A giver's name that would rise a line
+// or more onto the hero's label, over more than a few columns of his letters, would read as its first line: it waits,
+// or steps aside; nor does a name, risen or looking for room, stand a line or more over its place on the head of one
+// of the townsfolk behind it, where her name goes.
 //
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
@@ -127,7 +130,8 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
       }
       const Rect area = shifted(overhead.area, by);
       if (nearItsPlace(name, by, std::max(kMostRiseOver, name.heroOverAMark)) && inWindow(area) &&
-          !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area))) {
+          !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area)) &&
+          !seeksOntoATownsHeadBehind(name, area, by)) {
         name.moved = by;
         return true;
       }
@@ -147,7 +151,8 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
     by.y += lift;
     if (!mayStand || !nearItsPlace(name, by, kMostRiseOver)) break;
     const Rect over = shifted(overhead.area, by);
-    if (inWindow(over) && !underCaption(name, over) && !underFigure(name, over)) {
+    if (inWindow(over) && !underCaption(name, over) && !underFigure(name, over) &&
+        !seeksOntoATownsHeadBehind(name, over, by)) {
       name.moved = by;
       return true;
     }

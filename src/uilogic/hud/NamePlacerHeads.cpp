@@ -84,7 +84,7 @@ bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
 
 Rect NamesPlacer::herosLettersAt(engine::Point moved) const { return shifted(textsOf(*mHero->node), moved); }
 
-bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) {
+bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) const {
   if (!mSeek || rise <= kMostRiseOver) return false;
   for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
     Overhead& figure = mOverheads[other];
@@ -95,6 +95,13 @@ bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area,
     if (over(area, head.center().x) && area.minY() >= head.minY()) return true;
   }
   return false;
+}
+
+bool NamesPlacer::seeksOntoATownsHeadBehind(const Placing& name, const Rect& area, engine::Point by) const {
+  // A step aside from where it rose too high, as over the hero's label, may bring it over her head there.
+  if (name.overhead.liftOver) return false;
+  const auto index = static_cast<std::size_t>(&name.overhead - mOverheads.data());
+  return risesOntoATownsHeadBehind(index, area, by.y);
 }
 
 bool NamesPlacer::risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const {

@@ -69,9 +69,7 @@ std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& 
   // Where she stands right behind the hero, her head under his label and its end too far aside of it, the mark stands
   // a capital over the label straight over her head: no other place near her head is clear, and over his head too it
   // reads as hers, as his label tells him who he is and no quest mark is his.
-  const engine::Point straightUp(0, up);
-  const bool heros = mHeroSpot && mHeroSpot->first == label;
-  if (heros && over(label, head.center().x) && markMayStandAt(name, straightUp, true)) return straightUp;
+  if (mHeroSpot && mHeroSpot->first == label) return markOverTheHerosLabel(name, false);
   return {};
 }
 
@@ -192,8 +190,35 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHeadPastTheHero(const Pla
   mPastTheHero = true;
   const std::optional<engine::Point> by = markBesideItsHead(name);
   mPastTheHero = false;
-  if (by) heroGivesWayTo(shifted(markSignOf(name.markAtItsPlace), *by), {kNameSpace, kNameSpace});
+  if (!by) return {};
+  const Rect sign = shifted(markSignOf(name.markAtItsPlace), *by);
+  const engine::Size space(kNameSpace, kNameSpace);
+  // Where the line of his name would give way too, her name, which waits under his label, would not show either: the
+  // mark stands a capital over his label, near her head's column, where it has room there, and his label stays.
+  if (!herosNamesLineClearOf(sign, space)) {
+    if (const std::optional<engine::Point> over = markOverTheHerosLabel(name, true)) return over;
+  }
+  heroGivesWayTo(sign, space);
   return by;
+}
+
+std::optional<engine::Point> NamesPlacer::markOverTheHerosLabel(const Placing& name, bool aside) const {
+  if (!mHeroSpot) return {};
+  const Rect& label = mHeroSpot->first;
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect head = headOf(name.overhead);
+  if (!over(label, head.center().x)) return {};
+  const float up = std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY());
+  if (!aside) return markMayStandAt(name, {0, up}, true) ? std::optional(engine::Point(0, up)) : std::nullopt;
+  // As far aside as a mark beside her head stands, over his label still.
+  const float most = head.size.width / 2 + kMostAside;
+  const Reach reach{head.center().x - most - sign.center().x, head.center().x + most - sign.center().x};
+  for (int step = 0;; ++step) {
+    const std::optional<float> across = stepAside(step, reach);
+    if (!across) return {};
+    const engine::Point by(*across, up);
+    if (over(label, sign.center().x + by.x) && markMayStandAt(name, by, true)) return by;
+  }
 }
 
 std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name) const {

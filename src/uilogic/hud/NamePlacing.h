@@ -355,7 +355,10 @@ class NamesPlacer {
   bool acrossAFaceOfTheTown(const Rect& letters);
   /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
   /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
-  bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise);
+  bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) const;
+  /// The same of a place that the name being placed, not the hero's, looks at as it seeks room, moved by `by` to
+  /// `area`.
+  bool seeksOntoATownsHeadBehind(const Placing& name, const Rect& area, engine::Point by) const;
   /// In town, whether the `index`th name, a giver's, risen by `rise` to `area` over the hero's label in front of it,
   /// stands a line or more over its own place and over more than a few columns of his letters: stacked on them, it
   /// reads as his label's first line.
@@ -477,6 +480,10 @@ class NamesPlacer {
   /// mark's line on her far side, where someone else stands on her near side: his title, or his whole label, gives way
   /// until the next frame, as at her mark's own place (heroGivesWayToTheMark).
   std::optional<engine::Point> markBesideItsHeadPastTheHero(const Placing& name);
+  /// Where the quest mark of the name, whose owner's head lies under the hero's shown label, stands a capital over that
+  /// label, straight over her head or, `aside`, a step or a few to either side of it, still over his label, as far
+  /// as it moves from its place; nothing where it has no room there.
+  std::optional<engine::Point> markOverTheHerosLabel(const Placing& name, bool aside) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
