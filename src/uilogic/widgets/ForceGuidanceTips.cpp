@@ -205,8 +205,8 @@ constexpr float kSmallestPanel = 96;
 
 /// The opaque panels under `root` that show in the window, but for those of `tip` and of its target and those that a
 /// button, a control or a list's cell draws: a bubble stands inside one or wholly outside it, where the player sees
-/// which panel the words belong to. A panel that one drawn after it covers whole does not show. The title's ribbons among
-/// them also go into `ribbons`.
+/// which panel the words belong to. A panel that one drawn after it covers whole does not show. The title's ribbons
+/// among them also go into `ribbons`.
 std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip, std::vector<Rect>& ribbons) {
   std::vector<Drawn> drawn;
   drawnUnder(root, drawn, nullptr, false);
