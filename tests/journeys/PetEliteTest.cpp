@@ -358,23 +358,30 @@ TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
 }
 
-class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {};
+class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {
+ protected:
+  /// The choice of pets for Thornfield, opened by taps at the window's size for a level-15 hero, with what `stock`
+  /// gives him, its cards drawn.
+  OperatePetTableView* openTheChoice(const std::function<void(practice::Character&)>& stock = {}) {
+    setWindowSize(GetParam());
+    enterTownWith(*this, {}, 15, stock);
+    openChooser(*this);
+    openPanel(*this, kThornfield);
+    press(*this, "onMenuPetEliteSelClicked");
+    stage().step(2);
+    return uiMgr().find<OperatePetTableView>();
+  }
+};
 
 // A pet that fought today wears the fought corner in the choice of pets: its triangle and its word in a corner of the
 // card, both off the pet's face, the word inside the triangle's square and off the growth type's mark.
 TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
-  setWindowSize(GetParam());
-  enterTownWith(*this, {}, 15, [](practice::Character& character) {
+  OperatePetTableView* choice = openTheChoice([](practice::Character& character) {
     Json::Value& fought = character.saved["petElite"]["fought"];
     fought["day"] = practice::today();
     fought["ids"].append(kOwl);
   });
-  openChooser(*this);
-  openPanel(*this, kThornfield);
-  press(*this, "onMenuPetEliteSelClicked");
-  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
   ASSERT_NE(choice, nullptr);
-  stage().step(2);
   stage().savePng(fmt::format("petelite/fought-{}.png", GetParam().width));
   EXPECT_THAT(test::textFitFindings(*choice, "OperatePetTableView", {}), IsEmpty());
   engine::TableViewCell* owl = nullptr;
@@ -402,14 +409,8 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
 
 // The growth type's mark of each pet's card, its diamond and its picture, lies inside the card's rim.
 TEST_P(PetEliteFoughtToday, KeepsEachCardsGrowthTypeInsideItsRim) {
-  setWindowSize(GetParam());
-  enterTownWith(*this, {}, 15);
-  openChooser(*this);
-  openPanel(*this, kThornfield);
-  press(*this, "onMenuPetEliteSelClicked");
-  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
+  OperatePetTableView* choice = openTheChoice();
   ASSERT_NE(choice, nullptr);
-  stage().step(2);
   // The card's light rim is 2 points wide.
   constexpr float kRim = 2;
   const engine::Size window = stage().director().getFrameSize();
