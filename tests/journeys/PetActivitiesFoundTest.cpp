@@ -235,7 +235,7 @@ TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
   goFromTheHub(*this, kHubPetCamp, "Pet Camp");
   waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser");
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
-  EXPECT_THAT(texts(), IsSupersetOf({"Fox Den", "Owl Roost"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Fox Den", "Stormnest Crag"}));
   stage().savePng("pet-activities/camp.png");
   press(*this, "onGoLevelItemTouchUpInsideClicked", kFoxDen);
   tapText("Enter");

@@ -9,6 +9,9 @@
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
@@ -17,6 +20,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
@@ -354,23 +358,30 @@ TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
 }
 
-class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {};
+class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {
+ protected:
+  /// The choice of pets for Thornfield, opened by taps at the window's size for a level-15 hero, with what `stock`
+  /// gives him, its cards drawn.
+  OperatePetTableView* openTheChoice(const std::function<void(practice::Character&)>& stock = {}) {
+    setWindowSize(GetParam());
+    enterTownWith(*this, {}, 15, stock);
+    openChooser(*this);
+    openPanel(*this, kThornfield);
+    press(*this, "onMenuPetEliteSelClicked");
+    stage().step(2);
+    return uiMgr().find<OperatePetTableView>();
+  }
+};
 
 // A pet that fought today wears the fought corner in the choice of pets: its triangle and its word in a corner of the
 // card, both off the pet's face, the word inside the triangle's square and off the growth type's mark.
 TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
-  setWindowSize(GetParam());
-  enterTownWith(*this, {}, 15, [](practice::Character& character) {
+  OperatePetTableView* choice = openTheChoice([](practice::Character& character) {
     Json::Value& fought = character.saved["petElite"]["fought"];
     fought["day"] = practice::today();
     fought["ids"].append(kOwl);
   });
-  openChooser(*this);
-  openPanel(*this, kThornfield);
-  press(*this, "onMenuPetEliteSelClicked");
-  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
   ASSERT_NE(choice, nullptr);
-  stage().step(2);
   stage().savePng(fmt::format("petelite/fought-{}.png", GetParam().width));
   EXPECT_THAT(test::textFitFindings(*choice, "OperatePetTableView", {}), IsEmpty());
   engine::TableViewCell* owl = nullptr;
@@ -394,6 +405,48 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
   ASSERT_NE(word, nullptr) << "the fought corner's word";
   EXPECT_EQ(test::paintedWithin(stage(), *word, head.center(), face), 0U)
       << "pixels of the corner's word over the owl's face, its picture at " << testing::PrintToString(head);
+}
+
+// The growth type's mark of each pet's card, its diamond and its picture, lies inside the card's rim.
+TEST_P(PetEliteFoughtToday, KeepsEachCardsGrowthTypeInsideItsRim) {
+  OperatePetTableView* choice = openTheChoice();
+  ASSERT_NE(choice, nullptr);
+  // The card's light rim is 2 points wide.
+  constexpr float kRim = 2;
+  const engine::Size window = stage().director().getFrameSize();
+  const auto width = static_cast<std::size_t>(window.width);
+  int cards = 0;
+  for (engine::Node* node : test::allNodes(*choice->tableView())) {
+    auto* cell = dynamic_cast<engine::TableViewCell*>(node);
+    if (!cell || !test::isOnScreen(*cell)) continue;
+    engine::Node* back = nullptr;
+    std::vector<engine::Node*> marks{cell->getChildByTag(petcard::kChoiceGrowthType)};
+    for (engine::Node* part : cell->getChildren()) {
+      if (const auto* slice = dynamic_cast<engine::NineSlice*>(part);
+          slice && slice->getFrame() && slice->getFrame()->getName() == "TaskOptionBG.png")
+        back = part;
+      if (const auto* sprite = dynamic_cast<engine::Sprite*>(part);
+          sprite && sprite->getImageName() == "ArenaUI_TextFrame.png")
+        marks.push_back(part);
+    }
+    ASSERT_TRUE(back && marks.size() == 2 && marks[0]) << "a card's back, growth type and its diamond";
+    ++cards;
+    const engine::Rect box = back->getWorldBoundingBox();
+    for (engine::Node* mark : marks) {
+      const std::vector<bool> painted = test::paintedBy(stage(), *mark);
+      std::size_t outside = 0;
+      for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
+        const engine::Point at{static_cast<float>(pixel % width) + 0.5f,
+                               window.height - static_cast<float>(pixel / width) - 0.5f};
+        if (painted[pixel] && (at.x < box.minX() + kRim || at.x > box.maxX() - kRim || at.y < box.minY() + kRim ||
+                               at.y > box.maxY() - kRim))
+          ++outside;
+      }
+      EXPECT_EQ(outside, 0U) << "pixels of the growth type's mark on or past the rim of the card at "
+                             << testing::PrintToString(box);
+    }
+  }
+  EXPECT_EQ(cards, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetEliteFoughtToday, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -213,7 +213,7 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
 
   tapCopy(*this, kGlade);
   ASSERT_TRUE(dialogIsOpen());
-  EXPECT_TRUE(shows("Misty Glade"));
+  EXPECT_TRUE(shows("Misty Dell"));
   EXPECT_THAT(texts(), IsSupersetOf({"Iron Ore", "Moon Dust", "Energy Tonic"}));
   EXPECT_FALSE(
       test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked")->isVisible() &&

@@ -136,13 +136,13 @@ void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSi
   addSprite(cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
   addSlice(cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
   addSlice(cell, "MainUI_fightpoint.png", {132, 29}, c + Point(0, -63));  // the gold over the ink, inside the card
-  engine::Sprite& typeFrame = addSprite(cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
+  engine::Sprite& typeFrame = addSprite(cell, "ArenaUI_TextFrame.png", c + kChoiceGrowthTypePlace);
   typeFrame.setScaleY(1.2f);
   typeFrame.setRotation(270);
   addTagged(cell, "Transparent.png", c + Point(14, 23), kChoiceHead, 1.2f);
   addLabel(cell, "", 22, c + Point(58, -11)).setTag(kChoiceLevel);
   addLabel(cell, "", 22, c + Point(15, -62)).setTag(kChoiceForce);
-  addTagged(cell, "Transparent.png", c + Point(-57.5f, 33.5f), kChoiceGrowthType);
+  addTagged(cell, "Transparent.png", c + kChoiceGrowthTypePlace, kChoiceGrowthType);
 }
 
 void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backSize, int shadeOpacity) {

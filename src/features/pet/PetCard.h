@@ -61,6 +61,9 @@ enum ChoiceTag {
   kChoiceChosenTick = 1007,
   kChoiceGradeFrame = 1009,
 };
+/// Where the growth type's mark stands from the middle of a pet's card 160 points wide: its diamond, 48 points across,
+/// 4 points inside the card's left edge, clear of its rim.
+constexpr engine::Point kChoiceGrowthTypePlace{-52, 33.5f};
 /// Adds to a new cell the back of `backSize` and the pet's card around `centre`: grade frame, head, level and battle
 /// force with their frames, and the growth type, which `fillChoiceCard` fills.
 void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSize);

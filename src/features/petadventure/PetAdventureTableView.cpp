@@ -138,10 +138,10 @@ TableViewCell* PetAdventureTableView::tableCellAtIndex(TableView* table, int ind
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63), 1202);
     addSlice(*cell, "MainUI_fightpoint.png", {132, 29}, c + Point(0, -63), 1203);  // the gold over the ink
     addLabel(*cell, "", 22, c + Point(15, -62)).setTag(kForce);
-    Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
+    Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + petcard::kChoiceGrowthTypePlace);
     typeFrame.setScaleY(1.2f);
     typeFrame.setRotation(270);
-    addTagged(*cell, "Transparent.png", c + Point(-57.5f, 33.5f), kGrowthType);
+    addTagged(*cell, "Transparent.png", c + petcard::kChoiceGrowthTypePlace, kGrowthType);
     addTagged(*cell, "words_recommend.png", {140, 159}, kRecommended);
     addSlice(*cell, "StarUp_Selected.png", kCellBack, c, kSelectedFrame);
     addTagged(*cell, "PetUI_PetSelected.png", c + Point(-55, -60), kSelectedTick);

@@ -205,8 +205,9 @@ constexpr float kSmallestPanel = 96;
 
 /// The opaque panels under `root` that show in the window, but for those of `tip` and of its target and those that a
 /// button, a control or a list's cell draws: a bubble stands inside one or wholly outside it, where the player sees
-/// which panel the words belong to. A panel that one drawn after it covers whole does not show.
-std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip) {
+/// which panel the words belong to. A panel that one drawn after it covers whole does not show. The title's ribbons
+/// among them also go into `ribbons`.
+std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip, std::vector<Rect>& ribbons) {
   std::vector<Drawn> drawn;
   drawnUnder(root, drawn, nullptr, false);
   const Rect window({}, winSize());
@@ -223,6 +224,7 @@ std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip) 
     if (NewPromptUI::isTitleRibbon(*at->node) && !at->named && !isInside(*at->node, tip) &&
         at->node->isVisibleInTree() && at->node->getWorldBoundingBox().intersects(window)) {
       panels.push_back(at->node->getWorldBoundingBox());
+      ribbons.push_back(panels.back());
       continue;
     }
     const NineSlice* panel = opaque(*at->node);
@@ -386,7 +388,7 @@ NewPromptUI::Bounds ForceGuidanceTips::boundsAround(Rect target) {
   if (!mWordsOf) return bounds;
   bounds.words = wordsAround();
   bounds.pictures = picturesAround(*mWordsOf, target, *this);
-  bounds.panels = panelsAround(*mWordsOf, mTarget.get(), *this);
+  bounds.panels = panelsAround(*mWordsOf, mTarget.get(), *this, bounds.ribbons);
   bounds.dots = marksUnder(*mWordsOf, *this);
   return bounds;
 }

@@ -71,12 +71,12 @@ constexpr float kTwoLinesStep = 0.05f;
 /// its target with its arrow's point on another control's picture, which reads as naming that one and sends the
 /// player's tap there, above as many marks as a place may cover (kMostMarks); over a mark, a red dot, a page dot or one
 /// of the people in the street (Bounds::people); over more than its part of one neighbour's picture, or pointing across
-/// one of those people; across a panel's edge; over more than a small part of one neighbour's picture; pointing across
-/// a panel's border; standing farther from its target, the more the farther; then the area that it covers of the
-/// neighbours' pictures, marks and people, one square point at a time, so that a thousand square points (a piece of a
-/// figure 32 points square) weigh as much as a point farther from the target: among places as far off the least covered
-/// wins, and one a few points farther may win by covering less; and last, as much as one square point of a picture,
-/// each text nearer to it than the margin that sets the two apart.
+/// one of those people; on a title's ribbon; across a panel's edge; over more than a small part of one neighbour's
+/// picture; pointing across a panel's border; standing farther from its target, the more the farther; then the area
+/// that it covers of the neighbours' pictures, marks and people, one square point at a time, so that a thousand square
+/// points (a piece of a figure 32 points square) weigh as much as a point farther from the target: among places as far
+/// off the least covered wins, and one a few points farther may win by covering less; and last, as much as one square
+/// point of a picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
@@ -87,6 +87,8 @@ constexpr Cost kOverADot = 10'000'000'000;
 /// places over marks are told apart by the area of them that each covers.
 constexpr Cost kMostMarks = kNamingAnother - kOverADot;
 constexpr Cost kPastItsPart = 1'000'000'000;
+/// On a title's ribbon (Bounds::ribbons), besides its cost as a panel: more than a place across two panels' edges.
+constexpr Cost kOnARibbon = 250'000'000;
 constexpr Cost kAcrossAPanel = 100'000'000;
 constexpr Cost kPastASmallPart = 10'000'000;
 constexpr Cost kArrowAcrossAPanel = 5'000'000;
@@ -450,6 +452,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
       if (arrowCrossesABorder(at)) total += kArrowAcrossAPanel;
       total += crossings(box, bounds->pictures, bounds->panels);
+      total += kOnARibbon * std::ranges::count_if(bounds->ribbons, overlaps);
       if (at.away > 0 && total < taken && pointsAtAnother(at)) total += kNamingAnother;
       return total;
     };

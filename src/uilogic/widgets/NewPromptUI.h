@@ -57,6 +57,10 @@ class NewPromptUI : public engine::Node {
     /// place leaves it clear, as an arrow across someone reads as pointing at him first, but one who stands over
     /// what it aims at, whom every arrow crosses.
     std::vector<engine::Rect> people = {};
+    /// The titles' ribbons among `panels`: a bubble keeps wholly off them, as it keeps inside or outside a panel, but
+    /// before it: one that lies on a ribbon reads as a part of the title, so a place across another panel's edge, such
+    /// as the frame's top border beside the ribbon's tail, comes first.
+    std::vector<engine::Rect> ribbons = {};
   };
 
   /// How far a bubble bobs along its arrow's line and back: off its place, away from its target, or, standing above

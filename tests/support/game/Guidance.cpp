@@ -534,6 +534,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Tap here to baptise.",
+    // The screen's close in the window's top corner, beside the ribbon's tail: above it the window's edge, under it the
+    // counts along the frame's top border, between the ribbon and the close less height than the bubble on two lines
+    // takes, so it stands there across the frame's top border, off the ribbon, whose words it would read as.
+    "Close it to go on.",
     // The bag's Use, at the side of its item's panel beside Use all, for a gift of the second column, whose panel hangs
     // right and puts Use against the grid's rim: the only place from which the arrow reaches Use over no other word
     // lies beside the panel across the bag's frame. Hung left, that panel would pass under the hero's.
@@ -552,9 +556,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
 
 /// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
 const std::vector<std::string> kOverATitlesRibbon = {
-    // The close button beside the ribbon's end, in the window's top corner: above and to the right lies the window's
-    // edge, under it the frame's top border and the figures of the screen.
-    "Close it to go on.",
     // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
     "Tap here to baptise.",
 };
