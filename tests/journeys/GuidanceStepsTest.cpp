@@ -232,6 +232,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
   expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
+  test::expectTheArrowOnItsTarget(stage(), *test::findByType<ForceGuidanceTips>(*town));
   stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 
@@ -244,6 +245,26 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
+}
+
+// The level that opens the anger skill's lesson may come with the town's icons unfolded round the skills' button:
+// the bubble still points at the skills, near enough among the icons for its arrow to name them, and a tap on their
+// middle opens them.
+TEST_P(GuidanceSteps, AngerSkillTownTipPointsAtTheSkillsAmongTheUnfoldedIcons) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 3});
+  enterTown();
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  reachLevel(*this, 4);
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
+  stage().run(1);
+  EXPECT_TRUE(shows("Raise your anger skill here."));
+  stage().savePng("guidance/AngerSkillUnfolded-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  test::expectTheArrowOnItsTarget(stage(), *test::findByType<ForceGuidanceTips>(*town));
+  stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 }
 
 // Taking the captain's "Practice Makes Perfect" points the town at the skills, whose screen holds its close while its

@@ -1,6 +1,7 @@
 #include "support/game/Guidance.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -508,6 +509,9 @@ namespace {
 /// stand at the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
+    // Skills, in the unfolded grid of the HUD's left side: every free place lies past the icons of its row, where the
+    // arrow names none, so the bubble stands beside it over those icons and the dot of one, its arrow on Skills.
+    "Raise your anger skill here.",
     // Trials, at the inner end of the top row under the window's edge: beside it the next buttons' dots, below it the
     // second row's captions, and any place farther along the row would point at another button. Every tip that points
     // at Trials stands there, over Today's dot while the day's box waits.
@@ -631,6 +635,32 @@ void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip) {
     if (!box.contains(words->getWorldBoundingBox().center())) continue;
     EXPECT_EQ(words->getString(), caption->getString()) << "the words over the copy of the button that the tip names";
   }
+}
+
+void expectTheArrowOnItsTarget(Stage& stage, ForceGuidanceTips& tip) {
+  const engine::Weak<ForceGuidanceTips> shown = &tip;
+  const engine::Node* guided = guidedControl(tip, stage.scene());
+  std::optional<engine::Rect> target = tip.buttonBox();
+  if (guided) target = target ? target->united(guided->getWorldBoundingBox()) : guided->getWorldBoundingBox();
+  ASSERT_TRUE(target.has_value()) << "what the tip takes the tap on";
+  float nearest = std::numeric_limits<float>::max();
+  engine::Point nearestAt;
+  for (int frame = 0; frame < kSwingFrames && shown; ++frame, stage.step(1)) {
+    const std::optional<engine::Rect> arrow = arrowOf(*shown);
+    const engine::Rect bubble = bubbleOf(*shown);
+    if (!arrow || bubble.size.width <= 0) continue;
+    const engine::Rect point = NewPromptUI::pointOf(*arrow, bubble);
+    if (NewPromptUI::arrowNamesItsTarget(point, *target)) return;
+    const float gap = std::max({target->minX() - point.maxX(), point.minX() - target->maxX(),
+                                target->minY() - point.maxY(), point.minY() - target->maxY()});
+    if (gap < nearest) {
+      nearest = gap;
+      nearestAt = point.center();
+    }
+  }
+  ADD_FAILURE() << "\"" << tip.text() << "\": the arrow's point comes no nearer than " << nearest
+                << " to what it names, at " << testing::PrintToString(nearestAt) << " against "
+                << testing::PrintToString(*target);
 }
 
 namespace {
