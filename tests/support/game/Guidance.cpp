@@ -594,6 +594,17 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     "Choose the pet to evolve",
 };
 
+/// The tips whose arrows still stop short of their controls, by more than a swing at the near end: they read as
+/// pointing near the control rather than at it. To be brought onto their targets.
+const std::vector<std::string> kArrowShortOfItsTarget = {
+    "Try the capsules!",               // 85 points below the capsules' card
+    "Tap the first copy.",             // 37 points off the copy's cell
+    "Tap here to set a gem.",          // 170 points off the gem's slot
+    "Tap here to enter the dungeon.",  // 45 points off the dungeon card's button
+    "Choose the pet to evolve",        // 46 points off the first card
+    "Open it here.",                   // 37-94 points off Use: it stands beside the whole of the item's panel
+};
+
 bool listed(const std::vector<std::string>& tips, const ForceGuidanceTips& tip) {
   return std::ranges::find(tips, tip.text()) != tips.end();
 }
@@ -694,6 +705,10 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
     expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
     expectTheArrowOnItsBubble(*shownTip(journey.scene()));
+    if (!listed(kArrowShortOfItsTarget, *shownTip(journey.scene()))) {
+      expectTheArrowOnItsTarget(journey.stage(), *shownTip(journey.scene()));
+      ASSERT_NE(shownTip(journey.scene()), nullptr) << "the tip, gone by itself over its swing";
+    }
     if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;
