@@ -232,6 +232,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
   expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
+  test::expectTheArrowOnItsTarget(stage(), *test::findByType<ForceGuidanceTips>(*town));
   stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 
@@ -244,6 +245,26 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
+}
+
+// The level that opens the anger skill's lesson may come with the town's icons unfolded round the skills' button:
+// the bubble still points at the skills, near enough among the icons for its arrow to name them, and a tap on their
+// middle opens them.
+TEST_P(GuidanceSteps, AngerSkillTownTipPointsAtTheSkillsAmongTheUnfoldedIcons) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 3});
+  enterTown();
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  reachLevel(*this, 4);
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
+  stage().run(1);
+  EXPECT_TRUE(shows("Raise your anger skill here."));
+  stage().savePng("guidance/AngerSkillUnfolded-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  test::expectTheArrowOnItsTarget(stage(), *test::findByType<ForceGuidanceTips>(*town));
+  stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 }
 
 // Taking the captain's "Practice Makes Perfect" points the town at the skills, whose screen holds its close while its
@@ -430,7 +451,8 @@ TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
 }
 
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
-// shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
+// shake: the middle of each is the tap. The shake ends the lesson, and the tree closes by touch with the day's other
+// free shakes still the player's.
 TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   setWindowSize(GetParam());
   addCharacter({.level = 9});
@@ -446,19 +468,21 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
                  return name ? name->getParent()->getChildByTag(kFestivalCardFrame) : nullptr;
                },
                [] { return uiMgr().isOpen("AdventureAwardUI"); }, "the money tree"});
-  for (std::size_t shakes = 1; tipOn("AdventureAwardUI") || shakes == 1; ++shakes) {
-    ASSERT_LE(shakes, 5u) << "the tip ends with the day's free shakes";
-    play(*this, {"Shake", "AdventureAwardUI", localText(68278),
-                 [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
-                 [&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake"});
-    if (HasFatalFailure()) return;
-    EXPECT_THAT(texts(), Contains(HasSubstr("The tree dropped"))) << "the shake's gold, told";
-    waitForAnswers();
-    stage().run(0.5f);
-  }
+  const std::string freeLeft = test::textAt(*uiMgr().find("AdventureAwardUI"), {10, 100});
+  play(*this, {"Shake", "AdventureAwardUI", localText(68278),
+               [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
+               [&] { return server().received<req_moneytreeop>().size() == 1; }, "the shake"});
+  if (HasFatalFailure()) return;
+  EXPECT_THAT(texts(), Contains(HasSubstr("The tree dropped"))) << "the shake's gold, told";
+  waitForAnswers();
+  stage().run(0.5f);
+  EXPECT_EQ(tipOn("AdventureAwardUI"), nullptr) << "the lesson held the tree after its shake";
   EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide);
+  EXPECT_NE(test::textAt(*uiMgr().find("AdventureAwardUI"), {10, 100}), freeLeft);
+  EXPECT_FALSE(shows("Free shakes left: 0")) << "the lesson spent every free shake";
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
 }
 
 // At level 17, past the Old Mine, the captain's "Hired Swords" starts the hired allies' lesson as it is taken: the town

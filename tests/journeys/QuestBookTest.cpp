@@ -2,6 +2,8 @@
 // that leads the hero, and what the server keeps for the next login. The quest screens have journeys of their own.
 
 #include "app/game/Game.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "config/world/NpcCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
@@ -21,6 +23,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
 #include "support/Faults.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -346,3 +349,33 @@ INSTANTIATE_TEST_SUITE_P(Journey, QuestBookLeads, testing::ValuesIn(kLedQuests),
                          [](const testing::TestParamInfo<LedQuest>& led) { return std::string(led.param.name); });
 
 }  // namespace
+
+// A new warrior hands the forest road in to the captain, whose next quest waits for the level that the road's
+// experience brings: her mark turns to the new quest's at once, as her dialog offers it, with no tap on her first.
+TEST_F(Journey, QuestBookMarksTheCaptainsNextQuestAsTheRoadIsHandedIn) {
+  addCharacter({.level = 1}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(kFirstQuest);
+    character.saved["quests"]["doing"][std::to_string(kSecondQuest)].append(1);  // the woods are won
+    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+  });
+  enterTown();
+  const auto signOver = [this](int npcId) -> std::string {
+    for (engine::Node* node : test::allNodes(stage().scene())) {
+      auto* npc = dynamic_cast<NPC*>(node);
+      if (!npc || npc->getTpltID() != npcId) continue;
+      for (engine::Node* part : npc->getChildren()) {
+        if (auto* sign = dynamic_cast<engine::Sprite*>(part); sign && sign->getImageName().starts_with("NPC_Task_"))
+          return sign->getImageName();
+      }
+    }
+    return "";
+  };
+  EXPECT_EQ(signOver(kCaptain), "NPC_Task_Endtask.png");
+  test::handIn(*this, {"[Main] The Forest Road (Complete)", "It was nothing."});
+  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kSecondQuest); },
+            "the road handed in");
+  waitForAnswers();
+  stage().run(0.5f);
+  EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignNewQuest);
+  EXPECT_EQ(signOver(kCaptain), "NPC_Task_Newtask.png") << "the captain's mark, before a tap on her";
+}

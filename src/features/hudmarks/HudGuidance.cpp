@@ -494,7 +494,11 @@ void MainUI::showFunctionOpen(int level) {
       continue;
     }
     if (const MenuItem* icon = getOpenImagesByString(parent->type)) {
-      addGuidanceTip(image, handler, *icon, parent->content, parent->direction, finger, kUntagged);
+      ForceGuidanceTips& tip =
+          addGuidanceTip(image, handler, *icon, parent->content, parent->direction, finger, kUntagged);
+      // Among the unfolded icons the first free place may lie past a whole row of them, where the arrow names none:
+      // the bubble stands near enough for its point to lie on the icon.
+      tip.aimBubbleAt(icon->getWorldBoundingBox(), true);
     }
   }
 }

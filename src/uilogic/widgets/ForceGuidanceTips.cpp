@@ -385,6 +385,7 @@ void ForceGuidanceTips::addBubble() {
 NewPromptUI::Bounds ForceGuidanceTips::boundsAround(Rect target) {
   NewPromptUI::Bounds bounds{target, mInside};
   bounds.aim = mAim;
+  bounds.nearAim = mNearAim;
   if (!mWordsOf) return bounds;
   bounds.words = wordsAround();
   bounds.pictures = picturesAround(*mWordsOf, target, *this);
@@ -459,8 +460,9 @@ bool ForceGuidanceTips::placeIsClear() {
   return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && NewPromptUI::leavesInView(reach, around);
 }
 
-void ForceGuidanceTips::aimBubbleAt(Rect part) {
+void ForceGuidanceTips::aimBubbleAt(Rect part, bool near) {
   mAim = part;
+  mNearAim = near;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
 }

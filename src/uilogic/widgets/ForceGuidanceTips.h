@@ -55,8 +55,10 @@ class ForceGuidanceTips : public engine::Node {
   void keepBubbleClearOf(engine::Rect target);
 
   /// Points the bubble's arrow at `part`, in the window's space, a part of what it keeps clear of (keepBubbleClearOf),
-  /// such as a button of the panel beside which it stands, rather than at the middle of the whole.
-  void aimBubbleAt(engine::Rect part);
+  /// such as a button of the panel beside which it stands, rather than at the middle of the whole. With `near`, the
+  /// bubble stands no farther from `part` than its arrow reaches (NewPromptUI::kFarthestFromItsButton), so that its
+  /// point lies on it: for a control among others, which an arrow from past them would not name.
+  void aimBubbleAt(engine::Rect part, bool near = false);
 
   /// Keeps the bubble clear of all that `whole` draws, its children with it, as of the target itself, wherever it
   /// stands when the bubble is laid out: a cell whose caption lies below the picture that the tip covers. For a tip
@@ -123,6 +125,7 @@ class ForceGuidanceTips : public engine::Node {
   std::optional<engine::Rect> mClearOf;
   std::optional<engine::Rect> mInside;
   std::optional<engine::Rect> mAim;     ///< what the arrow points at, inside what the bubble keeps clear of
+  bool mNearAim = false;                ///< the bubble stands within its arrow's reach of mAim
   engine::Weak<engine::Node> mWordsOf;  ///< the screen whose texts the bubble leaves to be read
   engine::Weak<engine::Node> mTarget;
   engine::Weak<engine::Node> mTargetWhole;                ///< drawn round the target, and kept clear as it is

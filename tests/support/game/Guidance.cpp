@@ -1,6 +1,7 @@
 #include "support/game/Guidance.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -508,6 +509,9 @@ namespace {
 /// stand at the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
+    // Skills, in the unfolded grid of the HUD's left side: every free place lies past the icons of its row, where the
+    // arrow names none, so the bubble stands beside it over those icons and the dot of one, its arrow on Skills.
+    "Raise your anger skill here.",
     // Trials, at the inner end of the top row under the window's edge: beside it the next buttons' dots, below it the
     // second row's captions, and any place farther along the row would point at another button. Every tip that points
     // at Trials stands there, over Today's dot while the day's box waits.
@@ -591,6 +595,17 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     "Choose the pet to evolve",
 };
 
+/// The tips whose arrows still stop short of their controls, by more than a swing at the near end: they read as
+/// pointing near the control rather than at it. To be brought onto their targets.
+const std::vector<std::string> kArrowShortOfItsTarget = {
+    "Try the capsules!",               // 85 points below the capsules' card
+    "Tap the first copy.",             // 37 points off the copy's cell
+    "Tap here to set a gem.",          // 170 points off the gem's slot
+    "Tap here to enter the dungeon.",  // 45 points off the dungeon card's button
+    "Choose the pet to evolve",        // 46 points off the first card
+    "Open it here.",                   // 37-94 points off Use: it stands beside the whole of the item's panel
+};
+
 bool listed(const std::vector<std::string>& tips, const ForceGuidanceTips& tip) {
   return std::ranges::find(tips, tip.text()) != tips.end();
 }
@@ -634,6 +649,32 @@ void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip) {
   }
 }
 
+void expectTheArrowOnItsTarget(Stage& stage, ForceGuidanceTips& tip) {
+  const engine::Weak<ForceGuidanceTips> shown = &tip;
+  const engine::Node* guided = guidedControl(tip, stage.scene());
+  std::optional<engine::Rect> target = tip.buttonBox();
+  if (guided) target = target ? target->united(guided->getWorldBoundingBox()) : guided->getWorldBoundingBox();
+  ASSERT_TRUE(target.has_value()) << "what the tip takes the tap on";
+  float nearest = std::numeric_limits<float>::max();
+  engine::Point nearestAt;
+  for (int frame = 0; frame < kSwingFrames && shown; ++frame, stage.step(1)) {
+    const std::optional<engine::Rect> arrow = arrowOf(*shown);
+    const engine::Rect bubble = bubbleOf(*shown);
+    if (!arrow || bubble.size.width <= 0) continue;
+    const engine::Rect point = NewPromptUI::pointOf(*arrow, bubble);
+    if (NewPromptUI::arrowNamesItsTarget(point, *target)) return;
+    const float gap = std::max({target->minX() - point.maxX(), point.minX() - target->maxX(),
+                                target->minY() - point.maxY(), point.minY() - target->maxY()});
+    if (gap < nearest) {
+      nearest = gap;
+      nearestAt = point.center();
+    }
+  }
+  ADD_FAILURE() << "\"" << tip.text() << "\": the arrow's point comes no nearer than " << nearest
+                << " to what it names, at " << testing::PrintToString(nearestAt) << " against "
+                << testing::PrintToString(*target);
+}
+
 namespace {
 
 /// The arrow of the tip's bubble stands on the bubble's edge, where it points from: one left where the bubble was
@@ -665,6 +706,10 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
     expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
     expectTheArrowOnItsBubble(*shownTip(journey.scene()));
+    if (!listed(kArrowShortOfItsTarget, *shownTip(journey.scene()))) {
+      expectTheArrowOnItsTarget(journey.stage(), *shownTip(journey.scene()));
+      ASSERT_NE(shownTip(journey.scene()), nullptr) << "the tip, gone by itself over its swing";
+    }
     if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;

@@ -54,6 +54,12 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
 /// The same on a stage of one's own, for a fixture.
 void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip, const std::string& text);
 
+/// The bubble of `tip` points at what the tip takes the tap on, the tip's button and the control under it: at the near
+/// end of its swing, out and back, the point of its arrow comes within a swing of it
+/// (NewPromptUI::arrowNamesItsTarget). A bubble that stands off past the neighbours, its arrow ending far from the
+/// control, fails the test, which names how far it stopped.
+void expectTheArrowOnItsTarget(Stage& stage, ForceGuidanceTips& tip);
+
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
 /// the player finds the button by them, and the bubble names it so.
 void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip);
