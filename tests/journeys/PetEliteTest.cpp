@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "practice_server/features/Days.h"
 #include "practice_server/features/TestTools.h"
 
@@ -450,4 +452,35 @@ TEST_P(PetEliteFoughtToday, KeepsEachCardsGrowthTypeInsideItsRim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetEliteFoughtToday, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
+// Each of the player's pets is named over its head while the two stand at their places through the count before a
+// trial's fight, in either window: the owl, a step in front of the fox, reads its name a little aside over its own
+// head and wing, rather than wait for the figure behind it.
+class PetEliteNames : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(PetEliteNames, NameEachPetThroughTheCount) {
+  setWindowSize(GetParam());
+  enterTownWith(*this, {kOwl, kFox});
+  openChooser(*this);
+  openPanel(*this, kThornfield);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kThornfield && Game::getState() == GameState::Starting; },
+            "the count before the fight");
+  std::map<int, int> named;
+  int looks = 0;
+  for (; Game::getState() == GameState::Starting; ++looks) {
+    stage().run(0.25f);
+    for (const int id : {kOwl, kFox}) {
+      const PetMonster* pet = Game::mMainRole->getPetByID(id);
+      if (pet && pet->mNameLabel && test::isOnScreen(*pet->mNameLabel)) ++named[id];
+    }
+    if (looks == 4) stage().savePng(fmt::format("petelite/names-{}.png", GetParam().width));
+  }
+  ASSERT_GT(looks, 4) << "the count";
+  EXPECT_EQ(named[kFox], looks) << "the fox's name";
+  EXPECT_EQ(named[kOwl], looks) << "the owl's name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetEliteNames, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

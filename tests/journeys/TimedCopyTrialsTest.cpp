@@ -935,7 +935,11 @@ TEST_F(Journey, DragonTrialTakesTheHerosLabelBackOverHisHeadFromBesideAGiver) {
   enterTheRoost(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
   stage().run(0.5f);
-  EXPECT_EQ(robin.mHeadStuffNode->getPosition(), rest) << "in the roost";
+  // Over his head, or a little lower onto his hair where the damage's plate of the roost's HUD takes its place.
+  constexpr float kOntoHisHair = 14;
+  EXPECT_EQ(robin.mHeadStuffNode->getPositionX(), rest.x) << "in the roost";
+  EXPECT_THAT(robin.mHeadStuffNode->getPositionY(), AllOf(Le(rest.y), Ge(rest.y - kOntoHisHair))) << "in the roost";
+  EXPECT_TRUE(test::isOnScreen(*robin.mHeadStuffNode)) << "his label in the roost";
   // A step past the window's side, before the view glides after him: the fight moves his label in whole.
   robin.setPosition(robin.getPosition() - engine::Point(robin.mHeadStuffNode->getWorldBoundingBox().minX() + 10, 0));
   stage().step();

@@ -103,9 +103,9 @@ void enterHall(Journey& journey) {
   journey.waitUntil(inHall, "the boss's hall");
 }
 
-/// A hero of `level` named Robin, in the hall at that hour of the first day, once its ready count is over.
-void fightInTheHallAt(Journey& journey, int hour, int minute, int level) {
-  journey.addCharacter({.name = "Robin", .level = level});
+/// A hero of `level` named `name`, in the hall at that hour of the first day, once its ready count is over.
+void fightInTheHallAt(Journey& journey, int hour, int minute, int level, const std::string& name = "Robin") {
+  journey.addCharacter({.name = name, .level = level});
   Clock::set(test::onTheFirstDayAt(hour, minute));
   journey.enterTown();
   enterHall(journey);
@@ -1028,4 +1028,40 @@ TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossComer, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
+// The hero who stands still at the hall's entry, his head in the open beside the ranking, reads his own name over it
+// through the fight, in either window; and the others' names, moved in whole where the window's side would cut them,
+// keep a space off it.
+class WorldBossNames : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(WorldBossNames, ShowTheHerosOwnBesideTheRankingAndKeepInsideTheWindow) {
+  setWindowSize(GetParam());
+  fightInTheHallAt(*this, 20, 26, 30, "Isenric");  // a name as wide as most players'
+  const engine::Rect window({}, engine::winSize());
+  int looks = 0;
+  int named = 0;
+  std::vector<std::string> atTheEdge;
+  for (int look = 0; look < 20 && result() == nullptr; ++look) {
+    stage().run(0.5f);
+    ++looks;
+    for (engine::Node* node : test::allNodes(*Game::mMainRole->mHeadStuffNode)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (label && label->getString() == "Isenric" && test::isOnScreen(*label)) ++named;
+    }
+    for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Role)) {
+      const auto* other = dynamic_cast<LivingObject*>(object);
+      auto* name = other ? dynamic_cast<engine::Label*>(other->mNameLabel.get()) : nullptr;
+      if (!name || !test::isOnScreen(*name)) continue;
+      const std::optional<engine::Rect> ink = test::inkInWindow(*name);
+      if (ink && (ink->minX() < window.minX() + 2 || ink->maxX() > window.maxX() - 2))
+        atTheEdge.push_back(fmt::format("{} at {:.0f}-{:.0f}", name->getString(), ink->minX(), ink->maxX()));
+    }
+  }
+  stage().savePng(fmt::format("worldboss/names-{}.png", GetParam().width));
+  EXPECT_EQ(named, looks) << "the hero's own name over his head, of " << looks << " looks";
+  EXPECT_THAT(atTheEdge, IsEmpty()) << "a name against the window's side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorldBossNames, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

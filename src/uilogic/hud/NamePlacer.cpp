@@ -90,6 +90,17 @@ void NamesPlacer::moveBy(Node& node, engine::Point by) {
   mLifts.moves.emplace_back(&node, local);
 }
 
+Reach NamesPlacer::herosReach(Overhead& overhead) {
+  const Rect head = headOf(overhead);
+  const float middle = overhead.area.center().x;
+  const float half = overhead.area.size.width / 2;
+  const Rect figure = bodyOf(overhead);
+  const Rect texts = textsOf(*overhead.node);
+  const float letters = texts.size.width > 0 ? texts.center().x : middle;
+  return {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
+          std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
+}
+
 bool NamesPlacer::seekRoomForTheNamesLine(Placing& name, Reach reach) {
   Overhead& overhead = name.overhead;
   std::vector<Node*>& title = scratch().title;
@@ -228,6 +239,8 @@ void NamesPlacer::place(std::size_t index) {
     shown = true;
     waits = false;
   }
+  // In a fight the hero's own name that a caption or a panel of the HUD beside his head would cut steps off it.
+  if (!shown && mRoom == NameRoom::Rise && overhead.liftOver) shown = seekRoom(name, herosReach(overhead));
   // The hero's name, which no figure hides, would lie across the face of someone near him.
   const bool acrossAHead = mSeek && overhead.liftOver && shown && meets(shifted(own, moved));
   if ((!shown || acrossAHead || overhead.liftOver) && !headTaken && mSeek) {
@@ -239,16 +252,9 @@ void NamesPlacer::place(std::size_t index) {
     const Rect head = headOf(overhead);
     const float middle = overhead.area.center().x;
     const float nearHead = std::min(head.size.width / 2, kMostAside);
-    Reach reach{std::min(0.0f, head.center().x - nearHead - middle),
-                std::max(0.0f, head.center().x + nearHead - middle)};
-    if (overhead.liftOver) {
-      const float half = overhead.area.size.width / 2;
-      const Rect figure = bodyOf(overhead);
-      const Rect texts = textsOf(*overhead.node);
-      const float letters = texts.size.width > 0 ? texts.center().x : middle;
-      reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
-               std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
-    }
+    const Reach reach = overhead.liftOver ? herosReach(overhead)
+                                          : Reach{std::min(0.0f, head.center().x - nearHead - middle),
+                                                  std::max(0.0f, head.center().x + nearHead - middle)};
     // His label keeps off the faces that the bones draw around him too where it finds room so; else off the estimates
     // of their heads alone, which leave the chin of one under a flag or a spear out, as before.
     const bool clear = shown && !acrossAHead;

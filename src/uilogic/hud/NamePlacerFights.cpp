@@ -82,12 +82,13 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
   Overhead& overhead = name.overhead;
   const Rect head = headOf(overhead);
   const float middle = overhead.area.center().x;
-  // As far as a name steps aside in town, its middle within a few steps of the head's side, and two steps inside the
-  // figure's side: a fighter moves after the names are laid out, and a name whose middle stands past his side reads
-  // as a neighbour's.
+  // As far as a name steps aside in town, its middle within a few steps of the head's side, and over the figure: a name
+  // whose middle stands past his side reads as a neighbour's. That the fighters move after the names are laid out is
+  // the sway's to keep (below): a pet that stands a step in front of another, its wings spread, finds room for its
+  // name only over its far wing.
   const Rect figure = bodyOf(overhead);
-  const float left = std::max(head.minX() - kMostAside, figure.minX() + 2 * kNameStep);
-  const float right = std::min(head.maxX() + kMostAside, figure.maxX() - 2 * kNameStep);
+  const float left = std::max(head.minX() - kMostAside, figure.minX());
+  const float right = std::min(head.maxX() + kMostAside, figure.maxX());
   const float from = intoTheWindow(overhead.area, mWindow);
   const Reach reach{std::min(0.0f, left - middle - from), std::max(0.0f, right - middle - from)};
   static const std::vector<Rect> noLabels;

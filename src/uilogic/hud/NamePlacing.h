@@ -273,12 +273,12 @@ inline std::optional<float> stepAside(int& index, Reach reach) {
   }
 }
 
-/// How far across `area` moves to lie whole in `window` where the window's side would cut it; 0 where it lies inside
-/// or wholly outside.
+/// How far across `area` moves to lie whole in `window`, a space off its side, where the side would cut it or it would
+/// stand against it: letters on the window's edge read as cut; 0 where it lies inside or wholly outside.
 inline float intoTheWindow(const Rect& area, const Rect& window) {
   if (area.maxX() <= window.minX() || area.minX() >= window.maxX()) return 0;
-  if (area.minX() < window.minX()) return window.minX() - area.minX();
-  if (area.maxX() > window.maxX()) return window.maxX() - area.maxX();
+  if (area.minX() < window.minX() + kNameSpace) return window.minX() + kNameSpace - area.minX();
+  if (area.maxX() > window.maxX() - kNameSpace) return window.maxX() - kNameSpace - area.maxX();
   return 0;
 }
 
@@ -418,6 +418,9 @@ class NamesPlacer {
   const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
+  /// How far the hero's name may step aside: as long as the middle of his head stays under it and the middle of its
+  /// letters over his figure.
+  static Reach herosReach(Overhead& overhead);
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
   /// place a step or a few aside at its own height where it rises over nothing and is shown, as far as it moves.
   std::optional<engine::Point> stepAsideRatherThanRise(const Placing& name, float rise) const;
