@@ -32,6 +32,7 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
@@ -39,6 +40,7 @@
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
+#include "protocol/messages/Mail.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
@@ -1245,6 +1247,71 @@ TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
   mServer.withSession(
       [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "consval 30*1;gold 5*1")); });
   EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().constellVal, before + 30);
+}
+
+// A run's drops that the bag has no room for go by mail, and the client is told so: Thornbriar Gate's Woods Pass, which
+// falls on every fourth run, comes on the fourth of a full bag too, in a letter, and not again before the eighth.
+TEST_F(PracticeWorld, ARunsDropsForAFullBagComeByMail) {
+  constexpr int kGate = 503007;
+  constexpr int kPass = 907;
+  constexpr int kFiller = 1021;
+  mServer.withSession([&](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.level = 10;
+    hero.energy = 100;
+    hero.saved["lastCopy"] = kGate;
+    hero.saved["bag"] = Json::arrayValue;
+    practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+    hero.saved["mail"]["inbox"] = Json::arrayValue;
+  });
+  regit_create(notify_bagfull_and_send_mail::kKey, creator<notify_bagfull_and_send_mail>::create);
+  regit_create(ack_hang_up::kKey, creator<ack_hang_up>::create);
+  const auto sweep = [&] {
+    req_hang_up request;
+    request.sceneId = kGate;
+    request.times = 1;
+    Tcp::send(request);
+    mServer.settle();
+    struct Told {
+      std::string award;
+      bool byMail = false;
+    } told;
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() == notify_bagfull_and_send_mail::kKey) told.byMail = true;
+      if (message->key() == ack_hang_up::kKey) {
+        const auto& answer = static_cast<ack_hang_up&>(*message);
+        EXPECT_EQ(answer.errorCode, 0);
+        if (!answer.awards.empty()) told.award = answer.awards.front().awardText;
+      }
+    }
+    return told;
+  };
+  const std::string pass = fmt::format("item {}*1", kPass);
+  for (int run = 1; run <= 3; ++run) {
+    const auto told = sweep();
+    EXPECT_TRUE(told.byMail) << "the gate's own drops of run " << run;
+    EXPECT_THAT(told.award, Not(HasSubstr(pass)));
+  }
+  const auto fourth = sweep();
+  EXPECT_TRUE(fourth.byMail);
+  EXPECT_THAT(fourth.award, HasSubstr(pass)) << "the run's award names the pass";
+  EXPECT_EQ(inBag(kPass), 0);
+  std::string letter;
+  mServer.withSession([&](practice::Session& session) {
+    const Json::Value& inbox = session.character().saved["mail"]["inbox"];
+    ASSERT_EQ(inbox.size(), 4U) << "a letter for each run";
+    EXPECT_EQ(inbox[0]["attachment"].asString(), fourth.award);
+    letter = inbox[0]["id"].asString();
+    session.character().saved["bag"].resize(50);  // room again
+  });
+  req_get_attach take;
+  take.mailId = letter;
+  EXPECT_EQ(ask<ack_get_attach>(std::move(take)).value().errorCode, 0);
+  EXPECT_EQ(inBag(kPass), 1);
+  for (int run = 5; run <= 7; ++run) sweep();
+  EXPECT_EQ(inBag(kPass), 1) << "the pass of a full bag's run counts as fallen";
+  sweep();
+  EXPECT_EQ(inBag(kPass), 2);
 }
 
 // A reported blow counts for no more than one blow of the hero can deal: his attack raised by his job's attack bonuses,
