@@ -4,8 +4,8 @@
 
 #include "common/Random.h"
 #include "config/TableFiles.h"
+#include "config/pve/FlopCardCfg.h"
 #include "config/world/NpcDialogMgr.h"
-#include "features/copy/FlopCard.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

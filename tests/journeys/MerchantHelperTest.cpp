@@ -468,6 +468,34 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   enterSlimeRushByThePass(*this);
 }
 
+// A full bag loses no pass: the run on which it falls sends it by mail, and says so.
+TEST_F(Journey, MerchantTicketOfARunOnAFullBagComesByMail) {
+  constexpr int kThornbriarGate = 503007;
+  constexpr int kFiller = 1021;
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["lastCopy"] = kThornbriarGate;
+    character.energy = 100;
+    character.saved["copyDrops"][std::to_string(kThornbriarGate)][0] = 3;  // three runs without it
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  enterTown();
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kThornbriarGate);
+  tapHandler("onMenuItemWipeoutClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("Your bag is full. The award was sent by mail.");
+  EXPECT_EQ(gridOfThePass(), -1);
+  server().withSession([](Session& session) {
+    const Json::Value& inbox = session.character().saved["mail"]["inbox"];
+    ASSERT_FALSE(inbox.empty());
+    EXPECT_THAT(inbox[0]["attachment"].asString(), HasSubstr("item 907*1"));
+  });
+}
+
 // A hero made at a level past Raider Camp by the server's start option holds the pass that its papers gave, and goes
 // from his bag into Slime Rush as one who played there does.
 TEST_F(Journey, MerchantTicketOfAHeroMadeAtALevelEntersSlimeRush) {

@@ -458,7 +458,7 @@ TEST_F(Journey, RankingsFriendDungeonResetNamesItsPricesInTurn) {
       shows("Start Twin Caverns again from its first floor? Resets cost 10, 20 diamonds in turn, up to 2 a day."));
 }
 
-// With no price for the first reset there is none to sell: the Reset asks nothing and sends nothing.
+// With no price for the first reset there is none to sell: the Reset asks nothing and sends nothing, and says why.
 TEST_F(Journey, RankingsFriendDungeonWithoutAResetPriceSellsNone) {
   overrideValue("dungeon.ini", std::to_string(kTwinCaverns), "rmbcost", "");
   addCharacter({.level = 16}, clearedTheTwinCavernsToday(2, 0));
@@ -466,6 +466,7 @@ TEST_F(Journey, RankingsFriendDungeonWithoutAResetPriceSellsNone) {
   openFriendDungeons(*this);
   press(*this, "onMenuItemTheResetClicked", kTwinCaverns);
   stage().step(2);
+  EXPECT_TRUE(shows("This dungeon cannot be reset."));
   EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI"));
   EXPECT_FALSE(shows("Reset the dungeon"));
   EXPECT_TRUE(server().received<req_friendDunge_reset>().empty());

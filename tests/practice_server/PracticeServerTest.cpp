@@ -22,13 +22,17 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/BlowReach.h"
+#include "practice_server/features/BossFight.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/HeroLevel.h"
+#include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
@@ -36,6 +40,7 @@
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
+#include "protocol/messages/Mail.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
@@ -45,6 +50,7 @@
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/WakeBoss.h"
+#include "protocol/messages/WorldBoss.h"
 #include "support/game/Hours.h"
 #include "support/game/TestServer.h"
 #include "tcp/Registry.h"
@@ -1243,6 +1249,131 @@ TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
   EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().constellVal, before + 30);
 }
 
+// A run's drops that the bag has no room for go by mail, and the client is told so: Thornbriar Gate's Woods Pass, which
+// falls on every fourth run, comes on the fourth of a full bag too, in a letter, and not again before the eighth.
+TEST_F(PracticeWorld, ARunsDropsForAFullBagComeByMail) {
+  constexpr int kGate = 503007;
+  constexpr int kPass = 907;
+  constexpr int kFiller = 1021;
+  mServer.withSession([&](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.level = 10;
+    hero.energy = 100;
+    hero.saved["lastCopy"] = kGate;
+    hero.saved["bag"] = Json::arrayValue;
+    practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+    hero.saved["mail"]["inbox"] = Json::arrayValue;
+  });
+  regit_create(notify_bagfull_and_send_mail::kKey, creator<notify_bagfull_and_send_mail>::create);
+  regit_create(ack_hang_up::kKey, creator<ack_hang_up>::create);
+  const auto sweep = [&] {
+    req_hang_up request;
+    request.sceneId = kGate;
+    request.times = 1;
+    Tcp::send(request);
+    mServer.settle();
+    struct Told {
+      std::string award;
+      bool byMail = false;
+    } told;
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() == notify_bagfull_and_send_mail::kKey) told.byMail = true;
+      if (message->key() == ack_hang_up::kKey) {
+        const auto& answer = static_cast<ack_hang_up&>(*message);
+        EXPECT_EQ(answer.errorCode, 0);
+        if (!answer.awards.empty()) told.award = answer.awards.front().awardText;
+      }
+    }
+    return told;
+  };
+  const std::string pass = fmt::format("item {}*1", kPass);
+  for (int run = 1; run <= 3; ++run) {
+    const auto told = sweep();
+    EXPECT_TRUE(told.byMail) << "the gate's own drops of run " << run;
+    EXPECT_THAT(told.award, Not(HasSubstr(pass)));
+  }
+  const auto fourth = sweep();
+  EXPECT_TRUE(fourth.byMail);
+  EXPECT_THAT(fourth.award, HasSubstr(pass)) << "the run's award names the pass";
+  EXPECT_EQ(inBag(kPass), 0);
+  std::string letter;
+  mServer.withSession([&](practice::Session& session) {
+    const Json::Value& inbox = session.character().saved["mail"]["inbox"];
+    ASSERT_EQ(inbox.size(), 4U) << "a letter for each run";
+    EXPECT_EQ(inbox[0]["attachment"].asString(), fourth.award);
+    letter = inbox[0]["id"].asString();
+    session.character().saved["bag"].resize(50);  // room again
+  });
+  req_get_attach take;
+  take.mailId = letter;
+  EXPECT_EQ(ask<ack_get_attach>(std::move(take)).value().errorCode, 0);
+  EXPECT_EQ(inBag(kPass), 1);
+  for (int run = 5; run <= 7; ++run) sweep();
+  EXPECT_EQ(inBag(kPass), 1) << "the pass of a full bag's run counts as fallen";
+  sweep();
+  EXPECT_EQ(inBag(kPass), 2);
+}
+
+// A reported blow counts for no more than one blow of the hero can deal: his attack raised by his job's attack bonuses,
+// at the top of the spread, with his strongest skill and a critical's factor. A level-10 warrior of 85 attack, without
+// pets or gear: War Cry at its third level (+30 %), Cleave at its fourth (240 %), a critical's 1.5: 85 x 1.3 x 1.05 x
+// 2.4 x 1.5 = 417.69, so 418. A report of a billion counts 418 and fells neither boss; an honest blow counts whole.
+TEST_F(PracticeWorld, ABossCountsAReportedBlowForNoMoreThanOneBlowOfTheHeroCanDeal) {
+  static constexpr std::int64_t kReach = 418;
+  mServer.withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.level = 10;
+    hero.rmb = 1000;
+    practice::removeAllPets(hero);
+    hero.saved["worn"] = Json::arrayValue;
+    EXPECT_EQ(practice::blowReachOf(hero), kReach);
+  });
+  Clock::set(inJanuary(6, 20, 1));  // a Tuesday, in the world boss's hours
+  mServer.settle();
+  req_enter_boss_scene enter;
+  ASSERT_EQ(ask<ack_enter_boss_scene>(std::move(enter)).value().errorCode, 0);
+  wait(6);  // the boss comes out
+  struct Blow {
+    std::int64_t reported;
+    std::int64_t counted;
+    bool bySkill;  // reported as a skill's hit, else as a plain attack
+  };
+  std::int64_t own = 0;
+  for (const Blow blow : {Blow{1'000'000'000, kReach, false}, Blow{1'000'000'000, kReach, true},
+                          Blow{kReach, kReach, true}, Blow{17, 17, false}, Blow{-5, 0, true}}) {
+    SCOPED_TRACE(blow.reported);
+    if (blow.bySkill) {
+      req_skill_hurt report;
+      report.damage = static_cast<int>(blow.reported);
+      Tcp::send(report);
+    } else {
+      req_attack report;
+      report.damage = static_cast<int>(blow.reported);
+      Tcp::send(report);
+    }
+    mServer.settle();
+    own += blow.counted;
+    mServer.withSession([&](practice::Session& session) {
+      EXPECT_EQ(session.state<practice::BossFight>().own, own);
+      EXPECT_FALSE(session.state<practice::BossFight>().over);
+    });
+  }
+  ask<ack_leave_boss_scene>(req_leave_boss_scene());
+
+  mServer.withSession([](practice::Session& session) { session.character().level = 15; });
+  ASSERT_EQ(ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss()).value().errorCode, 0);
+  const std::int64_t life = ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy()).value().bossHp;
+  req_wake_boss_attack blow;
+  blow.damage = 1'000'000'000;
+  const std::optional<syn_wake_boss_hp_and_rank> after = ask<syn_wake_boss_hp_and_rank>(std::move(blow));
+  ASSERT_TRUE(after);
+  EXPECT_GT(after->bossHp, 0) << "the waking boss fell to one report";
+  mServer.withSession([&](practice::Session& session) {
+    EXPECT_EQ(after->self.damage, practice::blowReachOf(session.character()));
+    EXPECT_LT(after->self.damage, life);
+  });
+}
+
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {
   int hero = 0;
   mServer.withSession([&](practice::Session& session) {
@@ -1289,7 +1420,7 @@ TEST_F(PracticeWorld, AWokenBossTakesNoMoreDamageThanItsLifeAndPaysTheWakeAwardO
   const std::optional<ack_wake_boss_enter_copy> entered = ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy());
   ASSERT_TRUE(entered);
   const std::int64_t life = entered->bossHp;
-  wait(3);  // the practice heroes strike first
+  wait(20);  // the practice heroes strike first, and leave it less than one blow of the hero's
   req_wake_boss_attack blow;
   blow.damage = static_cast<int>(life) * 2;
   regit_create(syn_wake_boss_hp_and_rank::kKey, creator<syn_wake_boss_hp_and_rank>::create);
@@ -1346,6 +1477,14 @@ TEST_F(PracticeWorld, AFallenWokenBossPaysTheAwardOfTheHerosDamageRankTimesItsWa
       const std::optional<syn_wake_boss_hp_and_rank> after = ask<syn_wake_boss_hp_and_rank>(std::move(graze));
       ASSERT_TRUE(after);
       left = after->bossHp;
+    }
+    // The hero's blows, each of no more than one of his blows can deal, until the last fells the boss.
+    std::int64_t reach = 0;
+    mServer.withSession([&](practice::Session& session) { reach = practice::blowReachOf(session.character()); });
+    for (; left > reach; left -= reach) {
+      req_wake_boss_attack blow;
+      blow.damage = static_cast<int>(reach);
+      ASSERT_TRUE(ask<syn_wake_boss_hp_and_rank>(std::move(blow)));
     }
     const int shards = inBag(kEmberShard);
     const int ore = inBag(kIronOre);

@@ -104,6 +104,7 @@ enum TextId {
   kTextResetTitle = 11562,
   kTextFriendResetMessage = 76010,
   kTextFriendResetOnePrice = 76110,
+  kTextNoResetForSale = 76190,
   kTextConfirm = 10002,
   kTextCancel = 10003,
   kTextGuidance = 68267,
@@ -691,7 +692,7 @@ void DungeonsUI::askFriendReset(const DungeonCfgDef& row) {
   // A dungeon without a price for its first reset has no reset to sell.
   if (prices.empty()) {
     ZORQ_WARNING("dungeon %d has no price for its first reset", row.dungeonid);
-    return;
+    return failTip(kTextNoResetForSale);
   }
   std::string inTurn;
   for (const int price : prices) inTurn += Utils::makeStr(inTurn.empty() ? "%d" : ", %d", price);

@@ -16,6 +16,7 @@
 #include "practice_server/features/CopyDrops.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Makeprint.h"
 #include "practice_server/features/MysticalCopies.h"
 #include "practice_server/features/PetCopies.h"
@@ -150,13 +151,11 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   award.exp = copy.copyExp;
   award.battlePoint = copy.copyBattlePoint;
   const std::vector<ItemGroup> drops = dropsOf(copy, stars);
-  if (const std::string loot = items2String(drops); giveReward(session, loot)) {
-    award.awardText = loot;
-    if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(drops);
-  }
-  if (const std::string chance = chanceDropsOf(session.character(), copy.getSceneID());
-      !chance.empty() && giveReward(session, chance))
+  award.awardText = items2String(drops);
+  if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(drops);
+  if (const std::string chance = chanceDropsOf(session.character(), copy.getSceneID()); !chance.empty())
     award.awardText += (award.awardText.empty() ? "" : ";") + chance;
+  giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   award.petExp = givePetExp(session, copy.petExp);
@@ -294,6 +293,17 @@ std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars) {
 }
 
 std::string lootOf(const SceneCfgDef& copy, int stars) { return items2String(dropsOf(copy, stars)); }
+
+void giveDrops(Session& session, const std::string& drops) {
+  if (drops.empty() || giveReward(session, drops)) return;
+  // A drop is never lost: the chance drops' counts go on as if it had fallen into the bag, and a pass may fall but once
+  // in many runs.
+  sendMail(session, {.sender = "The Quartermaster",
+                     .title = "Your spoils",
+                     .body = "Your bag had no room for what you won on your last run, so we sent it on to you here.",
+                     .attachment = drops});
+  session.send(notify_bagfull_and_send_mail{});
+}
 
 void startCopyRun(Session& session, const SceneCfgDef& copy) {
   giveEnergy(session, -copy.energyConsumption);

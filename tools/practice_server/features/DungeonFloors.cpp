@@ -55,7 +55,8 @@ obj_dungeawawrd floorAward(Session& session, const DungeonCfgDef& dungeon, const
   award.firstNumber = floorNumber(dungeon, floor.getSceneID());
   award.gold = floor.copyGold;
   award.exp = floor.copyExp;
-  if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
+  award.awardText = lootOf(floor, 0);
+  giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   return award;

@@ -52,31 +52,6 @@ float factorOf(const ItemCfgDef& piece, const std::string& instanceData) {
          EquipFusionCfg::getFusionEffect(data["fusionlvl"].asInt(), level, quality, part);
 }
 
-BattleProp propertiesOf(const Character& character) {
-  const RoleCfgDef& level = levelOf(character);
-  BattleProp total;
-  total.setMaxHp(level.getHp());
-  total.setAtk(level.getAtk());
-  total.setDef(level.getDef());
-  total.setHit(level.getHit());
-  total.setDodge(level.getDodge());
-  total.setCri(level.getCri());
-  // In single precision, truncated after each piece, as the client adds them up.
-  for (Json::ArrayIndex slot = 0; slot < character.saved["worn"].size(); ++slot) {
-    const ItemCfgDef* piece = ItemCfg::getCfg(character.saved["worn"][slot].asInt());
-    if (!piece) continue;
-    const float factor = factorOf(*piece, wornData(character, static_cast<int>(slot)));
-    const auto raised = [factor](auto current, auto value) {
-      return static_cast<float>(current) + static_cast<float>(value) * factor;
-    };
-    total.setMaxHp(static_cast<std::int64_t>(raised(total.getMaxHp(), piece->battleProp.getMaxHp())));
-    total.setAtk(saturatedInt(raised(total.getAtk(), piece->battleProp.getAtk())));
-    total.setDef(saturatedInt(raised(total.getDef(), piece->battleProp.getDef())));
-  }
-  total += cheerBonusOf(character);
-  return total;
-}
-
 std::string day() { return std::to_string(today()); }
 
 int energyPurchasesOf(const Character& character) { return character.saved["energyPurchases"][day()].asInt(); }
@@ -113,6 +88,31 @@ const Feature kGrowth([](Routes& routes) {
 });
 
 }  // namespace
+
+BattleProp propertiesOf(const Character& character) {
+  const RoleCfgDef& level = levelOf(character);
+  BattleProp total;
+  total.setMaxHp(level.getHp());
+  total.setAtk(level.getAtk());
+  total.setDef(level.getDef());
+  total.setHit(level.getHit());
+  total.setDodge(level.getDodge());
+  total.setCri(level.getCri());
+  // In single precision, truncated after each piece, as the client adds them up.
+  for (Json::ArrayIndex slot = 0; slot < character.saved["worn"].size(); ++slot) {
+    const ItemCfgDef* piece = ItemCfg::getCfg(character.saved["worn"][slot].asInt());
+    if (!piece) continue;
+    const float factor = factorOf(*piece, wornData(character, static_cast<int>(slot)));
+    const auto raised = [factor](auto current, auto value) {
+      return static_cast<float>(current) + static_cast<float>(value) * factor;
+    };
+    total.setMaxHp(static_cast<std::int64_t>(raised(total.getMaxHp(), piece->battleProp.getMaxHp())));
+    total.setAtk(saturatedInt(raised(total.getAtk(), piece->battleProp.getAtk())));
+    total.setDef(saturatedInt(raised(total.getDef(), piece->battleProp.getDef())));
+  }
+  total += cheerBonusOf(character);
+  return total;
+}
 
 void giveExp(Session& session, std::int64_t amount) {
   Character& character = session.character();

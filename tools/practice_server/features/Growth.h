@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/world/BattleProp.h"
+
 namespace practice {
 
 class Session;
@@ -20,6 +22,8 @@ void giveEnergy(Session& session, int amount);
 /// Of the currencies only the four above and star points are kept.
 bool giveReward(Session& session, const std::string& reward);
 
+/// What the level, the equipment and the cheering pets give the character, as sendProperties() tells them.
+BattleProp propertiesOf(const Character& character);
 /// Those of the level and the equipment: the client's only source of hit points and attack.
 void sendProperties(Session& session);
 /// The battle force that the properties of sendProperties() come to.

@@ -16,6 +16,7 @@
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/BlowReach.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/WakeBoss.h"
@@ -236,8 +237,10 @@ void kill(Session& session, Boss& boss, int killerId) {
   tellScore(session);
 }
 
-void hit(Session& session, int damage) {
+/// A blow by the player, or his pet, as his client reports it, counting no more than one blow of theirs can deal.
+void hit(Session& session, int reported) {
   Boss& boss = session.state<Boss>();
+  const std::int64_t damage = reportedBlow(session.character(), reported);
   if (!boss.fighting || damage <= 0) return;
   const bool fell = strike(boss, boss.own, damage);
   sendHp(session, boss);

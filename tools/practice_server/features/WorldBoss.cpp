@@ -17,6 +17,7 @@
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
+#include "practice_server/features/BlowReach.h"
 #include "practice_server/features/BossFight.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
@@ -187,9 +188,11 @@ void killBoss(Session& session, BossFight& fight, const std::string& lastBlow) {
   endFight(session, fight);
 }
 
-/// A blow by the player: the ranking follows, and the boss may fall.
-void hitBoss(Session& session, int damage) {
+/// A blow by the player, or his pet, as his client reports it, counting no more than one blow of theirs can deal: the
+/// ranking follows, and the boss may fall.
+void hitBoss(Session& session, int reported) {
   BossFight& fight = session.state<BossFight>();
+  const std::int64_t damage = reportedBlow(session.character(), reported);
   if (fight.hall == 0 || fight.over || !fight.announced || damage <= 0) return;
   strike(fight, fight.own, damage);
   fight.changed = true;

@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "common/Numbers.h"
+#include "config/Cfgable.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
+#include "config/world/SkillCfg.h"
+#include "core/combat/Damage.h"
+#include "core/object/Monster.h"
+#include "core/role/MainRole.h"
+#include "practice_server/Store.h"
+#include "practice_server/features/BlowReach.h"
+#include "practice_server/features/Growth.h"
+#include "support/game/Battlefield.h"
+
+namespace {
+
+using BlowReach = test::Battlefield;
+
+bool hurts(SkillAffect kind) {
+  return kind == SkillAffect::HurtHitted || kind == SkillAffect::HurtKnockBack || kind == SkillAffect::HurtKnockDown ||
+         kind == SkillAffect::HurtFireExplosion || kind == SkillAffect::HurtPoisoned;
+}
+
+// The boss halls cut a reported blow to what one blow of the hero can deal. An honest one is never cut: the hardest
+// blows that the game's own damage rules deal, with every attack bonus of his job's skills, lasting or running, each
+// blow critical, over enough draws to meet the top of the spread, against a target without defence, stay within it.
+// Every job, at the first level of the world boss and at the highest.
+TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryJob) {
+  SkillCfgData skills;
+  skills.load(Cfgable::getFullFilePath("skill.ini"), Cfgable::getFullFilePath("skillEffects.ini"));
+  Monster* boss = addMonster({600, 200}, kOgre);
+  boss->setDef(0);
+  boss->setTenacity(0);
+  boss->setBeatCri(0);
+  boss->setHolyDef(0);
+  constexpr int kDraws = 3000;  // each spread's step is missed by all of them once in 10^13
+  for (const int roleType : {1, 2, 3, 7}) {
+    for (const int level : {10, 30}) {
+      practice::Character hero;
+      hero.roleType = roleType;
+      hero.level = level;
+      const std::int64_t reach = practice::blowReachOf(hero);
+      SCOPED_TRACE(fmt::format("role type {} at level {}, a reach of {}", roleType, level, reach));
+      const BattleProp own = practice::propertiesOf(hero);
+      MainRole& fighter = *player();
+      fighter.setLvl(level);
+      fighter.setAtk(own.getAtk());
+      fighter.setCriHurt(RoleCfg::getCfg(RoleType2Job(roleType), level)->getCriHurt());  // as the client is told
+      fighter.setHolyHurt(own.getHolyHurt());
+      fighter.setCri(1'000'000);  // every blow critical
+      boss->setLvl(level);
+
+      std::vector<const SkillEffectVal*> blows;
+      std::vector<const SkillEffectVal*> bonuses;
+      const auto owner = static_cast<SkillOwner>(RoleType2Job(roleType) + 1);
+      std::map<int, const SkillCfgDef*> learned;  // each skill at the highest level that his allows
+      for (const auto& [id, skill] : skills.records()) {
+        if (skill.Owner == owner && skill.getLearnLvl() <= level) learned[id / SKILLID_MOD_FACTOR] = &skill;
+      }
+      for (const auto& [number, skill] : learned) {
+        for (const SkillEffectVal& effect : skill->Effects) {
+          if (hurts(effect.Affect)) blows.push_back(&effect);
+          if (effect.Affect == SkillAffect::BuffChangeAttack || effect.Affect == SkillAffect::IncrAtkForever)
+            bonuses.push_back(&effect);
+        }
+      }
+      ASSERT_FALSE(blows.empty());
+      for (const SkillEffectVal* bonus : bonuses) fighter.changeAtk(bonus->getAffectFloat(), bonus->getAffectValue());
+
+      int hardest = 0;
+      for (int draw = 0; draw < kDraws; ++draw) {
+        int plain = 0;
+        boss->calDamage(&fighter, plain);
+        hardest = std::max({hardest, plain, boss->calCriDamage(&fighter)});
+        for (const SkillEffectVal* effect : blows) {
+          int damage = 0;
+          ASSERT_EQ(GetSkillDamageValue(&fighter, boss, effect, damage), HitType::Critical);
+          hardest = std::max(hardest, damage + boss->calHolyDamage(&fighter, effect->getAffectFloat()));
+        }
+      }
+      EXPECT_LE(hardest, reach);
+      EXPECT_GT(hardest, reach * 9 / 10) << "a reach far above the hardest blow bounds little";
+      for (const SkillEffectVal* bonus : bonuses) fighter.resumeAtk(bonus->getAffectFloat(), bonus->getAffectValue());
+    }
+  }
+}
+
+}  // namespace
