@@ -10,14 +10,17 @@
 #include "config/event/AnswerActivityCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "graph/MapLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/limittimer/LimitTimerMgr.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/HelperUI.h"
@@ -27,6 +30,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/ShownLines.h"
@@ -465,7 +469,18 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() == nullptr; }, "the town");
 
+  // The hero last stood by the gate, far right of where Slime Rush's field ends: its slimes still come onto the
+  // field, where he can reach them, and fall to him.
   enterSlimeRushByThePass(*this);
+  const Scene& rush = *Game::mMainRole->getScene();
+  waitUntil([&rush] { return !rush.getObjsByType(ObjType::Monster).empty(); }, "the slimes");
+  const engine::Rect field = Game::mMapLayer->getCurArea();
+  for (const GameObject* slime : rush.getObjsByType(ObjType::Monster)) {
+    EXPECT_TRUE(field.contains(slime->getPosition()))
+        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field "
+        << field.minX() << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
+  }
+  test::fightUntil(*this, [] { return LimitTimerMgr::mCurrent->getKillsCount() > 0; });
 }
 
 // A hero made at a level past Raider Camp by the server's start option holds the pass that its papers gave, and goes
@@ -473,7 +488,18 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
 TEST_F(Journey, MerchantTicketOfAHeroMadeAtALevelEntersSlimeRush) {
   test::playIntoTownAHeroMadeAt(*this, 12);
   test::putAwayAnnouncements(*this);
+  // The hero last stood by the gate, far right of where Slime Rush's field ends: its slimes still come onto the
+  // field, where he can reach them, and fall to him.
   enterSlimeRushByThePass(*this);
+  const Scene& rush = *Game::mMainRole->getScene();
+  waitUntil([&rush] { return !rush.getObjsByType(ObjType::Monster).empty(); }, "the slimes");
+  const engine::Rect field = Game::mMapLayer->getCurArea();
+  for (const GameObject* slime : rush.getObjsByType(ObjType::Monster)) {
+    EXPECT_TRUE(field.contains(slime->getPosition()))
+        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field "
+        << field.minX() << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
+  }
+  test::fightUntil(*this, [] { return LimitTimerMgr::mCurrent->getKillsCount() > 0; });
 }
 
 }  // namespace
