@@ -401,11 +401,14 @@ void openThePassInTheBag(Journey& journey) {
 void enterSlimeRushByThePass(Journey& journey) {
   openThePassInTheBag(journey);
   if (testing::Test::HasFatalFailure()) return;
+  const int energy = Game::mMainRole->getFat();
   press(journey, "onCopyTouchUpInside", kSlimeRush);
   press(journey, "onMenuItemGotoCopyClicked");
   journey.waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; },
                     "Slime Rush");
+  journey.waitForAnswers();
   EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+  EXPECT_EQ(Game::mMainRole->getFat(), energy) << "the card names the pass alone, and nothing else is taken";
 }
 
 TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
