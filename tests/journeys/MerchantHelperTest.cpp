@@ -457,6 +457,8 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
   tapHandler("onGoLevelItemTouchUpInsideClicked", kThornbriarGate);
+  EXPECT_TRUE(shows("Woods Pass")) << "the copy's possible loot names the pass that it drops";
+  stage().savePng("merchant/thornbriar-loot.png");
   tapHandler("onMenuItemWipeoutClicked");
   waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
   press(*this, "onSweep3Clicked");
