@@ -13,7 +13,6 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
-#include "graph/MapLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -27,6 +26,7 @@
 #include "features/merchant/TicketActivityUI.h"
 #include "features/merchant/WebNotices.h"
 #include "features/sweep/SweepUI.h"
+#include "graph/MapLayer.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
@@ -482,8 +482,8 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   const engine::Rect field = Game::mMapLayer->getCurArea();
   for (const GameObject* slime : rush.getObjsByType(ObjType::Monster)) {
     EXPECT_TRUE(field.contains(slime->getPosition()))
-        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field "
-        << field.minX() << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
+        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field " << field.minX()
+        << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
   }
   test::fightUntil(*this, [] { return LimitTimerMgr::mCurrent->getKillsCount() > 0; });
 }
@@ -501,8 +501,8 @@ TEST_F(Journey, MerchantTicketOfAHeroMadeAtALevelEntersSlimeRush) {
   const engine::Rect field = Game::mMapLayer->getCurArea();
   for (const GameObject* slime : rush.getObjsByType(ObjType::Monster)) {
     EXPECT_TRUE(field.contains(slime->getPosition()))
-        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field "
-        << field.minX() << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
+        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field " << field.minX()
+        << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
   }
   test::fightUntil(*this, [] { return LimitTimerMgr::mCurrent->getKillsCount() > 0; });
 }
