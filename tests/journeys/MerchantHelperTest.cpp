@@ -10,6 +10,7 @@
 #include "config/event/AnswerActivityCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
@@ -18,15 +19,18 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/limittimer/LimitTimerMgr.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
 #include "features/merchant/WebNotices.h"
 #include "features/sweep/SweepUI.h"
+#include "graph/MapLayer.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/ShownLines.h"
@@ -397,11 +401,14 @@ void openThePassInTheBag(Journey& journey) {
 void enterSlimeRushByThePass(Journey& journey) {
   openThePassInTheBag(journey);
   if (testing::Test::HasFatalFailure()) return;
+  const int energy = Game::mMainRole->getFat();
   press(journey, "onCopyTouchUpInside", kSlimeRush);
   press(journey, "onMenuItemGotoCopyClicked");
   journey.waitUntil([] { return Game::mMainRole->getSceneID() == kSlimeRush && !Game::mIsSwitchingScene; },
                     "Slime Rush");
+  journey.waitForAnswers();
   EXPECT_EQ(gridOfThePass(), -1) << "the pass is spent on the way in";
+  EXPECT_EQ(Game::mMainRole->getFat(), energy) << "the card names the pass alone, and nothing else is taken";
 }
 
 TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
@@ -450,6 +457,8 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
   tapHandler("onGoLevelItemTouchUpInsideClicked", kThornbriarGate);
+  EXPECT_TRUE(shows("Woods Pass")) << "the copy's possible loot names the pass that it drops";
+  stage().savePng("merchant/thornbriar-loot.png");
   tapHandler("onMenuItemWipeoutClicked");
   waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
   press(*this, "onSweep3Clicked");
@@ -465,7 +474,20 @@ TEST_F(Journey, MerchantTicketFallsAgainAtThornbriarGateAndEntersSlimeRushAgain)
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() == nullptr; }, "the town");
 
+  // The hero last stood by the gate, far right of where Slime Rush's field ends: its slimes still come onto the
+  // field, where he can reach them, and fall to him.
   enterSlimeRushByThePass(*this);
+  const Scene& rush = *Game::mMainRole->getScene();
+  waitUntil([&rush] { return !rush.getObjsByType(ObjType::Monster).empty(); }, "the slimes");
+  stage().run(1);
+  stage().savePng("merchant/slime-rush-from-the-gate.png");
+  const engine::Rect field = Game::mMapLayer->getCurArea();
+  for (const GameObject* slime : rush.getObjsByType(ObjType::Monster)) {
+    EXPECT_TRUE(field.contains(slime->getPosition()))
+        << "a slime at " << slime->getPositionX() << "," << slime->getPositionY() << ", off the field " << field.minX()
+        << "-" << field.maxX() << " x " << field.minY() << "-" << field.maxY();
+  }
+  test::fightUntil(*this, [] { return LimitTimerMgr::mCurrent->getKillsCount() > 0; });
 }
 
 // A full bag loses no pass: the run on which it falls sends it by mail, and says so.

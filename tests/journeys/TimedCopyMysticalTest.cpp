@@ -756,6 +756,7 @@ TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
   EXPECT_EQ(static_cast<int>(server().received<req_kill_tlk_monster>().size()), kills);
   EXPECT_EQ(Game::getState(), GameState::Won);
   EXPECT_TRUE(shows("Your score earned a chest!"));
+  EXPECT_THAT(texts(), Contains(HasSubstr("A draw costs 10 diamonds."))) << "the draw's price, before it is paid";
   EXPECT_FALSE(isEnabled(*this, "onMenuItemCancelGotoCityClicked")) << "no fighting on once the time is up";
   stage().savePng("limittimer/accounts.png");
 

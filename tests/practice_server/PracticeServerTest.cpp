@@ -274,18 +274,19 @@ TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
   EXPECT_NE(handIn(kAKeenerEdge).errorCode, 0) << "paid once";
 }
 
-// The Sealed Woods' Slime Rush asks level 5, 5 energy and a Woods Pass, refused in that order; only an entry takes
-// the energy and the pass, and a hero already in the copy is not let in again.
-TEST_F(PracticeServer, ALimitedCopyIsEnteredAtItsLevelForItsEnergyAndItsPass) {
+// The Sealed Woods' copies ask their level, then what their rows cost: Slime Rush a Woods Pass and no energy, the
+// Moonlit Wolf Hunt 5 energy. Only an entry takes the cost, and a hero already in a copy is not let in again.
+TEST_F(PracticeServer, ALimitedCopyIsEnteredAtItsLevelForWhatItsRowCosts) {
   constexpr int kSlimeRush = 506601;
+  constexpr int kWolfHunt = 506602;
   constexpr int kSealedWoods = 51;
   constexpr int kWoodsPass = 907;
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
-  const auto enter = [&] {
+  const auto enter = [&](int copy) {
     req_enter_tlk_copy request;
-    request.sceneId = kSlimeRush;
+    request.sceneId = copy;
     request.activityId = kSealedWoods;
     return ask<ack_enter_tlk_copy>(std::move(request)).value().errorCode;
   };
@@ -293,6 +294,7 @@ TEST_F(PracticeServer, ALimitedCopyIsEnteredAtItsLevelForItsEnergyAndItsPass) {
     mServer.withSession([&](practice::Session& session) {
       session.character().level = level;
       session.character().energy = energy;
+      practice::takeItems(session, {{kWoodsPass, 1}});
       if (pass) {
         ASSERT_TRUE(practice::giveItems(session, {{kWoodsPass, 1}}));
       }
@@ -312,20 +314,24 @@ TEST_F(PracticeServer, ALimitedCopyIsEnteredAtItsLevelForItsEnergyAndItsPass) {
   constexpr int kNotOpen = 95;
 
   set(4, 50, true);
-  EXPECT_EQ(enter(), kLevelTooLow) << "with the energy and the pass";
-  set(5, 4, false);
-  EXPECT_EQ(enter(), kNoEnergy) << "with the pass";
-  EXPECT_EQ(energyAndPass(), std::make_pair(4, true));
+  EXPECT_EQ(enter(kSlimeRush), kLevelTooLow) << "with the pass";
   set(5, 50, false);
-  mServer.withSession([&](practice::Session& session) { practice::takeItems(session, {{kWoodsPass, 1}}); });
-  EXPECT_EQ(enter(), kNoPass);
+  EXPECT_EQ(enter(kSlimeRush), kNoPass);
   EXPECT_EQ(energyAndPass(), std::make_pair(50, false));
-  set(5, 50, true);
-  EXPECT_EQ(enter(), 0);
+  set(5, 0, true);
+  EXPECT_EQ(enter(kSlimeRush), 0) << "the pass alone opens it";
+  EXPECT_EQ(energyAndPass(), std::make_pair(0, false));
+  EXPECT_EQ(enter(kSlimeRush), kNotOpen) << "a second entry while the first runs";
+  req_leave_tlk_copy leave;
+  leave.leaveType = 0;
+  ASSERT_EQ(ask<ack_leave_tlk_copy>(std::move(leave)).value().errorCode, 0);
+
+  set(40, 4, true);
+  EXPECT_EQ(enter(kWolfHunt), kNoEnergy);
+  EXPECT_EQ(energyAndPass(), std::make_pair(4, true));
+  set(40, 50, false);
+  EXPECT_EQ(enter(kWolfHunt), 0);
   EXPECT_EQ(energyAndPass(), std::make_pair(45, false));
-  set(5, 50, true);
-  EXPECT_EQ(enter(), kNotOpen) << "a second entry while the first runs";
-  EXPECT_EQ(energyAndPass(), std::make_pair(50, true));
 }
 
 TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {

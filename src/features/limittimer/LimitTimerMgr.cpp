@@ -37,12 +37,19 @@ enum LeaveResult { kBackToTown = 0, kFlop = 1 };
 
 LimitTimerMgr& manager() { return *LimitTimerMgr::mCurrent; }
 
-/// The area that the player is in; on entry, before the map has set it, the one of the player's place.
+/// Where the hero comes into the copy: its scene row's entry point.
+Point entryPoint(int mapId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(mapId);
+  return scene ? Point(static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)) : Point();
+}
+
+/// The area that the player is in. Until the copy is loaded and he stands in it, the map has set none and he still
+/// stands where he was in town, which says nothing of the copy: then it is the area of the copy's entry point.
 Rect mapArea() {
   if (!World::mMapLayer) return {};
   const Rect& current = World::mMapLayer->getCurArea();
-  if (current.size.width > 0 || !World::mMainRole) return current;
-  return World::mMapLayer->getArea(World::mMainRole->getPosition());
+  if (current.size.width > 0) return current;
+  return World::mMapLayer->getArea(entryPoint(manager().mMapId));
 }
 
 void hander_ack_enter_tlk_copy(const ack_enter_tlk_copy& answer) {
@@ -129,8 +136,7 @@ void LimitTimerMgr::ackEnterLimitTimerCopy(int code, int mapId, int seconds,
   }
   CoreSide& game = coreSide();
   game.setLastTownId(World::mMainRole->getSceneID());
-  const SceneCfgDef* scene = SceneCfg::getCfg(mapId);
-  game.enterScene(mapId, scene ? Point(static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)) : Point());
+  game.enterScene(mapId, entryPoint(mapId));
   for (const obj_tlk_monster& monster : monsters) createLimitTimerMonster(monster, mapArea());
 }
 

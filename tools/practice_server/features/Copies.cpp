@@ -287,7 +287,8 @@ const Feature kCopies([](Routes& routes) {
 std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars) {
   std::vector<ItemGroup> items;
   for (const int itemId : Field(copy.fallItem).split().atois()) {
-    if (itemId != 0) items.emplace_back(itemId, stars >= 5 ? 2 : 1);
+    // What the copy's list names among its chance drops falls by its share, not on every run.
+    if (itemId != 0 && !fallsByChance(copy.getSceneID(), itemId)) items.emplace_back(itemId, stars >= 5 ? 2 : 1);
   }
   return items;
 }

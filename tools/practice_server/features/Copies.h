@@ -19,8 +19,8 @@ void startCopyRun(Session& session, const SceneCfgDef& copy);
 /// Keeps that the character passed the copy, which from then on may be swept, at every later login too.
 void rememberPassed(Character& character, const SceneCfgDef& copy);
 
-/// The drops of one won run: one of each of the copy's "fall_item", and one more for a run of five stars. Empty for a
-/// copy that drops nothing.
+/// The drops of one won run: one of each of the copy's "fall_item" but its chance drops, which fall by their share,
+/// and one more for a run of five stars. Empty for a copy that drops nothing.
 std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars);
 
 /// The reward command of those drops.

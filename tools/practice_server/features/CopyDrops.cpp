@@ -1,10 +1,13 @@
 #include "practice_server/features/CopyDrops.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
 
 #include "common/Random.h"
+#include "common/Rewards.h"
+#include "common/StringTokenizer.h"
 #include "config/Cfgable.h"
 #include "config/pve/FlopCardCfg.h"
 #include "practice_server/Store.h"
@@ -38,6 +41,16 @@ std::string chanceDropsOf(Character& character, int copyId) {
     if (falls) reward += (reward.empty() ? "" : ";") + cards->drops[drop];
   }
   return reward;
+}
+
+bool fallsByChance(int copyId, int itemId) {
+  const auto found = dropsByCopy().find(copyId);
+  if (found == dropsByCopy().end()) return false;
+  return std::any_of(found->second.begin(), found->second.end(), [itemId](const ChanceDrop& drop) {
+    std::vector<ItemGroup> items;
+    rewardsCmds2ItemArray(StrSpilt(drop.reward, ";"), items);
+    return std::any_of(items.begin(), items.end(), [itemId](const ItemGroup& item) { return item.itemId == itemId; });
+  });
 }
 
 }  // namespace practice

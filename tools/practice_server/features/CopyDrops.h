@@ -12,4 +12,8 @@ struct Character;
 /// kept in `character.saved["copyDrops"]`.
 std::string chanceDropsOf(Character& character, int copyId);
 
+/// Whether `itemId` is among the chance drops of `copyId`: a copy's list of loot names those too, and they fall only
+/// by their share.
+bool fallsByChance(int copyId, int itemId);
+
 }  // namespace practice

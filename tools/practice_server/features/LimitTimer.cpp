@@ -26,7 +26,7 @@ namespace {
 
 enum LeaveType { kTicket = 0, kDraw = 1 };
 
-constexpr int kDrawCost = 10;  // diamonds
+constexpr int kDrawCost = 10;  // diamonds, as the accounts tell the player before the draw
 constexpr int kFirstInstance = 1;
 
 struct Run {
