@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "common/Random.h"
 #include "common/Rewards.h"
@@ -44,11 +45,11 @@ std::string chanceDropsOf(Character& character, int copyId) {
 }
 
 bool fallsByChance(int copyId, int itemId) {
-  const auto found = dropsByCopy().find(copyId);
-  if (found == dropsByCopy().end()) return false;
-  return std::any_of(found->second.begin(), found->second.end(), [itemId](const ChanceDrop& drop) {
+  const flopcard* cards = cardsOf(Cfgable::getFullFilePath("flopcard.ini")).Find(copyId);
+  if (!cards) return false;
+  return std::any_of(cards->drops.begin(), cards->drops.end(), [itemId](const std::string& drop) {
     std::vector<ItemGroup> items;
-    rewardsCmds2ItemArray(StrSpilt(drop.reward, ";"), items);
+    rewardsCmds2ItemArray(StrSpilt(drop, ";"), items);
     return std::any_of(items.begin(), items.end(), [itemId](const ItemGroup& item) { return item.itemId == itemId; });
   });
 }
