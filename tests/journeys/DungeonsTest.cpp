@@ -791,8 +791,8 @@ TEST_F(Journey, DungeonsOfPetsWonPayTheDropsThatTheirCardNames) {
 class DungeonsOfPetsTakeAFriend : public Journey, public WithParamInterface<engine::Size> {};
 
 // The panel's pictures keep to their places: a fought card's shade covers that card and no other, its corner mark
-// keeps off the friend's face, and no rule of the panel runs under the cards, where one half of a pair would hide and
-// the other stand alone.
+// keeps off the friend's face with its word inside it, and no rule of the panel runs under the cards, where one half
+// of a pair would hide and the other stand alone.
 TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderTheCards) {
   setWindowSize(GetParam());
   openTakeAFriend(*this, true);
@@ -834,6 +834,9 @@ TEST_P(DungeonsOfPetsTakeAFriend, ShadesTheFoughtCardAloneAndDrawsNoRuleUnderThe
   const float faceRadius = head->getWorldBoundingBox().size.width / 2 * kFaceShare;
   EXPECT_EQ(test::paintedWithin(stage(), *corner, face, faceRadius), 0U)
       << "pixels of the fought corner over Ada's face, within " << faceRadius << " of " << face.x << " " << face.y;
+  engine::Node* word = onAdasCard(1006);
+  ASSERT_NE(word, nullptr) << "the fought corner's word";
+  EXPECT_EQ(test::paintedOff(stage(), *word, *corner), 0U) << "pixels of the word off its red corner";
   for (engine::Node* node : test::allNodes(panel)) {
     const auto* rule = dynamic_cast<engine::Sprite*>(node);
     if (!rule || rule->getImageName() != "ui_rule.png" || !test::isOnScreen(*rule)) continue;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
@@ -307,6 +309,48 @@ TEST_P(MountsAtSize, WingsMountsCrystalSoulsKeepAMarginOnTheRightOfTheWindow) {
   }
   EXPECT_GE(window.maxX() - right, kMargin) << "the bag's panel or its buttons on the window's right gilt";
   stage().savePng(fmt::format("mounts/crystal-souls-{}.png", test::sizeName(GetParam())));
+}
+
+// The crystal souls' foot buttons sit inside their panels or on the window's floor: none across a panel's lower edge or
+// the window's, and none over the bag's page dots.
+TEST_P(MountsAtSize, WingsMountsCrystalSoulsFootButtonsStandClearOfTheEdges) {
+  constexpr float kFrameGilt = 10;  // the window's frame, from its box to the inside of its gold line
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  openCrystalSouls();
+  engine::Node* page = test::findByTags(screen(), {5000});
+  ASSERT_NE(page, nullptr);
+  engine::Rect window;
+  std::vector<engine::Rect> panels;
+  std::vector<engine::Rect> dots;
+  for (engine::Node* node : test::allNodes(screen())) {
+    if (!test::isOnScreen(*node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (!dynamic_cast<engine::NineSlice*>(node)) continue;
+    if (box.size.width > window.size.width) window = box;
+    if (node->getParent() == page || node->getParent()->getParent() == page) panels.push_back(box);
+  }
+  for (engine::Node* node : test::allNodes(*page)) {
+    if (const auto* dot = dynamic_cast<engine::Sprite*>(node);
+        dot && dot->getImageName().starts_with("Page-") && test::isOnScreen(*dot))
+      dots.push_back(dot->getWorldBoundingBox());
+  }
+  ASSERT_THAT(panels, SizeIs(2));
+  ASSERT_THAT(dots, Not(IsEmpty()));
+  for (const char* handler : {"onMenuItemMountFootPrintRuleClicked", "onMenuItemMountFootPrintDscClicked",
+                              "onMenuItemMountBagUpdateClicked", "onMenuItemMountBagDeComposeClicked"}) {
+    const engine::Rect button = test::findByHandler(screen(), handler)->getWorldBoundingBox();
+    EXPECT_GE(button.minY(), window.minY() + kFrameGilt) << handler << " on the window's lower gilt";
+    for (const engine::Rect& panel : panels) {
+      const bool across = button.maxX() > panel.minX() && button.minX() < panel.maxX();
+      EXPECT_FALSE(across && button.minY() < panel.minY() && panel.minY() < button.maxY())
+          << handler << " at " << testing::PrintToString(button) << " across the lower edge of a panel at "
+          << testing::PrintToString(panel);
+    }
+    for (const engine::Rect& dot : dots) EXPECT_FALSE(button.intersects(dot)) << handler << " over a page dot";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -376,7 +376,8 @@ class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Si
 };
 
 // A pet that fought today wears the fought corner in the choice of pets: its triangle and its word in a corner of the
-// card, both off the pet's face, the word inside the triangle's square and off the growth type's mark.
+// card, both off the pet's face, the whole word inside the triangle and off the growth type's mark, which keeps inside
+// the card.
 TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
   OperatePetTableView* choice = openTheChoice([](practice::Character& character) {
     Json::Value& fought = character.saved["petElite"]["fought"];
@@ -407,6 +408,17 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
   ASSERT_NE(word, nullptr) << "the fought corner's word";
   EXPECT_EQ(test::paintedWithin(stage(), *word, head.center(), face), 0U)
       << "pixels of the corner's word over the owl's face, its picture at " << testing::PrintToString(head);
+  EXPECT_EQ(test::paintedOff(stage(), *word, *corner), 0U) << "pixels of the word off its red corner";
+  // The growth type's mark and its diamond keep inside the card's sides.
+  const engine::Rect card = owl->getChildByTag(1006)->getWorldBoundingBox();
+  for (engine::Node* node : test::allNodes(*owl)) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || (sprite->getTag() != 1004 && sprite->getImageName() != "ArenaUI_TextFrame.png")) continue;
+    const engine::Rect mark = sprite->getWorldBoundingBox();
+    EXPECT_TRUE(card.minX() <= mark.minX() && mark.maxX() <= card.maxX())
+        << sprite->getImageName() << " at " << testing::PrintToString(mark) << " on a card at "
+        << testing::PrintToString(card);
+  }
 }
 
 // The growth type's mark of each pet's card, its diamond and its picture, lies inside the card's rim.

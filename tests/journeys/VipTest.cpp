@@ -1,13 +1,18 @@
 // VIP, from the town HUD: the VIP screen with its badge, experience and level pages, the gift of VIP 1 claimed once,
 // a claim that the server refuses, the privilege lines paged, and odd rows of the VIP table.
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
@@ -16,6 +21,7 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/Award.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -46,6 +52,34 @@ void openVip(Journey& journey) {
 }
 
 int rmb() { return Game::mMainRole->getRmb(); }
+
+/// The arrows' cream (light in all three channels) of each row of `box`, from its foot up.
+std::vector<int> creamRows(const engine::Image& picture, const engine::Rect& box) {
+  constexpr int kLight = 180;
+  std::vector<int> rows;
+  for (float y = box.minY(); y < box.maxY(); ++y) {
+    int count = 0;
+    for (float x = box.minX(); x < box.maxX(); ++x) {
+      const engine::Color c = test::colorAt(picture, {x, y});
+      if (c.r > kLight && c.g > kLight && c.b > kLight) ++count;
+    }
+    rows.push_back(count);
+  }
+  return rows;
+}
+
+/// Which way the arrow in `box` points, up (1) or down (-1), by its ends: the tip is a point, the shaft's end as wide
+/// as the shaft. 0 when no arrow is seen.
+int heading(const engine::Image& picture, const engine::Rect& box) {
+  constexpr std::size_t kIn = 2;  // rows in from each end, past the soft edge
+  std::vector<int> rows = creamRows(picture, box);
+  const auto first = std::ranges::find_if(rows, [](int count) { return count > 0; });
+  const auto last = std::ranges::find_if(rows | std::views::reverse, [](int count) { return count > 0; });
+  if (first == rows.end() || std::distance(first, last.base()) < static_cast<std::ptrdiff_t>(4 * kIn)) return 0;
+  const int top = *(last.base() - 1 - kIn);
+  const int foot = *(first + kIn);
+  return top < foot ? 1 : top > foot ? -1 : 0;
+}
 
 TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   enterTown();
@@ -149,6 +183,46 @@ TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime)
 
   tapHandler("onMenuItemCloseClicked");
   EXPECT_EQ(vipScreen(), nullptr);
+}
+
+// The level bar is drawn whole, its empty part too, so that 100 of 300 points reads as a third of a bar; the figure
+// stands on it.
+TEST_F(Journey, VipLevelBarShowsItsWholeLengthAndItsFigureOnIt) {
+  enterTown();
+  openVip(*this);
+  engine::ProgressBar* bar = nullptr;
+  for (engine::Node* node : test::allNodes(*vipScreen())) {
+    if (auto* found = dynamic_cast<engine::ProgressBar*>(node)) bar = found;
+  }
+  ASSERT_NE(bar, nullptr);
+  const engine::Rect whole = bar->getWorldBoundingBox();
+  const engine::Image picture = stage().screenshot();
+  // The bar's empty end, and the panel's plain face beyond it on the same row.
+  const float row = whole.center().y;
+  const engine::Point emptyEnd{whole.minX() + whole.size.width * 0.9f, row};
+  const engine::Point face{whole.maxX() + 12, row};
+  const engine::Color inEmpty = test::colorAt(picture, emptyEnd);
+  const engine::Color onFace = test::colorAt(picture, face);
+  EXPECT_NE(inEmpty, onFace) << "the bar's empty two thirds look like the panel round it";
+  engine::Node* figure = test::findByText(*vipScreen(), "100/300");
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(whole.contains(figure->getWorldBoundingBox().center())) << "the figure stands on the bar";
+}
+
+// The privileges of a long list scroll by two arrows beside it: the upper one points up, the lower one down.
+TEST_F(Journey, VipPrivilegeArrowsPointTheWayTheyScroll) {
+  enterTown();
+  openVip(*this);
+  tapHandler("onMenuItemRightClicked");
+  tapHandler("onMenuItemRightClicked");
+  ASSERT_EQ(vipScreen()->currentPage(), 3);
+  engine::Node* upper = vipScreen()->container()->getChildByTag(3 + 100);
+  engine::Node* lower = vipScreen()->container()->getChildByTag(3 + 200);
+  ASSERT_TRUE(upper && lower);
+  ASSERT_GT(upper->getWorldPosition().y, lower->getWorldPosition().y);
+  const engine::Image picture = stage().screenshot();
+  EXPECT_EQ(heading(picture, upper->getWorldBoundingBox()), 1) << "the upper arrow points up";
+  EXPECT_EQ(heading(picture, lower->getWorldBoundingBox()), -1) << "the lower arrow points down";
 }
 
 // A page's privilege lines read as one list: the longest sets the type of all, not each its own.

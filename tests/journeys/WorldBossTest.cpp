@@ -514,6 +514,7 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   hud.showLimitActAward(160);
   EXPECT_TRUE(shows("Award earned: Silver chest"));
   EXPECT_TRUE(shows("Next award at 300 points: Golden chest"));
+  EXPECT_THAT(texts(), Not(Contains(HasSubstr("150 points")))) << "the award's score stands once, in its line's words";
   hud.showLimitActAward(300);
   EXPECT_TRUE(shows("Award earned: Golden chest"));
   EXPECT_FALSE(shows("Next award")) << "nothing beyond the top award";

@@ -183,6 +183,22 @@ Covering covering(Stage& stage, engine::Node& over, engine::Node& under) {
   return result;
 }
 
+std::size_t paintedOff(Stage& stage, engine::Node& node, engine::Node& ground) {
+  const bool nodeShown = node.isVisible();
+  const bool groundShown = ground.isVisible();
+  ground.setVisible(false);
+  const std::vector<bool> painted = paintedBy(stage, node);
+  ground.setVisible(groundShown);
+  node.setVisible(false);
+  const std::vector<bool> under = paintedBy(stage, ground);
+  node.setVisible(nodeShown);
+  std::size_t off = 0;
+  for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
+    if (painted[pixel] && !under[pixel]) ++off;
+  }
+  return off;
+}
+
 std::size_t paintedWithin(Stage& stage, engine::Node& node, Point centre, float radius) {
   const std::vector<bool> painted = paintedBy(stage, node);
   const engine::Size window = stage.director().getFrameSize();

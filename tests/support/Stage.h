@@ -124,6 +124,10 @@ struct Covering {
 };
 Covering covering(Stage& stage, engine::Node& over, engine::Node& under);
 
+/// How many pixels that `node` paints (with `ground` hidden) lie outside those that `ground` paints (with `node`
+/// hidden), as a word that should keep to its ribbon. Both are left shown or hidden as they were.
+std::size_t paintedOff(Stage& stage, engine::Node& node, engine::Node& ground);
+
 /// How many pixels of the window that `node` paints lie within `radius` of `centre`, as a mark over a round face.
 std::size_t paintedWithin(Stage& stage, engine::Node& node, engine::Point centre, float radius);
 

@@ -54,6 +54,8 @@ constexpr Size kBagSize{280, 490};
 constexpr Size kInfoHalf{130, 115};  // half the item panel of the layout
 constexpr int kSelectionSize = 92;
 constexpr int kGridsPerPage = MountEquipContainer::kGridsPerPage;
+/// The bag's page dots stand under its grid and over Sort and Break up, which keep inside the bag's panel.
+constexpr float kMarkerY = -432;
 
 MountMgr& mounts() { return *MountMgr::mCurrent; }
 
@@ -212,11 +214,11 @@ void MountUI::createScrollSprite() {
   for (int page = 1; page <= count; ++page) {
     if (holder.getChildByTag(page)) continue;
     Sprite& marker = addSprite(holder, "Page-Unselected.png",
-                               {static_cast<float>(262 + (page - count / 2) * 28 + ((count + 1) % 2) * 14), -438});
+                               {static_cast<float>(262 + (page - count / 2) * 28 + ((count + 1) % 2) * 14), kMarkerY});
     marker.setTag(page);
   }
   if (!holder.getChildByTag(kSelectedMarker)) {
-    Sprite& selected = addSprite(holder, "Page-Selected.png", {3000, -438});
+    Sprite& selected = addSprite(holder, "Page-Selected.png", {3000, kMarkerY});
     selected.setTag(kSelectedMarker);
     selected.setDepth(10);
   }

@@ -1,5 +1,10 @@
 #include "features/pet/PetCard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -38,13 +43,15 @@ constexpr int kListPriority = -129;
 /// The fought mark's picture is a square whose upper left half is its triangle.
 constexpr float kMarkSide = 64;
 constexpr float kMarkInset = 2;
-/// The word stands this much over the square's middle, towards the corner. Its letters, turned, fill the square to
-/// within half a pixel, so these are as far into the corner as they go; they lie off the middle of the word's box, so
-/// each way of turning it needs its own nudge across.
-constexpr engine::Point kWordLiftLeft{-1, 2};
-constexpr engine::Point kWordLiftRight{0.5f, 2};
+/// The word runs along the triangle's long side, turned a little less than it, in the largest type from its own down
+/// to the smallest readable whose box keeps this far inside the triangle's edges, which are soft.
 constexpr float kWordTurn = 40.1f;
 constexpr float kWordSize = 20;
+constexpr float kWordMargin = 0.75f;
+/// The growth type's diamond on a choice card, stretched, and how far it keeps inside the card's side at least.
+constexpr engine::Point kTypeAt{-57.5f, 33.5f};
+constexpr float kTypeStretch = 1.2f;
+constexpr float kTypeInset = 3;
 
 void addFrameSlice(engine::Node& parent, const std::string& image, engine::Size size, engine::Point place) {
   auto* slice = engine::make<engine::NineSlice>(image, size);
@@ -136,13 +143,17 @@ void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSi
   addSprite(cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
   addSlice(cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
   addSlice(cell, "MainUI_fightpoint.png", {132, 29}, c + Point(0, -63));  // the gold over the ink, inside the card
-  engine::Sprite& typeFrame = addSprite(cell, "ArenaUI_TextFrame.png", c + kChoiceGrowthTypePlace);
-  typeFrame.setScaleY(1.2f);
+  engine::Sprite& typeFrame = addSprite(cell, "ArenaUI_TextFrame.png", {});
+  typeFrame.setScaleY(kTypeStretch);
   typeFrame.setRotation(270);
+  // Turned a quarter, the frame's stretched height lies across the card: it keeps inside the card's left edge.
+  const float typeHalfWidth = typeFrame.getContentSize().height * kTypeStretch / 2;
+  const Point type = c + Point(std::max(kTypeAt.x, kTypeInset + typeHalfWidth - backSize.width / 2), kTypeAt.y);
+  typeFrame.setPosition(type);
   addTagged(cell, "Transparent.png", c + Point(14, 23), kChoiceHead, 1.2f);
   addLabel(cell, "", 22, c + Point(58, -11)).setTag(kChoiceLevel);
   addLabel(cell, "", 22, c + Point(15, -62)).setTag(kChoiceForce);
-  addTagged(cell, "Transparent.png", c + kChoiceGrowthTypePlace, kChoiceGrowthType);
+  addTagged(cell, "Transparent.png", type, kChoiceGrowthType);
 }
 
 void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backSize, int shadeOpacity) {
@@ -154,15 +165,49 @@ void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backS
   shade.setVisible(false);
 }
 
+namespace {
+
+/// How far from the triangle's right-angled corner, along its axis, the middle of letters of `size` turned as the word
+/// is may stand with all of them inside the triangle: the mid point of the span that does, or nothing when none does.
+std::optional<float> wordDepth(engine::Size size) {
+  constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+  const float skew = (45 - kWordTurn) * kDegrees;  // between the word and the long side
+  const float axis = kMarkSide / std::numbers::sqrt2_v<float>;
+  float nearest = 0;  // the box's corners off the legs
+  const float farthest = axis - kWordMargin - (size.width / 2 * std::sin(skew) + size.height / 2 * std::cos(skew));
+  for (const float x : {-size.width / 2, size.width / 2}) {
+    for (const float y : {-size.height / 2, size.height / 2}) {
+      const float along = x * std::cos(skew) + y * std::sin(skew);
+      const float towardsCorner = -x * std::sin(skew) + y * std::cos(skew);
+      nearest = std::max(nearest, std::abs(along) + towardsCorner + kWordMargin * std::numbers::sqrt2_v<float>);
+    }
+  }
+  if (nearest > farthest) return std::nullopt;
+  return (nearest + farthest) / 2;
+}
+
+}  // namespace
+
 FoughtMark addFoughtMark(engine::Node& cell, engine::Point centre, engine::Size cardSize, Corner corner) {
   const float side = corner == Corner::Left ? -1.0f : 1.0f;
   const engine::Point square = centre + engine::Point(side * (cardSize.width / 2 - kMarkInset - kMarkSide / 2),
                                                       cardSize.height / 2 - kMarkInset - kMarkSide / 2);
   engine::Sprite& badge = addSprite(cell, "ChargeUI_CornerIcon.png", square);
   badge.setFlipX(corner == Corner::Right);
-  engine::Label& word = addLabel(cell, localText(kTextFought), kWordSize,
-                                 square + (corner == Corner::Left ? kWordLiftLeft : kWordLiftRight));
+  engine::Label& word = addLabel(cell, localText(kTextFought), kWordSize, square);
   word.setRotation(side * kWordTurn);
+  // The top of the turned word faces the corner; the square's middle lies on the long side, the axis's far end.
+  // Its letters reach from about one type size's height, ascenders to descenders; the box's line gap lies outside them.
+  const auto inked = [&word] { return engine::Size{word.getContentSize().width, word.getFontSize()}; };
+  std::optional<float> depth = wordDepth(inked());
+  for (float size = kWordSize - 1; !depth && size >= engine::Label::kSmallestReadableFont; --size) {
+    word.setFontSize(size);
+    depth = wordDepth(inked());
+  }
+  if (!depth) Log::error("the fought mark's word \"{}\" does not fit its corner", word.getString());
+  const float axis = kMarkSide / std::numbers::sqrt2_v<float>;
+  const float towardsCorner = (axis - depth.value_or(axis / 2)) / std::numbers::sqrt2_v<float>;
+  word.setPosition(square + engine::Point(side * towardsCorner, towardsCorner));
   return {badge, word};
 }
 

@@ -77,8 +77,8 @@ struct FoughtMark {
   engine::Label& word;
 };
 /// Adds the fought mark to the top `corner` of a card of `cardSize` round `centre`, a pet's or a friend's: the 64-pixel
-/// triangle 2 px in from the card's sides, its long side towards the card's middle, and its word along that side, as
-/// near the corner as its letters keep within the triangle's square. The caller tags them and shows them.
+/// triangle 2 px in from the card's sides, its long side towards the card's middle, and its word along that side, the
+/// whole word inside the triangle, in smaller type where it needs to be. The caller tags them and shows them.
 FoughtMark addFoughtMark(engine::Node& cell, engine::Point centre, engine::Size cardSize, Corner corner);
 /// Where the card of cell `index` of a pet choice lies in the window, by its chosen frame, which has the card's size;
 /// empty while the table or the cell does not exist. A lesson that names the card takes its taps there: the portrait
