@@ -10,6 +10,7 @@
 
 #include "app/game/Game.h"
 #include "core/object/Monster.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -57,6 +58,8 @@ namespace {
 constexpr int kKeep = 505001;
 constexpr int kRaid = 11;  // the trials' activity of the team copies
 constexpr int kLevel = 20;
+constexpr int kEmberShard = 103;
+constexpr int kMoonDust = 104;
 
 SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 SyncFightingMgr& fights() { return *Game::mSyncFightingMgr; }
@@ -215,6 +218,10 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   EXPECT_TRUE(lobby()->seats()[1]->readyMark->isVisible());
   EXPECT_TRUE(lobby()->seats()[1]->kickItem->isVisible()) << "the captain may send a member out";
   const std::string ownForce = lobby()->seats()[0]->forceLabel->getString();
+  EXPECT_TRUE(shows("Ember Shard") && shows("Moon Dust")) << "the drops that the room lists";
+  const int battlePoints = Game::mMainRole->getBattlePoint();
+  const int shards = Game::mMainRole->mBackBag->GetItemNum(kEmberShard);
+  const int dust = Game::mMainRole->mBackBag->GetItemNum(kMoonDust);
 
   tapHandler("onMenuItemStartClick");
   waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
@@ -245,9 +252,17 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   EXPECT_EQ(felled(), 2);
   EXPECT_EQ(rooms().mHeldAward.success, 1);
   EXPECT_EQ(rooms().mHeldAward.rewarded, 1);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>()->menuItem(1300, 1305, 1306).isEnabled(); }, "the count-up");
+  EXPECT_TRUE(shows("40") && shows("800")) << "the battle points and gold of the award";
+  EXPECT_TRUE(shows("Ember Shard") && shows("Moon Dust")) << "the room's drops, on the victory panel";
   test::takeTheAwardHome(*this, "teamcopy/victory.png");
   waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
   waitForAnswers();
+  // What the victory panel showed came in, and the server keeps it.
+  EXPECT_EQ(Game::mMainRole->getBattlePoint(), battlePoints + 40);
+  EXPECT_EQ(player(*this).character().saved["battlePoints"].asInt(), battlePoints + 40);
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kEmberShard), shards + 1);
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kMoonDust), dust + 1);
   EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
   EXPECT_EQ(lobby()->seats()[0]->forceLabel->getString(), ownForce) << "the hero's battle force, as the server has it";
   EXPECT_EQ(rooms().getRoomId(), roomId);
