@@ -9,8 +9,8 @@
 #include <set>
 
 #include "app/game/Game.h"
-#include "core/object/Monster.h"
 #include "core/item/BackBag.h"
+#include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -488,6 +488,30 @@ TEST_F(Journey, TeamCopyInvitationFromTheTownIcon) {
   waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room of the invitation");
   EXPECT_EQ(rooms().getRoomId(), roomId);
   EXPECT_THAT(seatedNames(), ElementsAre("Marian", "Robin"));
+}
+
+// The keep opens at one level, its trial's: below it the trials do not list the raid, and an invitation to the keep is
+// refused with the reason.
+TEST_F(Journey, TeamCopyAsksTheTrialsLevelAtEveryWayIn) {
+  addCharacter({.name = "Robin", .level = 13});
+  enterTown();
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  stage().step(2);
+  EXPECT_FALSE(shows("Sunken Keep Raid"));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  {
+    const auto held = server().server().lock();
+    practice::partnerInvites(server().server(), practice::openPartnerRoom(server().server(), kKeep, "Marian"),
+                             player(*this));
+  }
+  waitForAnswers();
+  tapHandler("onMenuItemSyncTeamCopyTipClicked");
+  stage().step();
+  tapText("Join");
+  waitForText("Your level is too low for that room.");
+  EXPECT_EQ(lobby(), nullptr) << "a hero under the keep's level kept out of its room";
 }
 
 // The lobby stands over the town and its HUD: a room mate looked at from a seat closes back to the room, and the
