@@ -150,6 +150,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_LT(test::findByTags<engine::Node>(*warScreen(), {1800})->getPositionX(), 2000) << "the purchase panel";
   EXPECT_EQ(warText({1800, 1801}), "x1");
   EXPECT_EQ(warText({1800, 1851}), "0") << "nothing more to buy after this one";
+  EXPECT_TRUE(shows("Left after buying")) << "the count is of what is left once the chosen ones are bought";
   press(*this, "onMenuItemCrossServiceRightClicked");
   EXPECT_EQ(warText({1800, 1801}), "x1");
   stage().savePng("crosswar/purchase.png");
