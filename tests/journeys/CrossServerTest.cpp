@@ -74,6 +74,23 @@ int rowsShown() {
   return view && view->table() ? view->table()->getCellCount() : 0;
 }
 
+/// What the worship list's row shows in the column under `heading`: the row's figure nearest below it.
+std::string shownUnder(const std::string& heading, int row) {
+  const engine::Node* head = test::findByText(*test::findByTags<engine::Node>(*warScreen(), {7000}), heading);
+  const engine::TableViewCell* cell = warScreen()->mTableView->table()->cellAtIndex(row);
+  if (!head || !cell) return "no " + heading + " or no row";
+  const float x = head->convertToWorld(head->getContentSize().center()).x;
+  const engine::Label* nearest = nullptr;
+  float distance = 0;
+  for (const engine::Node* child : cell->getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(child);
+    if (!label) continue;
+    const float away = std::abs(label->convertToWorld(label->getContentSize().center()).x - x);
+    if (!nearest || away < distance) std::tie(nearest, distance) = std::tuple(label, away);
+  }
+  return nearest && distance < 30 ? nearest->getString() : "nothing under " + heading;
+}
+
 }  // namespace
 
 TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
@@ -90,6 +107,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_TRUE(warScreen()->mCanChallenge);
   stage().savePng("crosswar/ladder.png");
 
+  const std::vector<obj_crossservicewar_role> ladder = war().enemies();
   const obj_crossservicewar_role challenged = war().enemies().front();
   press(*this, "onMenuItemRoleClicked", 1);
   EXPECT_THAT(server().received<req_begin_cspvp>(),
@@ -132,6 +150,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_LT(test::findByTags<engine::Node>(*warScreen(), {1800})->getPositionX(), 2000) << "the purchase panel";
   EXPECT_EQ(warText({1800, 1801}), "x1");
   EXPECT_EQ(warText({1800, 1851}), "0") << "nothing more to buy after this one";
+  EXPECT_TRUE(shows("Left after buying")) << "the count is of what is left once the chosen ones are bought";
   press(*this, "onMenuItemCrossServiceRightClicked");
   EXPECT_EQ(warText({1800, 1801}), "x1");
   stage().savePng("crosswar/purchase.png");
@@ -152,6 +171,17 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_EQ(warText({7000, 1001, 3001}), "Sat 22:30") << "the worship window's start";
   EXPECT_EQ(warText({7000, 1001, 3015}), "Sun 23:59");
   EXPECT_EQ(warText({7000, 3004}), "3") << "the free worships of the day";
+  // Each column has its heading, and a name that the ladder showed too is one player, with the ladder's figures.
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(war().mWorshipDatas[static_cast<std::size_t>(row)].name);
+    EXPECT_EQ(shownUnder("Player", row), war().mWorshipDatas[static_cast<std::size_t>(row)].name);
+    EXPECT_EQ(shownUnder("Rank", row), std::to_string(row + 1));
+    for (const obj_crossservicewar_role& opponent : ladder) {
+      if (opponent.name != shownUnder("Player", row)) continue;
+      EXPECT_EQ(shownUnder("Level", row), std::to_string(opponent.level)) << "the ladder's No. " << opponent.rank;
+      EXPECT_EQ(shownUnder("Battle force", row), std::to_string(opponent.battleForce));
+    }
+  }
   stage().savePng("crosswar/worship.png");
   const std::int64_t gold = Game::mMainRole->getGold();
   press(*this, "onMenuItemCommonWorshipClick");
@@ -427,7 +457,7 @@ TEST_F(Journey, CrossServerWarPurchaseDialogCutsNoCardOfTheLadder) {
     stage().run(0.5f);
     stage().savePng(fmt::format("crosswar/purchase_{}x{}.png", window.width, window.height));
     EXPECT_THAT(test::textFitFindings(*warScreen(), "CrossServiceWarUI", {}), IsEmpty());
-    EXPECT_FALSE(shows("Red Comet")) << "the cards under the dialog";
+    EXPECT_FALSE(shows("Red Wolf")) << "the cards under the dialog";
     // A ladder that the server sends while the dialog is open stays under it too.
     const std::size_t logsAsked = server().received<req_cspvp_log>().size();
     ack_cspvp_challengedata ladder;
@@ -436,9 +466,9 @@ TEST_F(Journey, CrossServerWarPurchaseDialogCutsNoCardOfTheLadder) {
     waitUntil([&] { return server().received<req_cspvp_log>().size() > logsAsked; }, "the new ladder's log");
     waitForAnswers();
     stage().run(0.5f);
-    EXPECT_FALSE(shows("Red Comet")) << "the new ladder's cards under the dialog";
+    EXPECT_FALSE(shows("Red Wolf")) << "the new ladder's cards under the dialog";
     press(*this, "onMenuItemCrossServiceCancelClicked");
-    EXPECT_TRUE(shows("Red Comet")) << "the cards back";
+    EXPECT_TRUE(shows("Red Wolf")) << "the cards back";
     press(*this, "onMenuItemGobackClicked");
   }
 }

@@ -160,6 +160,10 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled())
       << "a game that has ended cannot be gone back into";
   stage().savePng("catchergift/result.png");
+  press(*this, "onReturnCopyClicked");
+  EXPECT_TRUE(shows("This catch has ended. Only a catch left early can be gone back into."))
+      << "the grey Back in says why";
+  EXPECT_NE(settlement(), nullptr);
 
   press(*this, "onGotoGetAwardClicked");
   waitUntil([] { return catcher().FreeFlopsLeft > 0; }, "the free cards");

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/game/Game.h"
+#include "core/item/BackBag.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
@@ -57,6 +58,8 @@ namespace {
 constexpr int kKeep = 505001;
 constexpr int kRaid = 11;  // the trials' activity of the team copies
 constexpr int kLevel = 20;
+constexpr int kEmberShard = 103;
+constexpr int kMoonDust = 104;
 
 SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 SyncFightingMgr& fights() { return *Game::mSyncFightingMgr; }
@@ -215,6 +218,10 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   EXPECT_TRUE(lobby()->seats()[1]->readyMark->isVisible());
   EXPECT_TRUE(lobby()->seats()[1]->kickItem->isVisible()) << "the captain may send a member out";
   const std::string ownForce = lobby()->seats()[0]->forceLabel->getString();
+  EXPECT_TRUE(shows("Ember Shard") && shows("Moon Dust")) << "the drops that the room lists";
+  const int battlePoints = Game::mMainRole->getBattlePoint();
+  const int shards = Game::mMainRole->mBackBag->GetItemNum(kEmberShard);
+  const int dust = Game::mMainRole->mBackBag->GetItemNum(kMoonDust);
 
   tapHandler("onMenuItemStartClick");
   waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
@@ -245,9 +252,17 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   EXPECT_EQ(felled(), 2);
   EXPECT_EQ(rooms().mHeldAward.success, 1);
   EXPECT_EQ(rooms().mHeldAward.rewarded, 1);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>()->menuItem(1300, 1305, 1306).isEnabled(); }, "the count-up");
+  EXPECT_TRUE(shows("40") && shows("800")) << "the battle points and gold of the award";
+  EXPECT_TRUE(shows("Ember Shard") && shows("Moon Dust")) << "the room's drops, on the victory panel";
   test::takeTheAwardHome(*this, "teamcopy/victory.png");
   waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
   waitForAnswers();
+  // What the victory panel showed came in, and the server keeps it.
+  EXPECT_EQ(Game::mMainRole->getBattlePoint(), battlePoints + 40);
+  EXPECT_EQ(player(*this).character().saved["battlePoints"].asInt(), battlePoints + 40);
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kEmberShard), shards + 1);
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kMoonDust), dust + 1);
   EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
   EXPECT_EQ(lobby()->seats()[0]->forceLabel->getString(), ownForce) << "the hero's battle force, as the server has it";
   EXPECT_EQ(rooms().getRoomId(), roomId);
@@ -473,6 +488,30 @@ TEST_F(Journey, TeamCopyInvitationFromTheTownIcon) {
   waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room of the invitation");
   EXPECT_EQ(rooms().getRoomId(), roomId);
   EXPECT_THAT(seatedNames(), ElementsAre("Marian", "Robin"));
+}
+
+// The keep opens at one level, its trial's: below it the trials do not list the raid, and an invitation to the keep is
+// refused with the reason.
+TEST_F(Journey, TeamCopyAsksTheTrialsLevelAtEveryWayIn) {
+  addCharacter({.name = "Robin", .level = 13});
+  enterTown();
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  stage().step(2);
+  EXPECT_FALSE(shows("Sunken Keep Raid"));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  {
+    const auto held = server().server().lock();
+    practice::partnerInvites(server().server(), practice::openPartnerRoom(server().server(), kKeep, "Marian"),
+                             player(*this));
+  }
+  waitForAnswers();
+  tapHandler("onMenuItemSyncTeamCopyTipClicked");
+  stage().step();
+  tapText("Join");
+  waitForText("Your level is too low for that room.");
+  EXPECT_EQ(lobby(), nullptr) << "a hero under the keep's level kept out of its room";
 }
 
 // The lobby stands over the town and its HUD: a room mate looked at from a seat closes back to the room, and the

@@ -12,10 +12,13 @@
 #include "app/update/AutoUpdater.h"
 #include "common/MultiLanguageAdapter.h"
 #include "engine/files/FileUtils.h"
+#include "engine/text/Label.h"
 #include "platform/desktop/Alert.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/WebServices.h"
 #include "support/Await.h"
+#include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -239,5 +242,46 @@ TEST_F(Journey, LoadingOverlayCountsItsSteps) {
   GameMgr::EndLoading();
   EXPECT_FALSE(shows(percent(100)));
 }
+
+class LoadingOverlayAtSize : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+// The dragon and the spark ride on the bar's moving end, bobbing and turning: wherever the bar has come, they keep off
+// the hint, the percentage and each other.
+TEST_P(LoadingOverlayAtSize, KeepsItsRunnersClearOfItsTexts) {
+  setWindowSize(GetParam());
+  launchToLogin();
+  constexpr int kSteps = 20;
+  GameMgr::BeginLoading("steps", LoadingType::SceneSwitch, kSteps);
+  LoadingLayer& layer = *GameMgr::mLoadingLayer;
+  for (int step = 1; step < kSteps; ++step) {
+    GameMgr::LoadingProgressUp("a step");
+    for (int frame = 0; frame < 6; ++frame) {
+      stage().run(0.1f);
+      std::vector<std::pair<std::string, engine::Rect>> shown;
+      for (engine::Node* child : layer.getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label && label->isVisible() && !label->getString().empty()) {
+          shown.emplace_back(label->getString(), label->getWorldBoundingBox());
+        }
+      }
+      for (const int tag : {30000, 40000}) {
+        engine::Node* runner = layer.getChildByTag(tag);
+        if (runner && runner->isVisible())
+          shown.emplace_back(tag == 30000 ? "the dragon" : "the spark", test::picturesBox(*runner));
+      }
+      for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+          EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+              << "at " << step * 100 / kSteps << "%: " << shown[a].first << " over " << shown[b].first;
+        }
+      }
+    }
+    if (step == kSteps / 2) stage().savePng("loading/overlay_" + test::sizeName(GetParam()) + ".png");
+  }
+  GameMgr::EndLoading();
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LoadingOverlayAtSize,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), test::namedBySize);
 
 }  // namespace

@@ -41,7 +41,13 @@ enum Tag {
   kChosenMark = 1003,
   kItemIcon = 425018,
 };
-enum TextId { kTextNoFlop = 68534, kTextTooFewDiamonds = 10906, kTextFreeLeft = 68533, kTextNoMoreCards = 68970 };
+enum TextId {
+  kTextNoFlop = 68534,
+  kTextTooFewDiamonds = 10906,
+  kTextFreeLeft = 68533,
+  kTextNoMoreCards = 68970,
+  kTextCatchOver = 76250,
+};
 
 constexpr int kDepth = 306;
 constexpr float kTurnSeconds = 0.3f;
@@ -115,7 +121,10 @@ void FunPlaySettlementUI::onExit() {
 void FunPlaySettlementUI::initControl() {
   menuItem(kResult, kResultMenu, 1).setEnabled(true);
   menuItem(kResult, kResultMenu, 2).setEnabled(true);
-  menuItem(kResult, kResultMenuBack, 1).setEnabled(manager().CanReturnToCopy == 1);
+  MenuItem& backIn = menuItem(kResult, kResultMenuBack, 1);
+  backIn.setEnabled(manager().CanReturnToCopy == 1);
+  // Only a catch left early can be gone back into; the grey button says so.
+  backIn.setRefusal([](MenuItem*) { uiMgr().showPromptTips(localText(kTextCatchOver)); });
   label(kResult, kScore).setString(strFormat("%d", manager().getMyPoint()));
 }
 

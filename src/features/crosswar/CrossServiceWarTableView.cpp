@@ -62,7 +62,10 @@ CrossServiceWarTableView* CrossServiceWarTableView::create(CrossServiceWarUI* sc
 int CrossServiceWarTableView::tab() const { return mScreen ? mScreen->mCurTab : 0; }
 
 void CrossServiceWarTableView::creatContent() {
-  mTable = make<TableView>(this, Size{kCellSize.width, kCellSize.height * kRows});
+  // The worship tab has two lines of figures above its list's headings, where a ranking has one: its list starts a
+  // row lower and ends where the rankings' do, above the figures under it.
+  const float rows = tab() == CrossServiceWarUI::kWorshipTab ? kRows - 1 : kRows;
+  mTable = make<TableView>(this, Size{kCellSize.width, kCellSize.height * rows});
   mTable->setDirection(ScrollDirection::Vertical);
   mTable->setDelegate(this);
   mTable->setTouchPriority(kListPriority);

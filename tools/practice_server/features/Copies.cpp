@@ -159,11 +159,7 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   award.petExp = givePetExp(session, copy.petExp);
-
-  Json::Value& points = session.character().saved["battlePoints"];
-  notify_syn_batpoint pointsNotice;
-  points = pointsNotice.battlePoint = points.asInt() + award.battlePoint;
-  session.send(pointsNotice);
+  giveBattlePoints(session, award.battlePoint);
   return award;
 }
 

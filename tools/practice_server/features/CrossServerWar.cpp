@@ -65,8 +65,17 @@ struct Server {
 };
 constexpr Server kServers[] = {
     {2, "Frostpeak", 4200}, {1, "Emberfall", 3900}, {4, "Stormhold", 3100}, {5, "Ashvale", 2600}};
-constexpr const char* kRobotNames[] = {"Iron Wolf", "Silent Bow", "Storm Maiden", "Grey Lantern",
-                                       "Red Comet", "Moss Giant", "Pale Rider",   "Sun Hammer"};
+constexpr const char* kRobotFirstNames[] = {"Iron", "Silent", "Storm", "Grey", "Red", "Moss", "Pale", "Sun"};
+constexpr const char* kRobotLastNames[] = {"Wolf", "Bow", "Maiden", "Lantern", "Comet", "Giant", "Rider", "Hammer"};
+
+/// The name of the robot at a rank: each of the first 64 ranks has its own, so that a name shown on two tabs is one
+/// robot, with one level and one battle force.
+std::string robotName(int rank) {
+  constexpr int kNames = static_cast<int>(std::size(kRobotFirstNames));
+  const int first = std::max(rank, 0) % kNames;
+  const int last = (first + std::max(rank, 0) / kNames) % kNames;
+  return std::string(kRobotFirstNames[first]) + " " + kRobotLastNames[last];
+}
 
 /// Fights a day: the table's free ones.
 int freeFights() { return CrossServiceWarCfg::getfreeTimes(); }
@@ -131,7 +140,7 @@ obj_crossservicewar_role robotAt(int rank, const Character& character) {
   obj_crossservicewar_role robot;
   robot.roleId = kFirstRobot + rank;
   robot.serverId = kServers[rank % 2 == 0 ? 0 : 2].id;
-  robot.name = kRobotNames[rank % std::size(kRobotNames)];
+  robot.name = robotName(rank);
   robot.level = ladder::robotLevel(rank, character);
   robot.templateId = 1 + rank % kHeroTemplates;
   robot.rank = rank;
@@ -257,7 +266,7 @@ int settle(Character& character, int opponentId, bool won) {
   saved["points"] = saved["points"].asInt() + points;
 
   Json::Value line;
-  line["name"] = kRobotNames[std::max(opponentRank, 0) % std::size(kRobotNames)];
+  line["name"] = robotName(opponentRank);
   line["won"] = won ? 1 : 0;
   line["rank"] = rankOf(character);
   line["change"] = rises ? 1 : 0;
@@ -376,11 +385,12 @@ std::vector<obj_beworship_member> worshipList(Character& character) {
   std::vector<obj_beworship_member> rows;
   for (int rank = 1; rank <= 3; ++rank) {
     const obj_crossservicewar_role robot = robotAt(rank, character);
+    // The client shows the third number first: the columns read rank, level, battle force and the season's score.
     rows.push_back({.roleId = robot.roleId,
                     .name = robot.name,
-                    .value3 = rank,
-                    .value4 = robot.level,
-                    .value5 = robot.battleForce,
+                    .value3 = robot.level,
+                    .value4 = robot.battleForce,
+                    .value5 = rank,
                     .value6 = 2000 - rank * 40});
   }
   return rows;

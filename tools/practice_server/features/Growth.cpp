@@ -146,6 +146,13 @@ void giveRmb(Session& session, int amount) {
   session.send(notice);
 }
 
+void giveBattlePoints(Session& session, int amount) {
+  Json::Value& points = session.character().saved["battlePoints"];
+  notify_syn_batpoint notice;
+  points = notice.battlePoint = std::max(saturatedSum(points.asInt(), amount), 0);
+  session.send(notice);
+}
+
 void giveEnergy(Session& session, int amount) {
   notify_syn_fat notice;
   notice.fat = session.character().energy = std::max(saturatedSum(session.character().energy, amount), 0);

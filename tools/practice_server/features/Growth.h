@@ -17,6 +17,7 @@ void giveExp(Session& session, std::int64_t amount);
 void giveGold(Session& session, std::int64_t amount);
 void giveRmb(Session& session, int amount);
 void giveEnergy(Session& session, int amount);
+void giveBattlePoints(Session& session, int amount);
 
 /// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
 /// Of the currencies only the four above and star points are kept.

@@ -18,6 +18,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/TeamCopy.h"
@@ -654,7 +655,12 @@ void awardTeamRun(Session& player, int sceneId) {
     notice.award.cardId = sceneId;
     notice.award.gold = row->gold_award;
     notice.award.battlePoint = row->battlepoint_award;
+    // The drops that the room lists, those of the copy's scene; as a copy's, none when the bag has no room for them.
+    if (const SceneCfgDef* scene = SceneCfg::getCfg(sceneId)) {
+      if (const std::string loot = lootOf(*scene, 0); giveReward(player, loot)) notice.award.awardText = loot;
+    }
     giveGold(player, row->gold_award);
+    giveBattlePoints(player, row->battlepoint_award);
   }
   player.send(notice);
 }
