@@ -814,7 +814,7 @@ TEST_F(Journey, FunActivityPinkEggTipInTheFirstTownKeepsOffTheButtonsThatComeAft
 }
 
 // Level 10, when the tree gives a second free shake a day, raises its lesson: the town points at the festivals, the hub
-// at the tree, and the tree at its shake, which ends it: the second free shake is the player's to keep.
+// at the tree, and the tree at its shake, for each free shake of the day.
 TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
   addCharacter({.name = "Robin", .level = 9}, wellOff);
   enterTown();
@@ -830,9 +830,10 @@ TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
   followTip(*this, "Shake the tree for gold!");
   EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
   EXPECT_TRUE(shows("The tree dropped 200 gold!"));
-  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "its one step is done";
-  EXPECT_TRUE(shows("Free shakes left: 1"));
-  EXPECT_EQ(test::findByType<ForceGuidanceTips>(*uiMgr().find<AdventureAwardUI>()), nullptr);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTreeGuide) << "a second free shake is left";
+  followTipWhenUp(*this, "Shake the tree for gold!");
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "its last step";
 }
 
 TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {

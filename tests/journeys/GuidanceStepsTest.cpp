@@ -451,8 +451,7 @@ TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
 }
 
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
-// shake: the middle of each is the tap. The shake ends the lesson, and the tree closes by touch with the day's other
-// free shakes still the player's.
+// shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
 TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   setWindowSize(GetParam());
   addCharacter({.level = 9});
@@ -468,21 +467,19 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
                  return name ? name->getParent()->getChildByTag(kFestivalCardFrame) : nullptr;
                },
                [] { return uiMgr().isOpen("AdventureAwardUI"); }, "the money tree"});
-  const std::string freeLeft = test::textAt(*uiMgr().find("AdventureAwardUI"), {10, 100});
-  play(*this, {"Shake", "AdventureAwardUI", localText(68278),
-               [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
-               [&] { return server().received<req_moneytreeop>().size() == 1; }, "the shake"});
-  if (HasFatalFailure()) return;
-  EXPECT_THAT(texts(), Contains(HasSubstr("The tree dropped"))) << "the shake's gold, told";
-  waitForAnswers();
-  stage().run(0.5f);
-  EXPECT_EQ(tipOn("AdventureAwardUI"), nullptr) << "the lesson held the tree after its shake";
+  for (std::size_t shakes = 1; tipOn("AdventureAwardUI") || shakes == 1; ++shakes) {
+    ASSERT_LE(shakes, 5u) << "the tip ends with the day's free shakes";
+    play(*this, {"Shake", "AdventureAwardUI", localText(68278),
+                 [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
+                 [&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake"});
+    if (HasFatalFailure()) return;
+    EXPECT_THAT(texts(), Contains(HasSubstr("The tree dropped"))) << "the shake's gold, told";
+    waitForAnswers();
+    stage().run(0.5f);
+  }
   EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide);
-  EXPECT_NE(test::textAt(*uiMgr().find("AdventureAwardUI"), {10, 100}), freeLeft);
-  EXPECT_FALSE(shows("Free shakes left: 0")) << "the lesson spent every free shake";
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
-  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
 }
 
 // At level 17, past the Old Mine, the captain's "Hired Swords" starts the hired allies' lesson as it is taken: the town

@@ -845,7 +845,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{113
                          test::namedBySize);
 
 // At level 10 the money tree gives a second free shake a day: the HUD points at the festivals' button in the festivals'
-// own word, and the festivals lead on to the tree's card and its shake, which brings gold and ends the guidance.
+// own word, and the festivals lead on to the tree's card and through its shakes, which bring gold.
 TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
   addCharacter({.level = 9});
   enterTown();
@@ -868,13 +868,17 @@ TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
   EXPECT_TRUE(shows(localText(68278)));
   stage().savePng("hud_marks/function-open-tree.png");
 
-  const std::int64_t gold = Game::mMainRole->getGold();
-  stage().tap(centre(*screenGuidance("AdventureAwardUI")));
-  waitUntil([&] { return server().received<req_moneytreeop>().size() == 1; }, "the shake");
-  waitForAnswers();
-  EXPECT_GT(Game::mMainRole->getGold(), gold);
-  EXPECT_TRUE(shows("Free shakes left: 1"));
-  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "the guidance ends with the shake that it points at";
+  for (std::size_t shakes = 1; shakes <= 2; ++shakes) {
+    SCOPED_TRACE(shakes);
+    const std::int64_t gold = Game::mMainRole->getGold();
+    ASSERT_NE(screenGuidance("AdventureAwardUI"), nullptr);
+    stage().tap(centre(*screenGuidance("AdventureAwardUI")));
+    waitUntil([&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake");
+    waitForAnswers();
+    EXPECT_GT(Game::mMainRole->getGold(), gold);
+  }
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "the guidance ends with the day's free shakes";
   EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr) << "no forced tap on a shake for diamonds";
 }
 

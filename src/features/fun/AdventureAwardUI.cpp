@@ -80,9 +80,7 @@ void AdventureAwardUI::onEnter() {
   mHeard.on<MoneyTreeShaken>([this](const MoneyTreeShaken& shaken) {
     setData(shaken.usesToday);
     showOpenSuccess();
-    // The lesson's one step is the shake, and it is done: the panel is the player's again, close and all, and the
-    // free shakes left are his to spend or keep.
-    if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mTreeGuide = false;
+    if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreeGuide) showAdventureGuild();
   });
 }
 
