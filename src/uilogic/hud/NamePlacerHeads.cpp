@@ -74,11 +74,9 @@ constexpr float kFewOfTheHerosColumns = 0.25f;
 bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
   if (mHero == mOverheads.end()) return false;
   const float hisFeet = mHero->box.minY();
-  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays. A player
-  // who walks behind him has a face he looks at as much as a giver's.
+  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays.
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
-    const ObjType type = figure.owner->getObjType();
-    return !figure.liftOver && (type == ObjType::Npc || type == ObjType::Role) && mayMeetFigure(letters, figure.box) &&
+    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
            figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure)) &&
            !underCaption(figure.area);
   });
