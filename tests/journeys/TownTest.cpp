@@ -2486,6 +2486,45 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   }
 }
 
+// With the Elder's dialog open, Wren walks towards the HUD's tracker, her name on the line of its caption: her name
+// never stands on that line a space or two before it, where the two would read as one caption.
+TEST_F(Journey, TownKeepsWrensNameOffTheTrackersCaptionsLineUnderADialog) {
+  constexpr float kApartOnALine = 20;  // two words on a line nearer than this read as one caption
+  addCharacter({.level = 1});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    test::talkTo(*this, 2001);
+    engine::Node* caption = test::findByText(*MainUI::current(), "Elder Rowan");
+    ASSERT_NE(caption, nullptr) << "the tracker's caption";
+    const engine::Rect line = caption->getWorldBoundingBox();
+    int judged = 0;
+    for (float up = -40; up <= 40; up += 10) {
+      wren.setPosition(Game::screenToWorldPos({line.minX() - 200, line.minY() - 120}));
+      stage().run(0.05f);
+      const std::vector<engine::Rect> alone = shownLettersOf(wren);
+      ASSERT_FALSE(alone.empty()) << "her name, away from the HUD";
+      const Point to = wren.getPosition() + Point(0, line.center().y - alone.back().center().y + up);
+      wren.setPosition(to);
+      stage().run(0.05f);
+      wren.walkTo(to + Point(200, 0), 0, "walk");
+      for (int frame = 0; frame < 150; ++frame) {
+        stage().step();
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          const float rows = std::min(letters.maxY(), line.maxY()) - std::max(letters.minY(), line.minY());
+          if (rows <= letters.size.height / 2) continue;
+          ++judged;
+          EXPECT_GE(std::max(line.minX() - letters.maxX(), letters.minX() - line.maxX()), kApartOnALine)
+              << fmt::format("her letters at {} beside the caption at {}", describe(letters), describe(line));
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her name on the caption's line";
+  }
+}
+
 // The hero at Captain Mira's feet, level with her or less than a step in front, on her near side, as he comes to take
 // her quest: her "!" shows, and his label or her name shows with it. Where his label would give way to her mark
 // whole, her name waiting under it, neither would.
