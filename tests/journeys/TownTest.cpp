@@ -2486,6 +2486,45 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
   }
 }
 
+// With the Elder's dialog open, Wren walks towards the HUD's tracker, her name on the line of its caption: her name
+// never stands on that line a space or two before it, where the two would read as one caption.
+TEST_F(Journey, TownKeepsWrensNameOffTheTrackersCaptionsLineUnderADialog) {
+  constexpr float kApartOnALine = 20;  // two words on a line nearer than this read as one caption
+  addCharacter({.level = 1});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    test::talkTo(*this, 2001);
+    engine::Node* caption = test::findByText(*MainUI::current(), "Elder Rowan");
+    ASSERT_NE(caption, nullptr) << "the tracker's caption";
+    const engine::Rect line = caption->getWorldBoundingBox();
+    int judged = 0;
+    for (float up = -40; up <= 40; up += 10) {
+      wren.setPosition(Game::screenToWorldPos({line.minX() - 200, line.minY() - 120}));
+      stage().run(0.05f);
+      const std::vector<engine::Rect> alone = shownLettersOf(wren);
+      ASSERT_FALSE(alone.empty()) << "her name, away from the HUD";
+      const Point to = wren.getPosition() + Point(0, line.center().y - alone.back().center().y + up);
+      wren.setPosition(to);
+      stage().run(0.05f);
+      wren.walkTo(to + Point(200, 0), 0, "walk");
+      for (int frame = 0; frame < 150; ++frame) {
+        stage().step();
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          const float rows = std::min(letters.maxY(), line.maxY()) - std::max(letters.minY(), line.minY());
+          if (rows <= letters.size.height / 2) continue;
+          ++judged;
+          EXPECT_GE(std::max(line.minX() - letters.maxX(), letters.minX() - line.maxX()), kApartOnALine)
+              << fmt::format("her letters at {} beside the caption at {}", describe(letters), describe(line));
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her name on the caption's line";
+  }
+}
+
 // The hero at Captain Mira's feet, level with her or less than a step in front, on her near side, as he comes to take
 // her quest: her "!" shows, and his label or her name shows with it. Where his label would give way to her mark
 // whole, her name waiting under it, neither would.
@@ -3582,20 +3621,30 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
   }
 }
 
+namespace {
+
+/// The sign of a quest mark, without the glow round it.
+engine::Rect signOf(const engine::Node& mark) {
+  const engine::Rect box = mark.getWorldBoundingBox();
+  return {box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+          box.size.height - 2 * kMarkGlow};
+}
+
+/// From the middle of the sign's foot to the middle of the top of `owner`'s head, as its figure's box places it.
+float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
+  const engine::Rect figure = owner.getFigureArea();
+  const Point top(figure.center().x, figure.maxY());
+  return (Point(sign.center().x, sign.minY()) - top).length();
+}
+
+}  // namespace
+
 // Captain Mira, who has a quest for the hero, at a few places across the street, Wren a step to her side in front of
 // her or behind, the hero further off or a step in front of her and a little aside, whose label may push her mark
 // off its place: wherever her mark shows, its sign stands nearer her head than Wren's or the hero's, or it would read
 // as theirs. The heads are measured from the figures, apart from the names placer.
 TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
   constexpr int kMira = 2002;
-  const auto headOf = [](const engine::Rect& figure) {
-    return engine::Rect(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 3,
-                        figure.size.width / 2, figure.size.height / 3);
-  };
-  // From the middle of the sign's foot to the middle of a head's top.
-  const auto reach = [](const engine::Rect& sign, const engine::Rect& head) {
-    return (Point(sign.center().x, sign.minY()) - Point(head.center().x, head.maxY())).length();
-  };
   addCharacter({.name = "Aldick", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
@@ -3622,13 +3671,11 @@ TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
             }
             if (!mark.isVisibleInTree()) continue;
             ++judged;
-            const engine::Rect box = mark.getWorldBoundingBox();
-            const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
-                                    box.size.height - 2 * kMarkGlow);
-            const float hers = reach(sign, headOf(mira.getFigureArea()));
+            const engine::Rect sign = signOf(mark);
+            const float hers = fromHeadTop(sign, mira);
             for (const auto& [who, other] : {std::pair<const char*, const LivingObject*>{"Wren", &wren},
                                              std::pair<const char*, const LivingObject*>{"the hero", &hero()}}) {
-              const float theirs = reach(sign, headOf(other->getFigureArea()));
+              const float theirs = fromHeadTop(sign, *other);
               EXPECT_GE(theirs, hers) << fmt::format(
                   "Mira at {} {} of the window, Wren at {} {}, the hero at {} {}: her mark at {} "
                   "is {} from {}'s head, {} from hers",
@@ -3644,6 +3691,41 @@ TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
     wren.setPosition(mira.getPosition() + Point(-60, -10));
     stage().run(0.1f);
     stage().savePng(fmt::format("town-givers-mark-nearer-her-head-{}.png", window.width));
+  }
+}
+
+// A titled hero walks left past Captain Mira a few steps in front of her, where her name's place lies under Fame at
+// 960, and stops there, further aside and nearer: her "!", wherever it shows, stands nearer her head than his.
+TEST_F(Journey, TownKeepsMirasMarkOverHerOwnHeadAsTheTitledHeroWalksPastHerByFame) {
+  addCharacter({.name = "Isenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    engine::Node& mark = *mira.getQuestSign();
+    int judged = 0;
+    for (float aside = -40.0f; aside >= -100.0f; aside -= 5) {
+      for (float front = 35.0f; front <= 75.0f; front += 5) {
+        hero().setPosition(mira.getPosition() + Point(40, -front));
+        stage().run(0.05f);
+        hero().walkTo(mira.getPosition() + Point(aside, -front), 0, "run");
+        stage().run(1.0f);
+        const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
+        if (!mark.isVisibleInTree()) continue;
+        ++judged;
+        const engine::Rect sign = signOf(mark);
+        EXPECT_LE(fromHeadTop(sign, mira), fromHeadTop(sign, hero()))
+            << spot
+            << fmt::format(": her mark at {} is {} from her head, {} from his", describe(sign), fromHeadTop(sign, mira),
+                           fromHeadTop(sign, hero()));
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark showed";
+    hero().setPosition(mira.getPosition() + Point(40, -55));
+    stage().run(0.05f);
+    hero().walkTo(mira.getPosition() + Point(-75, -55), 0, "run");
+    stage().run(1.0f);
+    stage().savePng(fmt::format("town-titled-hero-past-mira-by-fame-{}.png", window.width));
   }
 }
 

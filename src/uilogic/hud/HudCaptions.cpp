@@ -129,12 +129,18 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
         found.picture && found.node->getOpacity() > 0 && narrow && area.size.height < window.height / 2;
     const bool mark = found.mark && found.node->getOpacity() > 0;
     if (text || icon || panel || picture || mark)
-      boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark});
+      boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark, text && picture});
   }
 }
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   const Rect& area = caption.area;
+  // Another's name on the line of a text, a space or two before it, reads as one more word of it.
+  if (caption.words && name.maxY() > area.minY() && area.maxY() > name.minY()) {
+    const float rows = std::min(name.maxY(), area.maxY()) - std::max(name.minY(), area.minY());
+    const float apart = std::max(area.minX() - name.maxX(), name.minX() - area.maxX());
+    if (rows > name.size.height / 2 && apart < kNameOffACaptionsLine) return true;
+  }
   if (!caption.icon && !caption.panel) {
     const float shared = std::min(name.maxX(), area.maxX()) - std::max(name.minX(), area.minX());
     const float apart = std::max(area.minY() - name.maxY(), name.minY() - area.maxY());

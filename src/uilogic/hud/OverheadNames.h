@@ -48,6 +48,7 @@ struct HudCaption {
   bool icon = false;     ///< a picture rather than a text
   bool panel = false;    ///< a plate that fills its box, such as the hero's frame, rather than a button's picture
   bool picture = false;  ///< a picture outside a button, as the way-finding button's ring
+  bool words = false;    ///< a text drawn as a picture, as the way-finding button's caption on its plate
 };
 
 /// Whether a name in `name`, in the window, lies under `caption`: on it, or sharing its columns nearer than two names
