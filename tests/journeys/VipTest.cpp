@@ -68,17 +68,17 @@ std::vector<int> creamRows(const engine::Image& picture, const engine::Rect& box
   return rows;
 }
 
-/// Which way the arrow in `box` points, up (1) or down (-1), by its ends: the tip is a point, the shaft's end as wide
-/// as the shaft. 0 when no arrow is seen.
+/// Which way the arrow in `box` points, up (1) or down (-1), by its widest row: an arrow's head is wider than its
+/// shaft, and stands at the end it points to. 0 when no arrow is seen.
 int heading(const engine::Image& picture, const engine::Rect& box) {
-  constexpr std::size_t kIn = 2;  // rows in from each end, past the soft edge
-  std::vector<int> rows = creamRows(picture, box);
+  const std::vector<int> rows = creamRows(picture, box);  // from the box's foot up
   const auto first = std::ranges::find_if(rows, [](int count) { return count > 0; });
-  const auto last = std::ranges::find_if(rows | std::views::reverse, [](int count) { return count > 0; });
-  if (first == rows.end() || std::distance(first, last.base()) < static_cast<std::ptrdiff_t>(4 * kIn)) return 0;
-  const int top = *(last.base() - 1 - kIn);
-  const int foot = *(first + kIn);
-  return top < foot ? 1 : top > foot ? -1 : 0;
+  const auto last = std::ranges::find_if(rows | std::views::reverse, [](int count) { return count > 0; }).base();
+  if (first == rows.end() || std::distance(first, last) < 8) return 0;
+  const auto widest = std::max_element(first, last);
+  const std::ptrdiff_t fromFoot = std::distance(first, widest);
+  const std::ptrdiff_t fromTop = std::distance(widest, last) - 1;
+  return fromFoot > fromTop ? 1 : fromFoot < fromTop ? -1 : 0;
 }
 
 TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {

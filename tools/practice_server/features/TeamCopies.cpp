@@ -655,9 +655,10 @@ void awardTeamRun(Session& player, int sceneId) {
     notice.award.cardId = sceneId;
     notice.award.gold = row->gold_award;
     notice.award.battlePoint = row->battlepoint_award;
-    // The drops that the room lists, those of the copy's scene; as a copy's, none when the bag has no room for them.
+    // The drops that the room lists, those of the copy's scene, given as a copy's are: by mail when the bag is full.
     if (const SceneCfgDef* scene = SceneCfg::getCfg(sceneId)) {
-      if (const std::string loot = lootOf(*scene, 0); giveReward(player, loot)) notice.award.awardText = loot;
+      notice.award.awardText = lootOf(*scene, 0);
+      giveDrops(player, notice.award.awardText);
     }
     giveGold(player, row->gold_award);
     giveBattlePoints(player, row->battlepoint_award);
