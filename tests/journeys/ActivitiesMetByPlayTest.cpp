@@ -90,6 +90,16 @@ void talk(Journey& journey, const std::string& row, const std::vector<std::strin
   }
 }
 
+/// From the dungeons, and the trials where they were opened from, back to the town and its quests under way.
+void fromTheDungeonsToTheQuestsUnderWay(Journey& journey) {
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return dungeons() == nullptr; }, "the close of the dungeons");
+  if (uiMgr().isOpen("OrdinaryActivityUI")) journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town");
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemAcceptTaskClicked");
+}
+
 /// From the town's activity button to the hub's cell of `activity`, turning its pages as a player looks for it.
 void findInHub(Journey& journey, int activity) {
   press(journey, "onMenuItemActivityClicked");
@@ -147,12 +157,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   waitForText("55/120");
 
   // The lesson over, the way out is free; the quest log's go button leads to the dungeons again.
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return dungeons() == nullptr; }, "the close of the dungeons");
-  if (uiMgr().isOpen("OrdinaryActivityUI")) tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town");
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemAcceptTaskClicked");
+  fromTheDungeonsToTheQuestsUnderWay(*this);
   EXPECT_TRUE(shows("(0/1)"));
   tapText("Go");
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
@@ -238,13 +243,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheOldMineFoundAloneMeetsNoLessonAfterIt) {
   stage().run(1);
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr);
   EXPECT_THAT(texts(), IsSupersetOf({"Cleared", "10"})) << "the Old Mine offers its reset and its price";
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return dungeons() == nullptr; }, "the close of the dungeons");
-  if (uiMgr().isOpen("OrdinaryActivityUI")) tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town");
-
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemAcceptTaskClicked");
+  fromTheDungeonsToTheQuestsUnderWay(*this);
   EXPECT_TRUE(shows("(1/1)"));
   tapText("Hand in");
   talk(*this, "[Side] The Old Mine (Complete)", {"I will be back."});
