@@ -47,6 +47,7 @@ constexpr int kGloomroot = 117;      // the main line's quest of level 10, which
 constexpr int kWolfkingsLair = 125;  // the main line's quest of level 16, the last before level 17
 constexpr int kFirstSideQuest = 3501;
 constexpr int kLastSideQuest = 3505;  // the side quests of the levels before 16
+constexpr int kPetAdventureQuest = 661;
 constexpr int kOldMine = 1;
 constexpr int kOldMineFloor = 506101;
 constexpr int kIronOre = 101;       // the first of the Old Mine's drops
@@ -87,6 +88,16 @@ void talk(Journey& journey, const std::string& row, const std::vector<std::strin
     journey.tapText(answer);
     journey.waitForAnswers();
   }
+}
+
+/// From the dungeons, and the trials where they were opened from, back to the town and its quests under way.
+void fromTheDungeonsToTheQuestsUnderWay(Journey& journey) {
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return dungeons() == nullptr; }, "the close of the dungeons");
+  if (uiMgr().isOpen("OrdinaryActivityUI")) journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town");
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemAcceptTaskClicked");
 }
 
 /// From the town's activity button to the hub's cell of `activity`, turning its pages as a player looks for it.
@@ -146,12 +157,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   waitForText("55/120");
 
   // The lesson over, the way out is free; the quest log's go button leads to the dungeons again.
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return dungeons() == nullptr; }, "the close of the dungeons");
-  if (uiMgr().isOpen("OrdinaryActivityUI")) tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town");
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemAcceptTaskClicked");
+  fromTheDungeonsToTheQuestsUnderWay(*this);
   EXPECT_TRUE(shows("(0/1)"));
   tapText("Go");
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
@@ -200,6 +206,48 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitForText("Every floor of this dungeon is cleared.");
   EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
+}
+
+// A hero who finds the underground by himself takes on the Elder's quest by the way down itself; its lesson, which
+// that starts, would lead him back to the Old Mine that he has just cleared, whose start is grey. It ends instead:
+// neither the town nor the trials point at a way down that is not there, and the quest is his to hand in.
+TEST_F(Journey, ActivitiesMetByPlayTheOldMineFoundAloneMeetsNoLessonAfterIt) {
+  addCharacter({.level = 16}, [](practice::Character& character) { playedTo(character, kWolfkingsLair); });
+  enterTown();
+
+  constexpr int kUnderground = 3;
+  const auto openTheTrials = [this] {
+    tapHandler("OnMenuItemEquipPetclicked");
+    waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+    stage().run(1);
+  };
+  openTheTrials();
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the trials");
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
+  ASSERT_TRUE(book().isCanSubmit(kOldMineQuest)) << "the way down takes on the quest that asks for it";
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the town points at no trials";
+  openTheTrials();
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the trials point at no underground";
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the trials");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr);
+  EXPECT_THAT(texts(), IsSupersetOf({"Cleared", "10"})) << "the Old Mine offers its reset and its price";
+  fromTheDungeonsToTheQuestsUnderWay(*this);
+  EXPECT_TRUE(shows("(1/1)"));
+  tapText("Hand in");
+  talk(*this, "[Side] The Old Mine (Complete)", {"I will be back."});
+  EXPECT_THAT(finishedOnServer(*this), Contains(kOldMineQuest));
 }
 
 // The hub lists the underground too, open all day from the level that the trials name.

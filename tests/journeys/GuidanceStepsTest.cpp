@@ -1074,17 +1074,6 @@ const Lesson kLessons[] = {
      SceneType::Dungeon,
      kUndergroundStep,
      {.closedByTheirButton = {4}, .offTheButtons = {2}}},
-    // The same with the Old Mine cleared today: no tip points at its refused start, and the lesson ends at the list.
-    {"TrialsUndergroundCleared",
-     16,
-     takeTheOldMine,
-     "DungeonsUI",
-     {68265, 68266},
-     pastTheForgeWithTheOldMineClearedToday,
-     startsNoRunOfTheClearedOldMine,
-     SceneType::Unknown,
-     kUndergroundStep,
-     {.offTheButtons = {2}}},
     // Handing in Thornbriar Gate: the trials, the pet centre that leads to the elite copies and its Go, and in the
     // elite copies' chooser the first copy and the way in.
     {"TrialsEliteCopy",
@@ -1224,6 +1213,29 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
                            return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
                          });
+
+// With the Old Mine cleared today, taking the quest starts no lesson: it would end at the grey start of the only
+// dungeon that it points at. The town and the trials hold no tip; the dungeons' list, opened by hand, says why the
+// Old Mine starts nothing.
+TEST_F(Journey, UndergroundLessonSkippedWhileTheOldMineIsClearedToday) {
+  addCharacter({.level = 16}, pastTheForgeWithTheOldMineClearedToday);
+  enterTown();
+  takeTheOldMine(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the town points at no trials";
+  tapHandler("OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the trials point at no underground";
+  constexpr int kUnderground = 3;
+  tapHandler("onDescAwardTouchUpInsideClicked", kUnderground);
+  tapHandler("onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().isOpen("DungeonsUI"); }, "the dungeons");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr);
+  startsNoRunOfTheClearedOldMine(*this);
+}
 
 /// A lesson whose last tip points at a deed that costs, such as a way into a run, and the button that leaves that
 /// screen without the lesson.

@@ -477,6 +477,11 @@ void OrdinaryActivityUI::guidanceUnder() {
   const bool listed = std::any_of(mShownRows.begin(), mShownRows.end(),
                                   [](const OrdinaryActivityCfgDef* row) { return row->id == kUnder; });
   if (!listed || !mContainer) return;
+  // Cleared since the lesson began, the first dungeon has no way down to lead to: the lesson ends here.
+  if (!undergroundLessonHasAWayDown()) {
+    guides().mDungeonEntryGuide = false;
+    return;
+  }
   addCellArrow(kUnder, kTextDungeonCell);
   guides().mDungeonCellArrowShown = true;
 }

@@ -17,6 +17,10 @@ void showDungeonsUI(SceneType kind);
 /// Closes the list of the dungeons, if it is open.
 void closeDungeonsUI();
 
+/// Whether the underground's lesson has a way down to show: the first dungeon, whose start it points at, is not yet
+/// cleared today. A hero who cleared it already meets no lesson that would end at its grey start.
+bool undergroundLessonHasAWayDown();
+
 /// Asked as the team-up panel takes a friend into a friend or pet dungeon: the dungeon chosen on the open dungeons'
 /// screen, which sets `dungeonId`; it stays 0 while no such screen is open.
 struct TeamUpDungeonWanted {

@@ -214,6 +214,11 @@ bool isADungeonEntryOpen() {
   return open;
 }
 
+bool undergroundLessonHasAWayDown() {
+  const DungeonMgr* records = World::mMainRole ? role().mDungeonMgr : nullptr;
+  return !records || records->getDungeonLevelByIndex(kGuidedDungeon) != kFinished;
+}
+
 void showDungeonsUI(SceneType kind) {
   uiMgr().show<DungeonsUI>([kind](DungeonsUI& screen) { screen.setSceneType(kind); });
 }

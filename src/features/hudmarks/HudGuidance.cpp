@@ -12,6 +12,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
 #include "graph/Kit.h"
@@ -439,6 +440,8 @@ void MainUI::showNewGuidByTask(int questId, bool accepted) {
     const auto found = std::find_if(std::begin(kSteps), std::end(kSteps),
                                     [step](const StepGuidance& guidance) { return guidance.step == step; });
     if (found == std::end(kSteps)) return;
+    // A hero who has been down the first dungeon today already is not led to its grey start.
+    if (step == kUndergroundStep && !undergroundLessonHasAWayDown()) return;
     raise(found->flag);
     if (const MenuItem* icon = getOpenImagesByString(found->key ? found->key : row->type)) {
       addGuidanceTip(found->image, found->handler, *icon, row->content, row->direction, found->finger, kUntagged);
