@@ -140,7 +140,7 @@ void EquipTransformationUI::guidanceMosaicClick() {
   ForceGuidanceTips* tip = ForceGuidanceTips::over(tab, {this, &EquipTransformationUI::onMenuItemMosaicItemClicked},
                                                    localText(kTextInlayGuide), 2);
   addChild(tip);
-  // The bubble stands by the tab, so that its arrow ends on the tab and not on the gear's panel above it.
+  // The bubble stands by the tab, so that its arrow ends on the tab and not in the gear's panel under it.
   tip->aimBubbleAt(tab.getWorldBoundingBox(), true);
 }
 

@@ -580,8 +580,8 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines, with the card's
     // words above it: the bubble stands beside the card and points in at the button.
     "Tap here to enter the dungeon.",
-    // The inlay's tab, under the gear's panel: the bubble stands beside the tab and points in at it across the panel's
-    // foot, as from anywhere else its arrow would end on the panel and not on the tab.
+    // The inlay's tab, over the gear's panel: the bubble stands in the panel beside the tab and points up at it across
+    // the panel's top border, as from anywhere else its arrow would end in the panel and not on the tab.
     "Tap here to set a gem.",
     // The promotion's tab on the frame's top border, over the equipment's grid: over the tab lie the window's edge and
     // the ribbon, beside it the other tabs, so the bubble stands inside the grid's panel under it and points up across
