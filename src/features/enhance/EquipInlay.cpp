@@ -136,9 +136,12 @@ void EquipTransformationUI::hideStoneTips() {
 }
 
 void EquipTransformationUI::guidanceMosaicClick() {
-  addChild(ForceGuidanceTips::over(node(kTabBar, kTabMenu, kInlayTabButton),
-                                   {this, &EquipTransformationUI::onMenuItemMosaicItemClicked},
-                                   localText(kTextInlayGuide), 2));
+  Node& tab = node(kTabBar, kTabMenu, kInlayTabButton);
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(tab, {this, &EquipTransformationUI::onMenuItemMosaicItemClicked},
+                                                   localText(kTextInlayGuide), 2);
+  addChild(tip);
+  // The bubble stands by the tab, so that its arrow ends on the tab and not in the gear's panel under it.
+  tip->aimBubbleAt(tab.getWorldBoundingBox(), true);
 }
 
 void EquipTransformationUI::guidanceforMosaicClick() {

@@ -580,6 +580,9 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines, with the card's
     // words above it: the bubble stands beside the card and points in at the button.
     "Tap here to enter the dungeon.",
+    // The inlay's tab, over the gear's panel: the bubble stands in the panel beside the tab and points up at it across
+    // the panel's top border, as from anywhere else its arrow would end in the panel and not on the tab.
+    "Tap here to set a gem.",
     // The promotion's tab on the frame's top border, over the equipment's grid: over the tab lie the window's edge and
     // the ribbon, beside it the other tabs, so the bubble stands inside the grid's panel under it and points up across
     // the panel's top border to the tab, which reads as pointing at it.
@@ -600,7 +603,6 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
 const std::vector<std::string> kArrowShortOfItsTarget = {
     "Try the capsules!",               // 85 points below the capsules' card
     "Tap the first copy.",             // 37 points off the copy's cell
-    "Tap here to set a gem.",          // 170 points off the gem's slot
     "Tap here to enter the dungeon.",  // 45 points off the dungeon card's button
     "Choose the pet to evolve",        // 46 points off the first card
     "Open it here.",                   // 37-94 points off Use: it stands beside the whole of the item's panel
