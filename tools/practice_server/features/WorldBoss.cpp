@@ -23,7 +23,6 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
-#include "protocol/messages/Property.h"
 #include "protocol/messages/WorldBoss.h"
 
 namespace practice {
@@ -112,12 +111,7 @@ void worldBossFallen(Session& session, const BossFight& fight, const std::string
   saved["bestDamage"] = std::max<Json::Int64>(saved["bestDamage"].asInt64(), fight.own);
   giveGold(session, kKillGold);
   if (const int item = rankItemOf(fight); item != 0) giveReward(session, fmt::format("item {}*1", item));
-  if (const int bonus = rankingBonusOf(fight); bonus > 0) {
-    Json::Value& points = session.character().saved["battlePoints"];
-    notify_syn_batpoint pointsNotice;
-    points = pointsNotice.battlePoint = points.asInt() + bonus;
-    session.send(pointsNotice);
-  }
+  if (const int bonus = rankingBonusOf(fight); bonus > 0) giveBattlePoints(session, bonus);
   notify_dead_boss notice;
   notice.name = lastBlow;
   session.send(notice);
