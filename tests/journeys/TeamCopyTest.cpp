@@ -260,7 +260,10 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   waitForAnswers();
   // What the victory panel showed came in, and the server keeps it.
   EXPECT_EQ(Game::mMainRole->getBattlePoint(), battlePoints + 40);
-  EXPECT_EQ(player(*this).character().saved["battlePoints"].asInt(), battlePoints + 40);
+  {
+    const auto held = server().server().lock();
+    EXPECT_EQ(player(*this).character().saved["battlePoints"].asInt(), battlePoints + 40);
+  }
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kEmberShard), shards + 1);
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kMoonDust), dust + 1);
   EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
