@@ -19,6 +19,7 @@
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
 #include "practice_server/Store.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -195,6 +196,61 @@ TEST_F(Journey, SweepOfACopyNeverWonSaysWhyAndKeepsTheCopyOpen) {
   EXPECT_TRUE(test::findByTags(*uiMgr().find<LevelChooseDialog>(), {1700})->isVisible()) << "the copy's window stays";
   EXPECT_EQ(sweepDialog(), nullptr);
   EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
+}
+
+// A hero made at level 15 stands where one who played there stands: the copies below his level are won and may be
+// swept, and Molten Forge, of his level, which his main quest sends him to win, is open and not won. Its Sweep says
+// why, and nothing counts for the quest.
+TEST_F(Journey, SweepOfTheCopyOfAMadeHerosOwnLevelWaitsForItsWin) {
+  constexpr int kMoltenForge = 503021;
+  constexpr int kForgeQuest = 124;
+  test::playIntoTownAHeroMadeAt(*this, 15);
+  test::putAwayAnnouncements(*this);
+  test::takeTheQuest(*this, "Molten Forge", {"[Main] Molten Forge (New)", "I will go."});
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate", 60);
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kMoltenForge);
+  EXPECT_TRUE(shows("Enter"));
+  press(*this, "onMenuItemWipeoutClicked");
+  EXPECT_TRUE(shows("Pass the copy before you sweep it."));
+  EXPECT_EQ(sweepDialog(), nullptr);
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
+  EXPECT_FALSE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kForgeQuest)) << "the quest waits for a win";
+}
+
+// Three runs on a full bag send their drops in three letters, and the player reads that once: the notice stands in one
+// place while the letters come, and none of it waits to be shown again after it goes.
+TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  const std::string notice = "Your bag is full. The award was sent by mail.";
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  enterTown();
+  const auto letters = [this] {
+    Json::ArrayIndex count = 0;
+    server().withSession(
+        [&](practice::Session& session) { count = session.character().saved["mail"]["inbox"].size(); });
+    return count;
+  };
+  const Json::ArrayIndex before = letters();
+  walkToTheWoodsSweep(*this);
+  sweep(*this, "onSweep3Clicked");
+  waitUntil([] { return runLines().size() == 3; }, "the three runs' lines");
+  waitForAnswers();
+  const auto shown = [&] {
+    return std::ranges::count_if(texts(), [&](const std::string& text) { return text == notice; });
+  };
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(letters(), before + 3);
+  bool again = false;
+  for (int frame = 0; frame < 300; ++frame) {  // five seconds, past the notice's own two
+    stage().step(1);
+    if (frame > 180) again = again || shown() > 0;
+  }
+  EXPECT_FALSE(again) << "a notice waited its turn";
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {

@@ -1218,7 +1218,16 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
   ASSERT_TRUE(told) << "the client takes a hero that it has just made for one of the first level";
   EXPECT_EQ(told->level, 12);
   const ack_getrolesave record = ask<ack_getrolesave>(req_getrolesave()).value();
-  EXPECT_EQ(record.lastFinishCopy, 503016) << "the last copy of level 12";
+  EXPECT_EQ(record.lastFinishCopy, 503015) << "Broken Bridge, the last copy below level 12";
+  // Barrow of Kings, of his level, is open after it and not won: its quest asks him to win it, and a sweep waits.
+  const auto sweep = [&](int copyId) {
+    req_hang_up request;
+    request.sceneId = copyId;
+    request.times = 1;
+    return ask<ack_hang_up>(std::move(request)).value().errorCode;
+  };
+  EXPECT_EQ(sweep(503016), 63) << "\"Pass the copy before you sweep it.\"";
+  EXPECT_EQ(sweep(503015), 0);
   mServer.withSession([](practice::Session& session) {
     const practice::Character& hero = session.character();
     EXPECT_EQ(hero.level, 12);

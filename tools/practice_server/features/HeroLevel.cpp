@@ -78,14 +78,16 @@ const std::vector<ItemGroup>& stockedBag() {
   return bag;
 }
 
-/// The last normal copy, in the order of their chain, that a hero of `level` may enter.
+/// The last normal copy, in the order of their chain, that a hero who played to `level` has won: the last one of a
+/// lower level, as the main line is done below it. The copies of his own level lie open after it, to be won (and then
+/// swept) as the quests of his level ask, not won already.
 int lastCopyBelow(int level) {
   std::vector<int> copies;
   SceneCfg::findSceneForType(SceneType::NormalCopy, copies);
   int last = 0;
   for (const int copyId : copies) {
     const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
-    if (copy && copy->getMinLevel() <= level) last = std::max(last, copyId);
+    if (copy && copy->getMinLevel() < level) last = std::max(last, copyId);
   }
   return last;
 }
