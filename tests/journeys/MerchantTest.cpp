@@ -486,6 +486,30 @@ TEST_F(Journey, MerchantPrintRefusedForAFullBagSaysSo) {
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRingPrint), 0);
 }
 
+// An exchange with no room left in the bag for what it buys: the server's refusal says that the bag is full, not that
+// too few items were given, and the pelts stay.
+TEST_F(Journey, MerchantExchangeRefusedForAFullBagSaysSo) {
+  constexpr int kPelt = 102;
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) {
+    std::vector<ItemGroup> stacks(60, ItemGroup(kFiller, 1));  // every grid that a new bag opens
+    stacks.front() = ItemGroup(kPelt, 12);                     // the ring's ten, and two that keep their grid
+    practice::fillBag(character, stacks);
+  });
+  enterTown();
+  openShop(*this);
+  press(*this, "onMenuItemPropsExchangeClicked");
+  waitForGoods(*this);
+  tapHandler("onTouchUpInside", kRingExchange);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
+  tapText("Buy");
+  waitForText("Your bag is full.");
+  EXPECT_FALSE(shows("too few items"));
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kPelt), 12);
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRing), 0);
+}
+
 class MerchantAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
 // A single page shows no arrows, which would turn nowhere; a name keeps clear of the corner that says how much is off;
