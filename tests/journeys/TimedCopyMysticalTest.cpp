@@ -723,6 +723,17 @@ bool isEnabled(Journey& journey, const std::string& handler) {
   return item && item->isEnabled();
 }
 
+/// The cards, numbered from 1, whose turned face shows the mark of the one the player was given.
+std::vector<int> cardsReadingYours() {
+  enum { kCards = 1200, kFirstCard = 1211, kFace = 1000, kChosenMark = 1003 };
+  std::vector<int> cards;
+  for (int card = 1; card <= 4; ++card) {
+    const engine::Node* mark = test::findByTags(*accounts(), {kCards, kFirstCard + card - 1, kFace, kChosenMark});
+    if (mark && test::isOnScreen(*mark)) cards.push_back(card);
+  }
+  return cards;
+}
+
 /// A hero of level 20 with the pass that the hunting grounds ask for, and `diamonds`.
 auto withThePass(int diamonds) {
   return [diamonds](practice::Character& character) {
@@ -768,6 +779,7 @@ TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
   waitUntil([this] { return isEnabled(*this, "onMenuItemGotoCityClicked"); }, "the cards to turn");
   EXPECT_EQ(accounts()->chosenCard(), 2);
   EXPECT_THAT(accounts()->decoys(), SizeIs(3));
+  EXPECT_THAT(cardsReadingYours(), ElementsAre(2));
   stage().savePng("limittimer/cards.png");
   server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 40); });
 
@@ -775,6 +787,20 @@ TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
   waitForTown();
   EXPECT_EQ(accounts(), nullptr);
   EXPECT_THAT(server().received<req_leave_tlk_copy>(), ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1)));
+}
+
+// A player who lets the count run out is given the first card: it alone reads "Yours" once every card has turned.
+TEST_F(Journey, TimedCopyLimitedGivesTheFirstCardWhenTheCountRunsOut) {
+  addCharacter(levelTwenty(), withThePass(50));
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 60);
+  press(*this, "onMenuItemGetChargeClicked");
+  waitUntil([this] { return isEnabled(*this, "onMenuItemGotoCityClicked"); },
+            "the count to run out and the cards to turn", 30);
+  EXPECT_EQ(accounts()->chosenCard(), 1);
+  EXPECT_THAT(accounts()->decoys(), SizeIs(3));
+  stage().savePng("limittimer/cards-count-ran-out.png");
+  EXPECT_THAT(cardsReadingYours(), ElementsAre(1));
 }
 
 // Without a chest the accounts offer only what can be done: a player who leaves of his own accord may fight on; once
