@@ -93,6 +93,29 @@ TEST_P(NamesRise, OverACrowdIsTheRiseOverAllOfIt) {
   EXPECT_GT(stopped, 1000);
 }
 
+// What a name's rises picked is for the list it picked it from. The list made again, as when the names pass sets it
+// anew for another try, with as many boxes and as many names placed, but a head moved across the name: once it is
+// told to forget, the next rise from the same foot climbs over the head, as the walk over the new list does, rather
+// than reading the old list's pick.
+TEST(NamesRiseOverAListMadeAgain, MeetsWhatTheNewListHolds) {
+  const Size window{1136, 640};
+  BoxGrid grid;
+  grid.reset(Rect({}, window), nameplacing::kGridCell);
+  nameplacing::MayMeet mayMeet;
+  const std::vector<Rect> labels{Rect(102, 302, 96, 26)};
+  const Rect placed(100, 300, 100, 30);
+  const Rect name(400, 200, 80, 28);
+  const std::vector<Rect> before{placed, Rect(800, 230, 30, 30)};  // a head far aside
+  const std::vector<Rect> after{placed, Rect(420, 210, 30, 30)};   // a head across the name
+  ASSERT_EQ(nameplacing::liftClearOf(name, before, labels, kEndless), 0);
+  ASSERT_GT(nameplacing::liftClearOf(name, after, labels, kEndless), 0);
+
+  EXPECT_EQ(nameplacing::liftClearOfThoseNear(name, before, 1, grid, mayMeet, labels, kEndless), 0);
+  mayMeet.forget();
+  EXPECT_EQ(nameplacing::liftClearOfThoseNear(name, after, 1, grid, mayMeet, labels, kEndless),
+            nameplacing::liftClearOf(name, after, labels, kEndless));
+}
+
 INSTANTIATE_TEST_SUITE_P(Crowd, NamesRise, testing::Values(Size{1136, 640}, Size{960, 640}), test::namedBySize);
 
 }  // namespace
