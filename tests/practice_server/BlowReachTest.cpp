@@ -1,19 +1,23 @@
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "common/Numbers.h"
 #include "config/Cfgable.h"
+#include "config/pet/PetCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/SkillCfg.h"
 #include "core/combat/Damage.h"
 #include "core/object/Monster.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/BlowReach.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Pets.h"
 #include "support/game/Battlefield.h"
 
 namespace {
@@ -85,6 +89,64 @@ TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryJob) {
       EXPECT_LE(hardest, reach);
       EXPECT_GT(hardest, reach * 9 / 10) << "a reach far above the hardest blow bounds little";
       for (const SkillEffectVal* bonus : bonuses) fighter.resumeAtk(bonus->getAffectFloat(), bonus->getAffectValue());
+    }
+  }
+}
+
+// An honest blow of a pet is never cut either. The client fights with the figures and the skills that the server
+// tells it of its pets, so the hardest blows of a pet made from what the practice world tells, every skill of its kind
+// learned, each blow critical, stay within the reach of its owner, a hero of the first level whose own blows reach
+// less. Every kind of pet, at the first level of the world boss and at the highest.
+TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryPet) {
+  SkillCfgData skills;
+  skills.load(Cfgable::getFullFilePath("skill.ini"), Cfgable::getFullFilePath("skillEffects.ini"));
+  Monster* boss = addMonster({600, 200}, kOgre);
+  boss->setDef(0);
+  boss->setTenacity(0);
+  boss->setBeatCri(0);
+  boss->setHolyDef(0);
+  constexpr int kDraws = 3000;
+  ASSERT_NE(PetCfg::getCfg(1), nullptr);
+  for (int templateId = 1; const PetCfgDef* kind = PetCfg::getCfg(templateId); ++templateId) {
+    for (const int level : {10, 30}) {
+      practice::Character owner;
+      owner.roleType = 1;
+      owner.level = 1;
+      practice::addPet(owner, templateId, 24);
+      Json::Value& record = owner.saved["pets"]["list"][0];
+      record["level"] = level;
+      record["skills"] = Json::arrayValue;
+      for (const int skillId : kind->skills) record["skills"].append(skillId);
+      const std::int64_t reach = practice::blowReachOf(owner);
+      SCOPED_TRACE(fmt::format("{} at level {}, a reach of {}", kind->name, level, reach));
+      const obj_petBattleProp props = practice::petBattleProps(owner, record);
+      PetMonster* pet = PetMonster::create(props);
+      ASSERT_NE(pet, nullptr);
+      player()->addPet(pet);
+      pet->setCri(1'000'000);  // every blow critical
+      boss->setLvl(level);
+
+      std::vector<const SkillEffectVal*> blows;
+      for (const int skillId : props.skillIds) {
+        const SkillCfgDef* skill = SkillCfg::getCfg(skillId);
+        ASSERT_NE(skill, nullptr) << skillId;
+        for (const SkillEffectVal& effect : skill->Effects) {
+          if (hurts(effect.Affect)) blows.push_back(&effect);
+        }
+      }
+      int hardest = 0;
+      for (int draw = 0; draw < kDraws; ++draw) {
+        int plain = 0;
+        boss->calDamage(pet, plain);
+        hardest = std::max({hardest, plain, boss->calCriDamage(pet)});
+        for (const SkillEffectVal* effect : blows) {
+          int damage = 0;
+          GetSkillDamageValue(pet, boss, effect, damage);
+          hardest = std::max(hardest, damage + boss->calHolyDamage(pet, effect->getAffectFloat()));
+        }
+      }
+      EXPECT_LE(hardest, reach);
+      EXPECT_GT(hardest, reach * 9 / 10) << "the owner's reach, not his pet's, or one far above the hardest blow";
     }
   }
 }
