@@ -57,6 +57,15 @@ void openShop(Journey& journey) {
   waitForGoods(journey);
 }
 
+/// Opens the exchanges and buys the wanderer's ring for its pelts.
+void exchangePeltsForTheRing(Journey& journey) {
+  press(journey, "onMenuItemPropsExchangeClicked");
+  waitForGoods(journey);
+  journey.tapHandler("onTouchUpInside", kRingExchange);
+  journey.waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
+  journey.tapText("Buy");
+}
+
 std::string pageLabel() { return test::findByTags<engine::Label>(*shop(), {3000, 3001})->getString(); }
 
 bool visible(const char* handler) { return test::findByHandler(*shop(), handler) != nullptr; }
@@ -258,11 +267,7 @@ TEST_F(Journey, MerchantTradesARingAndSellsItsPrint) {
   openShop(*this);
 
   // Ten pelts buy the wanderer's ring, whose promotion needs a print.
-  press(*this, "onMenuItemPropsExchangeClicked");
-  waitForGoods(*this);
-  tapHandler("onTouchUpInside", kRingExchange);
-  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
-  tapText("Buy");
+  exchangePeltsForTheRing(*this);
   waitForText("Exchanged.");
   waitForAnswers();
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRing), 1);
@@ -498,11 +503,7 @@ TEST_F(Journey, MerchantExchangeRefusedForAFullBagSaysSo) {
   });
   enterTown();
   openShop(*this);
-  press(*this, "onMenuItemPropsExchangeClicked");
-  waitForGoods(*this);
-  tapHandler("onTouchUpInside", kRingExchange);
-  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
-  tapText("Buy");
+  exchangePeltsForTheRing(*this);
   waitForText("Your bag is full.");
   EXPECT_FALSE(shows("too few items"));
   waitForAnswers();

@@ -22,7 +22,18 @@
 
 namespace {
 
-using BlowReach = test::Battlefield;
+class BlowReach : public test::Battlefield {
+ protected:
+  /// A boss that takes every blow whole: no defence, no tenacity, no resistance to a critical or a holy blow.
+  Monster* addBossWithoutDefence() {
+    Monster* boss = addMonster({600, 200}, kOgre);
+    boss->setDef(0);
+    boss->setTenacity(0);
+    boss->setBeatCri(0);
+    boss->setHolyDef(0);
+    return boss;
+  }
+};
 
 bool hurts(SkillAffect kind) {
   return kind == SkillAffect::HurtHitted || kind == SkillAffect::HurtKnockBack || kind == SkillAffect::HurtKnockDown ||
@@ -36,11 +47,7 @@ bool hurts(SkillAffect kind) {
 TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryJob) {
   SkillCfgData skills;
   skills.load(Cfgable::getFullFilePath("skill.ini"), Cfgable::getFullFilePath("skillEffects.ini"));
-  Monster* boss = addMonster({600, 200}, kOgre);
-  boss->setDef(0);
-  boss->setTenacity(0);
-  boss->setBeatCri(0);
-  boss->setHolyDef(0);
+  Monster* boss = addBossWithoutDefence();
   constexpr int kDraws = 3000;  // each spread's step is missed by all of them once in 10^13
   for (const int roleType : {1, 2, 3, 7}) {
     for (const int level : {10, 30}) {
@@ -98,13 +105,7 @@ TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryJob) {
 // learned, each blow critical, stay within the reach of its owner, a hero of the first level whose own blows reach
 // less. Every kind of pet, at the first level of the world boss and at the highest.
 TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryPet) {
-  SkillCfgData skills;
-  skills.load(Cfgable::getFullFilePath("skill.ini"), Cfgable::getFullFilePath("skillEffects.ini"));
-  Monster* boss = addMonster({600, 200}, kOgre);
-  boss->setDef(0);
-  boss->setTenacity(0);
-  boss->setBeatCri(0);
-  boss->setHolyDef(0);
+  Monster* boss = addBossWithoutDefence();
   constexpr int kDraws = 3000;
   ASSERT_NE(PetCfg::getCfg(1), nullptr);
   for (int templateId = 1; const PetCfgDef* kind = PetCfg::getCfg(templateId); ++templateId) {
