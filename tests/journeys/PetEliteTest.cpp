@@ -34,6 +34,7 @@
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
@@ -345,6 +346,30 @@ TEST_F(Journey, PetActivityEliteTakesOddLists) {
   EXPECT_TRUE(trials().petEliteActivityIsFail());
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(chooser(), nullptr);
+}
+
+// A pet that fought today wears its corner and takes no touch, so it is not handed back among the chosen, where it
+// could not be taken out; the others of the last line-up are. A line-up with it is refused but for the "again" of the
+// run it fought.
+TEST_F(Journey, PetActivityEliteLeavesAPetThatFoughtTodayOutOfTheChosen) {
+  enterTownWith(*this, {kOwl, kFox}, 15, [](practice::Character& character) {
+    Json::Value& fought = character.saved["petElite"]["fought"];
+    fought["day"] = practice::today();
+    fought["ids"].append(kOwl);
+  });
+  openChooser(*this);
+  waitForAnswers();
+  EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
+  EXPECT_TRUE(trials().petHasFighted(kOwl));
+
+  req_enter_petelite_copy withTheOwl;
+  withTheOwl.petIds = {kOwl, kFox};
+  withTheOwl.sceneId = kThornfield;
+  Tcp::send(withTheOwl);
+  waitForText("This copy cannot be entered now.");
+  waitForAnswers();
+  EXPECT_FALSE(inTrial(kThornfield));
+  EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 3) << "nothing spent";
 }
 
 TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {

@@ -85,20 +85,35 @@ bool fitLineUp(const Character& character, const std::vector<int>& petIds) {
   return true;
 }
 
-int refusal(const Character& character, const SceneCfgDef* copy, const std::vector<int>& petIds) {
+bool foughtToday(const Character& character, int petId) {
+  const std::vector<int> fought = foughtToday(character);
+  return std::find(fought.begin(), fought.end(), petId) != fought.end();
+}
+
+/// A pet that fought today is not chosen again that day; only the line-up of a run just fought goes in again, as the
+/// victory panel's "again" sends it.
+int refusal(const Character& character, const SceneCfgDef* copy, const std::vector<int>& petIds, bool again) {
   if (!copy || copy->getSceneType() != SceneType::PetEliteCopy || !fitLineUp(character, petIds))
     return ErrorCode::Refused;
+  const Json::Value& lastLineUp = character.saved["petElite"]["lineUp"];
+  const auto mayNotFight = [&](int petId) {
+    const bool sentLast = std::any_of(lastLineUp.begin(), lastLineUp.end(),
+                                      [petId](const Json::Value& id) { return id.asInt() == petId; });
+    return foughtToday(character, petId) && !(again && sentLast);
+  };
+  if (std::any_of(petIds.begin(), petIds.end(), mayNotFight)) return ErrorCode::Refused;
   if (character.level < copy->getMinLevel()) return ErrorCode::LevelTooLow;
   if (entriesLeft(character) == 0) return kNoEntriesLeft;
   return character.energy < copy->energyConsumption ? ErrorCode::NoEnergy : ErrorCode::None;
 }
 
-/// The pets last sent in that the character still has, then today's fighters.
+/// The pets last sent in that the character still has and that may fight today, then today's fighters: the chooser
+/// takes no touch on a pet that fought, so one handed back as chosen could not be taken out.
 void listPets(Session& session, const req_get_petidlist_copy&) {
   const Character& character = session.character();
   ack_get_petidlist_copy answer;
   for (const Json::Value& id : character.saved["petElite"]["lineUp"]) {
-    if (ownsPet(character, id.asInt())) answer.petIds.push_back(id.asInt());
+    if (ownsPet(character, id.asInt()) && !foughtToday(character, id.asInt())) answer.petIds.push_back(id.asInt());
   }
   session.send(answer);
   ack_petelite_fightpetlist fought;
@@ -111,7 +126,7 @@ void enter(Session& session, const req_enter_petelite_copy& request) {
   const SceneCfgDef* copy = SceneCfg::getCfg(request.sceneId);
   ack_enter_petelite_copy answer;
   answer.sceneId = request.sceneId;
-  answer.errorCode = refusal(character, copy, request.petIds);
+  answer.errorCode = refusal(character, copy, request.petIds, request.again != 0);
   if (answer.errorCode == ErrorCode::None) {
     Json::Value& saved = savedOf(character);
     saved["lineUp"] = Json::Value(Json::arrayValue);
