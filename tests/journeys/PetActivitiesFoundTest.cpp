@@ -203,10 +203,14 @@ TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the pets' win", 240);
   test::takeTheAwardHome(*this, nullptr);
 
-  // A line-up remembered with its pet twice goes in with the pet once, as the server allows.
+  // A line-up remembered with its pet twice goes in with the pet once, as the server allows, on a day on which the pet
+  // has not fought yet.
   const int sent = server().received<req_enter_petelite_copy>().front().petIds.front();
-  server().withSession(
-      [sent](practice::Session& session) { session.character().saved["petElite"]["lineUp"].append(sent); });
+  server().withSession([sent](practice::Session& session) {
+    Json::Value& trials = session.character().saved["petElite"];
+    trials["lineUp"].append(sent);
+    trials.removeMember("fought");
+  });
   openThePetTrials(*this);
   press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetTrials);
   press(*this, "onMenuItemGoToActivityClicked");
