@@ -470,6 +470,26 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   press("onMenuItemCloseClicked");
 }
 
+// Escape, a phone's back key, leaves the footprint's pop-up alone, and the mounts' screen stays under it; a second
+// Escape closes the screen.
+TEST_F(MountJourney, WingsMountsFootprintPopUpClosesAloneOnEscape) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    mounted(character);
+    character.saved["mounts"]["stage"] = 2;
+  });
+  enterTown();
+  openMounts();
+  openCrystalSouls();
+  press("onMenuItemMountFootPrintDscClicked");
+  ASSERT_FALSE(isParked(screen().node(6300)));
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step();
+  ASSERT_NE(uiMgr().find<MountUI>(), nullptr) << "the screen under the pop-up went too";
+  EXPECT_TRUE(isParked(screen().node(6300)));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitUntil([] { return uiMgr().find<MountUI>() == nullptr; }, "the screen closed by the second Escape");
+}
+
 TEST_F(MountJourney, WingsMountsCrystalSoulPanelStaysInANarrowWindow) {
   setWindowSize({960, 640});
   addCharacter({.level = 15}, mounted);

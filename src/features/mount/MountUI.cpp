@@ -124,6 +124,10 @@ MountUI::MountUI() {
   on("onMenuItemMountFootPrintDscClicked", &MountUI::onMenuItemMountFootPrintDscClicked);
   on("onMenuItemFootPrintUseClicked", &MountUI::onMenuItemFootPrintUseClicked);
   on("onMenuItemFootPrintCloseClicked", &MountUI::onMenuItemFootPrintCloseClicked);
+  // Escape, as a phone's back key, closes the pop-up in front, and only then the screen.
+  closesPopUps({"onMenuItemFootPrintCloseClicked", "onMenuItemCloseMountEquipIntroducesClicked",
+                "onMenuItemPreviewCloseClicked", "onMenuItemCloseIntroduceClicked", "onMenuItemCloseOneKeyClicked",
+                "onMenuItemMountEquipDecomposeClosedClicked"});
   takeAllTouches(4);
 }
 
