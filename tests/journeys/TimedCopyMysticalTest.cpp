@@ -723,13 +723,24 @@ bool isEnabled(Journey& journey, const std::string& handler) {
   return item && item->isEnabled();
 }
 
-/// The cards, numbered from 1, whose turned face shows the mark of the one the player was given.
+/// The cards, numbered from 1, whose turned face shows the mark of the one the player was given, which lies inside the
+/// card's gilt.
 std::vector<int> cardsReadingYours() {
   enum { kCards = 1200, kFirstCard = 1211, kFace = 1000, kChosenMark = 1003 };
   std::vector<int> cards;
   for (int card = 1; card <= 4; ++card) {
-    const engine::Node* mark = test::findByTags(*accounts(), {kCards, kFirstCard + card - 1, kFace, kChosenMark});
-    if (mark && test::isOnScreen(*mark)) cards.push_back(card);
+    engine::Node* face = test::findByTags(*accounts(), {kCards, kFirstCard + card - 1, kFace});
+    const engine::Node* mark = face ? face->getChildByTag(kChosenMark) : nullptr;
+    if (!mark || !test::isOnScreen(*mark)) continue;
+    cards.push_back(card);
+    constexpr float kGilt = 8;  // the card's gilt border, inside its picture's edge
+    const engine::Rect picture = face->getChildren().front()->getWorldBoundingBox();
+    const engine::Rect rim(picture.minX() + kGilt, picture.minY() + kGilt, picture.size.width - 2 * kGilt,
+                           picture.size.height - 2 * kGilt);
+    const engine::Rect word = mark->getWorldBoundingBox();
+    EXPECT_TRUE(rim.contains(word.origin) && rim.contains({word.maxX(), word.maxY()}))
+        << "card " << card << "'s Yours at " << testing::PrintToString(word) << " past its rim at "
+        << testing::PrintToString(rim);
   }
   return cards;
 }
