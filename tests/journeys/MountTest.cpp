@@ -109,6 +109,16 @@ class MountJourney : public Journey {
   }
   /// Whether a control with this handler is on screen.
   bool shown(const std::string& handler) { return test::findByHandler(screen(), handler) != nullptr; }
+  /// A hero of level 15 whose two crystal-soul mounts are at the second stage, on the crystal souls' tab.
+  void openCrystalSoulsOfTwoMountsAtTheSecondStage() {
+    addCharacter({.level = 15}, [](practice::Character& character) {
+      mounted(character);
+      character.saved["mounts"]["stage"] = 2;
+    });
+    enterTown();
+    openMounts();
+    openCrystalSouls();
+  }
   void openCrystalSouls() {
     press("onMenuItemMountFootPrintClicked");
     ASSERT_NE(screen().chooseView(), nullptr);
@@ -357,13 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, eng
                          test::namedBySize);
 
 TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
-  addCharacter({.level = 15}, [](practice::Character& character) {
-    mounted(character);
-    character.saved["mounts"]["stage"] = 2;
-  });
-  enterTown();
-  openMounts();
-  openCrystalSouls();
+  openCrystalSoulsOfTwoMountsAtTheSecondStage();
 
   // Both crystal-soul mounts are open at the second stage; the higher id comes first and is chosen.
   ASSERT_THAT(mounts().mountList(), SizeIs(2));
@@ -473,13 +477,7 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
 // Escape, a phone's back key, leaves the footprint's pop-up alone, and the mounts' screen stays under it; a second
 // Escape closes the screen.
 TEST_F(MountJourney, WingsMountsFootprintPopUpClosesAloneOnEscape) {
-  addCharacter({.level = 15}, [](practice::Character& character) {
-    mounted(character);
-    character.saved["mounts"]["stage"] = 2;
-  });
-  enterTown();
-  openMounts();
-  openCrystalSouls();
+  openCrystalSoulsOfTwoMountsAtTheSecondStage();
   press("onMenuItemMountFootPrintDscClicked");
   ASSERT_FALSE(isParked(screen().node(6300)));
   stage().pressEditKey(engine::EditKey::Escape);
