@@ -191,6 +191,14 @@ TEST_F(Journey, TeamCopyJoinFromTheListTalkAndGetReady) {
 
 TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   start(*this);
+  // The trial's awards name what the room lists and the fight gives.
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  stage().step(2);
+  press(*this, "onDescAwardTouchUpInsideClicked", kRaid);
+  EXPECT_THAT(texts(), Contains(AllOf(HasSubstr("Gold"), HasSubstr("Ember Shard"), HasSubstr("Moon Dust"))));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
   openLobby(*this);
   tapHandler("onMenuItemCreateRoomClick");
   waitForAnswers();
