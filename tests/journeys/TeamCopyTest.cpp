@@ -197,6 +197,7 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   stage().step(2);
   press(*this, "onDescAwardTouchUpInsideClicked", kRaid);
   EXPECT_THAT(texts(), Contains(AllOf(HasSubstr("Gold"), HasSubstr("Ember Shard"), HasSubstr("Moon Dust"))));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<OrdinaryActivityUI>(), "OrdinaryActivityUI", {}), IsEmpty());
   stage().pressEditKey(engine::EditKey::Escape);
   waitForAnswers();
   openLobby(*this);
