@@ -85,7 +85,8 @@ class SecondClient {
   /// client of `server`.
   SecondClient(TestServer& server, const std::string& test,
                const std::vector<std::pair<std::string, std::string>>& variables);
-  ~SecondClient() { kill(); }
+  /// Kills it; if the test has failed and no failure has shown the second client's output yet, prints it.
+  ~SecondClient();
   SecondClient(const SecondClient&) = delete;
   SecondClient& operator=(const SecondClient&) = delete;
 
@@ -94,15 +95,22 @@ class SecondClient {
   /// As a crash would end it, in the middle of whatever it does.
   void kill();
 
-  /// Waits until `condition` holds, and ends the test at once when the second client has given up (its own output
-  /// tells why). Seconds are the game's, which both clients' clocks count alike since they keep step.
+  /// Waits until `condition` holds, and ends the test at once when the second client has given up. Seconds are the
+  /// game's, which both clients' clocks count alike since they keep step. Either failure shows the second client's
+  /// output, and what `seen` tells of the last look, if given.
   void waitUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what,
-                 float maxSeconds = 600);
+                 float maxSeconds = 600, const std::function<std::string()>& seen = {});
+
+  /// What the second client has written to its stdout and stderr so far, or its end where that is long.
+  std::string output() const;
 
  private:
+  std::filesystem::path outputFile() const { return mTemporary.path() / "output.txt"; }
+
   TempDir mTemporary;
   std::unique_ptr<FrameStep> mStep;
   pid_t mPid = 0;
+  bool mOutputShown = false;
 };
 
 /// What one client writes down for the other to read: a line of words for each key. Written whole into place, so
