@@ -34,10 +34,12 @@ using namespace std::chrono_literals;
 /// the frames handled of one look beside the frames sent of another would read as settled while the answer to the
 /// last frame is still on its way.
 struct FrameStep::Shared {
-  std::int64_t frames[2];       ///< the first client's frames, then the second's
+  std::int64_t frames[2];       ///< the first client's frames, then the second's, counted as they begin
+  std::int64_t settled[2];      ///< the frame before which each client has settled last
   std::int64_t session;         ///< the second client's session, as it tells it
   std::int64_t countedSession;  ///< whose counts follow, as the first process tells them; 0 while it has none
   std::int64_t counts;          ///< the frames handled, then the frames sent, in a word made by pack()
+  std::int64_t tellings;        ///< how often the first process has told them, counted after each telling
 };
 static_assert(std::atomic_ref<std::int64_t>::is_always_lock_free, "the two processes share the counts");
 
@@ -45,7 +47,7 @@ namespace {
 
 std::atomic_ref<std::int64_t> shared(std::int64_t& count) { return std::atomic_ref<std::int64_t>(count); }
 
-/// Both counts of a session in one word, so that a reader in the other process meets them as they were read together.
+/// Both counts of a session in one word, so that the other process meets them as they were read together.
 std::int64_t pack(FrameStep::SessionCounts counts) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(counts.handled)) << 32U |
                                    static_cast<std::uint32_t>(counts.sent));
@@ -88,16 +90,23 @@ FrameStep::~FrameStep() {
 
 bool FrameStep::beforeFrame() {
   if (!stepping || !stepping->mShared || stepping->mIsAlone) return false;
-  const auto mine = shared(stepping->mShared->frames[stepping->mSlot]);
-  const auto theirs = shared(stepping->mShared->frames[1 - stepping->mSlot]);
-  while (mine.load() - theirs.load() >= kFramesApart) {
+  shared(stepping->mShared->frames[stepping->mSlot]).fetch_add(1);
+  return true;
+}
+
+bool FrameStep::meetTheOther() {
+  if (!stepping || !stepping->mShared || stepping->mIsAlone) return false;
+  Shared& counts = *stepping->mShared;
+  const std::int64_t frame = shared(counts.frames[stepping->mSlot]).load();
+  shared(counts.settled[stepping->mSlot]).store(frame);
+  // The other cannot pass this frame before this client has settled for it, so it is here or before.
+  while (shared(counts.settled[1 - stepping->mSlot]).load() < frame) {
     if (!stepping->mIsOtherAlive()) {
       stepping->mIsAlone = true;
       return false;
     }
     std::this_thread::sleep_for(100us);
   }
-  mine.fetch_add(1);
   return true;
 }
 
@@ -106,7 +115,11 @@ void FrameStep::settleWithServer() {
   Shared& counts = *stepping->mShared;
   const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
   shared(counts.session).store(client.sessionId);
+  // Counts told from a look at the server that began after now: one told before may be older than what the other
+  // client's frames, which this one has just met, had the server send.
+  const std::int64_t fresh = shared(counts.tellings).load() + 2;
   const auto isSettled = [&] {
+    if (shared(counts.tellings).load() < fresh) return false;
     if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();  // as in TestServer::settle
     if (receiveThreadWaitsForRoom()) return true;
     if (shared(counts.countedSession).load() != client.sessionId) return false;
@@ -141,6 +154,7 @@ void FrameStep::tellServerCounts(const std::stop_token& stop) {
     } else {
       shared(counts.countedSession).store(0);
     }
+    shared(counts.tellings).fetch_add(1);
     std::this_thread::sleep_for(50us);
   }
 }
