@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
 
 #include "app/game/Game.h"
 #include "config/world/MonsterCfg.h"
@@ -135,6 +136,20 @@ bool agrees(const Seen& seen, const LivingObject& object) {
   return seen.position.distanceTo(object.getPosition()) < kNear && seen.hp == object.getHp();
 }
 
+/// Where a fighter stands and what it has left, as one client sees it, for a failure's message.
+std::string told(const Seen& seen) {
+  std::ostringstream text;
+  text << "at (" << seen.position.x << ", " << seen.position.y << ") with " << seen.hp << " hp";
+  return text.str();
+}
+
+std::string told(const LivingObject& object) { return told(Seen{object.getPosition(), object.getHp()}); }
+
+std::string told(const View& view, int syncId) {
+  const auto seen = view.fighters.find(syncId);
+  return seen == view.fighters.end() ? "not there" : told(seen->second);
+}
+
 /// The nearest monster that the server still holds, or null.
 Monster* nearestMonster() {
   Monster* nearest = nullptr;
@@ -174,8 +189,9 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   test::SecondClient partner(
       server(), "Journey.DISABLED_DuoSecondClient",
       {{kPortVariable, std::to_string(server().server().webPort())}, {kViewVariable, viewFile.string()}});
-  const auto waitForPartner = [&](const std::function<bool()>& condition, const std::string& what) {
-    partner.waitUntil(*this, condition, what, kLongWait);
+  const auto waitForPartner = [&](const std::function<bool()>& condition, const std::string& what,
+                                  const std::function<std::string()>& seen = {}) {
+    partner.waitUntil(*this, condition, what, kLongWait, seen);
   };
   waitForPartner([&] { return server().received<req_enter_city>().size() >= 2; }, "the second client in town");
 
@@ -211,7 +227,13 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
         return view.selfSyncId == partnerSyncId && mine != view.fighters.end() && agrees(mine->second, hero()) &&
                partnerRole && agrees(view.self, *partnerRole);
       },
-      "both clients to agree on where the two stand");
+      "both clients to agree on where the two stand",
+      [&] {
+        const View view = readView(viewFile);
+        return "the hero " + told(hero()) + " here and " + told(view, hero().getSyncID()) + " there; the partner " +
+               (partnerRole ? told(*partnerRole) : "gone") + " here and " + told(view.self) + " there (sync id " +
+               std::to_string(view.selfSyncId) + ")";
+      });
   stage().savePng("sync/duo.png");
   // The partner's name and the hero's, read with the HUD over them as it keeps them.
   EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty());
@@ -231,7 +253,11 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
         return goblin->getHp() < goblin->getMaxHp() && seen != view.fighters.end() && agrees(seen->second, *goblin) &&
                serverHp() == goblin->getHp();
       },
-      "both clients to agree on the goblin's wounds");
+      "both clients to agree on the goblin's wounds",
+      [&] {
+        return "the goblin " + told(*goblin) + " here, " + told(readView(viewFile), goblinSyncId) +
+               " to the partner and with " + std::to_string(serverHp()) + " hp at the server";
+      });
   EXPECT_GT(goblin->getHp(), 0);
 
   // The hero casts its first skill, which the partner sees.

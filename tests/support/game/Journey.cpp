@@ -200,11 +200,20 @@ void Journey::beforeFrame(float seconds) {
   // The server handles what the last frame sent at that frame's time, and not at whichever its thread meets.
   if (!mHasOuterServer) mServer->awaitQuiet();
   Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
-  if (!mHasOuterServer) return mServer->settle();
-  // The first client's process tells when its server has answered; a client of a server with no first client to keep
-  // step with has nothing to tell it, and a pause keeps the game's clock from racing ahead of that server.
-  if (inStep) return FrameStep::settleWithServer();
-  std::this_thread::sleep_for(1ms);
+  if (!mHasOuterServer) {
+    mServer->settle();
+  } else if (inStep) {
+    // The first client's process tells when its server has answered.
+    FrameStep::settleWithServer();
+  } else {
+    // A client of a server with no first client to keep step with has nothing to tell it, and a pause keeps the
+    // game's clock from racing ahead of that server.
+    std::this_thread::sleep_for(1ms);
+  }
+  // What the other client's last frame had the server send is here before this frame too.
+  if (!inStep || !FrameStep::meetTheOther()) return;
+  if (mHasOuterServer) return FrameStep::settleWithServer();
+  mServer->awaitQuiet();
 }
 
 void Journey::launchToLogin() {

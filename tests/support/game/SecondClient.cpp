@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -29,20 +30,34 @@ namespace test {
 using namespace std::chrono_literals;
 
 /// The first process's server tells the second client only through this, so that neither ever reads the other's
-/// memory but the file's. Each count only grows while its writer lives, and the second client waits for equality with
-/// what it has itself posted and received, so a reader that meets one count newer than another is never misled.
+/// memory but the file's. The server's two counts of a session are one word, read as the server held them together:
+/// the frames handled of one look beside the frames sent of another would read as settled while the answer to the
+/// last frame is still on its way.
 struct FrameStep::Shared {
-  std::int64_t frames[2];       ///< the first client's frames, then the second's
+  std::int64_t frames[2];       ///< the first client's frames, then the second's, counted as they begin
+  std::int64_t settled[2];      ///< the frame before which each client has settled last
   std::int64_t session;         ///< the second client's session, as it tells it
   std::int64_t countedSession;  ///< whose counts follow, as the first process tells them; 0 while it has none
-  std::int64_t handled;
-  std::int64_t sent;
+  std::int64_t counts;          ///< the frames handled, then the frames sent, in a word made by pack()
+  std::int64_t tellings;        ///< how often the first process has told them, counted after each telling
 };
 static_assert(std::atomic_ref<std::int64_t>::is_always_lock_free, "the two processes share the counts");
 
 namespace {
 
 std::atomic_ref<std::int64_t> shared(std::int64_t& count) { return std::atomic_ref<std::int64_t>(count); }
+
+/// Both counts of a session in one word, so that the other process meets them as they were read together.
+std::int64_t pack(FrameStep::SessionCounts counts) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(counts.handled)) << 32U |
+                                   static_cast<std::uint32_t>(counts.sent));
+}
+
+FrameStep::SessionCounts unpack(std::int64_t word) {
+  const auto bits = static_cast<std::uint64_t>(word);
+  return {static_cast<int>(static_cast<std::uint32_t>(bits >> 32U)),
+          static_cast<int>(static_cast<std::uint32_t>(bits))};
+}
 
 /// The one of this process, if it has another client to keep step with.
 FrameStep* stepping = nullptr;
@@ -75,16 +90,23 @@ FrameStep::~FrameStep() {
 
 bool FrameStep::beforeFrame() {
   if (!stepping || !stepping->mShared || stepping->mIsAlone) return false;
-  const auto mine = shared(stepping->mShared->frames[stepping->mSlot]);
-  const auto theirs = shared(stepping->mShared->frames[1 - stepping->mSlot]);
-  while (mine.load() - theirs.load() >= kFramesApart) {
+  shared(stepping->mShared->frames[stepping->mSlot]).fetch_add(1);
+  return true;
+}
+
+bool FrameStep::meetTheOther() {
+  if (!stepping || !stepping->mShared || stepping->mIsAlone) return false;
+  Shared& counts = *stepping->mShared;
+  const std::int64_t frame = shared(counts.frames[stepping->mSlot]).load();
+  shared(counts.settled[stepping->mSlot]).store(frame);
+  // The other cannot pass this frame before this client has settled for it, so it is here or before.
+  while (shared(counts.settled[1 - stepping->mSlot]).load() < frame) {
     if (!stepping->mIsOtherAlive()) {
       stepping->mIsAlone = true;
       return false;
     }
     std::this_thread::sleep_for(100us);
   }
-  mine.fetch_add(1);
   return true;
 }
 
@@ -93,12 +115,16 @@ void FrameStep::settleWithServer() {
   Shared& counts = *stepping->mShared;
   const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
   shared(counts.session).store(client.sessionId);
+  // Counts told from a look at the server that began after now: one told before may be older than what the other
+  // client's frames, which this one has just met, had the server send.
+  const std::int64_t fresh = shared(counts.tellings).load() + 2;
   const auto isSettled = [&] {
+    if (shared(counts.tellings).load() < fresh) return false;
     if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();  // as in TestServer::settle
     if (receiveThreadWaitsForRoom()) return true;
-    return (shared(counts.countedSession).load() == client.sessionId &&
-            shared(counts.handled).load() == client.framesPosted &&
-            shared(counts.sent).load() == client.framesReceived);
+    if (shared(counts.countedSession).load() != client.sessionId) return false;
+    const SessionCounts server = unpack(shared(counts.counts).load());
+    return server.handled == client.framesPosted && server.sent == client.framesReceived;
   };
   // No bound in real time, as in TestServer::settle; the first process's test ends this one if it waits in vain.
   const auto note = std::chrono::steady_clock::now() + 60s;
@@ -123,12 +149,12 @@ void FrameStep::tellServerCounts(const std::stop_token& stop) {
     const std::optional<SessionCounts> read = session > 0 ? mCountSession(session) : std::nullopt;
     if (read) {
       // The counts before the session's id: a reader that sees this session's id then reads its counts.
-      shared(counts.handled).store(read->handled);
-      shared(counts.sent).store(read->sent);
+      shared(counts.counts).store(pack(*read));
       shared(counts.countedSession).store(session);
     } else {
       shared(counts.countedSession).store(0);
     }
+    shared(counts.tellings).fetch_add(1);
     std::this_thread::sleep_for(50us);
   }
 }
@@ -170,7 +196,26 @@ SecondClient::SecondClient(TestServer& server, const std::string& test,
   std::vector<char*> pointers;
   for (std::string& variable : environment) pointers.push_back(variable.data());
   pointers.push_back(nullptr);
-  EXPECT_EQ(posix_spawn(&mPid, program.c_str(), nullptr, nullptr, arguments, pointers.data()), 0);
+  // Its output goes to a file, which a failed wait prints: a test run's log would hold it apart from the failure.
+  posix_spawn_file_actions_t output;
+  posix_spawn_file_actions_init(&output);
+  posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, outputFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+  EXPECT_EQ(posix_spawn(&mPid, program.c_str(), &output, nullptr, arguments, pointers.data()), 0);
+  posix_spawn_file_actions_destroy(&output);
+}
+
+std::string SecondClient::output() const {
+  std::ifstream in(outputFile());
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  constexpr std::size_t kMost = 20000;  // its last words tell why it gave up; a long log is cut at the front
+  if (text.size() > kMost) text = "[...]" + text.substr(text.size() - kMost);
+  return text;
+}
+
+SecondClient::~SecondClient() {
+  kill();
+  if (testing::Test::HasFailure() && !mOutputShown) std::printf("The second client's output:\n%s\n", output().c_str());
 }
 
 bool SecondClient::hasEnded() {
@@ -189,10 +234,17 @@ void SecondClient::kill() {
 }
 
 void SecondClient::waitUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what,
-                             float maxSeconds) {
-  journey.waitUntil([&] { return hasEnded() || condition(); }, what, maxSeconds);
+                             float maxSeconds, const std::function<std::string()>& seen) {
+  try {
+    journey.waitUntil([&] { return hasEnded() || condition(); }, what, maxSeconds);
+  } catch (const testing::AssertionException&) {
+    mOutputShown = true;
+    ADD_FAILURE() << (seen ? "At the last look: " + seen() + ".\n" : "") << "The second client's output:\n" << output();
+    throw;
+  }
   if (!hasEnded()) return;
-  ADD_FAILURE() << "The second client ended before " << what << '.';
+  mOutputShown = true;
+  ADD_FAILURE() << "The second client ended before " << what << ". Its output:\n" << output();
   // Ends the test, as a wait in vain does.
   throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, what.c_str()});
 }

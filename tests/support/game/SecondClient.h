@@ -21,17 +21,18 @@ namespace test {
 class Journey;
 class TestServer;
 
-/// The frames of the two clients of a two-client journey, counted side by side in a file that both processes map.
-/// Before each of its frames a client waits while it is kFramesApart frames ahead of the other, so that a wait of one
-/// for what the other does is bounded in the game's time of both, and a slow process, a loaded machine or a sanitizer
-/// makes the journey slower, never red. The wait ends when the other process is gone. Main thread.
+/// The frames of the two clients of a two-client journey, counted side by side in a file that both processes map. The
+/// two make their frames in step: each client settles with the server before a frame, and begins it only once the
+/// other has settled before its frame of the same number and it has settled again with what that brought. So each
+/// frame of either meets all that both clients sent in the frames before, and a blow or a step of one client reaches
+/// the other in the same frame however fast or slowly each process runs; a loaded machine or a sanitizer makes the
+/// journey slower, never different. The step ends when the other process is gone. Main thread.
 ///
 /// The server lives in the first process. Its own client settles with it before each frame (TestServer::settle); the
 /// second cannot see the server, so the first process tells it, in the same file, how many of the second client's
 /// frames the server has handled and how many it has sent, and the second waits for those as the first does.
 class FrameStep {
  public:
-  static constexpr std::int64_t kFramesApart = 20;
   /// The variable that tells the second client where the counts are.
   static constexpr const char* kVariable = "ZORQ_FRAME_STEP";
 
@@ -52,8 +53,12 @@ class FrameStep {
   FrameStep(const FrameStep&) = delete;
   FrameStep& operator=(const FrameStep&) = delete;
 
-  /// Keeps step before a frame of this process's client, if it has another to keep step with. Whether it has.
+  /// Counts a frame of this process's client as it begins, if it has another to keep step with. Whether it has.
   static bool beforeFrame();
+
+  /// Once this client has settled before its frame: waits until the other has settled before its frame of the same
+  /// number. False when the other has gone meanwhile, or there is none; when true, settle again before the frame.
+  static bool meetTheOther();
 
   /// In the second client, before a frame: waits until the server has handled every frame that this client has posted,
   /// and this client has received every frame that the server has sent it, as TestServer::settle does for the first.
@@ -85,7 +90,8 @@ class SecondClient {
   /// client of `server`.
   SecondClient(TestServer& server, const std::string& test,
                const std::vector<std::pair<std::string, std::string>>& variables);
-  ~SecondClient() { kill(); }
+  /// Kills it; if the test has failed and no failure has shown the second client's output yet, prints it.
+  ~SecondClient();
   SecondClient(const SecondClient&) = delete;
   SecondClient& operator=(const SecondClient&) = delete;
 
@@ -94,15 +100,22 @@ class SecondClient {
   /// As a crash would end it, in the middle of whatever it does.
   void kill();
 
-  /// Waits until `condition` holds, and ends the test at once when the second client has given up (its own output
-  /// tells why). Seconds are the game's, which both clients' clocks count alike since they keep step.
+  /// Waits until `condition` holds, and ends the test at once when the second client has given up. Seconds are the
+  /// game's, which both clients' clocks count alike since they keep step. Either failure shows the second client's
+  /// output, and what `seen` tells of the last look, if given.
   void waitUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what,
-                 float maxSeconds = 600);
+                 float maxSeconds = 600, const std::function<std::string()>& seen = {});
+
+  /// What the second client has written to its stdout and stderr so far, or its end where that is long.
+  std::string output() const;
 
  private:
+  std::filesystem::path outputFile() const { return mTemporary.path() / "output.txt"; }
+
   TempDir mTemporary;
   std::unique_ptr<FrameStep> mStep;
   pid_t mPid = 0;
+  bool mOutputShown = false;
 };
 
 /// What one client writes down for the other to read: a line of words for each key. Written whole into place, so
