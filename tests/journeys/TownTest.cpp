@@ -3873,3 +3873,52 @@ TEST_F(Journey, TownKeepsTheEldersNameOffTheTopOfAFreshMagesLabelBeforeHim) {
     }
   }
 }
+
+// Back from a copy at 960 with the HUD folded, the titled hero stands in the street, Elder Rowan a little behind him to
+// his left, where the end of his name comes near the room kept about the hero's label but clear of his letters, and
+// Captain Mira at the window's right with her helmet's crest under the tracker's portrait and caption, her face in the
+// open: the Elder's name shows over his head, and Mira's "!" beside her head, off the HUD.
+TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTracker) {
+  constexpr float kNear = 40;  // how far beside her face's side her mark may stand and still read as hers
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  const engine::Size window{960, 640};
+  enterTownTitled(*this, window, {2003});
+  waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+  NPC& mira = *test::npcOf(2002);
+  NPC& elder = *test::npcOf(2001);
+  mira.showQuestSign(kQuestToAccept);
+  elder.showQuestSign(kQuestToAccept);
+  int judged = 0;
+  for (float dx = -20; dx <= 20; dx += 10) {
+    for (float dy = -20; dy <= 20; dy += 10) {
+      // Three times, as the view follows the hero.
+      for (int times = 0; times < 3; ++times) {
+        hero().setPosition(Game::screenToWorldPos({487 + dx, 260 + dy}));
+        elder.setPosition(Game::screenToWorldPos({357 + dx, 215 + dy}));
+        mira.setPosition(Game::screenToWorldPos({897 + dx, 205 + dy}));
+        stage().run(0.05f);
+      }
+      const auto spot = fmt::format("the hero at {} {} of his place", dx, dy);
+      EXPECT_TRUE(elder.mNameLabel->isVisible()) << spot << ": the Elder's name";
+      // Her head counts as in the open while the middle of her face is clear of the HUD.
+      const engine::Rect face = mira.getHeadArea();
+      const std::vector<engine::Rect> hud = hudBoxes();
+      if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) continue;
+      ++judged;
+      const engine::Node& mark = *mira.getQuestSign();
+      if (!mark.isVisibleInTree()) {
+        ADD_FAILURE() << spot << ": no mark over Mira, her face at " << describe(face);
+        continue;
+      }
+      const engine::Rect sign = signOf(mark);
+      EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
+      const float aside = std::max({0.0f, face.minX() - sign.maxX(), sign.minX() - face.maxX()});
+      EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her face";
+    }
+  }
+  EXPECT_GT(judged, 0) << "her face in the open";
+  hero().setPosition(Game::screenToWorldPos({487, 260}));
+  stage().run(0.05f);
+  stage().savePng("town-elders-name-and-miras-mark-under-the-tracker-960.png");
+}
