@@ -3922,3 +3922,59 @@ TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTra
   stage().run(0.05f);
   stage().savePng("town-elders-name-and-miras-mark-under-the-tracker-960.png");
 }
+
+// Captain Mira, who has a quest for the hero, with Wren a step behind her and to her side, the hero a step in front and
+// his fox behind him, whose name takes room near her head: wherever her mark stands beside her head, it lies over no
+// one else's face, where it would read as theirs.
+TEST_F(Journey, TownSetsAGiversMarkOverNoOneElsesFaceBesideTheHerosFox) {
+  constexpr int kMira = 2002;
+  addCharacter({.name = "Aldick", .level = 30}, [](practice::Character& character) {
+    character.saved["vip"]["level"] = 1;
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter fox, at the hero's side
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, kMira, 2003});
+    NPC& mira = *test::npcOf(kMira);
+    mira.showQuestSign(kQuestToAccept);
+    const engine::Node& mark = *mira.getQuestSign();
+    Role& wren = test::standingStill(*this, "Wren");
+    LivingObject* fox = hero().getPet();
+    ASSERT_NE(fox, nullptr);
+    int judged = 0;
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+      for (const float up : {150.0f, 250.0f}) {
+        for (const Point wrenAt : {Point(-60, 10), Point(-45, 10), Point(60, 10), Point(45, 10)}) {
+          for (const Point heroAt : {Point(-30, -20), Point(30, -20)}) {
+            // Twice, as the view follows the hero.
+            for (int twice = 0; twice < 2; ++twice) {
+              mira.setPosition(Game::screenToWorldPos({window.width * across, up}));
+              hero().setPosition(mira.getPosition() + heroAt);
+              wren.setPosition(mira.getPosition() + wrenAt);
+              fox->setPosition(hero().getPosition() + Point(-25, -30));
+              stage().run(0.05f);
+            }
+            if (!mark.isVisibleInTree()) continue;
+            ++judged;
+            const engine::Rect sign = signOf(mark);
+            // Straight over her own head it is hers, whoever's hat behind her it lies across.
+            const engine::Rect hers = mira.getHeadArea();
+            const bool beside = sign.center().x < hers.minX() || sign.center().x > hers.maxX();
+            const auto spot =
+                fmt::format("Mira at {} {} of the window, Wren at {} {}, the hero at {} {}: her mark at {}", across, up,
+                            wrenAt.x, wrenAt.y, heroAt.x, heroAt.y, describe(sign));
+            for (const auto& [who, other] : {std::pair<const char*, const LivingObject*>{"Wren", &wren},
+                                             std::pair<const char*, const LivingObject*>{"the hero", &hero()},
+                                             std::pair<const char*, const LivingObject*>{"the fox", fox}}) {
+              EXPECT_FALSE(beside && sign.intersects(other->getHeadArea()))
+                  << spot << " over " << who << "'s face at " << describe(other->getHeadArea());
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark showed";
+  }
+}

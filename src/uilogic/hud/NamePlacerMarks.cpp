@@ -104,6 +104,9 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
   for (const std::size_t at : figuresNear(moved, 0)) {
     Overhead& other = mOverheads[at];
     if (other.owner == overhead.owner || (overTheHero && other.liftOver) || !mayMeetFigure(moved, other.box)) continue;
+    // Over the face of one beside or behind her, as a fox's name pushes it aside, it reads as theirs however near her
+    // head it stands.
+    if (moved.intersects(faceOf(other))) return false;
     const bool edge = beside && other.box.minY() < overhead.box.minY();
     if (distance(headOf(other), edge) <= distance(head, edge)) return false;
     if (byBoth && distance(headOf(other), !edge) <= distance(head, !edge)) return false;
