@@ -3630,6 +3630,17 @@ engine::Rect signOf(const engine::Node& mark) {
           box.size.height - 2 * kMarkGlow};
 }
 
+/// Brings the hero into town in a window of `window`'s size with everyone sent off, and gives Captain Mira a quest
+/// for him: she is the one to place.
+NPC& miraWithAQuestAlone(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  sendTheOthersAway(journey, {2001, 2002, 2003});
+  NPC& mira = *test::npcOf(2002);
+  mira.showQuestSign(kQuestToAccept);
+  return mira;
+}
+
 /// From the middle of the sign's foot to the middle of the top of `owner`'s head, as its figure's box places it.
 float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
   const engine::Rect figure = owner.getFigureArea();
@@ -3644,16 +3655,11 @@ float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
 // off its place: wherever her mark shows, its sign stands nearer her head than Wren's or the hero's, or it would read
 // as theirs. The heads are measured from the figures, apart from the names placer.
 TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
-  constexpr int kMira = 2002;
   addCharacter({.name = "Aldick", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    sendTheOthersAway(*this, {2001, kMira, 2003});
-    NPC& mira = *test::npcOf(kMira);
-    mira.showQuestSign(kQuestToAccept);
+    NPC& mira = miraWithAQuestAlone(*this, window);
     engine::Node& mark = *mira.getQuestSign();
     Role& wren = test::standingStill(*this, "Wren");
     int judged = 0;
@@ -3927,18 +3933,13 @@ TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTra
 // his fox behind him, whose name takes room near her head: wherever her mark stands beside her head, it lies over no
 // one else's face, where it would read as theirs.
 TEST_F(Journey, TownSetsAGiversMarkOverNoOneElsesFaceBesideTheHerosFox) {
-  constexpr int kMira = 2002;
   addCharacter({.name = "Aldick", .level = 30}, [](practice::Character& character) {
     character.saved["vip"]["level"] = 1;
     character.saved["pets"]["list"][0]["battle"] = true;  // the starter fox, at the hero's side
   });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    sendTheOthersAway(*this, {2001, kMira, 2003});
-    NPC& mira = *test::npcOf(kMira);
-    mira.showQuestSign(kQuestToAccept);
+    NPC& mira = miraWithAQuestAlone(*this, window);
     const engine::Node& mark = *mira.getQuestSign();
     Role& wren = test::standingStill(*this, "Wren");
     LivingObject* fox = hero().getPet();
