@@ -3630,6 +3630,17 @@ engine::Rect signOf(const engine::Node& mark) {
           box.size.height - 2 * kMarkGlow};
 }
 
+/// Brings the hero into town in a window of `window`'s size with everyone sent off, and gives Captain Mira a quest
+/// for him: she is the one to place.
+NPC& miraWithAQuestAlone(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  sendTheOthersAway(journey, {2001, 2002, 2003});
+  NPC& mira = *test::npcOf(2002);
+  mira.showQuestSign(kQuestToAccept);
+  return mira;
+}
+
 /// From the middle of the sign's foot to the middle of the top of `owner`'s head, as its figure's box places it.
 float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
   const engine::Rect figure = owner.getFigureArea();
@@ -3644,16 +3655,11 @@ float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
 // off its place: wherever her mark shows, its sign stands nearer her head than Wren's or the hero's, or it would read
 // as theirs. The heads are measured from the figures, apart from the names placer.
 TEST_F(Journey, TownKeepsAGiversMarkNearerHerHeadThanAnyOthers) {
-  constexpr int kMira = 2002;
   addCharacter({.name = "Aldick", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    sendTheOthersAway(*this, {2001, kMira, 2003});
-    NPC& mira = *test::npcOf(kMira);
-    mira.showQuestSign(kQuestToAccept);
+    NPC& mira = miraWithAQuestAlone(*this, window);
     engine::Node& mark = *mira.getQuestSign();
     Role& wren = test::standingStill(*this, "Wren");
     int judged = 0;
@@ -3871,5 +3877,105 @@ TEST_F(Journey, TownKeepsTheEldersNameOffTheTopOfAFreshMagesLabelBeforeHim) {
         stage().run(0.2f);
       }
     }
+  }
+}
+
+// Back from a copy at 960 with the HUD folded, the titled hero stands in the street, Elder Rowan a little behind him to
+// his left, where the end of his name comes near the room kept about the hero's label but clear of his letters, and
+// Captain Mira at the window's right with her helmet's crest under the tracker's portrait and caption, her face in the
+// open: the Elder's name shows over his head, and Mira's "!" beside her head, off the HUD.
+TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTracker) {
+  constexpr float kNear = 40;  // how far beside her face's side her mark may stand and still read as hers
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  const engine::Size window{960, 640};
+  enterTownTitled(*this, window, {2003});
+  waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+  NPC& mira = *test::npcOf(2002);
+  NPC& elder = *test::npcOf(2001);
+  mira.showQuestSign(kQuestToAccept);
+  elder.showQuestSign(kQuestToAccept);
+  int judged = 0;
+  for (float dx = -20; dx <= 20; dx += 10) {
+    for (float dy = -20; dy <= 20; dy += 10) {
+      // Three times, as the view follows the hero.
+      for (int times = 0; times < 3; ++times) {
+        hero().setPosition(Game::screenToWorldPos({487 + dx, 260 + dy}));
+        elder.setPosition(Game::screenToWorldPos({357 + dx, 215 + dy}));
+        mira.setPosition(Game::screenToWorldPos({897 + dx, 205 + dy}));
+        stage().run(0.05f);
+      }
+      const auto spot = fmt::format("the hero at {} {} of his place", dx, dy);
+      EXPECT_TRUE(elder.mNameLabel->isVisible()) << spot << ": the Elder's name";
+      // Her head counts as in the open while the middle of her face is clear of the HUD.
+      const engine::Rect face = mira.getHeadArea();
+      const std::vector<engine::Rect> hud = hudBoxes();
+      if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) continue;
+      ++judged;
+      const engine::Node& mark = *mira.getQuestSign();
+      if (!mark.isVisibleInTree()) {
+        ADD_FAILURE() << spot << ": no mark over Mira, her face at " << describe(face);
+        continue;
+      }
+      const engine::Rect sign = signOf(mark);
+      EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
+      const float aside = std::max({0.0f, face.minX() - sign.maxX(), sign.minX() - face.maxX()});
+      EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her face";
+    }
+  }
+  EXPECT_GT(judged, 0) << "her face in the open";
+  hero().setPosition(Game::screenToWorldPos({487, 260}));
+  stage().run(0.05f);
+  stage().savePng("town-elders-name-and-miras-mark-under-the-tracker-960.png");
+}
+
+// Captain Mira, who has a quest for the hero, with Wren a step behind her and to her side, the hero a step in front and
+// his fox behind him, whose name takes room near her head: wherever her mark stands beside her head, it lies over no
+// one else's face, where it would read as theirs.
+TEST_F(Journey, TownSetsAGiversMarkOverNoOneElsesFaceBesideTheHerosFox) {
+  addCharacter({.name = "Aldick", .level = 30}, [](practice::Character& character) {
+    character.saved["vip"]["level"] = 1;
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter fox, at the hero's side
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestAlone(*this, window);
+    const engine::Node& mark = *mira.getQuestSign();
+    Role& wren = test::standingStill(*this, "Wren");
+    LivingObject* fox = hero().getPet();
+    ASSERT_NE(fox, nullptr);
+    int judged = 0;
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+      for (const float up : {150.0f, 250.0f}) {
+        for (const Point wrenAt : {Point(-60, 10), Point(-45, 10), Point(60, 10), Point(45, 10)}) {
+          for (const Point heroAt : {Point(-30, -20), Point(30, -20)}) {
+            // Twice, as the view follows the hero.
+            for (int twice = 0; twice < 2; ++twice) {
+              mira.setPosition(Game::screenToWorldPos({window.width * across, up}));
+              hero().setPosition(mira.getPosition() + heroAt);
+              wren.setPosition(mira.getPosition() + wrenAt);
+              fox->setPosition(hero().getPosition() + Point(-25, -30));
+              stage().run(0.05f);
+            }
+            if (!mark.isVisibleInTree()) continue;
+            ++judged;
+            const engine::Rect sign = signOf(mark);
+            // Straight over her own head it is hers, whoever's hat behind her it lies across.
+            const engine::Rect hers = mira.getHeadArea();
+            const bool beside = sign.center().x < hers.minX() || sign.center().x > hers.maxX();
+            const auto spot =
+                fmt::format("Mira at {} {} of the window, Wren at {} {}, the hero at {} {}: her mark at {}", across, up,
+                            wrenAt.x, wrenAt.y, heroAt.x, heroAt.y, describe(sign));
+            for (const auto& [who, other] : {std::pair<const char*, const LivingObject*>{"Wren", &wren},
+                                             std::pair<const char*, const LivingObject*>{"the hero", &hero()},
+                                             std::pair<const char*, const LivingObject*>{"the fox", fox}}) {
+              EXPECT_FALSE(beside && sign.intersects(other->getHeadArea()))
+                  << spot << " over " << who << "'s face at " << describe(other->getHeadArea());
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark showed";
   }
 }

@@ -208,6 +208,11 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
+  // A giver's name whose mark alone takes the room kept about a name beside, clear of it by the marks' own room, stays.
+  if (tooHigh && nameStaysUnderItsMark(name)) {
+    tooHigh = false;
+    moved = {};
+  }
   // Risen onto the head of one of the townsfolk behind, it would stand where her name goes; a giver's, risen far over
   // his head onto the hero's label, would read as its first line: it waits, or steps aside, and his mark looks for
   // room of its own.

@@ -30,6 +30,15 @@ bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
          !underFigureInFront(name, sign);
 }
 
+bool NamesPlacer::nameStaysUnderItsMark(const Placing& name) const {
+  // Its mark, narrower than a name, keeps the marks' own room off the names beside it, a space: beside the end of a
+  // label a line under it, it reads as hers over her name, and neither has to rise for the room that keeps two names
+  // on one line apart.
+  if (!mSeek || !name.overhead.mark || name.overhead.liftOver) return false;
+  const Rect& area = name.overhead.area;
+  return !meets(area) && !onATallLabel(area) && markMayStandAt(name, {});
+}
+
 std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
   // As on a caption's line: the rule is the HUD's, for the two read alike.
   const auto onItsLine = [&](const Rect& label) { return isOnCaption(sign, HudCaption{label}); };
@@ -73,7 +82,8 @@ std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& 
   return {};
 }
 
-bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero, float fartherAside) const {
+bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero, float fartherAside,
+                                 bool byBoth) const {
   Overhead& overhead = name.overhead;
   const Rect head = headOf(overhead);
   const Rect moved = shifted(markSignOf(name.markAtItsPlace), by);
@@ -94,8 +104,12 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
   for (const std::size_t at : figuresNear(moved, 0)) {
     Overhead& other = mOverheads[at];
     if (other.owner == overhead.owner || (overTheHero && other.liftOver) || !mayMeetFigure(moved, other.box)) continue;
+    // Over the face of one beside or behind her, as a fox's name pushes it aside, it reads as theirs however near her
+    // head it stands.
+    if (moved.intersects(faceOf(other))) return false;
     const bool edge = beside && other.box.minY() < overhead.box.minY();
     if (distance(headOf(other), edge) <= distance(head, edge)) return false;
+    if (byBoth && distance(headOf(other), !edge) <= distance(head, !edge)) return false;
   }
   return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !labelOnTheSignsLine(moved) &&
          !underFigureInFront(name, moved);
@@ -229,6 +243,9 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   const Rect head = headOf(name.overhead);
   const Rect face = faceOf(name.overhead);
   const float lowest = head.minY() - sign.center().y;
+  // Where the HUD leaves no place beside the head's estimate, which a spear or a staff held over her lifts over her
+  // own chin, lower, down to her own chin: her face is in the open, and the mark is how a player finds her quest.
+  const float lowestBesideHerFace = std::min(lowest, face.minY() - sign.center().y);
   // As far aside as a name steps past the head's edge, or a space off the side of the face that the bones draw, which
   // a helmet's plume makes wider than the head.
   const float faceAside = std::max(face.maxX() - head.center().x, head.center().x - face.minX()) + kNameSpace +
@@ -245,13 +262,16 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
              return shown.first.intersects(spaced) && !(mPastTheHero && shown.second == mHeroAt);
            });
   };
-  for (float down = 0; - down >= lowest; down += kNameStep / 2) {
+  for (float down = 0; - down >= lowestBesideHerFace; down += kNameStep / 2) {
+    // Under her head's estimate, its foot far under the top of her head, it is asked to be the nearer hers from both.
+    const bool underTheEstimate = -down < lowest;
     for (int aside = 0;; ++aside) {
       const std::optional<float> across = stepAside(aside, reach);
       if (!across) break;
       const engine::Point by(*across, -down);
       const Rect at = shifted(sign, by);
-      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside)) return by;
+      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside, underTheEstimate))
+        return by;
     }
   }
   return {};

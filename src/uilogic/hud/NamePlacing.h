@@ -434,6 +434,9 @@ class NamesPlacer {
   bool underFigureInFront(const Placing& name, const Rect& area) const;
   /// Moves `node`, a name or a mark, by `by` in the window, and notes it in the lifts, in its parent.
   void moveBy(Node& node, engine::Point by);
+  /// Whether the name, whose quest mark over it takes the room kept about a name placed before, may stay at its place
+  /// with its mark over it: the name alone is clear there, and so is the mark by the room that marks keep.
+  bool nameStaysUnderItsMark(const Placing& name) const;
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside,
@@ -450,8 +453,10 @@ class NamesPlacer {
   /// has no room there.
   std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
   /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
-  /// nearer her head than anyone else's but, `overTheHero`, the hero's.
-  bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0) const;
+  /// nearer her head than anyone else's but, `overTheHero`, the hero's; `byBoth`, from the sign's foot to the top of
+  /// each head as well as from its middle to the nearest edge of each where it stands beside her head.
+  bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0,
+                      bool byBoth = false) const;
   /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
   /// head, clear of the HUD and of everyone else: his title is hidden until the next frame, and the mark stands there.
   /// Where the line of his name would meet it too, the mark stands beside her head where it has room there, else his
