@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -348,6 +349,45 @@ TEST_F(Dialogs, AForcedTipsBubbleCanKeepClearOfItsButton) {
       EXPECT_FALSE(bubble->getWorldBoundingBox().intersects(button)) << "frame " << frame;
       stage.step(1);
     }
+    tip->removeFromParent();
+  }
+}
+
+// A tip whose bubble stands wholly beside a panel and aims at a button inside it, as the bag's gift lesson at its Use,
+// draws its arrow across the panel's margin to the button, on whichever side it stands: its point reaches the button
+// at the near end of its swing, and its other end stays on the bubble's edge.
+TEST_F(Dialogs, AForcedTipsArrowReachesTheButtonItAimsAtInsideThePanelItKeepsClearOf) {
+  const Rect panel(350, 200, 300, 200);
+  const Rect use(455, 230, 90, 45);  // 30 points above the panel's foot, 105 inside its sides, 125 under its top
+  for (const int side : {NewPromptUI::kRight, NewPromptUI::kBelow, NewPromptUI::kLeft, NewPromptUI::kAbove}) {
+    SCOPED_TRACE(side);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {89, 45}, hear("tip"), use.center(), nullptr, "Open it here.", side, use.center(), {-15, 0}, 0, false);
+    stage.scene().addChild(tip);
+    tip->keepBubbleClearOf(panel);
+    tip->aimBubbleAt(use);
+    auto* prompt = test::findByType<NewPromptUI>(*tip);
+    ASSERT_NE(prompt, nullptr);
+    const auto* plate = test::findByType<NineSlice>(*prompt);
+    const Sprite* arrow = nullptr;
+    for (Node* node : test::allNodes(*prompt)) {
+      if (dynamic_cast<Sprite*>(node) && !dynamic_cast<Label*>(node) && node != plate)
+        arrow = static_cast<Sprite*>(node);
+    }
+    ASSERT_NE(arrow, nullptr);
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 26; ++frame, stage.step(1)) {
+      const Rect bubble = plate->getWorldBoundingBox();
+      const Rect drawn = arrow->getWorldBoundingBox();
+      EXPECT_FALSE(bubble.intersects(panel)) << "the bubble at " << testing::PrintToString(bubble);
+      const Rect edge(bubble.origin - Point(1, 1), Size(bubble.size.width + 2, bubble.size.height + 2));
+      EXPECT_TRUE(edge.intersects(drawn)) << "the arrow at " << testing::PrintToString(drawn)
+                                          << " hangs apart from the bubble at " << testing::PrintToString(bubble);
+      const Rect point = NewPromptUI::pointOf(drawn, bubble);
+      nearest = std::min(nearest, std::max({use.minX() - point.maxX(), point.minX() - use.maxX(),
+                                            use.minY() - point.maxY(), point.minY() - use.maxY()}));
+    }
+    EXPECT_LE(nearest, 1) << "the arrow's point comes no nearer to Use";
     tip->removeFromParent();
   }
 }
