@@ -180,6 +180,8 @@ void play(Journey& journey, const Step& step) {
   test::expectBubbleLeavesItsNeighboursInView(journey, *tip, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
+  test::expectTheArrowOnItsTarget(journey.stage(), *tip);
+  ASSERT_TRUE(tip) << "the tip, gone by itself over its swing";
   journey.stage().tap(*target);
   journey.waitForAnswers();
   journey.waitUntil(step.done, step.doneWhat, 5);
@@ -1588,6 +1590,7 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
     ForceGuidanceTips& tip = *test::shownTip(scene());
     test::expectTheStepsTextsFit(tip, step);
     test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
+    test::expectTheArrowOnItsTarget(stage(), tip);
     for (const test::TagPath& path : clearOf) {
       engine::Node* covered = screen ? test::findByTags(*screen, path) : nullptr;
       ASSERT_NE(covered, nullptr) << text;

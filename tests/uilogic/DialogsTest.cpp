@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "config/system/SeparateValues.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
@@ -388,6 +390,35 @@ TEST_F(Dialogs, AForcedTipsArrowReachesTheButtonItAimsAtInsideThePanelItKeepsCle
                                             use.minY() - point.maxY(), point.minY() - use.maxY()}));
     }
     EXPECT_LE(nearest, 1) << "the arrow's point comes no nearer to Use";
+    tip->removeFromParent();
+  }
+}
+
+// The lessons' arrow check holds a tip listed with the gap by which its arrow may stop short of its control to that
+// gap: within it the tip passes, past it the check fails as for any other tip, and a tip that is not listed has no gap.
+TEST_F(Dialogs, TheArrowCheckBoundsAListedTipByItsGap) {
+  struct Case {
+    const char* text;
+    float off;            ///< how far the bubble stands off its button, past its arrow's own reach
+    const char* failure;  ///< what the check says, if it fails
+  };
+  const Case cases[] = {
+      {"Tap here to enter the dungeon.", 44, nullptr},  // listed with 45
+      {"Tap here to enter the dungeon.", 74, "past its 45"},
+      {"Tap here to go on, please.", 44, "the arrow's point comes no nearer than"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.text << " " << row.off);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {89, 45}, hear("tip"), {500, 300}, nullptr, row.text, NewPromptUI::kRight, {500, 300}, {-15, 0}, 0, false);
+    stage.scene().addChild(tip);
+    const Rect button = *tip->buttonBox();
+    tip->keepBubbleClearOf(Rect(button.origin, Size(button.size.width + row.off, button.size.height)));
+    if (row.failure) {
+      EXPECT_NONFATAL_FAILURE(test::expectTheArrowOnItsTarget(stage, *tip), row.failure);
+    } else {
+      test::expectTheArrowOnItsTarget(stage, *tip);
+    }
     tip->removeFromParent();
   }
 }

@@ -57,7 +57,8 @@ void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip,
 /// The bubble of `tip` points at what the tip takes the tap on, the tip's button and the control under it: at the near
 /// end of its swing, out and back, the point of its arrow comes within a swing of it
 /// (NewPromptUI::arrowNamesItsTarget). A bubble that stands off past the neighbours, its arrow ending far from the
-/// control, fails the test, which names how far it stopped.
+/// control, fails the test, which names how far it stopped; the few tips whose arrows still stop a little short, but
+/// read as pointing at their control, may stop as far short as the gap listed for each, and no farther.
 void expectTheArrowOnItsTarget(Stage& stage, ForceGuidanceTips& tip);
 
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
