@@ -291,6 +291,9 @@ TEST_P(GuidanceSteps, SkillRaisedByTappingTheMiddleOfUpgradeFromTheQuestThatAsks
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
   EXPECT_TRUE(shows("Raise a skill here."));
+  stage().savePng("guidance/RaiseASkillTown-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(*town),
+                                              "Raise a skill here.");
   test::tapWhatTheGuidanceNames(*this, *town, "the skills");
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
   waitForText("Tap here to raise the skill.");
@@ -1590,7 +1593,6 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
     ForceGuidanceTips& tip = *test::shownTip(scene());
     test::expectTheStepsTextsFit(tip, step);
     test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
-    test::expectTheArrowOnItsTarget(stage(), tip);
     for (const test::TagPath& path : clearOf) {
       engine::Node* covered = screen ? test::findByTags(*screen, path) : nullptr;
       ASSERT_NE(covered, nullptr) << text;

@@ -125,6 +125,9 @@ void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::st
   ASSERT_TRUE(tip) << "a guidance tip up";
   engine::Node* control = guidedControl(*tip, journey.scene());
   ASSERT_NE(control, nullptr) << "the tip lies over no control that a player would tap";
+  // The player follows the arrow to what it names.
+  expectTheArrowOnItsTarget(journey.stage(), *tip);
+  ASSERT_TRUE(tip) << "the tip, gone by itself over its swing";
   const engine::Rect box = control->getWorldBoundingBox();
   // A refusal that an earlier tap beside a tip left up may still be fading; the tap on the target adds none.
   const std::vector<const engine::Node*> before = refusalsShown(journey);
@@ -510,9 +513,11 @@ namespace {
 /// stand at the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
-    // Skills, in the unfolded grid of the HUD's left side: every free place lies past the icons of its row, where the
-    // arrow names none, so the bubble stands beside it over those icons and the dot of one, its arrow on Skills.
+    // Skills, in the unfolded grid of the HUD's left side, for the level's lesson and the quest's: every free place
+    // lies past the icons of its row, where the arrow names none, so the bubble stands beside it over those icons and
+    // the dot of one, its arrow on Skills.
     "Raise your anger skill here.",
+    "Raise a skill here.",
     // Trials, at the inner end of the top row under the window's edge: beside it the next buttons' dots, below it the
     // second row's captions, and any place farther along the row would point at another button. Every tip that points
     // at Trials stands there, over Today's dot while the day's box waits.
@@ -729,8 +734,6 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
     expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
     expectTheArrowOnItsBubble(*shownTip(journey.scene()));
-    expectTheArrowOnItsTarget(journey.stage(), *shownTip(journey.scene()));
-    ASSERT_NE(shownTip(journey.scene()), nullptr) << "the tip, gone by itself over its swing";
     if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;
