@@ -180,6 +180,8 @@ void play(Journey& journey, const Step& step) {
   test::expectBubbleLeavesItsNeighboursInView(journey, *tip, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
+  test::expectTheArrowOnItsTarget(journey.stage(), *tip);
+  ASSERT_TRUE(tip) << "the tip, gone by itself over its swing";
   journey.stage().tap(*target);
   journey.waitForAnswers();
   journey.waitUntil(step.done, step.doneWhat, 5);
@@ -289,6 +291,9 @@ TEST_P(GuidanceSteps, SkillRaisedByTappingTheMiddleOfUpgradeFromTheQuestThatAsks
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
   EXPECT_TRUE(shows("Raise a skill here."));
+  stage().savePng("guidance/RaiseASkillTown-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(*town),
+                                              "Raise a skill here.");
   test::tapWhatTheGuidanceNames(*this, *town, "the skills");
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
   waitForText("Tap here to raise the skill.");

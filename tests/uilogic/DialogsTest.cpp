@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest-spi.h>
 
 #include "config/system/SeparateValues.h"
 #include "engine/scene/Director.h"
@@ -347,6 +350,74 @@ TEST_F(Dialogs, AForcedTipsBubbleCanKeepClearOfItsButton) {
     for (int frame = 0; frame < 40; ++frame) {
       EXPECT_FALSE(bubble->getWorldBoundingBox().intersects(button)) << "frame " << frame;
       stage.step(1);
+    }
+    tip->removeFromParent();
+  }
+}
+
+// A tip whose bubble stands wholly beside a panel and aims at a button inside it, as the bag's gift lesson at its Use,
+// draws its arrow across the panel's margin to the button, on whichever side it stands: its point reaches the button
+// at the near end of its swing, and its other end stays on the bubble's edge.
+TEST_F(Dialogs, AForcedTipsArrowReachesTheButtonItAimsAtInsideThePanelItKeepsClearOf) {
+  const Rect panel(350, 200, 300, 200);
+  const Rect use(455, 230, 90, 45);  // 30 points above the panel's foot, 105 inside its sides, 125 under its top
+  for (const int side : {NewPromptUI::kRight, NewPromptUI::kBelow, NewPromptUI::kLeft, NewPromptUI::kAbove}) {
+    SCOPED_TRACE(side);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {89, 45}, hear("tip"), use.center(), nullptr, "Open it here.", side, use.center(), {-15, 0}, 0, false);
+    stage.scene().addChild(tip);
+    tip->keepBubbleClearOf(panel);
+    tip->aimBubbleAt(use);
+    auto* prompt = test::findByType<NewPromptUI>(*tip);
+    ASSERT_NE(prompt, nullptr);
+    const auto* plate = test::findByType<NineSlice>(*prompt);
+    const Sprite* arrow = nullptr;
+    for (Node* node : test::allNodes(*prompt)) {
+      if (dynamic_cast<Sprite*>(node) && !dynamic_cast<Label*>(node) && node != plate)
+        arrow = static_cast<Sprite*>(node);
+    }
+    ASSERT_NE(arrow, nullptr);
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 26; ++frame, stage.step(1)) {
+      const Rect bubble = plate->getWorldBoundingBox();
+      const Rect drawn = arrow->getWorldBoundingBox();
+      EXPECT_FALSE(bubble.intersects(panel)) << "the bubble at " << testing::PrintToString(bubble);
+      const Rect edge(bubble.origin - Point(1, 1), Size(bubble.size.width + 2, bubble.size.height + 2));
+      EXPECT_TRUE(edge.intersects(drawn)) << "the arrow at " << testing::PrintToString(drawn)
+                                          << " hangs apart from the bubble at " << testing::PrintToString(bubble);
+      const Rect point = NewPromptUI::pointOf(drawn, bubble);
+      nearest = std::min(nearest, std::max({use.minX() - point.maxX(), point.minX() - use.maxX(),
+                                            use.minY() - point.maxY(), point.minY() - use.maxY()}));
+    }
+    EXPECT_LE(nearest, 1) << "the arrow's point comes no nearer to Use";
+    tip->removeFromParent();
+  }
+}
+
+// The lessons' arrow check holds a tip listed with the gap by which its arrow may stop short of its control to that
+// gap: within it the tip passes, past it the check fails as for any other tip, and a tip that is not listed has no gap.
+TEST_F(Dialogs, TheArrowCheckBoundsAListedTipByItsGap) {
+  struct Case {
+    const char* text;
+    float off;            ///< how far the bubble stands off its button, past its arrow's own reach
+    const char* failure;  ///< what the check says, if it fails
+  };
+  const Case cases[] = {
+      {"Tap here to enter the dungeon.", 44, nullptr},  // listed with 45
+      {"Tap here to enter the dungeon.", 74, "past its 45"},
+      {"Tap here to go on, please.", 44, "the arrow's point comes no nearer than"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.text << " " << row.off);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {89, 45}, hear("tip"), {500, 300}, nullptr, row.text, NewPromptUI::kRight, {500, 300}, {-15, 0}, 0, false);
+    stage.scene().addChild(tip);
+    const Rect button = *tip->buttonBox();
+    tip->keepBubbleClearOf(Rect(button.origin, Size(button.size.width + row.off, button.size.height)));
+    if (row.failure) {
+      EXPECT_NONFATAL_FAILURE(test::expectTheArrowOnItsTarget(stage, *tip), row.failure);
+    } else {
+      test::expectTheArrowOnItsTarget(stage, *tip);
     }
     tip->removeFromParent();
   }

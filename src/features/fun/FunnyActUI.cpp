@@ -189,26 +189,23 @@ void FunnyActUI::showAdventureGuild() {
       *frame, [this] { onMenuItemClicked(); }, row->content, row->direction));
 }
 
-void FunnyActUI::capsuleEggTip(Point offset) {
+void FunnyActUI::capsuleEggTip() {
   int index = 0;
   for (std::size_t i = 0; i < mActivityList.size(); ++i) {
     if (mActivityList[i]->type == "toygame") index = static_cast<int>(i);
   }
-  const Node* card = cardContent(*mTableLayer, index);
-  const Point at = card ? card->getWorldPosition() : Point{};
-  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-          "FunnyToy.png", "FunnyToy.png", [] { goFunny_CapsuleEgg(); }, at, " ", 20, 1, localText(kTextCapsuleGuide),
-          Newguidance::kBelow, at, offset, 0, false)) {
-    addChild(tip);
-    // The bubble keeps off the whole card, its name and its Play, and stands in the free room under the row of cards
-    // inside the screen's panel: beside the card it would lie over its neighbour's picture, and beside the last card
-    // run past the panel.
-    const Node* frame = card ? card->getChildByTag(kFrame) : nullptr;
-    if (!frame) return;
-    tip->keepBubbleClearOf(frame->getWorldBoundingBox());
-    tip->keepBubbleInsideTheWindowOf(*this);
-    tip->keepBubbleOffTheWordsOf(*this);
-  }
+  Node* card = cardContent(*mTableLayer, index);
+  Node* frame = card ? card->getChildByTag(kFrame) : nullptr;
+  if (!frame) return;
+  // The tip lies over the whole card, as the money tree's does, so that its arrow reaches the card that a tap on its
+  // egg opens. The bubble keeps off the card, its name and its Play, and stands in the free room under the row of cards
+  // inside the screen's panel: beside the card it would lie over its neighbour's picture, and beside the last card run
+  // past the panel.
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(
+      *frame, [] { goFunny_CapsuleEgg(); }, localText(kTextCapsuleGuide), Newguidance::kBelow);
+  addChild(tip);
+  tip->keepBubbleInsideTheWindowOf(*this);
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 // The cards

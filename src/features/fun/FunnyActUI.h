@@ -66,9 +66,9 @@ class FunnyActUI : public UILayer {
  private:
   void showAdventureGuild();
   /// The twist eggs' tip over their card, for the free egg's guidance and for the pink egg's.
-  void justCapsuleEggClick() { capsuleEggTip({0, -35}); }
-  void guidanceCapsuleEggClick() { capsuleEggTip({15, 15}); }
-  void capsuleEggTip(engine::Point offset);
+  void justCapsuleEggClick() { capsuleEggTip(); }
+  void guidanceCapsuleEggClick() { capsuleEggTip(); }
+  void capsuleEggTip();
   void onMenuItemClicked();
   /// Scrolls the row by the four cards in view, towards its end (1) or its start (-1), no further than its ends.
   void turnCards(int step);

@@ -413,11 +413,14 @@ struct StepGuidance {
   const char* handler;
   Point finger;
   Flag flag;
+  /// The bubble stands within its arrow's reach of the icon (ForceGuidanceTips::aimBubbleAt), as the level's lessons'
+  /// do: among the unfolded icons the first free place may lie past a whole row of them, where the arrow names none.
+  bool nearItsIcon = false;
 };
 
 const StepGuidance kSteps[] = {
     {6, kTransformImage, nullptr, kTransformHandler, {15, 15}, &NewGuildMgr::mEquipUpgradeGuide},
-    {12, "Skill_Btn_Clicked.png", nullptr, "onMenuItemSkillClicked", {15, 15}, &NewGuildMgr::mSkillUpgradeGuide},
+    {12, "Skill_Btn_Clicked.png", nullptr, "onMenuItemSkillClicked", {15, 15}, &NewGuildMgr::mSkillUpgradeGuide, true},
     {21, kTransformImage, nullptr, kTransformHandler, {15, 15}, &NewGuildMgr::mMentionGoodsGuide},
     {56, "MainUI_Arena_btn.png", nullptr, "onMenuItemTreasureClicked", {0, -35}, &NewGuildMgr::mTreasureGuide},
     {101, kPetCopiesImage, "trialActivity", kPetCopiesHandler, {0, -35}, &NewGuildMgr::mTrialCopyGuide},
@@ -444,7 +447,9 @@ void MainUI::showNewGuidByTask(int questId, bool accepted) {
     if (step == kUndergroundStep && !undergroundLessonHasAWayDown()) return;
     raise(found->flag);
     if (const MenuItem* icon = getOpenImagesByString(found->key ? found->key : row->type)) {
-      addGuidanceTip(found->image, found->handler, *icon, row->content, row->direction, found->finger, kUntagged);
+      ForceGuidanceTips& tip =
+          addGuidanceTip(found->image, found->handler, *icon, row->content, row->direction, found->finger, kUntagged);
+      if (found->nearItsIcon) tip.aimBubbleAt(icon->getWorldBoundingBox(), true);
     }
     return;
   }

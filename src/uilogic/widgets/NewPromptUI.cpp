@@ -135,17 +135,6 @@ Rect arrowBoxOf(const Pose& pose, Size size, Point place) {
   return turned.apply(Rect({}, size));
 }
 
-/// Where the point of the arrow of `at` lies in the window at each end of its swing (NewPromptUI::pointOf): a bubble of
-/// `bubble`'s size in a space that `toWorld` maps to the window, its arrow a picture of `arrowSize`.
-std::pair<Rect, Rect> arrowPointsOf(const Placement& at, Size bubble, Size arrowSize, const Transform& toWorld) {
-  const Rect arrow = arrowBoxOf(at.pose, arrowSize, at.arrow);
-  const auto pointAt = [&](Point middle) {
-    const Rect plate(middle - Point(bubble.width / 2, bubble.height / 2), bubble);
-    return NewPromptUI::pointOf(toWorld.apply(Rect(middle + arrow.origin, arrow.size)), toWorld.apply(plate));
-  };
-  return {pointAt(at.rest), pointAt(at.swing)};
-}
-
 /// How far a bubble of `size` whose middle is at `middle` must move, away from `target` towards `side`, so that it
 /// covers no part of the target anywhere on its swing. Only the bubble above swings towards its target.
 Point clearOf(const Rect& target, Point middle, Size size, int side, float swing) {
@@ -168,6 +157,66 @@ bool overlapping(const Rect& one, const Rect& other) {
 bool holding(const Rect& outer, const Rect& inner) {
   return inner.minX() >= outer.minX() - 1 && inner.maxX() <= outer.maxX() + 1 && inner.minY() >= outer.minY() - 1 &&
          inner.maxY() <= outer.maxY() + 1;
+}
+
+/// Whether a bubble on `side` of `bounds`' target aims at a part of it that lies inside the target's edge on that side
+/// (Bounds::aim), such as a button of the panel beside which the bubble stands: its arrow is then drawn across to the
+/// part, which a picture of the arrow's own length would stop short of.
+bool aimsInsideItsTarget(int side, const NewPromptUI::Bounds& bounds) {
+  if (!bounds.aim || !holding(bounds.target, *bounds.aim)) return false;
+  const Rect& whole = bounds.target;
+  const Rect& part = *bounds.aim;
+  constexpr float kInside = 1;
+  switch (side) {
+    case NewPromptUI::kRight: return whole.maxX() - part.maxX() > kInside;
+    case NewPromptUI::kLeft: return part.minX() - whole.minX() > kInside;
+    case NewPromptUI::kBelow: return part.minY() - whole.minY() > kInside;
+    case NewPromptUI::kAbove: return whole.maxY() - part.maxY() > kInside;
+    default: return false;
+  }
+}
+
+/// The arrow of a bubble placed `at`, a picture of `size`, drawn `longer` points longer towards what it points at, in
+/// the bubble's space: the picture stretched along the arrow's line, and its place moved so that its end on the
+/// bubble's edge stays where the picture's own end would stand.
+struct DrawnArrow {
+  Point scale{1, 1};
+  Point place;
+  Rect box;  ///< where it lies about the bubble's middle
+};
+
+DrawnArrow drawnArrow(const Placement& at, Size size, float longer) {
+  const Rect plain = arrowBoxOf(at.pose, size, at.arrow);
+  if (longer <= 0 || size.width <= 0 || size.height <= 0) return {{1, 1}, at.arrow, plain};
+  // The picture turns with the arrow: the side of it that lies along the arrow's line is the one stretched.
+  const bool upright = at.side == NewPromptUI::kBelow || at.side == NewPromptUI::kAbove;
+  const Rect wider = arrowBoxOf(at.pose, Size(size.width + longer, size.height), at.arrow);
+  const bool alongWidth =
+      upright ? wider.size.height > plain.size.height + 0.5f : wider.size.width > plain.size.width + 0.5f;
+  const Size stretched = alongWidth ? Size(size.width + longer, size.height) : Size(size.width, size.height + longer);
+  const Point scale(stretched.width / size.width, stretched.height / size.height);
+  const Rect box = arrowBoxOf(at.pose, stretched, at.arrow);
+  Point shift;
+  switch (at.side) {
+    case NewPromptUI::kRight: shift.x = plain.maxX() - box.maxX(); break;
+    case NewPromptUI::kLeft: shift.x = plain.minX() - box.minX(); break;
+    case NewPromptUI::kBelow: shift.y = plain.minY() - box.minY(); break;
+    default: shift.y = plain.maxY() - box.maxY(); break;
+  }
+  return {scale, at.arrow + shift, Rect(box.origin + shift, box.size)};
+}
+
+/// Where the point of the arrow of `at` lies in the window at each end of its swing (NewPromptUI::pointOf): a bubble of
+/// `bubble`'s size in a space that `toWorld` maps to the window, its arrow a picture of `arrowSize` drawn `longer`
+/// points longer (drawnArrow).
+std::pair<Rect, Rect> arrowPointsOf(const Placement& at, Size bubble, Size arrowSize, const Transform& toWorld,
+                                    float longer) {
+  const Rect arrow = drawnArrow(at, arrowSize, longer).box;
+  const auto pointAt = [&](Point middle) {
+    const Rect plate(middle - Point(bubble.width / 2, bubble.height / 2), bubble);
+    return NewPromptUI::pointOf(toWorld.apply(Rect(middle + arrow.origin, arrow.size)), toWorld.apply(plate));
+  };
+  return {pointAt(at.rest), pointAt(at.swing)};
 }
 
 /// Where a bubble inside `panel` may stand: past its border, NewPromptUI::kPanelMargin from each edge.
@@ -337,15 +386,41 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     return at;
   };
 
+  // How much longer than its picture the arrow of a bubble placed `at` is drawn, in this node's points: where it aims
+  // at a part inside its target (aimsInsideItsTarget), as far as that part's edge.
+  const auto longerFor = [&](const Placement& at) {
+    if (!bounds || !aimsInsideItsTarget(at.side, *bounds)) return 0.f;
+    const Rect plain = arrowBoxOf(at.pose, arrow.getContentSize(), at.arrow);
+    const Point low = worldAt(at.rest + plain.origin);
+    const Point high = worldAt(at.rest + Point(plain.maxX(), plain.maxY()));
+    const Rect& aim = *bounds->aim;
+    float gap = 0;
+    switch (at.side) {
+      case kRight: gap = std::min(low.x, high.x) - aim.maxX(); break;
+      case kLeft: gap = aim.minX() - std::max(low.x, high.x); break;
+      case kBelow: gap = aim.minY() - std::max(low.y, high.y); break;
+      default: gap = std::min(low.y, high.y) - aim.maxY(); break;
+    }
+    if (gap <= 0) return 0.f;
+    const Point zero = worldAt({});
+    const Point unit = worldAt({1, 0});
+    const float perPoint = std::hypot(unit.x - zero.x, unit.y - zero.y);
+    return perPoint > 0 ? gap / perPoint : gap;
+  };
+
   std::optional<Placement> placed = placeOn(side, 0);
   if (placed && bounds &&
       (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty() || !bounds->dots.empty() ||
        !bounds->people.empty())) {
-    const auto boxAt = [&](Point middle) {
-      const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
-      const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
+    // `local`, a box in this node's space, in the window.
+    const auto boxOf = [&](const Rect& local) {
+      const Point low = worldAt(local.origin);
+      const Point high = worldAt(Point(local.maxX(), local.maxY()));
       return Rect(Point(std::min(low.x, high.x), std::min(low.y, high.y)),
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
+    };
+    const auto boxAt = [&](Point middle) {
+      return boxOf(Rect(middle - Point(bubble.width / 2, bubble.height / 2), bubble));
     };
     // Where the arrow runs from the bubble's edge to what it points at; it turns about its anchor, so the line takes
     // its width on both sides.
@@ -394,7 +469,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
         (parent ? parent->getTransformToWorld() : Transform{}) * Transform{.tx = position.x, .ty = position.y};
     // A place whose arrow names another control than its target.
     const auto pointsAtAnother = [&](const Placement& at) {
-      const auto [atRest, atTheEnd] = arrowPointsOf(at, bubble, arrowSize, toWorld);
+      const auto [atRest, atTheEnd] = arrowPointsOf(at, bubble, arrowSize, toWorld, longerFor(at));
       const Rect target = bounds->aim.value_or(bounds->target);
       if (NewPromptUI::arrowNamesItsTarget(atRest, target) && NewPromptUI::arrowNamesItsTarget(atTheEnd, target))
         return false;
@@ -432,6 +507,18 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
         for (const Rect& dot : *kept) {
           if (!overlaps(dot)) continue;
           const Rect under = dot.intersection(box);
+          marks += kOverADot;
+          total += static_cast<Cost>(under.size.width * under.size.height);
+        }
+      }
+      // An arrow drawn across to a part of its target lies over what it passes as the bubble would, over its swing.
+      if (const float longer = longerFor(at); longer > 0) {
+        const Rect drawn = drawnArrow(at, arrow.getContentSize(), longer).box;
+        const Rect passes =
+            boxOf(Rect(at.rest + drawn.origin, drawn.size)).united(boxOf(Rect(at.swing + drawn.origin, drawn.size)));
+        for (const Rect& dot : bounds->dots) {
+          if (!overlapping(passes, dot)) continue;
+          const Rect under = dot.intersection(passes);
           marks += kOverADot;
           total += static_cast<Cost>(under.size.width * under.size.height);
         }
@@ -545,9 +632,11 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
 
   Point swingPoint;
   if (placed) {
+    const DrawnArrow drawn = drawnArrow(*placed, arrow.getContentSize(), longerFor(*placed));
     arrow.setRotation(placed->pose.arrowRotation);
     arrow.setAnchorPoint(placed->pose.arrowAnchor);
-    arrow.setPosition(placed->arrow);
+    arrow.setScale(drawn.scale.x, drawn.scale.y);
+    arrow.setPosition(drawn.place);
     restPoint = placed->rest;
     swingPoint = placed->swing;
   }

@@ -48,7 +48,9 @@ class NewPromptUI : public engine::Node {
     /// of them anywhere, it takes the place that covers the least of their area.
     std::vector<engine::Rect> dots = {};
     /// What the arrow points at, where it is not the whole of `target`, such as a button of the panel that the bubble
-    /// stands wholly beside: the bubble lines its arrow up with it and keeps clear of all of `target`.
+    /// stands wholly beside: the bubble lines its arrow up with it and keeps clear of all of `target`, and where the
+    /// part lies inside the edge of `target` that the bubble stands by, draws its arrow longer, across to the part's
+    /// edge, and keeps that arrow off the marks (`dots`) as it keeps itself.
     std::optional<engine::Rect> aim = std::nullopt;
     /// Whether the bubble stands within kFarthestFromItsButton of what it aims at, along its arrow: where no place so
     /// near leaves all in view, it takes the near place that covers the least.

@@ -24,9 +24,10 @@ class Stage;
 engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene);
 
 /// Taps the middle of the control that the one tip under `root` points at, as a player does who reads the bubble,
-/// and lets the tap's answers arrive. It fails the test when no tip is up, when the tip lies over no control, or
-/// when the tap leaves the tip up: the step would then take no tap that a player would think of. It fails it too when
-/// the tap brings up the words that refuse a tap beside a tip, which would tell the player the right tap was wrong.
+/// and lets the tap's answers arrive. It fails the test when no tip is up, when the tip lies over no control, when the
+/// tip's arrow stops short of it (expectTheArrowOnItsTarget, over one swing before the tap), or when the tap leaves the
+/// tip up: the step would then take no tap that a player would think of. It fails it too when the tap brings up the
+/// words that refuse a tap beside a tip, which would tell the player the right tap was wrong.
 void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what);
 
 /// The bubble's frame of a tip, in the window's space; empty when it has none.
@@ -57,7 +58,8 @@ void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip,
 /// The bubble of `tip` points at what the tip takes the tap on, the tip's button and the control under it: at the near
 /// end of its swing, out and back, the point of its arrow comes within a swing of it
 /// (NewPromptUI::arrowNamesItsTarget). A bubble that stands off past the neighbours, its arrow ending far from the
-/// control, fails the test, which names how far it stopped.
+/// control, fails the test, which names how far it stopped; the few tips whose arrows still stop a little short, but
+/// read as pointing at their control, may stop as far short as the gap listed for each, and no farther.
 void expectTheArrowOnItsTarget(Stage& stage, ForceGuidanceTips& tip);
 
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
@@ -82,8 +84,8 @@ using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 /// Follows a lesson's tips in turn, as a player who reads them: waits for each tip with its words (any tip for ""),
 /// which may come up on the screen that the last tap led to, saves its picture as `picture`-N.png, counted from 1,
 /// checks that its texts fit, that its bubble leaves its neighbours in view (expectBubbleLeavesItsNeighboursInView)
-/// and that its arrow stands on the bubble's edge, runs `check` on it, and taps the middle of what it points at. It
-/// stops at the first fatal failure.
+/// and that its arrow stands on the bubble's edge, runs `check` on it, and taps the middle of what it points at
+/// (tapWhatTheGuidanceNames, which measures the arrow). It stops at the first fatal failure.
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check = {});
 
