@@ -69,16 +69,31 @@ constexpr float kStraightInFront = 2 * kNameStep;
 /// of its own: a few columns at the end of his name.
 constexpr float kFewOfTheHerosColumns = 0.25f;
 
+/// Whether another player's face, not the hero's, stands within a face's own size of the face of `her`, a player,
+/// across or up and down the street: she stands in a crowd of players. Each face there meets others' names and
+/// faces, and the player reads his own name among theirs; alone behind him, hers is the one he looks at.
+bool inACrowdOfPlayers(std::vector<Overhead>& overheads, Overhead& her) {
+  const Rect face = faceOf(her);
+  const Rect near(face.minX() - face.size.width, face.minY() - face.size.height, 3 * face.size.width,
+                  3 * face.size.height);
+  return std::any_of(overheads.begin(), overheads.end(), [&](Overhead& other) {
+    return &other != &her && !other.liftOver && other.owner->getObjType() == ObjType::Role &&
+           near.intersects(faceOf(other));
+  });
+}
+
 }  // namespace
 
 bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
   if (mHero == mOverheads.end()) return false;
   const float hisFeet = mHero->box.minY();
-  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays.
+  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays. A player
+  // straight behind him is looked at as a giver is, while she stands alone; in a crowd his label keeps its place.
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
-    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
+    const ObjType type = figure.owner->getObjType();
+    return !figure.liftOver && (type == ObjType::Npc || type == ObjType::Role) && mayMeetFigure(letters, figure.box) &&
            figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure)) &&
-           !underCaption(figure.area);
+           !underCaption(figure.area) && (type == ObjType::Npc || !inACrowdOfPlayers(mOverheads, figure));
   });
 }
 
