@@ -2526,45 +2526,60 @@ TEST_F(Journey, TownKeepsWrensNameOffTheTrackersCaptionsLineUnderADialog) {
   }
 }
 
-// Wren walks across the street a few steps behind the hero, with no title and with one, where he stands in the open:
-// his label never lies across her face, as it never does across a giver's. Where no place within his reach keeps it
-// off, his title gives way first, then his whole label, while she passes.
+// Wren walks across the street a few steps behind the hero, with no title and with one, where he stands in the open
+// and where he talks to the Elder beside him: his label never lies across her face, as it never does across a giver's.
+// Where no place within his reach keeps it off, his label gives way while she passes. (At 960 the Elder's dialog leaves
+// room for the hero only where her name's place behind him lies under the HUD's captions, where his label stays.)
 TEST_F(Journey, TownKeepsTheHerosLabelOffWrensFaceAsSheWalksBehindHim) {
+  constexpr int kElder = 2001;
   addCharacter({.level = 10});
-  for (const bool titled : {false, true}) {
-    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-      SCOPED_TRACE(fmt::format("{}{}", test::sizeName(window), titled ? ", titled" : ""));
-      setWindowSize(window);
-      NPC& mira = miraWithWrenAway(*this);
-      if (titled) wearTheWayfarer(*this);
-      Role& wren = test::standingStill(*this, "Wren");
-      hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 200}));
-      for (const int npc : {2001, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
-      mira.setPosition(hero().getPosition() + Point(600, 300));
-      int gaveWay = 0;
-      for (const float behind : {20.0f, 35.0f, 50.0f, 70.0f, 90.0f}) {
-        for (const float way : {1.0f, -1.0f}) {
-          wren.setPosition(hero().getPosition() + Point(-120 * way, behind));
-          stage().run(0.05f);
-          wren.walkTo(hero().getPosition() + Point(120 * way, behind), 0, "walk");
-          for (int frame = 0; frame < 120; ++frame) {
-            stage().step();
-            const std::optional<engine::Rect> face = test::drawnHeadOf(wren);
-            ASSERT_TRUE(face) << "her head is drawn";
-            const std::vector<engine::Rect> letters = shownLettersOf(hero());
-            if (letters.empty()) ++gaveWay;
-            for (const engine::Rect& line : letters) {
-              EXPECT_FALSE(line.intersects(*face))
-                  << fmt::format("Wren {} behind, {} aside: his letters at {} across her head at {}", behind,
-                                 wren.getPositionX() - hero().getPositionX(), describe(line), describe(*face));
+  for (const bool talking : {false, true}) {
+    for (const bool titled : {false, true}) {
+      for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+        if (talking && window.width != 1136) continue;
+        SCOPED_TRACE(fmt::format("{}{}{}", test::sizeName(window), titled ? ", titled" : "",
+                                 talking ? ", the Elder's dialog open" : ""));
+        setWindowSize(window);
+        NPC& mira = miraWithWrenAway(*this);
+        if (titled) wearTheWayfarer(*this);
+        Role& wren = test::standingStill(*this, "Wren");
+        if (talking) {
+          // He stands where the tap on the Elder left him, the Elder at his side.
+          test::talkTo(*this, kElder);
+          test::npcOf(2003)->setPosition(hero().getPosition() + Point(-600, 300));
+        } else {
+          hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 200}));
+          for (const int npc : {kElder, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
+        }
+        mira.setPosition(hero().getPosition() + Point(600, 300));
+        stage().run(0.05f);
+        int gaveWay = 0;
+        for (const float behind : {20.0f, 35.0f, 50.0f, 70.0f, 90.0f}) {
+          for (const float way : {1.0f, -1.0f}) {
+            wren.setPosition(hero().getPosition() + Point(-120 * way, behind));
+            stage().run(0.05f);
+            wren.walkTo(hero().getPosition() + Point(120 * way, behind), 0, "walk");
+            for (int frame = 0; frame < 120; ++frame) {
+              stage().step();
+              const std::optional<engine::Rect> face = test::drawnHeadOf(wren);
+              ASSERT_TRUE(face) << "her head is drawn";
+              const std::vector<engine::Rect> letters = shownLettersOf(hero());
+              if (letters.empty()) ++gaveWay;
+              for (const engine::Rect& line : letters) {
+                EXPECT_FALSE(line.intersects(*face))
+                    << fmt::format("Wren {} behind, {} aside: his letters at {} across her head at {}", behind,
+                                   wren.getPositionX() - hero().getPositionX(), describe(line), describe(*face));
+              }
             }
           }
         }
+        EXPECT_GT(gaveWay, 0) << "his label gave way while she passed straight behind him";
+        wren.setPosition(hero().getPosition() + Point(0, 50));
+        stage().run(0.1f);
+        stage().savePng(fmt::format("town-wren-behind-the-hero-{}{}{}.png", window.width, titled ? "-titled" : "",
+                                    talking ? "-talking" : ""));
+        if (talking) tapHandler("onMenuItemCloseClicked");
       }
-      EXPECT_GT(gaveWay, 0) << "his label gave way while she passed straight behind him";
-      wren.setPosition(hero().getPosition() + Point(0, 50));
-      stage().run(0.1f);
-      stage().savePng(fmt::format("town-wren-behind-the-hero-{}{}.png", window.width, titled ? "-titled" : ""));
     }
   }
 }
