@@ -69,16 +69,22 @@ constexpr float kStraightInFront = 2 * kNameStep;
 /// of its own: a few columns at the end of his name.
 constexpr float kFewOfTheHerosColumns = 0.25f;
 
-/// Whether another player's face, not the hero's, stands within a face's own size of the face of `her`, a player,
-/// across or up and down the street: she stands in a crowd of players. Each face there meets others' names and
-/// faces, and the player reads his own name among theirs; alone behind him, hers is the one he looks at.
+/// How near another player's face comes to a player's, at most, where the two stand in one crowd: in faces of hers,
+/// across and up or down the street, between the edges of the two. A face's breadth apart, each face still meets the
+/// other's name where either rises, as in a crowd that walks one street.
+constexpr float kCrowdedWithinFaces = 1;
+
+/// Whether another player's face, not the hero's, stands near the face of `her`, a player, as kCrowdedWithinFaces
+/// has it: she stands in a crowd of players. Each face there meets others' names and faces, and the player reads his
+/// own name among theirs; alone behind him, hers is the face he looks at.
 bool inACrowdOfPlayers(std::vector<Overhead>& overheads, Overhead& her) {
   const Rect face = faceOf(her);
-  const Rect near(face.minX() - face.size.width, face.minY() - face.size.height, 3 * face.size.width,
-                  3 * face.size.height);
+  const float across = face.size.width * kCrowdedWithinFaces;
+  const float up = face.size.height * kCrowdedWithinFaces;
+  const Rect near(face.minX() - across, face.minY() - up, face.size.width + 2 * across, face.size.height + 2 * up);
   return std::any_of(overheads.begin(), overheads.end(), [&](Overhead& other) {
     return &other != &her && !other.liftOver && other.owner->getObjType() == ObjType::Role &&
-           near.intersects(faceOf(other));
+           mayMeetFigure(near, other.box) && near.intersects(faceOf(other));
   });
 }
 
