@@ -1765,6 +1765,8 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr int kWayfarer = 101;             // a title, worn at once as a first title is
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
+  constexpr float kStepBehind = 16;      // from here up the street a face behind him is one that his label gives way to
+  constexpr float kAcrossHisLabel = 60;  // and no further aside than his titled label reaches across it
   addCharacter({.name = "Caelara", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1801,8 +1803,10 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
             const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
             const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
             // Straight in front of one of the townsfolk, or of Wren alone in the street behind him, his label gives
-            // way to her face, which no name then covers.
+            // way to her face, which no name then covers. Beside a player, or level with her, his name shows.
             if (!his) {
+              EXPECT_TRUE(other != &wren || (front >= kStepBehind && std::abs(aside) <= kAcrossHisLabel))
+                  << where << ": his name gave way to a player not straight behind him";
               const std::optional<engine::Rect> face = test::drawnHeadOf(*other);
               for (const auto& [owner, letters] : shownNames()) {
                 EXPECT_FALSE(face && owner != other->getName() && letters.intersects(*face))
