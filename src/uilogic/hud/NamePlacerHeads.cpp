@@ -70,8 +70,8 @@ constexpr float kStraightInFront = 2 * kNameStep;
 constexpr float kFewOfTheHerosColumns = 0.25f;
 
 /// How near another player's face comes to a player's, at most, where the two stand in one crowd: in faces of hers,
-/// across and up or down the street, between the edges of the two. A face's breadth apart, each face still meets the
-/// other's name where either rises, as in a crowd that walks one street.
+/// across and up or down the street, between the edges of the two. Within a face's breadth the names over the two
+/// already meet and rise over each other.
 constexpr float kCrowdedWithinFaces = 1;
 
 /// Whether another player's face, not the hero's, stands near the face of `her`, a player, as kCrowdedWithinFaces
