@@ -1765,6 +1765,8 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr int kWayfarer = 101;             // a title, worn at once as a first title is
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
+  constexpr float kStepBehind = 16;      // from here up the street a face behind him is one that his label gives way to
+  constexpr float kAcrossHisLabel = 60;  // and no further aside than his titled label reaches across it
   addCharacter({.name = "Caelara", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1800,8 +1802,11 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
             stage().run(0.05f);
             const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
             const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-            // Straight in front of one of the townsfolk, his label gives way to her face, which no name then covers.
-            if (!his && other != &wren) {
+            // Straight in front of one of the townsfolk, or of Wren alone in the street behind him, his label gives
+            // way to her face, which no name then covers. Beside a player, or level with her, his name shows.
+            if (!his) {
+              EXPECT_TRUE(other != &wren || (front >= kStepBehind && std::abs(aside) <= kAcrossHisLabel))
+                  << where << ": his name gave way to a player not straight behind him";
               const std::optional<engine::Rect> face = test::drawnHeadOf(*other);
               for (const auto& [owner, letters] : shownNames()) {
                 EXPECT_FALSE(face && owner != other->getName() && letters.intersects(*face))
@@ -2522,6 +2527,64 @@ TEST_F(Journey, TownKeepsWrensNameOffTheTrackersCaptionsLineUnderADialog) {
       }
     }
     EXPECT_GT(judged, 0) << "her name on the caption's line";
+  }
+}
+
+// Wren walks across the street a few steps behind the hero, with no title and with one, where he stands in the open
+// and where he talks to the Elder beside him: his label never lies across her face, as it never does across a giver's.
+// Where no place within his reach keeps it off, his label gives way while she passes. (At 960 the Elder's dialog leaves
+// room for the hero only where her name's place behind him lies under the HUD's captions, where his label stays.)
+TEST_F(Journey, TownKeepsTheHerosLabelOffWrensFaceAsSheWalksBehindHim) {
+  constexpr int kElder = 2001;
+  addCharacter({.level = 10});
+  for (const bool talking : {false, true}) {
+    for (const bool titled : {false, true}) {
+      for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+        if (talking && window.width != 1136) continue;
+        SCOPED_TRACE(fmt::format("{}{}{}", test::sizeName(window), titled ? ", titled" : "",
+                                 talking ? ", the Elder's dialog open" : ""));
+        setWindowSize(window);
+        NPC& mira = miraWithWrenAway(*this);
+        if (titled) wearTheWayfarer(*this);
+        Role& wren = test::standingStill(*this, "Wren");
+        if (talking) {
+          // He stands where the tap on the Elder left him, the Elder at his side.
+          test::talkTo(*this, kElder);
+          test::npcOf(2003)->setPosition(hero().getPosition() + Point(-600, 300));
+        } else {
+          hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 200}));
+          for (const int npc : {kElder, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
+        }
+        mira.setPosition(hero().getPosition() + Point(600, 300));
+        stage().run(0.05f);
+        int gaveWay = 0;
+        for (const float behind : {20.0f, 35.0f, 50.0f, 70.0f, 90.0f}) {
+          for (const float way : {1.0f, -1.0f}) {
+            wren.setPosition(hero().getPosition() + Point(-120 * way, behind));
+            stage().run(0.05f);
+            wren.walkTo(hero().getPosition() + Point(120 * way, behind), 0, "walk");
+            for (int frame = 0; frame < 120; ++frame) {
+              stage().step();
+              const std::optional<engine::Rect> face = test::drawnHeadOf(wren);
+              ASSERT_TRUE(face) << "her head is drawn";
+              const std::vector<engine::Rect> letters = shownLettersOf(hero());
+              if (letters.empty()) ++gaveWay;
+              for (const engine::Rect& line : letters) {
+                EXPECT_FALSE(line.intersects(*face))
+                    << fmt::format("Wren {} behind, {} aside: his letters at {} across her head at {}", behind,
+                                   wren.getPositionX() - hero().getPositionX(), describe(line), describe(*face));
+              }
+            }
+          }
+        }
+        EXPECT_GT(gaveWay, 0) << "his label gave way while she passed straight behind him";
+        wren.setPosition(hero().getPosition() + Point(0, 50));
+        stage().run(0.1f);
+        stage().savePng(fmt::format("town-wren-behind-the-hero-{}{}{}.png", window.width, titled ? "-titled" : "",
+                                    talking ? "-talking" : ""));
+        if (talking) tapHandler("onMenuItemCloseClicked");
+      }
+    }
   }
 }
 

@@ -69,16 +69,37 @@ constexpr float kStraightInFront = 2 * kNameStep;
 /// of its own: a few columns at the end of his name.
 constexpr float kFewOfTheHerosColumns = 0.25f;
 
+/// How near another player's face comes to a player's, at most, where the two stand in one crowd: in faces of hers,
+/// across and up or down the street, between the edges of the two. Within a face's breadth the names over the two
+/// already meet and rise over each other.
+constexpr float kCrowdedWithinFaces = 1;
+
+/// Whether another player's face, not the hero's, stands near the face of `her`, a player, as kCrowdedWithinFaces
+/// has it: she stands in a crowd of players. Each face there meets others' names and faces, and the player reads his
+/// own name among theirs; alone behind him, hers is the face he looks at.
+bool inACrowdOfPlayers(std::vector<Overhead>& overheads, Overhead& her) {
+  const Rect face = faceOf(her);
+  const float across = face.size.width * kCrowdedWithinFaces;
+  const float up = face.size.height * kCrowdedWithinFaces;
+  const Rect near(face.minX() - across, face.minY() - up, face.size.width + 2 * across, face.size.height + 2 * up);
+  return std::any_of(overheads.begin(), overheads.end(), [&](Overhead& other) {
+    return &other != &her && !other.liftOver && other.owner->getObjType() == ObjType::Role &&
+           mayMeetFigure(near, other.box) && near.intersects(faceOf(other));
+  });
+}
+
 }  // namespace
 
 bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
   if (mHero == mOverheads.end()) return false;
   const float hisFeet = mHero->box.minY();
-  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays.
+  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays. A player
+  // straight behind him is looked at as a giver is, while she stands alone; in a crowd his label keeps its place.
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
-    return !figure.liftOver && figure.owner->getObjType() == ObjType::Npc && mayMeetFigure(letters, figure.box) &&
+    const ObjType type = figure.owner->getObjType();
+    return !figure.liftOver && (type == ObjType::Npc || type == ObjType::Role) && mayMeetFigure(letters, figure.box) &&
            figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure)) &&
-           !underCaption(figure.area);
+           !underCaption(figure.area) && (type == ObjType::Npc || !inACrowdOfPlayers(mOverheads, figure));
   });
 }
 

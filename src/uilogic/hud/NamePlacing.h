@@ -350,8 +350,9 @@ class NamesPlacer {
   /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
   bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
   /// Whether the letters of the hero's label in `letters` lie across the face, as the bones draw it, of one of the
-  /// townsfolk who give and take back the quests, where he stands a step or more in front of her: the face that his
-  /// player looks at as he comes to her. His letters, not his label's box, which is wider by its badge and title.
+  /// townsfolk who give and take back the quests, or of another player who stands alone, no other player's face near
+  /// hers, where he stands a step or more in front of her: the face that his player looks at as he comes to her, or as
+  /// she passes behind him. His letters, not his label's box, which is wider by its badge and title.
   bool acrossAFaceOfTheTown(const Rect& letters);
   /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
   /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
