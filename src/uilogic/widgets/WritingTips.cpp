@@ -173,6 +173,22 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
 /// above it paints over whole. The scene's own people and names are the town lines' concern.
 using Shown = WritingTips::Shown;
 
+/// The parts of `box` that lie outside `cover`: none where it covers the whole, `box` itself where they do not meet,
+/// else up to four strips, along its left and right and then below and above it.
+std::vector<Rect> partsOutside(const Rect& box, const Rect& cover) {
+  const Rect both = box.intersection(cover);
+  if (both.size.width <= 0 || both.size.height <= 0) return {box};
+  std::vector<Rect> parts;
+  const auto add = [&](float minX, float minY, float maxX, float maxY) {
+    if (maxX > minX && maxY > minY) parts.emplace_back(minX, minY, maxX - minX, maxY - minY);
+  };
+  add(box.minX(), box.minY(), both.minX(), box.maxY());
+  add(both.maxX(), box.minY(), box.maxX(), box.maxY());
+  add(both.minX(), box.minY(), both.maxX(), both.minY());
+  add(both.minX(), both.maxY(), both.maxX(), box.maxY());
+  return parts;
+}
+
 std::vector<Shown> shownBeneath(const Node& tips) {
   std::vector<Shown> boxes;
   const Node* scene = tips.getParent();
@@ -198,7 +214,12 @@ std::vector<Shown> shownBeneath(const Node& tips) {
       // lets what is under it show through.
       if (opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
           box.size.height <= window.size.height * kWidestPanel) {
-        std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+        // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
+        std::vector<Shown> seen;
+        for (const Shown& under : boxes) {
+          for (const Rect& part : partsOutside(under.box, box)) seen.push_back({part, under.node, under.kept, under.border});
+        }
+        boxes = std::move(seen);
       }
       const float band = std::min({kBorderBand, whole.size.width / 2, whole.size.height / 2});
       for (const Rect& edge : {Rect(whole.origin, Size(band, whole.size.height)),
@@ -594,9 +615,11 @@ void WritingTips::guardTheRises() {
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
     // tip stops below it, and goes at its time.
-    const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
-    const bool screenAhead = std::ranges::any_of(
-        *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); });
+    // It keeps its clearance from what lies ahead, as its way does.
+    const Rect ahead = clearanceOf(plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds)));
+    const bool screenAhead = std::ranges::any_of(*taken, [&](const Shown& shown) {
+      return overlaps(ahead, shown.box) && !overlaps(clearanceOf(now), shown.box);
+    });
     // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
     // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
     const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
