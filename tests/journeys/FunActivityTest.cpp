@@ -66,7 +66,7 @@ namespace {
 
 constexpr int kCopperEgg = 2;  // the eggs' rows on the screen
 constexpr int kPinkEgg = 3;
-constexpr int kEggResults = 3000;   // what a draw gave
+constexpr int kEggResults = 3000;       // what a draw gave
 constexpr float kLargestPicture = 160;  // an award's icon or a button's; a larger picture is a panel's
 
 const Journey::Hero kPlayer{.name = "Robin", .level = 20};
@@ -1142,4 +1142,3 @@ TEST_F(Journey, FunActivityPinkEggsDrawBubbleStandsApartFromTheWordsBesideIt) {
     closeScreens(*this);
   }
 }
-

@@ -469,9 +469,9 @@ INSTANTIATE_TEST_SUITE_P(Journey, PetEliteFoughtToday, Values(engine::Size{1136,
                          test::namedBySize);
 
 // Each of the player's pets is named over its head while the two stand at their places through the count before a
-// trial's fight, whichever goes in front, in either window: the owl, a step in front of the fox, reads its name a little
-// aside over its own head and wing, rather than wait for the figure behind it. Every pet's name has the colour of its
-// quality, the fox's (common) as the owl's (green), as they have in town.
+// trial's fight, whichever goes in front, in either window: the owl, a step in front of the fox, reads its name a
+// little aside over its own head and wing, rather than wait for the figure behind it. Every pet's name has the colour
+// of its quality, the fox's (common) as the owl's (green), as they have in town.
 struct LineUp {
   const char* name;
   std::vector<int> pets;

@@ -217,7 +217,8 @@ std::vector<Shown> shownBeneath(const Node& tips) {
         // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
         std::vector<Shown> seen;
         for (const Shown& under : boxes) {
-          for (const Rect& part : partsOutside(under.box, box)) seen.push_back({part, under.node, under.kept, under.border});
+          for (const Rect& part : partsOutside(under.box, box))
+            seen.push_back({part, under.node, under.kept, under.border});
         }
         boxes = std::move(seen);
       }
