@@ -189,7 +189,9 @@ std::vector<Rect> partsOutside(const Rect& box, const Rect& cover) {
   return parts;
 }
 
-std::vector<Shown> shownBeneath(const Node& tips) {
+/// With `asShownNow`, what an opaque panel covers in part counts only where it shows; else the whole of it counts, as a
+/// panel may be on its way out, as a chooser that closes as its choice is told.
+std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow = false) {
   std::vector<Shown> boxes;
   const Node* scene = tips.getParent();
   if (!scene) return boxes;
@@ -214,13 +216,17 @@ std::vector<Shown> shownBeneath(const Node& tips) {
       // lets what is under it show through.
       if (opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
           box.size.height <= window.size.height * kWidestPanel) {
-        // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
-        std::vector<Shown> seen;
-        for (const Shown& under : boxes) {
-          for (const Rect& part : partsOutside(under.box, box))
-            seen.push_back({part, under.node, under.kept, under.border});
+        if (asShownNow) {
+          // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
+          std::vector<Shown> seen;
+          for (const Shown& under : boxes) {
+            for (const Rect& part : partsOutside(under.box, box))
+              seen.push_back({part, under.node, under.kept, under.border});
+          }
+          boxes = std::move(seen);
+        } else {
+          std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
         }
-        boxes = std::move(seen);
       }
       const float band = std::min({kBorderBand, whole.size.width / 2, whole.size.height / 2});
       for (const Rect& edge : {Rect(whole.origin, Size(band, whole.size.height)),
@@ -576,7 +582,7 @@ void WritingTips::guardTheRises() {
   std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
   for (Rising& rising : mRises) {
     Node& tip = *rising.tip;
-    if (!taken) taken = shownBeneath(*this);
+    if (!taken) taken = shownBeneath(*this, true);
     const Point at = tip.getPosition();
     const Rect now = plateAt(tip, at);
     const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
@@ -590,7 +596,8 @@ void WritingTips::guardTheRises() {
     if (risen < 1 &&
         std::ranges::any_of(*taken, [&](const Shown& shown) { return overlaps(now, shown.box) && isNew(shown); })) {
       rising.known = *taken;
-      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip));
+      // The screen has changed under it: it goes by what the screen shows now.
+      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip), true);
           way && (way->clear || (mPageChanges && !way->wordsOrButtons))) {
         tip.stopAllActions();
         tip.setPosition(way->from);
@@ -618,9 +625,8 @@ void WritingTips::guardTheRises() {
     // tip stops below it, and goes at its time.
     // It keeps its clearance from what lies ahead, as its way does.
     const Rect ahead = clearanceOf(plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds)));
-    const bool screenAhead = std::ranges::any_of(*taken, [&](const Shown& shown) {
-      return overlaps(ahead, shown.box) && !overlaps(clearanceOf(now), shown.box);
-    });
+    const bool screenAhead = std::ranges::any_of(
+        *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); });
     // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
     // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
     const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
@@ -634,8 +640,8 @@ void WritingTips::guardTheRises() {
 }
 
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
-                                                      const std::vector<Rect>& rising) const {
-  std::vector<Shown> taken = shownBeneath(*this);
+                                                      const std::vector<Rect>& rising, bool asShownNow) const {
+  std::vector<Shown> taken = shownBeneath(*this, asShownNow);
   // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
   const Rect onAsked = plateAt(tip, from);
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
