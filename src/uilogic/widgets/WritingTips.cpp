@@ -582,7 +582,7 @@ void WritingTips::guardTheRises() {
   std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
   for (Rising& rising : mRises) {
     Node& tip = *rising.tip;
-    if (!taken) taken = shownBeneath(*this, true);
+    if (!taken) taken = shownBeneath(*this);
     const Point at = tip.getPosition();
     const Rect now = plateAt(tip, at);
     const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
@@ -623,10 +623,11 @@ void WritingTips::guardTheRises() {
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
     // tip stops below it, and goes at its time.
-    // It keeps its clearance from what lies ahead, as its way does.
-    const Rect ahead = clearanceOf(plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds)));
-    const bool screenAhead = std::ranges::any_of(
-        *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); });
+    // It keeps its clearance from a panel's border ahead, as its way does, so as not to seem set into the frame.
+    const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
+    const bool screenAhead = std::ranges::any_of(*taken, [&](const Shown& shown) {
+      return overlaps(shown.border ? clearanceOf(ahead) : ahead, shown.box) && !overlaps(now, shown.box);
+    });
     // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
     // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
     const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
