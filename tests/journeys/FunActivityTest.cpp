@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -65,6 +66,8 @@ namespace {
 
 constexpr int kCopperEgg = 2;  // the eggs' rows on the screen
 constexpr int kPinkEgg = 3;
+constexpr int kEggResults = 3000;       // what a draw gave
+constexpr float kLargestPicture = 160;  // an award's icon or a button's; a larger picture is a panel's
 
 const Journey::Hero kPlayer{.name = "Robin", .level = 20};
 /// A level below the one that raises the pink egg's lesson.
@@ -540,8 +543,21 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   stage().savePng("fun-well.png");
 }
 
+/// The tip's letters with their plate, in the window, or nothing while it is not on show.
+std::optional<engine::Rect> plateOfTheTip(engine::Node& root, const std::string& words) {
+  for (engine::Node* node : test::allNodes(root)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || !test::isOnScreen(*label) || label->getString().find(words) == std::string::npos) continue;
+    engine::Rect plate = label->getWorldBoundingBox();
+    for (engine::Node* part : label->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    return plate;
+  }
+  return std::nullopt;
+}
+
 // An egg counts toward the day's activities, and the tip that says so rises while the egg's award shows: all the way
-// up it keeps off the award's icon, its words and the buttons around them, in the wide window and the narrow one.
+// up it keeps off the award's icon, its words and the buttons around them, in the wide window and the narrow one,
+// also where the award's panel presents them after the tip has set out.
 void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, const std::string& picture) {
   journey.setWindowSize(window);
   journey.addCharacter(kPlayer, wellOff);
@@ -556,6 +572,21 @@ void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, cons
   for (int frames = 0; journey.shows("\"Capsules\" raised your activity points to "); frames += 10) {
     SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
     EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
+    if (const std::optional<engine::Rect> plate = plateOfTheTip(journey.scene(), "raised your activity points")) {
+      for (engine::Node* node : test::allNodes(*test::findByTags(*eggs, {kEggResults}))) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        const bool picture = dynamic_cast<engine::Sprite*>(node) && box.size.width <= kLargestPicture &&
+                             box.size.height <= kLargestPicture;
+        const bool shown = picture || dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::MenuItem*>(node);
+        if (!shown || !test::isOnScreen(*node) || node->getOpacity() == 0) continue;
+        if (box.intersects(*plate) && !test::visibleTexts(*node).empty())
+          ADD_FAILURE() << "the tip at " << PrintToString(*plate) << " over \"" << test::visibleTexts(*node).front()
+                        << "\" at " << PrintToString(box);
+        else if (box.intersects(*plate))
+          ADD_FAILURE() << "the tip at " << PrintToString(*plate) << " over the award's picture at "
+                        << PrintToString(box);
+      }
+    }
     if (frames == 20) journey.stage().savePng(picture);
     journey.stage().step(10);
   }

@@ -1,11 +1,14 @@
 // The pet adventure, from the quest path and the trials: the copies of both tabs, the entry panel, the pet chooser
 // with its robots for rent, a run won beside the chosen pet and its "again", refusals that lose nothing, and odd data.
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/copy/BattleFaileUI.h"
@@ -127,7 +130,7 @@ TEST_F(Journey, PetActivityAdventureFromTheQuestPathIsWonAndGoneAgain) {
   openFromTheQuestPath(*this);
   EXPECT_THAT(server().received<req_petadventure_temporaryactcopy_time>(), SizeIs(1));
   EXPECT_GT(adventure().mServerTime, 0);
-  EXPECT_THAT(texts(), IsSupersetOf({"Pet Adventure", "Fox Run", "Power", "From level 20", "3"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Adventure", "Fox Run", "Force", "From level 20", "3"}));
   stage().savePng("petadventure/copies.png");
 
   // The entry panel: its bonuses for a recommended pet, its drops, and the strongest recommended pet preselected.
@@ -538,4 +541,57 @@ TEST_P(PetAdventureCards, NameEachCopyInsideItsCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetAdventureCards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
+// The entry panel's arrows stand inside the drops' box, clear of its rim, and the grid's dots count the pages that hold
+// cards: the sample's copies fill one page, which needs none, and a swipe leaves it where it is.
+class PetAdventureAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(PetAdventureAtSize, KeepsTheDropsArrowsInTheirBoxAndCountsThePagesThereAre) {
+  constexpr int kMoreBelow = 5201;
+  constexpr int kMoreAbove = 5202;
+  constexpr int kAwardArea = 5111;
+  constexpr int kDots = 1600;
+  constexpr int kFirstDot = 1601;
+  constexpr int kMarker = 1606;
+  constexpr float kRim = 4;  // the inset's gilt
+  setWindowSize(GetParam());
+  enterTownWith(*this, 30);
+  openFromTheQuestPath(*this);
+  for (int dot = 0; dot < PetAdventureUI::kPages; ++dot)
+    EXPECT_FALSE(test::isOnScreen(*test::findByTags(*screen(), {kDots, kFirstDot + dot}))) << "dot " << dot + 1;
+  EXPECT_FALSE(test::isOnScreen(*test::findByTags(*screen(), {kDots, kMarker})));
+  engine::ScrollView& grid = *screen()->commonScrollView();
+  const engine::Point rest = grid.getContentOffset();
+  const engine::Rect view = grid.getWorldBoundingBox();
+  stage().drag(view.center() + engine::Point(300, 0), view.center() - engine::Point(300, 0));
+  stage().run(1);
+  EXPECT_EQ(grid.getContentOffset(), rest) << "a swipe past the one page of cards";
+
+  openPanel(*this, kFoxRun);
+  stage().run(0.5f);
+  engine::Node& panel = *test::findByTags(*screen(), {kEntryPanel});
+  // The drops' box is the smallest plate of the panel that holds the list's middle.
+  const engine::Point list = test::findByTags(*screen(), {kEntryPanel, kAwardArea})->getWorldBoundingBox().center();
+  std::optional<engine::Rect> box;
+  for (engine::Node* part : panel.getChildren()) {
+    const auto* plate = dynamic_cast<engine::NineSlice*>(part);
+    if (!plate) continue;
+    const engine::Rect drawn = plate->getWorldBoundingBox();
+    if (drawn.contains(list) && (!box || drawn.size.width < box->size.width)) box = drawn;
+  }
+  ASSERT_TRUE(box.has_value());
+  const engine::Rect inside(box->origin + engine::Point(kRim, kRim),
+                            {box->size.width - 2 * kRim, box->size.height - 2 * kRim});
+  for (const int arrow : {kMoreBelow, kMoreAbove}) {
+    const engine::Rect drawn = test::findByTags(*screen(), {kEntryPanel, arrow})->getWorldBoundingBox();
+    EXPECT_TRUE(inside.contains(drawn.origin) && inside.contains({drawn.maxX(), drawn.maxY()}))
+        << "arrow " << arrow << " at " << drawn.minX() << "-" << drawn.maxX() << " x " << drawn.minY() << "-"
+        << drawn.maxY() << ", the box's inside " << inside.minX() << "-" << inside.maxX() << " x " << inside.minY()
+        << "-" << inside.maxY();
+  }
+  stage().savePng(fmt::format("petadventure/panel-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetAdventureAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "practice_server/features/Days.h"
 #include "practice_server/features/TestTools.h"
@@ -492,13 +494,22 @@ INSTANTIATE_TEST_SUITE_P(Journey, PetEliteFoughtToday, Values(engine::Size{1136,
                          test::namedBySize);
 
 // Each of the player's pets is named over its head while the two stand at their places through the count before a
-// trial's fight, in either window: the owl, a step in front of the fox, reads its name a little aside over its own
-// head and wing, rather than wait for the figure behind it.
-class PetEliteNames : public Journey, public WithParamInterface<engine::Size> {};
+// trial's fight, whichever goes in front, in either window: the owl, a step in front of the fox, reads its name a
+// little aside over its own head and wing, rather than wait for the figure behind it. Every pet's name has the colour
+// of its quality, the fox's (common) as the owl's (green), as they have in town.
+struct LineUp {
+  const char* name;
+  std::vector<int> pets;
+};
+
+void PrintTo(const LineUp& lineUp, std::ostream* out) { *out << lineUp.name; }
+
+class PetEliteNames : public Journey, public WithParamInterface<std::tuple<LineUp, engine::Size>> {};
 
 TEST_P(PetEliteNames, NameEachPetThroughTheCount) {
-  setWindowSize(GetParam());
-  enterTownWith(*this, {kOwl, kFox});
+  const auto& [lineUp, window] = GetParam();
+  setWindowSize(window);
+  enterTownWith(*this, lineUp.pets);
   openChooser(*this);
   openPanel(*this, kThornfield);
   press(*this, "onMenuPetEliteEntryClicked");
@@ -510,14 +521,20 @@ TEST_P(PetEliteNames, NameEachPetThroughTheCount) {
     stage().run(0.25f);
     for (const int id : {kOwl, kFox}) {
       const PetMonster* pet = Game::mMainRole->getPetByID(id);
-      if (pet && pet->mNameLabel && test::isOnScreen(*pet->mNameLabel)) ++named[id];
+      if (!pet || !pet->mNameLabel || !test::isOnScreen(*pet->mNameLabel)) continue;
+      ++named[id];
+      EXPECT_EQ(pet->mNameLabel->getColor(), UIMgr::getColorfromInI(pet->mQuality)) << pet->getName();
     }
-    if (looks == 4) stage().savePng(fmt::format("petelite/names-{}.png", GetParam().width));
+    if (looks == 4) stage().savePng(fmt::format("petelite/names-{}-{}.png", lineUp.name, window.width));
   }
   ASSERT_GT(looks, 4) << "the count";
   EXPECT_EQ(named[kFox], looks) << "the fox's name";
   EXPECT_EQ(named[kOwl], looks) << "the owl's name";
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, PetEliteNames, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         test::namedBySize);
+INSTANTIATE_TEST_SUITE_P(Journey, PetEliteNames,
+                         Combine(Values(LineUp{"OwlInFront", {kOwl, kFox}}, LineUp{"FoxInFront", {kFox, kOwl}}),
+                                 Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<LineUp, engine::Size>>& param) {
+                           return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
+                         });

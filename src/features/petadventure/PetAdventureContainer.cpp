@@ -1,5 +1,7 @@
 #include "features/petadventure/PetAdventureContainer.h"
 
+#include <algorithm>
+
 #include "common/DateTime.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAdventureCfg.h"
@@ -105,6 +107,11 @@ bool PetAdventureGrid::admits(int sceneId) {
   return scene && scene->getMinLevel() <= level && level <= scene->getMaxLevel();
 }
 
+int PetAdventureGrid::pageCount() const {
+  constexpr int kCellsPerPage = kColumns * kRows;
+  return std::clamp((mCopyCount + kCellsPerPage - 1) / kCellsPerPage, 1, PetAdventureUI::kPages);
+}
+
 void PetAdventureGrid::onEnter() {
   Layer::onEnter();
   if (mBuilt) return;
@@ -203,7 +210,7 @@ void PetAdventureGrid::addPressShade() {
 void PetAdventureGrid::snap() {
   int page = 0;
   auto* view = dynamic_cast<ScrollView*>(getParent());
-  PageSnap::adjustScrollView(view, PetAdventureUI::kPages, &page);
+  PageSnap::adjustScrollView(view, pageCount(), &page);
   if (PetAdventureUI* owner = screen()) owner->setSpirtePostion(page);
 }
 

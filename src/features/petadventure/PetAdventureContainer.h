@@ -19,6 +19,8 @@ class PetAdventureGrid : public engine::Layer {
 
   void onEnter() override;
   int copyCount() const { return mCopyCount; }
+  /// The pages that hold its cells, one at least and the scroll view's five at most; known once it has entered.
+  int pageCount() const;
 
  protected:
   explicit PetAdventureGrid(bool activities) : mActivities(activities) {}

@@ -21,6 +21,7 @@
 #include "hooks/CopyEvents.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -164,18 +165,31 @@ void PetAdventureUI::onMenuItemPetAdventureActClicked() {
   if (!mActScrollView) initActScrollView();
 }
 
-ScrollView* PetAdventureUI::makeGridView(Node* container) {
+ScrollView* PetAdventureUI::makeGridView(PetAdventureGrid* grid) {
   const Size content{kPageWidth * kPages, kPageHeight};
-  container->setContentSize(content);
-  auto* view = make<ScrollView>(Size(kPageWidth, kPageHeight), container);
+  grid->setContentSize(content);
+  auto* view = make<ScrollView>(Size(kPageWidth, kPageHeight), grid);
   view->setDirection(ScrollDirection::Horizontal);
   view->setContainerSize(content);
   view->setPosition(World::getWidth() / 2 - kPageWidth / 2, 0.884f * World::getHeight() - 531);
   view->setRestOffset(view->getContentOffset());
   view->setTouchEnabled(true);
-  addChild(view);
-  setSpirtePostion(0);
+  addChild(view);  // the grid collects its copies as it enters
+  // The grid reaches as far as its cards do, and the dots count those pages: none for a page alone.
+  const int pages = grid->pageCount();
+  view->setContainerSize({kPageWidth * static_cast<float>(pages), kPageHeight});
+  showDots(pages);
   return view;
+}
+
+void PetAdventureUI::showDots(int pages) {
+  constexpr float kDotStep = 28;
+  for (int dot = 0; dot < kPages; ++dot) {
+    const float x = (static_cast<float>(dot) - static_cast<float>(pages - 1) / 2) * kDotStep;
+    placeOrPark(node(kDots, kFirstDot + dot), pages > 1 && dot < pages, {x, 0});
+  }
+  node(kDots, kMarker).setVisible(pages > 1);
+  setSpirtePostion(0);
 }
 
 void PetAdventureUI::initCommonScrollView() {
@@ -195,7 +209,8 @@ void PetAdventureUI::snapGrids() {
   for (ScrollView* view : {mCommonScrollView, mActScrollView}) {
     if (!view) continue;
     int page = 0;
-    PageSnap::adjustScrollView(view, kPages, &page);
+    const auto* grid = dynamic_cast<const PetAdventureGrid*>(view->getContainer());
+    PageSnap::adjustScrollView(view, grid ? grid->pageCount() : kPages, &page);
     setSpirtePostion(page);
   }
 }

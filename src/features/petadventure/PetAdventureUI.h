@@ -12,6 +12,7 @@
 namespace engine {
 class ScrollView;
 }
+class PetAdventureGrid;
 class PetAdventureTableView;
 class ForceGuidanceTips;
 
@@ -123,7 +124,9 @@ class PetAdventureUI : public UILayer {
   void onMenuPetAdventureEntryClicked();
 
   void showItemButtonData();
-  engine::ScrollView* makeGridView(engine::Node* container);
+  engine::ScrollView* makeGridView(PetAdventureGrid* grid);
+  /// Shows a dot for each of the grid's `pages` under it, centred, and none for a single page.
+  void showDots(int pages);
   void setGridsTouchEnabled(bool enabled);
   int purchasesAllowed() const;
   void goToOpenAwardGuidance();

@@ -173,7 +173,25 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
 /// above it paints over whole. The scene's own people and names are the town lines' concern.
 using Shown = WritingTips::Shown;
 
-std::vector<Shown> shownBeneath(const Node& tips) {
+/// The parts of `box` that lie outside `cover`: none where it covers the whole, `box` itself where they do not meet,
+/// else up to four strips, along its left and right and then below and above it.
+std::vector<Rect> partsOutside(const Rect& box, const Rect& cover) {
+  const Rect both = box.intersection(cover);
+  if (both.size.width <= 0 || both.size.height <= 0) return {box};
+  std::vector<Rect> parts;
+  const auto add = [&](float minX, float minY, float maxX, float maxY) {
+    if (maxX > minX && maxY > minY) parts.emplace_back(minX, minY, maxX - minX, maxY - minY);
+  };
+  add(box.minX(), box.minY(), both.minX(), box.maxY());
+  add(both.maxX(), box.minY(), box.maxX(), box.maxY());
+  add(both.minX(), box.minY(), both.maxX(), both.minY());
+  add(both.minX(), both.maxY(), both.maxX(), box.maxY());
+  return parts;
+}
+
+/// With `asShownNow`, what an opaque panel covers in part counts only where it shows; else the whole of it counts, as a
+/// panel may be on its way out, as a chooser that closes as its choice is told.
+std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow = false) {
   std::vector<Shown> boxes;
   const Node* scene = tips.getParent();
   if (!scene) return boxes;
@@ -198,7 +216,17 @@ std::vector<Shown> shownBeneath(const Node& tips) {
       // lets what is under it show through.
       if (opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
           box.size.height <= window.size.height * kWidestPanel) {
-        std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+        if (asShownNow) {
+          // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
+          std::vector<Shown> seen;
+          for (const Shown& under : boxes) {
+            for (const Rect& part : partsOutside(under.box, box))
+              seen.push_back({part, under.node, under.kept, under.border});
+          }
+          boxes = std::move(seen);
+        } else {
+          std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+        }
       }
       const float band = std::min({kBorderBand, whole.size.width / 2, whole.size.height / 2});
       for (const Rect& edge : {Rect(whole.origin, Size(band, whole.size.height)),
@@ -568,7 +596,8 @@ void WritingTips::guardTheRises() {
     if (risen < 1 &&
         std::ranges::any_of(*taken, [&](const Shown& shown) { return overlaps(now, shown.box) && isNew(shown); })) {
       rising.known = *taken;
-      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip));
+      // The screen has changed under it: it goes by what the screen shows now.
+      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip), true);
           way && (way->clear || (mPageChanges && !way->wordsOrButtons))) {
         tip.stopAllActions();
         tip.setPosition(way->from);
@@ -594,9 +623,11 @@ void WritingTips::guardTheRises() {
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
     // tip stops below it, and goes at its time.
+    // It keeps its clearance from a panel's border ahead, as its way does, so as not to seem set into the frame.
     const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
-    const bool screenAhead = std::ranges::any_of(
-        *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); });
+    const bool screenAhead = std::ranges::any_of(*taken, [&](const Shown& shown) {
+      return overlaps(shown.border ? clearanceOf(ahead) : ahead, shown.box) && !overlaps(now, shown.box);
+    });
     // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
     // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
     const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
@@ -610,8 +641,8 @@ void WritingTips::guardTheRises() {
 }
 
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
-                                                      const std::vector<Rect>& rising) const {
-  std::vector<Shown> taken = shownBeneath(*this);
+                                                      const std::vector<Rect>& rising, bool asShownNow) const {
+  std::vector<Shown> taken = shownBeneath(*this, asShownNow);
   // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
   const Rect onAsked = plateAt(tip, from);
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))

@@ -112,8 +112,10 @@ class WritingTips : public engine::Layer {
   /// whose plate is clear where it sets out, to rise as far as it is clear; failing that, the way that covers least of
   /// the icons and none of the words, buttons and panels' borders; and last the way that covers least, of those that
   /// spare the words and buttons if any does. Nothing where the asked way is clear, or where none covers less.
-  std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
-                              const std::vector<engine::Rect>& rising) const;
+  /// With `asShownNow` it keeps clear of what the screens show at this moment; else also of what an opaque panel over
+  /// them hides in part, which may show again before the tip has risen.
+  std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising,
+                              bool asShownNow = false) const;
   /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover
   /// least for want of room.
   std::optional<Way> placeTip(engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising);
