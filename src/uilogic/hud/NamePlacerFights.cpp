@@ -130,7 +130,7 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
     if (!across) break;
     asides.push_back(*across);
   }
-  const float toTheHead = topOfTheHead(overhead).x - middle - from;
+  const float toTheHead = headsTop(overhead).x - middle - from;
   std::stable_sort(asides.begin(), asides.end(),
                    [&](float one, float other) { return std::abs(one - toTheHead) < std::abs(other - toTheHead); });
   // First at the height to which it rises clear of the names before it, off its own place; then, where none of those
@@ -166,14 +166,24 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
 }
 
 void NamesPlacer::nearerItsHeadInAFight(std::size_t index, Placing& name) {
-  const float head = topOfTheHead(name.overhead).x;
+  const float head = headsTop(name.overhead).x;
   const auto offTheHead = [&](engine::Point by) { return std::abs(name.overhead.area.center().x + by.x - head); };
   const engine::Point was = name.moved;
-  if (offTheHead(was) <= kMostAside) return;
+  // A name stepped aside stands at the clear place nearest his head already.
+  if (offTheHead(was) <= kMostAside || was.x != intoTheWindow(name.overhead.area, mWindow)) return;
   const float rise = name.rise;
   if (standAsideInAFight(index, name) && offTheHead(name.moved) < offTheHead(was)) return;
   name.moved = was;
   name.rise = rise;
+}
+
+engine::Point NamesPlacer::headsTop(Overhead& overhead) const {
+  // Asked again and again of the same few heads by each name near them, and by each placing that a frame tries.
+  std::vector<std::optional<engine::Point>>& tops = scratch().fightsHeadTops;
+  const auto at = static_cast<std::size_t>(&overhead - mOverheads.data());
+  if (at >= tops.size()) return topOfTheHead(overhead);
+  if (!tops[at]) tops[at] = topOfTheHead(overhead);
+  return *tops[at];
 }
 
 int NamesPlacer::placesPassed(std::size_t index) const {
@@ -206,10 +216,10 @@ bool NamesPlacer::nearestItsOwnHead(Overhead& owner, const Rect& area) {
   const auto distance = [&](const Rect& head) { return (foot - engine::Point(head.center().x, head.maxY())).length(); };
   const float own = distance(faceOf(owner));
   // And the same from the top of each head as a player reads it, where long hair beside the face widens the held head.
-  const float ownTop = (foot - topOfTheHead(owner)).length();
+  const float ownTop = (foot - headsTop(owner)).length();
   return std::none_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& other) {
     return other.owner != owner.owner && mayMeetFigure(area, other.box) &&
-           (distance(faceOf(other)) <= own || (foot - topOfTheHead(other)).length() <= ownTop);
+           (distance(faceOf(other)) <= own || (foot - headsTop(other)).length() <= ownTop);
   });
 }
 
@@ -262,6 +272,7 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
   std::vector<Rect>& areas = lists.fightsAreas;
   areas.clear();
   for (const Overhead& one : overheads) areas.push_back(one.area);
+  lists.fightsHeadTops.assign(overheads.size(), std::nullopt);
   NamesPlacer(overheads, captions, lifts, NameRoom::Rise).placeAll();
   // The names left out, and of the names shown in front of one of them those near enough its place to have taken its
   // room: a name risen or stepped aside a line and a few steps at most.

@@ -140,6 +140,7 @@ struct Scratch {
   std::vector<std::size_t> fightsLeftOut;
   std::vector<std::size_t> fightsTried;
   std::vector<Elsewhere> fightsElsewhere;
+  std::vector<std::optional<engine::Point>> fightsHeadTops;  // of each figure, once asked (NamesPlacer::headsTop)
   std::vector<float> fightsAsides;  // the places a step or a few aside that a name of a fight tries, in their order
 };
 
@@ -420,6 +421,10 @@ class NamesPlacer {
   /// How far the name in `area` rises to stand clear over the figures in front that it lies across, as a name behind a
   /// lancer over his helmet's horns; nothing where it lies across none.
   std::optional<float> riseOverTheFigureInFront(const Placing& name, const Rect& area) const;
+  /// The middle of the top of the head of `overhead` as a player reads it, its face and what stands over it, without
+  /// the hair that hangs beside it; the held head's (faceOf) where its bones draw neither. Asked once a frame in a
+  /// fight.
+  engine::Point headsTop(Overhead& overhead) const;
   /// How many places the `index`th name passes where the placing looks ahead (Elsewhere), 0 where it does not.
   int placesPassed(std::size_t index) const;
   /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
