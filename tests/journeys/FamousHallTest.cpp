@@ -532,7 +532,10 @@ TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
 // an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss, nor any
 // nearer another's head than its own, as one stepped aside towards a sword or spear swung beside its owner's head
 // was, nor over the face of one in front who hides its owner's; where a crowd's names waited over their own heads for
-// each other, a twelfth showed.
+// each other, a twelfth showed. Few of the names shown stand far aside of their owner's head, across from the middle of
+// its top: where the places aside were tried in turn from a name's own place rather than nearest the head, and a name
+// at its own place over a figure widened by a spear looked for none nearer, 193 of 342 stood more than 45 px aside and
+// 228 more than 32 px.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -544,6 +547,8 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   std::vector<std::string> nearerBefore;
   std::vector<std::string> overAFace;
   std::vector<std::string> overBefore;
+  int farAside = 0;
+  int aside = 0;
   for (int frame = 0; frame < 1200 && Game::getState() == GameState::Playing && !hero().isDead(); frame += 2) {
     if (faults.size() < 5) {
       for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
@@ -568,12 +573,18 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
           !view.contains({figure.maxX(), figure.maxY()}))
         continue;
       ++looks;
-      shown += one->mNameLabel->isVisibleInTree() ? 1 : 0;
+      if (!one->mNameLabel->isVisibleInTree()) continue;
+      ++shown;
+      const float off = std::abs(one->mNameLabel->getWorldBoundingBox().center().x - headTopOf(*one).x);
+      farAside += off > 45 ? 1 : 0;
+      aside += off > 32 ? 1 : 0;
     }
     stage().step(2);
   }
   ASSERT_GT(looks, 1000);
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 8) << shown << " of " << looks;
+  EXPECT_LE(farAside, 183) << "names more than 45 px aside of their heads, of " << shown;
+  EXPECT_LE(aside, 205) << "names more than 32 px aside of their heads, of " << shown;
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_THAT(nearer, testing::IsEmpty());
   EXPECT_THAT(overAFace, testing::IsEmpty());

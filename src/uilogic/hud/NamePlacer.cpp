@@ -238,12 +238,20 @@ void NamesPlacer::place(std::size_t index) {
   // (underFigure), not only across its middle.
   bool waits = waitsInAFight(index, own, moved);
   if (waits) shown = false;
+  // Where a fight's placing looks ahead, a name may leave its own place to those behind it and stand aside.
+  if (shown && placesPassed(index) > 0) {
+    shown = false;
+    waits = true;
+  }
   // In a crowd, a fighter's name that would wait or be left out over its own head stands a step aside where its
   // owner's head is still the nearest under it.
   if (!shown && mRoom == NameRoom::Rise && !overhead.liftOver && standAsideInAFight(index, name)) {
     shown = true;
     waits = false;
   }
+  // A fighter's name shown well off his head, over a staff or a spear held out beside him, stands nearer it where it
+  // can.
+  if (shown && mRoom == NameRoom::Rise && !overhead.liftOver) nearerItsHeadInAFight(index, name);
   // In a fight the hero's own name that a caption or a panel of the HUD beside his head would cut steps off it.
   if (!shown && mRoom == NameRoom::Rise && overhead.liftOver) shown = seekRoom(name, herosReach(overhead));
   // The hero's name, which no figure hides, would lie across the face of someone near him.
@@ -415,7 +423,11 @@ namespace {
 /// from its owner, and an NPC's quest mark, which is narrow, stays over the head where it has room of its own.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
-  NamesPlacer(overheads, captions, lifts, room).placeAll();
+  if (room == NameRoom::Rise) {
+    nameplacing::placeFightsNames(overheads, captions, lifts);
+  } else {
+    NamesPlacer(overheads, captions, lifts, room).placeAll();
+  }
 }
 
 /// A dialog over the street is drawn over the figures under it: the name and mark of one whose head lies wholly under

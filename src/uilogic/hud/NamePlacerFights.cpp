@@ -1,11 +1,18 @@
 // The names placer's rules for a fight: when a fighter's name waits, and the step aside that it takes in a crowd.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "armature/GxArmature.h"
+#include "armature/GxBone.h"
+#include "core/object/LivingObject.h"
+#include "engine/scene/Node.h"
+#include "engine/sprites/Sprite.h"
 #include "uilogic/hud/NamePlacing.h"
 #include "uilogic/hud/OverheadParts.h"
 
@@ -36,10 +43,29 @@ bool faceHiddenBehind(Overhead& behind, Overhead& front) {
          hidden.maxY() - faceOf(front).maxY() < kHeadSeenOver;
 }
 
+/// The middle of the top of the head of `overhead` as a player reads it: the face and what stands over it, hair, a
+/// hat or a helmet, without what hangs beside it, as long hair or a ponytail, which the held head (faceOf) takes in;
+/// the held head's where the bones draw neither.
+engine::Point topOfTheHead(Overhead& overhead) {
+  static const std::string kParts[] = {"face", "crown"};
+  const GxArmature* armature = overhead.owner ? overhead.owner->getArmature() : nullptr;
+  std::optional<Rect> head;
+  for (const std::string& part : kParts) {
+    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
+    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
+    if (!picture) continue;
+    const Rect drawn = picture->getWorldBoundingBox();
+    head = head ? head->united(drawn) : drawn;
+  }
+  const Rect top = head.value_or(faceOf(overhead));
+  return {top.center().x, top.maxY()};
+}
+
 }  // namespace
 
 bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
   Overhead& overhead = mOverheads[index];
+  if (placesPassed(index) < 0) return true;
   const Rect risen = shifted(own, moved);
   const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
   const auto acrossAFigureBehind = [&] {
@@ -71,7 +97,8 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
                                (over(name.first, headOf(overhead.box).center().x) ||
                                 over(risen, headOf(mOverheads[name.second].box).center().x));
                       }) ||
-          inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind() || overAFaceInFront());
+          inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind() || overAFaceInFront() ||
+          !nearestItsOwnHead(overhead, shifted(overhead.area, moved)));
 }
 
 /// How much further a fighter's figure may reach across over the next frames, as he steps or swings his weapon: the
@@ -92,35 +119,107 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
   const float from = intoTheWindow(overhead.area, mWindow);
   const Reach reach{std::min(0.0f, left - middle - from), std::max(0.0f, right - middle - from)};
   static const std::vector<Rect> noLabels;
-  for (int aside = 1;; ++aside) {
-    const std::optional<float> across = stepAside(aside, reach);
-    if (!across) return false;
-    engine::Point by(from + *across, 0);
-    by.y = liftClearOf(shifted(name.own, by), mClearOf, noLabels);
-    const Rect area = shifted(overhead.area, by);
-    // The place holds while the fighters about take their next steps and swings, for a name aside is near the edge
-    // of what it keeps off: it is clear as far to either side as well.
-    const auto clear = [&](float nudge) {
-      const engine::Point at = by + engine::Point(nudge, 0);
-      return !underFigure(name, shifted(overhead.area, at)) && !waitsInAFight(index, name.own, at);
-    };
-    if (inWindow(area) && !underCaption(area) && clear(0) && clear(-kFightersSway) && clear(kFightersSway) &&
-        nearestItsOwnHead(name, area)) {
-      name.moved = by;
-      name.rise = by.y;
-      return true;
+  // Where the placing looks ahead, the places that it leaves to those behind.
+  int passed = placesPassed(index) - 1;
+  // The places a step or a few aside, nearest its owner's head first: over a staff held out or a spear beside him,
+  // the name's own place stands off his head, and the first place that is clear towards his head keeps it his.
+  std::vector<float>& asides = scratch().fightsAsides;
+  asides.clear();
+  for (int step = 0;; ++step) {
+    const std::optional<float> across = stepAside(step, reach);
+    if (!across) break;
+    asides.push_back(*across);
+  }
+  const float toTheHead = headsTop(overhead).x - middle - from;
+  std::stable_sort(asides.begin(), asides.end(),
+                   [&](float one, float other) { return std::abs(one - toTheHead) < std::abs(other - toTheHead); });
+  // First at the height to which it rises clear of the names before it, off its own place; then, where none of those
+  // places holds, over the figure in front that it would lie across there, as over a helmet's horns, its own place
+  // among them: within a line of its place (waitsInAFight), over its owner's head still.
+  for (const int over : {0, 1}) {
+    for (const float across : asides) {
+      if (over == 0 && across == 0) continue;
+      engine::Point by(from + across, 0);
+      by.y = liftClearOf(shifted(name.own, by), mClearOf, noLabels);
+      if (over == 1) {
+        const std::optional<float> lift = riseOverTheFigureInFront(name, shifted(overhead.area, by));
+        if (!lift) continue;
+        by.y += *lift;
+        by.y += liftClearOf(shifted(name.own, by), mClearOf, noLabels);
+      }
+      const Rect area = shifted(overhead.area, by);
+      // The place holds while the fighters about take their next steps and swings, for a name aside is near the edge
+      // of what it keeps off: it is clear as far to either side as well.
+      const auto clear = [&](float nudge) {
+        const engine::Point at = by + engine::Point(nudge, 0);
+        return !underFigure(name, shifted(overhead.area, at)) && !waitsInAFight(index, name.own, at);
+      };
+      if (inWindow(area) && !underCaption(area) && clear(0) && clear(-kFightersSway) && clear(kFightersSway) &&
+          nearestItsOwnHead(overhead, area) && passed-- <= 0) {
+        name.moved = by;
+        name.rise = by.y;
+        return true;
+      }
     }
   }
+  return false;
 }
 
-bool NamesPlacer::nearestItsOwnHead(const Placing& name, const Rect& area) {
+void NamesPlacer::nearerItsHeadInAFight(std::size_t index, Placing& name) {
+  const float head = headsTop(name.overhead).x;
+  const auto offTheHead = [&](engine::Point by) { return std::abs(name.overhead.area.center().x + by.x - head); };
+  const engine::Point was = name.moved;
+  // A name stepped aside stands at the clear place nearest his head already.
+  if (offTheHead(was) <= kMostAside || was.x != intoTheWindow(name.overhead.area, mWindow)) return;
+  const float rise = name.rise;
+  if (standAsideInAFight(index, name) && offTheHead(name.moved) < offTheHead(was)) return;
+  name.moved = was;
+  name.rise = rise;
+}
+
+engine::Point NamesPlacer::headsTop(Overhead& overhead) const {
+  // Asked again and again of the same few heads by each name near them, and by each placing that a frame tries.
+  std::vector<std::optional<engine::Point>>& tops = scratch().fightsHeadTops;
+  const auto at = static_cast<std::size_t>(&overhead - mOverheads.data());
+  if (at >= tops.size()) return topOfTheHead(overhead);
+  if (!tops[at]) tops[at] = topOfTheHead(overhead);
+  return *tops[at];
+}
+
+int NamesPlacer::placesPassed(std::size_t index) const {
+  if (!mElsewhere) return 0;
+  const auto tried = std::ranges::find(*mElsewhere, index, &Elsewhere::index);
+  return tried == mElsewhere->end() ? 0 : tried->passed;
+}
+
+std::optional<float> NamesPlacer::riseOverTheFigureInFront(const Placing& name, const Rect& area) const {
+  std::optional<float> top;
+  for (Overhead* figure : mInFront) {
+    if (figure->owner == name.overhead.owner || !mayMeetFigure(area, figure->box)) continue;
+    const Rect body = bodyOf(*figure);
+    if (!isAcrossFigure(area, body)) continue;
+    // As high as the figure reached while it breathed; one that strikes, casts or reels may rise further from frame
+    // to frame, after the names are laid out, and the name keeps a space over it.
+    const ObjState state = figure->owner ? figure->owner->getState() : ObjState::Idle;
+    const bool still = state == ObjState::Idle || state == ObjState::Walk;
+    const float over = std::max(body.maxY(), figure->steadyFigure.maxY()) + (still ? kNameGap : kNameSpace);
+    top = std::max(top.value_or(over), over);
+  }
+  if (!top) return std::nullopt;
+  return *top - area.minY();
+}
+
+bool NamesPlacer::nearestItsOwnHead(Overhead& owner, const Rect& area) {
   // The heads as the bones draw them, as the town's names keep off them: the top middle of a figure's box moves with
   // a spear or a sword swung beside the head, and a name stepped aside towards it would stand over a neighbour's.
   const engine::Point foot(area.center().x, area.minY());
   const auto distance = [&](const Rect& head) { return (foot - engine::Point(head.center().x, head.maxY())).length(); };
-  const float own = distance(faceOf(name.overhead));
+  const float own = distance(faceOf(owner));
+  // And the same from the top of each head as a player reads it, where long hair beside the face widens the held head.
+  const float ownTop = (foot - headsTop(owner)).length();
   return std::none_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& other) {
-    return other.owner != name.overhead.owner && mayMeetFigure(area, other.box) && distance(faceOf(other)) <= own;
+    return other.owner != owner.owner && mayMeetFigure(area, other.box) &&
+           (distance(faceOf(other)) <= own || (foot - headsTop(other)).length() <= ownTop);
   });
 }
 
@@ -135,6 +234,95 @@ bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
   return (mHeroSpot && oneLabelWith(mHeroSpot->first)) ||
          std::any_of(mShownNames.begin(), mShownNames.end(),
                      [&](const auto& shown) { return oneLabelWith(shown.first); });
+}
+
+namespace {
+
+/// How many names in front a fight's placing tries elsewhere, each alone, at most: the few whose room a name behind
+/// them would have taken. Each is tried three ways, and each try is one more placing of the whole frame.
+constexpr std::size_t kMostTriedElsewhere = 3;
+
+/// How many names of those about the hero show, his own left out.
+std::size_t namesShown(const std::vector<Overhead>& overheads) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      overheads, [](const Overhead& one) { return one.node && !one.liftOver && one.node->isVisible(); }));
+}
+
+/// Takes back what a placing moved and hid past the first `moves` and `hidden` of `lifts`, and where it left the names.
+void takeBack(std::vector<Overhead>& overheads, const std::vector<Rect>& areas, NameLifts& lifts, std::size_t moves,
+              std::size_t hidden) {
+  for (std::size_t at = lifts.moves.size(); at > moves; --at) {
+    auto& [name, lift] = lifts.moves[at - 1];
+    if (Node* node = name.get()) node->setPosition(node->getPosition() - lift);
+  }
+  lifts.moves.erase(lifts.moves.begin() + static_cast<std::ptrdiff_t>(moves), lifts.moves.end());
+  for (std::size_t at = hidden; at < lifts.hidden.size(); ++at) {
+    if (Node* part = lifts.hidden[at].get()) part->setVisible(true);
+  }
+  lifts.hidden.erase(lifts.hidden.begin() + static_cast<std::ptrdiff_t>(hidden), lifts.hidden.end());
+  for (std::size_t at = 0; at < overheads.size(); ++at) overheads[at].area = areas[at];
+}
+
+}  // namespace
+
+void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+  const std::size_t moves = lifts.moves.size();
+  const std::size_t hidden = lifts.hidden.size();
+  Scratch& lists = scratch();
+  std::vector<Rect>& areas = lists.fightsAreas;
+  areas.clear();
+  for (const Overhead& one : overheads) areas.push_back(one.area);
+  lists.fightsHeadTops.assign(overheads.size(), std::nullopt);
+  NamesPlacer(overheads, captions, lifts, NameRoom::Rise).placeAll();
+  // The names left out, and of the names shown in front of one of them those near enough its place to have taken its
+  // room: a name risen or stepped aside a line and a few steps at most.
+  std::vector<std::size_t>& leftOut = lists.fightsLeftOut;
+  leftOut.clear();
+  for (std::size_t at = 0; at < overheads.size(); ++at) {
+    if (overheads[at].node && !overheads[at].liftOver && !overheads[at].node->isVisible()) leftOut.push_back(at);
+  }
+  if (leftOut.empty()) return;
+  std::vector<std::size_t>& tries = lists.fightsTried;
+  tries.clear();
+  for (std::size_t at = 0; at < leftOut.back() && tries.size() < kMostTriedElsewhere; ++at) {
+    const Overhead& one = overheads[at];
+    if (!one.node || one.liftOver || !one.node->isVisible()) continue;
+    const bool tookTheirRoom = std::ranges::any_of(leftOut, [&](std::size_t behind) {
+      const Rect& their = areas[behind];
+      return at < behind &&
+             grown(their, {kMostAside + kNamesApartAcross, their.size.height + kNamesApartUp}).intersects(one.area);
+    });
+    if (tookTheirRoom) tries.push_back(at);
+  }
+  if (tries.empty()) return;
+  std::size_t most = namesShown(overheads);
+  // Each of them in turn waits, leaves its own place for the first place aside where it finds room, or takes the
+  // second of those.
+  std::optional<Elsewhere> best;  // in the placing that shows the most; none, the first
+  Elsewhere last;
+  std::vector<Elsewhere>& elsewhere = lists.fightsElsewhere;
+  for (const std::size_t name : tries) {
+    for (const int passed : {-1, 1, 2}) {
+      takeBack(overheads, areas, lifts, moves, hidden);
+      elsewhere.assign(1, {name, passed});
+      NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
+      placer.tryElsewhere(elsewhere);
+      placer.placeAll();
+      last = elsewhere.front();
+      const std::size_t shown = namesShown(overheads);
+      if (shown > most) {
+        most = shown;
+        best = last;
+      }
+    }
+  }
+  if (best && best->index == last.index && best->passed == last.passed) return;
+  takeBack(overheads, areas, lifts, moves, hidden);
+  NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
+  elsewhere.clear();
+  if (best) elsewhere.push_back(*best);
+  placer.tryElsewhere(elsewhere);
+  placer.placeAll();
 }
 
 }  // namespace nameplacing

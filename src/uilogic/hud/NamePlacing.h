@@ -107,6 +107,14 @@ struct Across {
   }
 };
 
+/// A name of a fight that stands elsewhere than where it would first find room, to leave that room to those behind:
+/// it passes its own place and as many places aside as `passed` counts, one of them its own place; with -1, it waits
+/// wherever it would stand.
+struct Elsewhere {
+  std::size_t index = 0;
+  int passed = -1;
+};
+
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
 /// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
 /// list is emptied before use.
@@ -127,6 +135,13 @@ struct Scratch {
   BoxGrid figuresGrid;
   std::vector<std::size_t> placedNear;
   std::vector<std::size_t> figuresNear;
+  // A fight's look ahead: where the names stood before a placing, and which give way in the one being tried.
+  std::vector<Rect> fightsAreas;
+  std::vector<std::size_t> fightsLeftOut;
+  std::vector<std::size_t> fightsTried;
+  std::vector<Elsewhere> fightsElsewhere;
+  std::vector<std::optional<engine::Point>> fightsHeadTops;  // of each figure, once asked (NamesPlacer::headsTop)
+  std::vector<float> fightsAsides;  // the places a step or a few aside that a name of a fight tries, in their order
 };
 
 inline Scratch& scratch() {
@@ -331,6 +346,9 @@ class NamesPlacer {
   }
 
   void placeAll();
+  /// In a fight, the names that stand elsewhere this time than where they would first find room, to leave it to those
+  /// behind them. Held by reference until the placing ends.
+  void tryElsewhere(const std::vector<Elsewhere>& names) { mElsewhere = &names; }
 
  private:
   void place(std::size_t index);
@@ -397,10 +415,23 @@ class NamesPlacer {
   /// within a name's width, the names wait over their own heads for each other, and a player would read none: aside,
   /// still over its owner's figure and nearer his head than any other, a name reads as his.
   bool standAsideInAFight(std::size_t index, Placing& name);
+  /// In a fight, where the `index`th name, placed, stands farther aside of its owner's head than a name may step, as
+  /// over a staff held out, moves it to the place aside nearest his head where it stands as standAsideInAFight has
+  /// it, where that place is nearer his head; else leaves it.
+  void nearerItsHeadInAFight(std::size_t index, Placing& name);
+  /// How far the name in `area` rises to stand clear over the figures in front that it lies across, as a name behind a
+  /// lancer over his helmet's horns; nothing where it lies across none.
+  std::optional<float> riseOverTheFigureInFront(const Placing& name, const Rect& area) const;
+  /// The middle of the top of the head of `overhead` as a player reads it, its face and what stands over it, without
+  /// the hair that hangs beside it; the held head's (faceOf) where its bones draw neither. Asked once a frame in a
+  /// fight.
+  engine::Point headsTop(Overhead& overhead) const;
+  /// How many places the `index`th name passes where the placing looks ahead (Elsewhere), 0 where it does not.
+  int placesPassed(std::size_t index) const;
   /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
   /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top,
   /// the heads as the bones draw them (faceOf), which are asked only of those near the name.
-  bool nearestItsOwnHead(const Placing& name, const Rect& area);
+  bool nearestItsOwnHead(Overhead& owner, const Rect& area);
   /// Whether a name in `area` shares columns with a name shown before it, less than two capitals over or under it:
   /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
   bool inOneColumnWithAName(const Rect& area) const;
@@ -605,7 +636,13 @@ class NamesPlacer {
   BoxGrid& mFiguresGrid = scratch().figuresGrid.reset(mWindow, kGridCell);
   // What the rises of the name being placed may meet, picked for the last of them, which a frame starts without.
   MayMeet& mMayMeet = scratch().mayMeet.forget();
+  const std::vector<Elsewhere>* mElsewhere = nullptr;  // in a fight, the names that leave their room to those behind
 };
+
+/// A fight's names, laid out as the names placer does front to back, and then again where a name or two in front that
+/// took the room of those behind gives way to them, as far as that shows more of them; the placing that shows the
+/// most is kept, the first of them where several show as many. `lifts` notes the moves and hides of the one kept.
+void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
 
 }  // namespace nameplacing
 #pragma GCC visibility pop
