@@ -1,3 +1,7 @@
+#include <regex>
+#include <set>
+#include <utility>
+
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
 #include "graph/Kit.h"
@@ -77,6 +81,88 @@ TEST_F(UiTest, EveryDeclaredScreenIsBuiltFromItsLayoutWithoutAFault) {
   test::loadSampleTables();
   ASSERT_NE(Screen::named("CommonDialogUI"), nullptr);
   for (const Screen* screen : Screen::all()) EXPECT_NE(screen->build(), nullptr) << screen->name;
+}
+
+// A button that closes something which the layout holds hidden or parked off the window (a dialog, a rule, a panel
+// over the screen) belongs to a pop-up: with that brought out, Escape closes the pop-up and leaves the screen, as the
+// pop-up's own close would.
+TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
+  test::loadSampleTables();
+  const std::regex closerName("close|cancel|hide", std::regex::icase);
+  const std::set<std::pair<std::string, std::string>> noPopUpClosers = {
+      {"BagUI", "onMenuItemCancelUseTitleClicked"},  // takes the title off
+      // The friends panel in the HUD answers Escape itself, and closes with all that it holds.
+      {"MainUI", "onMenuItemCloseTipsClicked"},
+      {"MainUI", "onMenuItemCancelSearchClicked"},
+  };
+  const Rect window({}, winSize());
+  const auto onScreen = [&](const MenuItem& item, const Node& screen) {
+    for (const Node* node = &item; node != &screen; node = node->getParent()) {
+      if (!node || !node->isVisible()) return false;
+    }
+    return item.getWorldBoundingBox().intersects(window);
+  };
+  // Shows what holds the button hidden, and brings the node that parks it (the farthest out) into the window, as
+  // the screen does when a tap opens the pop-up. Gives the pop-up: the outermost node that was hidden or parked.
+  const auto bringOut = [&](MenuItem& item, Node& screen) {
+    Node* parked = nullptr;
+    Node* popUp = &item;
+    for (Node* node = &item; node != &screen; node = node->getParent()) {
+      if (!node->isVisible()) popUp = node;
+      node->setVisible(true);
+      const Point at = node->getPosition();
+      if (!parked || std::max(std::abs(at.x), std::abs(at.y)) >
+                         std::max(std::abs(parked->getPositionX()), std::abs(parked->getPositionY()))) {
+        parked = node;
+      }
+    }
+    if (!item.getWorldBoundingBox().intersects(window)) {
+      const Point shift = window.center() - item.getWorldBoundingBox().center();
+      parked->setPosition(parked->getParent()->convertToLocal(parked->getWorldPosition() + shift));
+      for (Node* node = popUp; node != &screen; node = node->getParent()) {
+        if (node == parked) popUp = parked;
+      }
+    }
+    return popUp;
+  };
+  const auto inside = [](const Node* node, const Node& root) {
+    for (; node; node = node->getParent()) {
+      if (node == &root) return true;
+    }
+    return false;
+  };
+  for (const Screen* screen : Screen::all()) {
+    // Each closer in a screen of its own, so that what one closed leaves no trace for the next.
+    for (size_t index = 0;; ++index) {
+      auto* layer = dynamic_cast<UILayer*>(screen->build());
+      if (!layer) break;
+      std::vector<MenuItem*> inPopUps;
+      for (Node* node : test::allNodes(*layer)) {
+        auto* closer = dynamic_cast<MenuItem*>(node);
+        if (closer && dynamic_cast<const Menu*>(closer->getParent()) &&
+            std::regex_search(closer->getHandlerName(), closerName) && !onScreen(*closer, *layer) &&
+            !noPopUpClosers.contains({screen->name, closer->getHandlerName()})) {
+          inPopUps.push_back(closer);
+        }
+      }
+      if (index >= inPopUps.size()) break;
+      MenuItem& closer = *inPopUps[index];
+      const Node& popUp = *bringOut(closer, *layer);
+      if (!onScreen(closer, *layer)) continue;  // not in the window even so: inside a list that scrolls, say
+      // The screen's own buttons go, and every button only tells that it was pressed, so that what Escape presses
+      // needs no game behind the screen.
+      const MenuItem* pressed = nullptr;
+      for (Node* node : test::allNodes(*layer)) {
+        auto* item = dynamic_cast<MenuItem*>(node);
+        if (!item) continue;
+        if (!inside(item, popUp)) item->setVisible(false);
+        item->setHandler([&pressed](MenuItem* sender) { pressed = sender; }, item->getHandlerName());
+      }
+      const bool answered = layer->onDialogKey(EditKey::Escape);
+      EXPECT_TRUE(pressed ? inside(pressed, popUp) : answered)
+          << screen->name << ": Escape passes the pop-up of " << closer.getHandlerName() << " by, to the screen";
+    }
+  }
 }
 
 TEST_F(Screens, ModesDecideWhatElseStays) {

@@ -148,6 +148,7 @@ ZodiacCopyUI::ZodiacCopyUI() : RoomLobby(SceneType::ZodiacCopy, 3000) {
   on("onMenuItemPropertyClicked", &ZodiacCopyUI::onMenuItemPropertyClicked);
   on("onMenuItemStartClick", [this] { onMenuItemStartClick(); });
   on("onMenuItemDescTipsCloseClicked", [this] { node(kDescTip).setPosition(kTipParked); });
+  closesPopUps({"onMenuItemDescTipsCloseClicked", "onMenuItemHideOperateFriendBtn"});  // the lobby's too
 }
 
 void ZodiacCopyUI::onEnter() {
