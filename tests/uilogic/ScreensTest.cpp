@@ -83,14 +83,20 @@ TEST_F(UiTest, EveryDeclaredScreenIsBuiltFromItsLayoutWithoutAFault) {
   for (const Screen* screen : Screen::all()) EXPECT_NE(screen->build(), nullptr) << screen->name;
 }
 
-// A button that closes something which the layout holds hidden or parked off the window (a dialog, a rule, a panel
-// over the screen) belongs to a pop-up: with that brought out, Escape closes the pop-up and leaves the screen, as the
-// pop-up's own close would.
+// A button that closes something over the screen (a dialog, a rule, a panel) belongs to a pop-up: it is held hidden or
+// parked off the window by the layout, or it is in the window there and shares no node with the screen's own close,
+// since the screen parks it as it enters. With the pop-up out, Escape closes it and leaves the screen, as the pop-up's
+// own close would.
 TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
   test::loadSampleTables();
   const std::regex closerName("close|cancel|hide", std::regex::icase);
+  // What the name takes for a closer of a pop-up, and is not one.
   const std::set<std::pair<std::string, std::string>> noPopUpClosers = {
-      {"BagUI", "onMenuItemCancelUseTitleClicked"},  // takes the title off
+      {"ActivityUI", "onMenuItemClosedActivityClicked"},  // says why a closed activity cannot be entered
+      {"BagUI", "onMenuItemCancelUseTitleClicked"},       // takes the title off
+      {"SystemSettingUI", "onMenuItemHideRoleClicked"},   // a setting: other players unseen
+      // The store's own close, which closes its lobby too; Escape goes back to the lobby instead.
+      {"ZodiacStoreUI", "onMenuItemCloseClicked"},
       // The friends panel in the HUD answers Escape itself, and closes with all that it holds.
       {"MainUI", "onMenuItemCloseTipsClicked"},
       {"MainUI", "onMenuItemCancelSearchClicked"},
@@ -131,35 +137,51 @@ TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
     }
     return false;
   };
+  // Every button only tells that it was pressed, so that what Escape presses needs no game behind the screen.
+  const MenuItem* pressed = nullptr;
+  const auto pressEscape = [&pressed](UILayer& layer) {
+    for (Node* node : test::allNodes(layer)) {
+      if (auto* item = dynamic_cast<MenuItem*>(node)) {
+        item->setHandler([&pressed](MenuItem* sender) { pressed = sender; }, item->getHandlerName());
+      }
+    }
+    pressed = nullptr;
+    return layer.onDialogKey(EditKey::Escape);
+  };
   for (const Screen* screen : Screen::all()) {
+    auto* first = dynamic_cast<UILayer*>(screen->build());
+    if (!first) continue;
+    pressEscape(*first);
+    const std::string screensCloser = pressed ? pressed->getHandlerName() : "";
     // Each closer in a screen of its own, so that what one closed leaves no trace for the next.
     for (size_t index = 0;; ++index) {
       auto* layer = dynamic_cast<UILayer*>(screen->build());
-      if (!layer) break;
-      std::vector<MenuItem*> inPopUps;
-      for (Node* node : test::allNodes(*layer)) {
-        auto* closer = dynamic_cast<MenuItem*>(node);
-        if (closer && dynamic_cast<const Menu*>(closer->getParent()) &&
-            std::regex_search(closer->getHandlerName(), closerName) && !onScreen(*closer, *layer) &&
-            !noPopUpClosers.contains({screen->name, closer->getHandlerName()})) {
-          inPopUps.push_back(closer);
-        }
-      }
-      if (index >= inPopUps.size()) break;
-      MenuItem& closer = *inPopUps[index];
-      const Node& popUp = *bringOut(closer, *layer);
-      if (!onScreen(closer, *layer)) continue;  // not in the window even so: inside a list that scrolls, say
-      // The screen's own buttons go, and every button only tells that it was pressed, so that what Escape presses
-      // needs no game behind the screen.
-      const MenuItem* pressed = nullptr;
+      std::vector<MenuItem*> closers;
+      const MenuItem* screens = nullptr;
       for (Node* node : test::allNodes(*layer)) {
         auto* item = dynamic_cast<MenuItem*>(node);
-        if (!item) continue;
-        if (!inside(item, popUp)) item->setVisible(false);
-        item->setHandler([&pressed](MenuItem* sender) { pressed = sender; }, item->getHandlerName());
+        if (!item || !dynamic_cast<const Menu*>(item->getParent())) continue;
+        if (!screens && item->getHandlerName() == screensCloser && onScreen(*item, *layer)) screens = item;
+        if (std::regex_search(item->getHandlerName(), closerName) && item->getHandlerName() != screensCloser &&
+            !noPopUpClosers.contains({screen->name, item->getHandlerName()})) {
+          closers.push_back(item);
+        }
       }
-      const bool answered = layer->onDialogKey(EditKey::Escape);
-      EXPECT_TRUE(pressed ? inside(pressed, popUp) : answered)
+      if (index >= closers.size()) break;
+      MenuItem& closer = *closers[index];
+      const Node* popUp = nullptr;
+      if (!onScreen(closer, *layer)) {
+        popUp = bringOut(closer, *layer);
+      } else if (screens) {
+        // Open as the layout has it, and parked by the screen as it enters: what holds it and not the screen's close.
+        for (Node* node = &closer; node != layer && !inside(screens, *node); node = node->getParent()) popUp = node;
+      }
+      if (!popUp || !onScreen(closer, *layer)) continue;  // not in the window even so: inside a list that scrolls
+      for (Node* node : test::allNodes(*layer)) {
+        if (dynamic_cast<MenuItem*>(node) && !inside(node, *popUp)) node->setVisible(false);
+      }
+      const bool answered = pressEscape(*layer);
+      EXPECT_TRUE(pressed ? inside(pressed, *popUp) : answered)
           << screen->name << ": Escape passes the pop-up of " << closer.getHandlerName() << " by, to the screen";
     }
   }

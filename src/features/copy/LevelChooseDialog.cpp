@@ -175,7 +175,7 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuPetEliteEntryClicked", &LevelChooseDialog::onMenuPetEliteEntryClicked);
   on("onMenuClosePetEliteEntryClicked", &LevelChooseDialog::hidePetEliteAccess);
   takeAllTouches(2);
-  closesPopUps({"onMenuClosePetEliteEntryClicked"});
+  closesPopUps({"onMenuClosePetEliteEntryClicked", "onMenuItemDialogCloseClicked", "onMenuItemCancelClicked"});
 }
 
 ScrollView& LevelChooseDialog::copies() const { return child<ScrollView>(kCopies); }
