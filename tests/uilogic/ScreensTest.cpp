@@ -1,3 +1,7 @@
+#include <regex>
+#include <set>
+#include <utility>
+
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
 #include "graph/Kit.h"
@@ -77,6 +81,110 @@ TEST_F(UiTest, EveryDeclaredScreenIsBuiltFromItsLayoutWithoutAFault) {
   test::loadSampleTables();
   ASSERT_NE(Screen::named("CommonDialogUI"), nullptr);
   for (const Screen* screen : Screen::all()) EXPECT_NE(screen->build(), nullptr) << screen->name;
+}
+
+// A button that closes something over the screen (a dialog, a rule, a panel) belongs to a pop-up: it is held hidden or
+// parked off the window by the layout, or it is in the window there and shares no node with the screen's own close,
+// since the screen parks it as it enters. With the pop-up out, Escape closes it and leaves the screen, as the pop-up's
+// own close would.
+TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
+  test::loadSampleTables();
+  const std::regex closerName("close|cancel|hide", std::regex::icase);
+  // What the name takes for a closer of a pop-up, and is not one.
+  const std::set<std::pair<std::string, std::string>> noPopUpClosers = {
+      {"ActivityUI", "onMenuItemClosedActivityClicked"},  // says why a closed activity cannot be entered
+      {"BagUI", "onMenuItemCancelUseTitleClicked"},       // takes the title off
+      {"SystemSettingUI", "onMenuItemHideRoleClicked"},   // a setting: other players unseen
+      // The store's own close, which closes its lobby too; Escape goes back to the lobby instead.
+      {"ZodiacStoreUI", "onMenuItemCloseClicked"},
+      // The friends panel in the HUD answers Escape itself, and closes with all that it holds.
+      {"MainUI", "onMenuItemCloseTipsClicked"},
+      {"MainUI", "onMenuItemCancelSearchClicked"},
+  };
+  const Rect window({}, winSize());
+  const auto onScreen = [&](const MenuItem& item, const Node& screen) {
+    for (const Node* node = &item; node != &screen; node = node->getParent()) {
+      if (!node || !node->isVisible()) return false;
+    }
+    return item.getWorldBoundingBox().intersects(window);
+  };
+  // Shows what holds the button hidden, and brings the node that parks it (the farthest out) into the window, as
+  // the screen does when a tap opens the pop-up. Gives the pop-up: the outermost node that was hidden or parked.
+  const auto bringOut = [&](MenuItem& item, Node& screen) {
+    Node* parked = nullptr;
+    Node* popUp = &item;
+    for (Node* node = &item; node != &screen; node = node->getParent()) {
+      if (!node->isVisible()) popUp = node;
+      node->setVisible(true);
+      const Point at = node->getPosition();
+      if (!parked || std::max(std::abs(at.x), std::abs(at.y)) >
+                         std::max(std::abs(parked->getPositionX()), std::abs(parked->getPositionY()))) {
+        parked = node;
+      }
+    }
+    if (!item.getWorldBoundingBox().intersects(window)) {
+      const Point shift = window.center() - item.getWorldBoundingBox().center();
+      parked->setPosition(parked->getParent()->convertToLocal(parked->getWorldPosition() + shift));
+      for (Node* node = popUp; node != &screen; node = node->getParent()) {
+        if (node == parked) popUp = parked;
+      }
+    }
+    return popUp;
+  };
+  const auto inside = [](const Node* node, const Node& root) {
+    for (; node; node = node->getParent()) {
+      if (node == &root) return true;
+    }
+    return false;
+  };
+  // Every button only tells that it was pressed, so that what Escape presses needs no game behind the screen.
+  const MenuItem* pressed = nullptr;
+  const auto pressEscape = [&pressed](UILayer& layer) {
+    for (Node* node : test::allNodes(layer)) {
+      if (auto* item = dynamic_cast<MenuItem*>(node)) {
+        item->setHandler([&pressed](MenuItem* sender) { pressed = sender; }, item->getHandlerName());
+      }
+    }
+    pressed = nullptr;
+    return layer.onDialogKey(EditKey::Escape);
+  };
+  for (const Screen* screen : Screen::all()) {
+    auto* first = dynamic_cast<UILayer*>(screen->build());
+    if (!first) continue;
+    pressEscape(*first);
+    const std::string screensCloser = pressed ? pressed->getHandlerName() : "";
+    // Each closer in a screen of its own, so that what one closed leaves no trace for the next.
+    for (size_t index = 0;; ++index) {
+      auto* layer = dynamic_cast<UILayer*>(screen->build());
+      std::vector<MenuItem*> closers;
+      const MenuItem* screens = nullptr;
+      for (Node* node : test::allNodes(*layer)) {
+        auto* item = dynamic_cast<MenuItem*>(node);
+        if (!item || !dynamic_cast<const Menu*>(item->getParent())) continue;
+        if (!screens && item->getHandlerName() == screensCloser && onScreen(*item, *layer)) screens = item;
+        if (std::regex_search(item->getHandlerName(), closerName) && item->getHandlerName() != screensCloser &&
+            !noPopUpClosers.contains({screen->name, item->getHandlerName()})) {
+          closers.push_back(item);
+        }
+      }
+      if (index >= closers.size()) break;
+      MenuItem& closer = *closers[index];
+      const Node* popUp = nullptr;
+      if (!onScreen(closer, *layer)) {
+        popUp = bringOut(closer, *layer);
+      } else if (screens) {
+        // Open as the layout has it, and parked by the screen as it enters: what holds it and not the screen's close.
+        for (Node* node = &closer; node != layer && !inside(screens, *node); node = node->getParent()) popUp = node;
+      }
+      if (!popUp || !onScreen(closer, *layer)) continue;  // not in the window even so: inside a list that scrolls
+      for (Node* node : test::allNodes(*layer)) {
+        if (dynamic_cast<MenuItem*>(node) && !inside(node, *popUp)) node->setVisible(false);
+      }
+      const bool answered = pressEscape(*layer);
+      EXPECT_TRUE(pressed ? inside(pressed, *popUp) : answered)
+          << screen->name << ": Escape passes the pop-up of " << closer.getHandlerName() << " by, to the screen";
+    }
+  }
 }
 
 TEST_F(Screens, ModesDecideWhatElseStays) {

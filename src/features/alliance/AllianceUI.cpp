@@ -201,6 +201,11 @@ AllianceUI::AllianceUI() {
   on("onCutePetBagMatSyntheticClicked", &AllianceUI::onCutePetBagMatSyntheticClicked);
   on("onCutePetMatCloseClicked", &AllianceUI::onCutePetMatCloseClicked);
   takeAllTouches(4);
+  closesPopUps({"onAllianceHelpCloseClicked", "onCloseActiveDialogClicked", "onCutePetBagCloseClicked",
+                "onCutePetHelpCloseClicked", "onCutePetMatCloseClicked", "onEvolveCloseClicked", "onKeepCloseClicked",
+                "onMatDescCloseClicked", "onMenuItemCloseIntroduceClicked", "onMenuItemSearchCloseClicked",
+                "onMessageRecordCloseClicked", "onMosaicAllPropCloseClicked", "onOathOfAllianceCloseClicked",
+                "onRemoveAllianceCloseClicked"});
 }
 
 std::optional<AllianceListShown> allianceListShown() {

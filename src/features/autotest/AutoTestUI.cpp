@@ -136,6 +136,7 @@ AutoTestUI::AutoTestUI() {
   on("onMenuItemConstellationClicked", [this] { onHandleCsonstellation(); });
   on("onMenuItemPetSkillClicked", &AutoTestUI::onMenuItemPetSkillClicked);
   blockTouchesBehind();
+  closesPopUps({"onMenuItemCopyCycleCancelmClicked"});
 }
 
 void AutoTestUI::onEnter() {

@@ -81,6 +81,7 @@ FunPlayUI::FunPlayUI() {
   on("onTicketDescCloseClicked", [this] { node(kTicketPanel, kTicketBody).setPosition({5000, 5000}); });
   on("onMenuItemCloseClicked", &FunPlayUI::onMenuItemCloseClicked);
   takeAllTouches(4);
+  closesPopUps({"onCopyDescCloseClicked", "onMenuItemHelpCloseClicked", "onTicketDescCloseClicked"});
 }
 
 void FunPlayUI::onEnter() {

@@ -128,6 +128,7 @@ ChargeActivityUI::ChargeActivityUI() {
     showGroupBuyConfirmUI(false);
   });
   takeAllTouches(kScreenPriority);
+  closesPopUps({"onCancelBuyGroupItemClicked"});
 }
 
 std::optional<int> chargeActivityShown() {

@@ -57,6 +57,7 @@ ChargeRebateUI::ChargeRebateUI() {
   on("onMenuItemCancelledLotteryClicked", &ChargeRebateUI::onMenuItemCancelledLotteryClicked);
   // The screen covers the street: a tap on its backdrop goes no further.
   takeAllTouches(1);
+  closesPopUps({"onMenuItemCancelledLotteryClicked"});
 }
 
 void ChargeRebateUI::onEnter() {

@@ -175,6 +175,7 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuPetEliteEntryClicked", &LevelChooseDialog::onMenuPetEliteEntryClicked);
   on("onMenuClosePetEliteEntryClicked", &LevelChooseDialog::hidePetEliteAccess);
   takeAllTouches(2);
+  closesPopUps({"onMenuClosePetEliteEntryClicked", "onMenuItemDialogCloseClicked", "onMenuItemCancelClicked"});
 }
 
 ScrollView& LevelChooseDialog::copies() const { return child<ScrollView>(kCopies); }

@@ -147,6 +147,7 @@ DragonTrialUI::DragonTrialUI() {
     }
     showDragonTrialDamageData();
   });
+  closesPopUps({"onMenuItemCloseRuleClicked"});
 }
 
 DragonTrialUI::~DragonTrialUI() = default;

@@ -108,6 +108,7 @@ WeaponEnchantUI::WeaponEnchantUI() {
   on("onMenuItemRandom2Clicked", &WeaponEnchantUI::onMenuItemRandom2Clicked);
   on("onMenuItemOpenIntroduceClicked", [this] { node(kMain, kIntroduction).setPosition(kIntroductionShown); });
   on("onMenuItemCloseIntroduceClicked", [this] { node(kMain, kIntroduction).setPosition(kIntroductionHidden); });
+  closesPopUps({"onMenuItemCloseIntroduceClicked"});
 }
 
 void WeaponEnchantUI::onEnter() {

@@ -166,6 +166,7 @@ FamousHallUI::FamousHallUI() {
   on("onMenuItemGameRuleClicked", &FamousHallUI::onMenuItemGameRuleClicked);
   on("onMenuItemCloseRuleClicked", &FamousHallUI::onMenuItemCloseRuleClicked);
   MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  closesPopUps({"onMenuItemCloseRuleClicked"});
 }
 
 FamousHallUI::~FamousHallUI() = default;

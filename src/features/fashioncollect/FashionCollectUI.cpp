@@ -154,6 +154,8 @@ FashionCollectUI::FashionCollectUI() {
     for (const int kind : FashionCollectMgr::kKinds) showPutonRedSprTips(kind);
     list().reloadData();
   });
+  closesPopUps(
+      {"onMenuItemCancelSelectClicked", "onMenuItemPutOnCancelClicked", "onMenuItemSingleRecycleCancelClicked"});
 }
 
 void FashionCollectUI::onLoaded() {

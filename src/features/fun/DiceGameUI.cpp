@@ -99,6 +99,7 @@ DiceGameUI::DiceGameUI() {
   });
   on("onMenuItemCloseHistoryClicked", [this] { hideHistroy(); });
   on("onMenuItemCloseRoundOverClicked", [this] { node(kLapEnd).setPosition(kOffBoard); });
+  closesPopUps({"onMenuItemCloseHistoryClicked", "onMenuItemCloseRoundOverClicked", "onMenuItemCloseRuleClicked"});
 }
 
 bool isDiceGameUIOpen() { return uiMgr().find<DiceGameUI>() != nullptr; }

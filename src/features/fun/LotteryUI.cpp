@@ -146,6 +146,7 @@ LotteryUI::LotteryUI() {
   });
   on("onMenuDescEscClicked", [this] { node(kTip).setPosition({5000, 5000}); });
   FindCostType();
+  closesPopUps({"onMenuItemCancelledLotteryClicked"});
 }
 
 void LotteryUI::FindCostType() {

@@ -64,6 +64,7 @@ TwistEggUI::TwistEggUI() {
   on("onMenuItemTenAgainClicked", &TwistEggUI::onMenuItemTenAgainClicked);
   on("onMenuItemTenCloseClicked", [this] { closeResults(); });
   on("onMenuItemOnceCloseClicked", &TwistEggUI::onMenuItemOnceCloseClicked);
+  closesPopUps({"onMenuItemOnceCloseClicked", "onMenuItemTenCloseClicked"});
 }
 
 void TwistEggUI::onMenuItemCloseClicked() {

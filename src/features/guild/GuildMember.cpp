@@ -260,7 +260,8 @@ GuildMember::GuildMember() {
   on("onMenuItemIntroduceClicked", &GuildMember::onMenuItemIntroduceClicked);
   on("onMenuItemCloseIntroduceClicked", [this] { park(node(kIntroduction)); });
   answerKeys("", "onMenuItemGobackClick");
-  closesPopUps({"onMenuItemImpeachCancelClicked", "onMenuItemCloseIntroduceClicked"});
+  closesPopUps(
+      {"onMenuItemImpeachCancelClicked", "onMenuItemCloseIntroduceClicked", "onMenuItemImpeachAboutCloseClicked"});
   takeAllTouches(1);
   mHeard.on<GuildMembersListed>([this](const GuildMembersListed&) { addGuildMembers(); });
   mHeard.on<GuildMemberRemoved>([this](const GuildMemberRemoved& removed) { deleteSingleData(removed.index); });

@@ -148,6 +148,7 @@ CheckPlayer::CheckPlayer() {
   on("onMenuItemGuildGadClick", &CheckPlayer::onMenuItemGuildGadClick);
   on("onMenuItemFashionDescClicked", &CheckPlayer::onMenuItemFashionDescClicked);
   takeAllTouches(1);
+  closesPopUps({"onMenuItemEquipTipsCloseClicked", "onMenuItemFashionCloseClicked", "onMenuItemGadCloseClicked"});
 }
 
 void CheckPlayer::onEnter() {

@@ -127,7 +127,7 @@ MountUI::MountUI() {
   // Escape, as a phone's back key, closes the pop-up in front, and only then the screen.
   closesPopUps({"onMenuItemFootPrintCloseClicked", "onMenuItemCloseMountEquipIntroducesClicked",
                 "onMenuItemPreviewCloseClicked", "onMenuItemCloseIntroduceClicked", "onMenuItemCloseOneKeyClicked",
-                "onMenuItemMountEquipDecomposeClosedClicked"});
+                "onMenuItemMountEquipDecomposeClosedClicked", "onMenuItemHideNodeClicked"});
   takeAllTouches(4);
 }
 

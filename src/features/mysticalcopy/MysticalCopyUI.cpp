@@ -126,6 +126,7 @@ MysticalCopyUI::MysticalCopyUI() {
   on("onMenuItemSweepCopyOffClicked", [this] {
     if (!SweepMgr::mCurrent || !SweepMgr::mCurrent->IsCopyFinish(mChosenScene)) failTip(kTextNotPassed);
   });
+  closesPopUps({"onMenuItemDialogCloseClicked"});
   takeAllTouches(1);
 }
 

@@ -107,6 +107,7 @@ PetAdventureUI::PetAdventureUI() {
   on("onMenuItemBuyTimesClicked", &PetAdventureUI::onMenuItemBuyTimesClicked);
   on("onMenuPetAdventureEntryClicked", &PetAdventureUI::onMenuPetAdventureEntryClicked);
   takeAllTouches(1);
+  closesPopUps({"onMenuClosePetAdventureEntryClicked", "onMenuItemCancelClicked"});
 }
 
 void PetAdventureUI::onEnter() {

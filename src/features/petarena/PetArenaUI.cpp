@@ -124,6 +124,8 @@ PetArenaUI::PetArenaUI() : mPicker(PetArenaTableView::create()) {
   mHeard.on<PetArenaFightRefused>([this](const PetArenaFightRefused&) { deleteArenaPets(); });
   mHeard.on<PetArenaFightBegun>([this](const PetArenaFightBegun&) { deletePetArenaUI(); });
   mHeard.on<PetArenaPointsChanged>([this](const PetArenaPointsChanged&) { setMyIntegral(); });
+  closesPopUps(
+      {"onMenuItemCloseCheekAwardClicked", "onMenuItemCloseHistoryrecordClicked", "onMenuItemCloseIntroduceClicked"});
 }
 
 PetArenaUI::~PetArenaUI() = default;

@@ -230,6 +230,7 @@ PetTotemUI::PetTotemUI() {
     on(name, [this](engine::Node* sender) { onMenuItemSelPetClicked(sender); });
   }
   takeAllTouches(1);
+  closesPopUps({"onMenuItemHelperClosed"});
 }
 
 PetTotemUI::~PetTotemUI() = default;

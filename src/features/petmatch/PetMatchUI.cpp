@@ -222,6 +222,7 @@ PetMatchUI::PetMatchUI() {
   mHeard.on<PetMatchWagered>(
       [this](const PetMatchWagered& wager) { petCasinoWager(wager.result, wager.petId, wager.amount); });
   mHeard.on<PetMatchThieved>([this](const PetMatchThieved& theft) { petCasinoThief(theft.result); });
+  closesPopUps({"onMenuItemInfoCloseClicked", "onMenuItemPledgeCloseClicked"});
 }
 
 void PetMatchUI::onEnter() {

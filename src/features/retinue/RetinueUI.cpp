@@ -56,7 +56,8 @@ RetinueUI::RetinueUI() {
   on("onMenuItemDoTransformClicked", &RetinueUI::onMenuItemDoTransformClicked);
   on("onMenuItemClearUpClicked", &RetinueUI::onMenuItemClearUpClicked);
   // Escape closes an item's tip, then a summon's results, before the screen.
-  closesPopUps({"onMenuItemCloseTipsClicked", "onMenuItemCloseScrollViewClicked"});
+  closesPopUps({"onMenuItemCloseTipsClicked", "onMenuItemCloseScrollViewClicked", "onMenuITemCloseTipsClicked",
+                "onMenuItemCancelTransformClicked"});
   bind("mBagScrollView", mBagScrollView);
   bind("mPage1Sprite", mPage1Sprite);
   bind("mPage2Sprite", mPage2Sprite);

@@ -110,6 +110,7 @@ SoulStarUI::SoulStarUI() {
   on("onMatClicked", &SoulStarUI::onMatClicked);
   on("onMatDescCloseClicked", &SoulStarUI::onMatDescCloseClicked);
   takeAllTouches(4);
+  closesPopUps({"onMatDescCloseClicked"});
 }
 
 bool isSoulStarUIOpen() { return uiMgr().find<SoulStarUI>() != nullptr; }

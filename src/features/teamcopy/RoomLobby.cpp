@@ -163,6 +163,7 @@ RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag) : mKind(kind), mAddFri
   on("onMenuItemHideOperateFriendBtn", [this] { hideOperateFriendsBtns(); });
   answerKeys({}, "onMenuItemCloseClick");
   takeAllTouches(1);
+  closesPopUps({"onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick"});
 }
 
 RoomLobby::~RoomLobby() { std::erase(lobbiesOnStage(), this); }

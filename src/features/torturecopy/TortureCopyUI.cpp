@@ -101,6 +101,7 @@ TortureCopyUI::TortureCopyUI() {
   mHeard.on<TortureCopyDayChanged>([this](const TortureCopyDayChanged&) { showDayState(); });
   mHeard.on<TortureBestForceCame>(
       [this](const TortureBestForceCame& best) { updateMaxBattleForceInHistory(best.value); });
+  closesPopUps({"onMenuItemCancelClicked", "onMenuItemCloseIntroduceClicked"});
 }
 
 void TortureCopyUI::onEnter() {

@@ -190,6 +190,9 @@ VientianeTowerCopyUI::VientianeTowerCopyUI() {
   });
   mHeard.on<TowerServerRanksAdded>(
       [this](const TowerServerRanksAdded& rows) { addServerRankData(rows.from, rows.to); });
+  closesPopUps({"onMenuItemAwardCloseClicked", "onMenuItemChooseCutePetCloseClicked",
+                "onMenuItemItemCloseCopyDescClicked", "onMenuItemItemCloseRoleDescClicked",
+                "onMenuItemItemCloseServerDescClicked"});
 }
 
 VientianeTowerCopyUI::~VientianeTowerCopyUI() {

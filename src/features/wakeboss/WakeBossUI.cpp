@@ -231,6 +231,8 @@ WakeBossUI::WakeBossUI() {
   mHeard.on<WakeBossCountdownBegan>([this](const WakeBossCountdownBegan&) { startRoleWakeBossCd(); });
   mHeard.on<WakeBossRanksCame>([this](const WakeBossRanksCame&) { showWakeRankDatas(); });
   mHeard.on<WakeBossScoreChanged>([this](const WakeBossScoreChanged&) { showWakeScoreCountLabel(); });
+  closesPopUps({"onItemDescCloseClicked", "onMenuItemHelpCloseClicked", "onWakeBossAwardPreviewCloseClicked",
+                "onWakeBossRankCloseClicked"});
 }
 
 WakeBossUI::~WakeBossUI() {

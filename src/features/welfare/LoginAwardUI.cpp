@@ -140,6 +140,7 @@ LoginAwardUI::LoginAwardUI() {
   on("onMenuItemInviteAwardSelClicked", &LoginAwardUI::onMenuItemInviteAwardSelClicked);
   on("onMenuItemCopyClicked", &LoginAwardUI::onMenuItemCopyClicked);
   takeAllTouches(kTouchPriority);
+  closesPopUps({"onMenuItemCancelInputInviteCodeClicked"});
 }
 
 bool LoginAwardUI::friendInviteOpen() const {

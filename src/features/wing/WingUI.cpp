@@ -155,6 +155,12 @@ WingUI::WingUI() {
   on("onMenuItemCloseRefinementIntroduceClicked",
      [this](engine::Node*) { node(kRefinementPanel, 1200, 400).setPositionX(6000); });
   takeAllTouches(4);
+  closesPopUps({"onAmuletCloseClicked", "onBaptizeLockTipCancelClicked", "onBaptizeTipCancelClicked",
+                "onDyeingCloseTipsClicked", "onMenuItemBaptizeHelpCloseClicked", "onMenuItemCloseIntroduceClicked",
+                "onMenuItemCloseRefinementIntroduceClicked", "onMenuItemCloseUpGradePartClicked",
+                "onMenuItemHelperClosed", "onMenuItemPreviewCloseClicked", "onMenuItemPropertyDetailCloseClicked",
+                "onOpenPartCloseClicked", "onRestoreCloseClicked", "onStageUpCloseClicked", "onWingsDescCloseClicked",
+                "onWingsSysDescCloseClicked"});
 }
 
 bool isWingUIOpen() { return uiMgr().find<WingUI>() != nullptr; }
