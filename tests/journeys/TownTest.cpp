@@ -3649,6 +3649,27 @@ engine::Rect drawnFaceOf(const LivingObject& who) {
   return bones.getDisplay()->getTransformToWorld().apply(bones.getBranchArea("face"));
 }
 
+/// Whether the head of `mira` counts as in the open, the middle of her face under her helmet's brim clear of the HUD;
+/// if so, her quest mark shows, off the HUD and near her head, at `spot`.
+bool markShownWhileHerFaceIsInTheOpen(const NPC& mira, const std::string& spot) {
+  constexpr float kNear = 40;  // how far beside her head's side her mark may stand and still read as hers
+  const engine::Rect face = drawnFaceOf(mira);
+  const std::vector<engine::Rect> hud = hudBoxes();
+  if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) return false;
+  const engine::Node& mark = *mira.getQuestSign();
+  const engine::Rect head = mira.getHeadArea();
+  if (!mark.isVisibleInTree()) {
+    ADD_FAILURE() << spot << ": no mark over Mira, her eyes at " << describe(face) << ", her head at "
+                  << describe(head);
+    return true;
+  }
+  const engine::Rect sign = signOf(mark);
+  EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
+  const float aside = std::max({0.0f, head.minX() - sign.maxX(), sign.minX() - head.maxX()});
+  EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her head";
+  return true;
+}
+
 /// From the middle of the sign's foot to the middle of the top of `owner`'s head, as its figure's box places it.
 float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
   const engine::Rect figure = owner.getFigureArea();
@@ -3893,7 +3914,6 @@ TEST_F(Journey, TownKeepsTheEldersNameOffTheTopOfAFreshMagesLabelBeforeHim) {
 // Captain Mira at the window's right with her helmet's crest under the tracker's portrait and caption, her face in the
 // open: the Elder's name shows over his head, and Mira's "!" beside her head, off the HUD.
 TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTracker) {
-  constexpr float kNear = 40;  // how far beside her face's side her mark may stand and still read as hers
   addCharacter({.name = "Fenric", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   const engine::Size window{960, 640};
@@ -3915,21 +3935,7 @@ TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTra
       }
       const auto spot = fmt::format("the hero at {} {} of his place", dx, dy);
       EXPECT_TRUE(elder.mNameLabel->isVisible()) << spot << ": the Elder's name";
-      // Her head counts as in the open while the middle of her face, under her helmet's brim, is clear of the HUD.
-      const engine::Rect face = drawnFaceOf(mira);
-      const std::vector<engine::Rect> hud = hudBoxes();
-      if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) continue;
-      ++judged;
-      const engine::Node& mark = *mira.getQuestSign();
-      if (!mark.isVisibleInTree()) {
-        ADD_FAILURE() << spot << ": no mark over Mira, her face at " << describe(face);
-        continue;
-      }
-      const engine::Rect sign = signOf(mark);
-      EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
-      const engine::Rect head = mira.getHeadArea();
-      const float aside = std::max({0.0f, head.minX() - sign.maxX(), sign.minX() - head.maxX()});
-      EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her face";
+      if (markShownWhileHerFaceIsInTheOpen(mira, spot)) ++judged;
     }
   }
   EXPECT_GT(judged, 0) << "her face in the open";
@@ -3943,7 +3949,6 @@ TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTra
 // while the middle of the face that she shows, under her helmet's brim, is clear of the HUD, her "!" shows beside her
 // head, off the HUD and near her face, and nearer her head than the hero's.
 TEST_F(Journey, TownShowsMirasMarkWhileHerFaceIsClearOfTheTrackersPortrait) {
-  constexpr float kNear = 40;  // how far beside her face's side her mark may stand and still read as hers
   addCharacter({.name = "Fenric", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
@@ -3964,20 +3969,10 @@ TEST_F(Journey, TownShowsMirasMarkWhileHerFaceIsClearOfTheTrackersPortrait) {
           stage().run(0.05f);
         }
         const auto spot = fmt::format("Mira {} across, {} up", across, up);
-        const engine::Rect face = drawnFaceOf(mira);
-        const std::vector<engine::Rect> hud = hudBoxes();
-        if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) continue;
+        if (!markShownWhileHerFaceIsInTheOpen(mira, spot)) continue;
         ++judged;
-        if (!mark.isVisibleInTree()) {
-          ADD_FAILURE() << spot << ": no mark over Mira, her eyes at " << describe(face) << ", her head at "
-                        << describe(mira.getHeadArea());
-          continue;
-        }
+        if (!mark.isVisibleInTree()) continue;
         const engine::Rect sign = signOf(mark);
-        EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
-        const engine::Rect head = mira.getHeadArea();
-        const float aside = std::max({0.0f, head.minX() - sign.maxX(), sign.minX() - head.maxX()});
-        EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her face";
         EXPECT_LT(fromHeadTop(sign, mira), fromHeadTop(sign, hero())) << spot << ": her mark at " << describe(sign);
       }
     }
