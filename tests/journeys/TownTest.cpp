@@ -3977,8 +3977,12 @@ TEST_F(Journey, TownShowsMirasMarkWhileHerFaceIsClearOfTheTrackersPortrait) {
       }
     }
     EXPECT_GT(judged, 0) << "her face in the open";
-    mira.setPosition(Game::screenToWorldPos({window.width - 63, 209}));
-    stage().run(0.05f);
+    // Her eyes just clear of the caption, as the view follows the hero.
+    for (int times = 0; times < 3; ++times) {
+      hero().setPosition(Game::screenToWorldPos({window.width / 2 + 7, 260}));
+      mira.setPosition(Game::screenToWorldPos({window.width - 63, 209}));
+      stage().run(0.05f);
+    }
     stage().savePng(fmt::format("town-miras-mark-under-the-trackers-portrait-{}.png", window.width));
   }
 }
