@@ -17,6 +17,8 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "armature/GxArmature.h"
+#include "armature/GxArmatureDisplay.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
 #include "config/role/RoleCfg.h"
@@ -3704,6 +3706,33 @@ NPC& miraWithAQuestAlone(Journey& journey, engine::Size window) {
   return mira;
 }
 
+/// Where the face of `who` is drawn, in the window: the eyes, the brows and the mouth, under the helmet's brim.
+engine::Rect drawnFaceOf(const LivingObject& who) {
+  const GxArmature& bones = *who.getArmature();
+  return bones.getDisplay()->getTransformToWorld().apply(bones.getBranchArea("face"));
+}
+
+/// Whether the head of `mira` counts as in the open, the middle of her face under her helmet's brim clear of the HUD;
+/// if so, her quest mark shows, off the HUD and near her head, at `spot`.
+bool markShownWhileHerFaceIsInTheOpen(const NPC& mira, const std::string& spot) {
+  constexpr float kNear = 40;  // how far beside her head's side her mark may stand and still read as hers
+  const engine::Rect face = drawnFaceOf(mira);
+  const std::vector<engine::Rect> hud = hudBoxes();
+  if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) return false;
+  const engine::Node& mark = *mira.getQuestSign();
+  const engine::Rect head = mira.getHeadArea();
+  if (!mark.isVisibleInTree()) {
+    ADD_FAILURE() << spot << ": no mark over Mira, her eyes at " << describe(face) << ", her head at "
+                  << describe(head);
+    return true;
+  }
+  const engine::Rect sign = signOf(mark);
+  EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
+  const float aside = std::max({0.0f, head.minX() - sign.maxX(), sign.minX() - head.maxX()});
+  EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her head";
+  return true;
+}
+
 /// From the middle of the sign's foot to the middle of the top of `owner`'s head, as its figure's box places it.
 float fromHeadTop(const engine::Rect& sign, const LivingObject& owner) {
   const engine::Rect figure = owner.getFigureArea();
@@ -3948,7 +3977,6 @@ TEST_F(Journey, TownKeepsTheEldersNameOffTheTopOfAFreshMagesLabelBeforeHim) {
 // Captain Mira at the window's right with her helmet's crest under the tracker's portrait and caption, her face in the
 // open: the Elder's name shows over his head, and Mira's "!" beside her head, off the HUD.
 TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTracker) {
-  constexpr float kNear = 40;  // how far beside her face's side her mark may stand and still read as hers
   addCharacter({.name = "Fenric", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   const engine::Size window{960, 640};
@@ -3970,26 +3998,56 @@ TEST_F(Journey, TownShowsTheEldersNameBesideTheHerosLabelAndMirasMarkUnderTheTra
       }
       const auto spot = fmt::format("the hero at {} {} of his place", dx, dy);
       EXPECT_TRUE(elder.mNameLabel->isVisible()) << spot << ": the Elder's name";
-      // Her head counts as in the open while the middle of her face is clear of the HUD.
-      const engine::Rect face = mira.getHeadArea();
-      const std::vector<engine::Rect> hud = hudBoxes();
-      if (meetsAny(engine::Rect(face.center().x - 1, face.center().y - 1, 2, 2), hud)) continue;
-      ++judged;
-      const engine::Node& mark = *mira.getQuestSign();
-      if (!mark.isVisibleInTree()) {
-        ADD_FAILURE() << spot << ": no mark over Mira, her face at " << describe(face);
-        continue;
-      }
-      const engine::Rect sign = signOf(mark);
-      EXPECT_FALSE(meetsAny(sign, hud)) << spot << ": her mark at " << describe(sign) << " on the HUD";
-      const float aside = std::max({0.0f, face.minX() - sign.maxX(), sign.minX() - face.maxX()});
-      EXPECT_LE(aside, kNear) << spot << ": her mark at " << describe(sign) << " far aside of her face";
+      if (markShownWhileHerFaceIsInTheOpen(mira, spot)) ++judged;
     }
   }
   EXPECT_GT(judged, 0) << "her face in the open";
   hero().setPosition(Game::screenToWorldPos({487, 260}));
   stage().run(0.05f);
   stage().savePng("town-elders-name-and-miras-mark-under-the-tracker-960.png");
+}
+
+// The titled hero in the street with the HUD folded, and Captain Mira, who has a quest for him, walking up at the
+// window's right under the tracker's portrait and caption, her helmet and its crest under them and her eyes clear:
+// while the middle of the face that she shows, under her helmet's brim, is clear of the HUD, her "!" shows beside her
+// head, off the HUD and near her face, and nearer her head than the hero's.
+TEST_F(Journey, TownShowsMirasMarkWhileHerFaceIsClearOfTheTrackersPortrait) {
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    enterTownTitled(*this, window, {2001, 2003});
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    const engine::Node& mark = *mira.getQuestSign();
+    int judged = 0;
+    for (float across = -20; across <= 20; across += 10) {
+      // Up from where her helmet's crest lies under the caption to where her eyes do too, a few pixels a step.
+      for (float up = 0; up <= 32; up += 4) {
+        // Three times, as the view follows the hero.
+        for (int times = 0; times < 3; ++times) {
+          hero().setPosition(Game::screenToWorldPos({window.width / 2 + 7, 260}));
+          mira.setPosition(Game::screenToWorldPos({window.width - 63 + across, 205 + up}));
+          stage().run(0.05f);
+        }
+        const auto spot = fmt::format("Mira {} across, {} up", across, up);
+        if (!markShownWhileHerFaceIsInTheOpen(mira, spot)) continue;
+        ++judged;
+        if (!mark.isVisibleInTree()) continue;
+        const engine::Rect sign = signOf(mark);
+        EXPECT_LT(fromHeadTop(sign, mira), fromHeadTop(sign, hero())) << spot << ": her mark at " << describe(sign);
+      }
+    }
+    EXPECT_GT(judged, 0) << "her face in the open";
+    // Her eyes just clear of the caption, as the view follows the hero.
+    for (int times = 0; times < 3; ++times) {
+      hero().setPosition(Game::screenToWorldPos({window.width / 2 + 7, 260}));
+      mira.setPosition(Game::screenToWorldPos({window.width - 63, 209}));
+      stage().run(0.05f);
+    }
+    stage().savePng(fmt::format("town-miras-mark-under-the-trackers-portrait-{}.png", window.width));
+  }
 }
 
 // Captain Mira, who has a quest for the hero, with Wren a step behind her and to her side, the hero a step in front and

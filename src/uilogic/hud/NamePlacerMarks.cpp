@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "armature/GxArmature.h"
+#include "armature/GxArmatureDisplay.h"
+#include "core/object/LivingObject.h"
 #include "engine/scene/Node.h"
 #include "uilogic/hud/NamePlacing.h"
 #include "uilogic/hud/OverheadNames.h"
@@ -20,6 +23,15 @@ namespace {
 float distanceToBox(engine::Point point, const Rect& box) {
   const engine::Point nearest(std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY()));
   return (point - nearest).length();
+}
+
+// What the face of `owner` draws, in the window: the eyes, the brows and the mouth, under the brim of a helmet or a hat
+// and apart from its crest or plume; none where the figure has no face of its own, as a slime.
+std::optional<Rect> eyesOf(const LivingObject& owner) {
+  const GxArmature* bones = owner.getArmature();
+  const Rect face = bones ? bones->getBranchArea("face") : Rect();
+  if (face.size.isEmpty()) return {};
+  return bones->getDisplay()->getTransformToWorld().apply(face);
 }
 
 }  // namespace
@@ -245,7 +257,12 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   const float lowest = head.minY() - sign.center().y;
   // Where the HUD leaves no place beside the head's estimate, which a spear or a staff held over her lifts over her
   // own chin, lower, down to her own chin: her face is in the open, and the mark is how a player finds her quest.
-  const float lowestBesideHerFace = std::min(lowest, face.minY() - sign.center().y);
+  // Her face is what she shows under her helmet's brim, and a caption over her crest and brim leaves it in the open
+  // while it stays clear of the middle of her eyes: down to where the mark's glow comes no higher than that middle,
+  // beside her chin, so that where her face is in the open, the mark has a place beside it under the caption.
+  float lowestBesideHerFace = std::min(lowest, face.minY() - sign.center().y);
+  if (const std::optional<Rect> eyes = name.overhead.owner ? eyesOf(*name.overhead.owner) : std::nullopt)
+    lowestBesideHerFace = std::min(lowestBesideHerFace, eyes->center().y - name.markAtItsPlace.maxY());
   // As far aside as a name steps past the head's edge, or a space off the side of the face that the bones draw, which
   // a helmet's plume makes wider than the head.
   const float faceAside = std::max(face.maxX() - head.center().x, head.center().x - face.minX()) + kNameSpace +
