@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -36,10 +37,12 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
+#include "protocol/messages/KingsWar.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
@@ -968,6 +971,22 @@ class PracticeWorld : public PracticeServer {
     return count;
   }
 
+  /// The award that the answer of kind Answer to `request` told, and whether the client was told that it went by mail.
+  template <typename Answer>
+  std::pair<std::string, bool> awardTold(INetPacket&& request,
+                                         const std::function<std::string(const Answer&)>& awardOf) {
+    regit_create(Answer::kKey, creator<Answer>::create);
+    regit_create(notify_bagfull_and_send_mail::kKey, creator<notify_bagfull_and_send_mail>::create);
+    Tcp::send(request);
+    mServer.settle();
+    std::pair<std::string, bool> told;
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() == notify_bagfull_and_send_mail::kKey) told.second = true;
+      if (message->key() == Answer::kKey) told.first = awardOf(static_cast<Answer&>(*message));
+    }
+    return told;
+  }
+
   int energy() {
     int energy = 0;
     mServer.withSession([&](practice::Session& session) { energy = session.character().energy; });
@@ -1254,6 +1273,138 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [net](const Json::Value& grid) { return grid[0].asInt() == net; }))
         << "the first catcher's net";
   });
+}
+
+// A won run's award on a full bag is never lost, whatever kind of run it was: the items and the gold that come with
+// them go whole into one letter, the client is told so, and the award is named on the victory panel as ever.
+TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
+  constexpr int kFiller = 1021;
+  const auto withPet = [](practice::Character& hero) {
+    Json::Value pet;
+    pet["id"] = 1;
+    hero.saved["pets"]["list"].append(pet);
+  };
+  struct Kind {
+    const char* name;
+    std::function<std::pair<std::string, bool>()> win;
+  };
+  const std::vector<Kind> kinds = {
+      {"torture copy",
+       [&] {
+         const int copy = ask<ack_random_torturecopy>(req_random_torturecopy()).value().sceneId;
+         req_enter_torturecopy enter;
+         enter.sceneId = copy;
+         EXPECT_EQ(ask<ack_enter_torturecopy>(std::move(enter)).value().errorCode, 0);
+         req_finish_torturecopy finish;
+         finish.sceneId = copy;
+         finish.won = 1;
+         return awardTold<ack_finish_torturecopy>(std::move(finish), [](const auto& a) { return a.awardText; });
+       }},
+      {"pet trial",
+       [&] {
+         mServer.withSession([&](practice::Session& session) { withPet(session.character()); });
+         req_enter_petelite_copy enter;
+         enter.sceneId = 506961;
+         enter.petIds = {1};
+         EXPECT_EQ(ask<ack_enter_petelite_copy>(std::move(enter)).value().errorCode, 0);
+         req_finish_petelite_copy finish;
+         finish.sceneId = 506961;
+         finish.cleared = 1;
+         finish.stars = 3;
+         return awardTold<ack_finish_petelite_copy>(std::move(finish), [](const auto& a) { return a.award.awardText; });
+       }},
+      {"pet adventure",
+       [&] {
+         req_begin_petAdventure enter;
+         enter.sceneId = 506001;
+         EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
+         req_finish_petAdventure finish;
+         finish.sceneId = 506001;
+         finish.cleared = 1;
+         finish.stars = 3;
+         return awardTold<notify_flopcard>(std::move(finish), [](const auto& a) { return a.award.awardText; });
+       }},
+      {"mystical copy",
+       [&] {
+         req_enter_mysticalcopy enter;
+         enter.listId = 1;
+         enter.sceneId = 506201;
+         EXPECT_EQ(ask<ack_enter_mysticalcopy>(std::move(enter)).value().errorCode, 0);
+         req_pass_mysticalcopy pass;
+         pass.passed = 1;
+         pass.sceneId = 506201;
+         Tcp::send(pass);
+         mServer.settle();
+         req_leave_mysticalcopy leave;
+         leave.sceneId = 506201;
+         return awardTold<ack_leave_mysticalcopy>(std::move(leave), [](const auto& a) {
+           std::string all;
+           for (const std::string& award : a.awardTexts) all += (all.empty() ? "" : ";") + award;
+           return all;
+         });
+       }},
+      {"kings war level",
+       [&] {
+         req_kingswar_begin_battle enter;
+         enter.warId = 1;
+         enter.levelListId = 1;
+         EXPECT_EQ(ask<ack_kingswar_begin_battle>(std::move(enter)).value().errorCode, 0);
+         req_kingswar_battle_result result;
+         result.won = 1;
+         return awardTold<ack_kingswar_battle_result>(std::move(result),
+                                                      [](const auto& a) { return a.award.awardText; });
+       }},
+      {"dragon trial",
+       [&] {
+         req_enter_dragon_train enter;
+         enter.sceneId = 506501;
+         EXPECT_EQ(ask<ack_enter_dragon_train>(std::move(enter)).value().errorCode, 0);
+         req_dragon_train_leave_scene leave;
+         leave.finished = 1;
+         leave.damage = 5000;
+         return awardTold<ack_dragon_train_leave_scene>(std::move(leave),
+                                                        [](const auto& a) { return a.award.awardText; });
+       }},
+      // Last, as it puts its own scenes in place of the sample's.
+      {"dungeon floor",
+       [&] {
+         useDungeons("[1]\nsceneId=506101\nsceneType=4\ncopy_gold=250\nfall_item=103;104\n",
+                     "[Normal_Dungeons]\ndungeon_list=1\n"
+                     "[1]\ndungeonid=1\nfloor=1\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n");
+         req_begin_normal_dunge begin;
+         begin.sceneId = 506101;
+         EXPECT_EQ(ask<ack_begin_normal_dunge>(std::move(begin)).value().errorCode, 0);
+         req_finish_dungecopy finish;
+         finish.result = 2;
+         finish.sceneId = 506101;
+         return awardTold<ack_finish_dungecopy>(std::move(finish), [](const auto& a) {
+           return a.awards.empty() ? std::string() : a.awards.front().awardText;
+         });
+       }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    int goldBefore = 0;
+    mServer.withSession([&](practice::Session& session) {
+      practice::Character& hero = session.character();
+      hero.level = 30;
+      hero.energy = 100;
+      hero.gold = 5000;
+      hero.saved["bag"] = Json::arrayValue;
+      practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+      hero.saved["mail"]["inbox"] = Json::arrayValue;
+      goldBefore = hero.gold;
+    });
+    const auto [award, byMail] = kind.win();
+    EXPECT_FALSE(award.empty()) << "the award is named";
+    EXPECT_TRUE(byMail) << "the client is told that it went by mail";
+    mServer.withSession([&](practice::Session& session) {
+      const practice::Character& hero = session.character();
+      const Json::Value& inbox = hero.saved["mail"]["inbox"];
+      ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << award << "\"";
+      EXPECT_EQ(inbox[0]["attachment"].asString(), award);
+    });
+  }
 }
 
 // An award's star points join the hero's, which the saved record then gives the client.

@@ -15,6 +15,7 @@
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
@@ -155,11 +156,12 @@ void leave(Session& session, const req_dragon_train_leave_scene& request) {
     saved["best"] = std::max<Json::Int64>(bestRun(character), request.damage);
     saved["total"] = totalDamage(character) + request.damage;
     answer.resultNumber = request.damage;
-    // The material is a currency and needs no room in the bag; a full bag keeps only the drop out.
+    // The material is a currency and needs no room in the bag; on a full bag the drop comes by mail.
     const int material = std::clamp(request.damage / kDamagePerMaterial, 1, kMostMaterial);
     giveWingMaterial(session, material);
     answer.award.wingRefineMaterial = material;
-    if (giveReward(session, kRunDrop)) answer.award.awardText = kRunDrop;
+    answer.award.awardText = kRunDrop;
+    giveDrops(session, answer.award.awardText);
   }
   session.send(answer);
   returnToTown(session);
