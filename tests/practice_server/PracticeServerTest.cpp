@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -1538,6 +1539,34 @@ TEST_F(PracticeWorld, ABossCountsAReportedBlowForNoMoreThanOneBlowOfTheHeroCanDe
     EXPECT_EQ(after->self.damage, practice::blowReachOf(session.character()));
     EXPECT_LT(after->self.damage, life);
   });
+}
+
+// A dragon run's damage is the client's count, held to what the hero's blows could deal in the run's minute: one
+// report of the largest figure is cut to that before it sets the best run and the total that the progress awards
+// count, while an honest run counts whole.
+TEST_F(PracticeWorld, ADragonRunCountsNoMoreDamageThanTheHerosBlowsCouldDealInItsTime) {
+  std::int64_t reach = 0;
+  mServer.withSession([&](practice::Session& session) {
+    session.character().level = 20;
+    reach = practice::blowReachOf(session.character());
+  });
+  const auto run = [&](int damage) {
+    req_enter_dragon_train enter;
+    enter.sceneId = 506501;
+    EXPECT_EQ(ask<ack_enter_dragon_train>(std::move(enter)).value().errorCode, 0);
+    req_dragon_train_leave_scene leave;
+    leave.finished = 1;
+    leave.damage = damage;
+    return ask<ack_dragon_train_leave_scene>(std::move(leave)).value().resultNumber;
+  };
+  constexpr int kHonest = 4321;
+  EXPECT_EQ(run(kHonest), kHonest);
+  const int hostile = run(std::numeric_limits<int>::max());
+  EXPECT_GT(hostile, kHonest) << "cut, not refused";
+  EXPECT_LE(hostile, reach * 60 * 60) << "no more than a blow of the hero's hardest every frame for a minute";
+  const ack_dragon_progressaward_state states =
+      ask<ack_dragon_progressaward_state>(req_dragon_progressaward_state()).value();
+  EXPECT_EQ(states.damage, kHonest + hostile) << "the total of both runs";
 }
 
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {
