@@ -53,6 +53,7 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
+#include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/game/Hours.h"
@@ -1365,6 +1366,29 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          leave.damage = 5000;
          return awardTold<ack_dragon_train_leave_scene>(std::move(leave),
                                                         [](const auto& a) { return a.award.awardText; });
+       }},
+      {"team run",
+       [&] {
+         ask<ack_sync_teamcopy_creatable_sceneModList>(req_sync_teamcopy_creatable_sceneModList());  // the lobby's list
+         {
+           const auto held = mServer.server().lock();
+           EXPECT_NE(practice::startSyncScene(mServer.server(), mServer.server().players(), 505001), 0);
+         }
+         const ack_get_scene_objects snapshot = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+         // The ogre chief is the room's boss: felled, he takes the goblin with him, and the room is won.
+         req_sync_attack blow;
+         blow.syncId = snapshot.rolePositions.at(0).syncId;
+         blow.x = static_cast<int>(snapshot.npcPositions.at(1).x) + 100;
+         blow.y = static_cast<int>(snapshot.npcPositions.at(1).y);
+         blow.facing = 3;
+         blow.comboStep = 1;
+         std::pair<std::string, bool> told;
+         for (int blows = 0; blows < 20 && told.first.empty(); ++blows) {
+           const auto [award, byMail] = awardTold<notify_sync_teamcopy_award>(
+               req_sync_attack(blow), [](const auto& a) { return a.award.awardText; });
+           told = {award, told.second || byMail};
+         }
+         return told;
        }},
       // Last, as it puts its own scenes in place of the sample's.
       {"dungeon floor",
