@@ -1277,8 +1277,9 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
   });
 }
 
-// A won run's award on a full bag is never lost, whatever kind of run it was: the items and the gold that come with
-// them go whole into one letter, the client is told so, and the award is named on the victory panel as ever.
+// A won run's award on a full bag is never lost, whatever kind of run it was, nor the award of waking the boss: the
+// items and the gold that come with them go whole into one letter, the client is told so, and the award is named on
+// the victory panel as ever.
 TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
   constexpr int kFiller = 1021;
   const auto withPet = [](practice::Character& hero) {
@@ -1389,6 +1390,16 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
            told = {award, told.second || byMail};
          }
          return told;
+       }},
+      {"waking boss's award",
+       [&] {
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         return awardTold<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss(), [](const auto& a) {
+           std::string all;
+           for (const obj_wake_award& item : a.awards)
+             all += fmt::format("{}{} {}*{}", all.empty() ? "" : ";", item.kind, item.itemId, item.count);
+           return all;
+         });
        }},
       // Last, as it puts its own scenes in place of the sample's.
       {"dungeon floor",
