@@ -330,6 +330,34 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_TRUE(shows("You have drawn a trial already today."));
 }
 
+// A trial won on a full bag loses nothing of its award: the victory panel names it, the hero is told that it went by
+// mail, and the letter holds it whole, gold and all.
+TEST_F(Journey, TimedCopyTortureCopyWonOnAFullBagSendsItsAwardByMail) {
+  constexpr int kBagGrids = 60;  // a new hero's bag
+  constexpr int kSpareCap = 1011;
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(kBagGrids, ItemGroup(kSpareCap, 1)));
+  });
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  ASSERT_NE(torture().getSelectedCopyId(), 0);
+  press(*this, "onMenuItemGotoClicked");
+  waitUntil([] { return inScene(SceneType::TortureCopy); }, "the torture copy's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  waitForText("Your bag is full. The award was sent by mail.");
+  EXPECT_FALSE(uiMgr().find<ArenaResultUI>()->awardRows().empty()) << "the panel names the award";
+  server().withSession([](practice::Session& session) {
+    std::vector<std::string> spoils;
+    for (const Json::Value& letter : session.character().saved["mail"]["inbox"]) {
+      if (letter["sender"].asString() == "The Quartermaster") spoils.push_back(letter["attachment"].asString());
+    }
+    ASSERT_EQ(spoils.size(), 1U) << "one letter of the run's award";
+    EXPECT_THAT(spoils[0], AllOf(HasSubstr("gold "), HasSubstr("item ")));
+  });
+}
+
 // A hero who won today's trial before this login: the first refused draw tells the screen that the day is done, and
 // the open screen invites a draw again once the day turns.
 TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefusedDraw) {
@@ -470,8 +498,8 @@ TEST_F(Journey, TimedCopyDragonTrialKeepsTheDragonsPanelWhileTheHeroStandsOff) {
       << "the dragon's panel gone with " << secondsLeftShown(*this) << " s left";
 }
 
-// The run's wing material needs no room in the bag: a full bag keeps only the drop out, and the refining counts the
-// material that the result shows.
+// The run's wing material needs no room in the bag: on a full bag only the drop goes by mail, and the refining counts
+// the material that the result shows.
 TEST_F(Journey, TimedCopyDragonTrialPaysItsWingMaterialIntoAFullBag) {
   constexpr int kBagGrids = 60;  // a new hero's bag
   constexpr int kSpareCap = 1011;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,10 +38,12 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
+#include "protocol/messages/KingsWar.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
@@ -49,6 +53,7 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
+#include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/game/Hours.h"
@@ -968,6 +973,22 @@ class PracticeWorld : public PracticeServer {
     return count;
   }
 
+  /// The award that the answer of kind Answer to `request` told, and whether the client was told that it went by mail.
+  template <typename Answer>
+  std::pair<std::string, bool> awardTold(INetPacket&& request,
+                                         const std::function<std::string(const Answer&)>& awardOf) {
+    regit_create(Answer::kKey, creator<Answer>::create);
+    regit_create(notify_bagfull_and_send_mail::kKey, creator<notify_bagfull_and_send_mail>::create);
+    Tcp::send(request);
+    mServer.settle();
+    std::pair<std::string, bool> told;
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() == notify_bagfull_and_send_mail::kKey) told.second = true;
+      if (message->key() == Answer::kKey) told.first = awardOf(static_cast<Answer&>(*message));
+    }
+    return told;
+  }
+
   int energy() {
     int energy = 0;
     mServer.withSession([&](practice::Session& session) { energy = session.character().energy; });
@@ -1256,6 +1277,172 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
   });
 }
 
+// A won run's award on a full bag is never lost, whatever kind of run it was, nor the award of waking the boss: the
+// items and the gold that come with them go whole into one letter, the client is told so, and the award is named on
+// the victory panel as ever.
+TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
+  constexpr int kFiller = 1021;
+  const auto withPet = [](practice::Character& hero) {
+    Json::Value pet;
+    pet["id"] = 1;
+    hero.saved["pets"]["list"].append(pet);
+  };
+  struct Kind {
+    const char* name;
+    std::function<std::pair<std::string, bool>()> win;
+  };
+  const std::vector<Kind> kinds = {
+      {"torture copy",
+       [&] {
+         const int copy = ask<ack_random_torturecopy>(req_random_torturecopy()).value().sceneId;
+         req_enter_torturecopy enter;
+         enter.sceneId = copy;
+         EXPECT_EQ(ask<ack_enter_torturecopy>(std::move(enter)).value().errorCode, 0);
+         req_finish_torturecopy finish;
+         finish.sceneId = copy;
+         finish.won = 1;
+         return awardTold<ack_finish_torturecopy>(std::move(finish), [](const auto& a) { return a.awardText; });
+       }},
+      {"pet trial",
+       [&] {
+         mServer.withSession([&](practice::Session& session) { withPet(session.character()); });
+         req_enter_petelite_copy enter;
+         enter.sceneId = 506961;
+         enter.petIds = {1};
+         EXPECT_EQ(ask<ack_enter_petelite_copy>(std::move(enter)).value().errorCode, 0);
+         req_finish_petelite_copy finish;
+         finish.sceneId = 506961;
+         finish.cleared = 1;
+         finish.stars = 3;
+         return awardTold<ack_finish_petelite_copy>(std::move(finish), [](const auto& a) { return a.award.awardText; });
+       }},
+      {"pet adventure",
+       [&] {
+         req_begin_petAdventure enter;
+         enter.sceneId = 506001;
+         EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
+         req_finish_petAdventure finish;
+         finish.sceneId = 506001;
+         finish.cleared = 1;
+         finish.stars = 3;
+         return awardTold<notify_flopcard>(std::move(finish), [](const auto& a) { return a.award.awardText; });
+       }},
+      {"mystical copy",
+       [&] {
+         req_enter_mysticalcopy enter;
+         enter.listId = 1;
+         enter.sceneId = 506201;
+         EXPECT_EQ(ask<ack_enter_mysticalcopy>(std::move(enter)).value().errorCode, 0);
+         req_pass_mysticalcopy pass;
+         pass.passed = 1;
+         pass.sceneId = 506201;
+         Tcp::send(pass);
+         mServer.settle();
+         req_leave_mysticalcopy leave;
+         leave.sceneId = 506201;
+         return awardTold<ack_leave_mysticalcopy>(std::move(leave), [](const auto& a) {
+           std::string all;
+           for (const std::string& award : a.awardTexts) all += (all.empty() ? "" : ";") + award;
+           return all;
+         });
+       }},
+      {"kings war level",
+       [&] {
+         req_kingswar_begin_battle enter;
+         enter.warId = 1;
+         enter.levelListId = 1;
+         EXPECT_EQ(ask<ack_kingswar_begin_battle>(std::move(enter)).value().errorCode, 0);
+         req_kingswar_battle_result result;
+         result.won = 1;
+         return awardTold<ack_kingswar_battle_result>(std::move(result),
+                                                      [](const auto& a) { return a.award.awardText; });
+       }},
+      {"dragon trial",
+       [&] {
+         req_enter_dragon_train enter;
+         enter.sceneId = 506501;
+         EXPECT_EQ(ask<ack_enter_dragon_train>(std::move(enter)).value().errorCode, 0);
+         req_dragon_train_leave_scene leave;
+         leave.finished = 1;
+         leave.damage = 5000;
+         return awardTold<ack_dragon_train_leave_scene>(std::move(leave),
+                                                        [](const auto& a) { return a.award.awardText; });
+       }},
+      {"team run",
+       [&] {
+         ask<ack_sync_teamcopy_creatable_sceneModList>(req_sync_teamcopy_creatable_sceneModList());  // the lobby's list
+         {
+           const auto held = mServer.server().lock();
+           EXPECT_NE(practice::startSyncScene(mServer.server(), mServer.server().players(), 505001), 0);
+         }
+         const ack_get_scene_objects snapshot = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+         // The ogre chief is the room's boss: felled, he takes the goblin with him, and the room is won.
+         req_sync_attack blow;
+         blow.syncId = snapshot.rolePositions.at(0).syncId;
+         blow.x = static_cast<int>(snapshot.npcPositions.at(1).x) + 100;
+         blow.y = static_cast<int>(snapshot.npcPositions.at(1).y);
+         blow.facing = 3;
+         blow.comboStep = 1;
+         std::pair<std::string, bool> told;
+         for (int blows = 0; blows < 20 && told.first.empty(); ++blows) {
+           const auto [award, byMail] = awardTold<notify_sync_teamcopy_award>(
+               req_sync_attack(blow), [](const auto& a) { return a.award.awardText; });
+           told = {award, told.second || byMail};
+         }
+         return told;
+       }},
+      {"waking boss's award",
+       [&] {
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         return awardTold<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss(), [](const auto& a) {
+           std::string all;
+           for (const obj_wake_award& item : a.awards)
+             all += fmt::format("{}{} {}*{}", all.empty() ? "" : ";", item.kind, item.itemId, item.count);
+           return all;
+         });
+       }},
+      // Last, as it puts its own scenes in place of the sample's.
+      {"dungeon floor",
+       [&] {
+         useDungeons("[1]\nsceneId=506101\nsceneType=4\ncopy_gold=250\nfall_item=103;104\n",
+                     "[Normal_Dungeons]\ndungeon_list=1\n"
+                     "[1]\ndungeonid=1\nfloor=1\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n");
+         req_begin_normal_dunge begin;
+         begin.sceneId = 506101;
+         EXPECT_EQ(ask<ack_begin_normal_dunge>(std::move(begin)).value().errorCode, 0);
+         req_finish_dungecopy finish;
+         finish.result = 2;
+         finish.sceneId = 506101;
+         return awardTold<ack_finish_dungecopy>(std::move(finish), [](const auto& a) {
+           return a.awards.empty() ? std::string() : a.awards.front().awardText;
+         });
+       }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    int goldBefore = 0;
+    mServer.withSession([&](practice::Session& session) {
+      practice::Character& hero = session.character();
+      hero.level = 30;
+      hero.energy = 100;
+      hero.gold = 5000;
+      hero.saved["bag"] = Json::arrayValue;
+      practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+      hero.saved["mail"]["inbox"] = Json::arrayValue;
+      goldBefore = hero.gold;
+    });
+    const auto [award, byMail] = kind.win();
+    EXPECT_FALSE(award.empty()) << "the award is named";
+    EXPECT_TRUE(byMail) << "the client is told that it went by mail";
+    mServer.withSession([&](practice::Session& session) {
+      const practice::Character& hero = session.character();
+      const Json::Value& inbox = hero.saved["mail"]["inbox"];
+      ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << award << "\"";
+      EXPECT_EQ(inbox[0]["attachment"].asString(), award);
+    });
+  }
+}
+
 // An award's star points join the hero's, which the saved record then gives the client.
 TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
   const int before = ask<ack_getrolesave>(req_getrolesave()).value().constellVal;
@@ -1387,6 +1574,34 @@ TEST_F(PracticeWorld, ABossCountsAReportedBlowForNoMoreThanOneBlowOfTheHeroCanDe
     EXPECT_EQ(after->self.damage, practice::blowReachOf(session.character()));
     EXPECT_LT(after->self.damage, life);
   });
+}
+
+// A dragon run's damage is the client's count, held to what the hero's blows could deal in the run's minute: one
+// report of the largest figure is cut to that before it sets the best run and the total that the progress awards
+// count, while an honest run counts whole.
+TEST_F(PracticeWorld, ADragonRunCountsNoMoreDamageThanTheHerosBlowsCouldDealInItsTime) {
+  std::int64_t reach = 0;
+  mServer.withSession([&](practice::Session& session) {
+    session.character().level = 20;
+    reach = practice::blowReachOf(session.character());
+  });
+  const auto run = [&](int damage) {
+    req_enter_dragon_train enter;
+    enter.sceneId = 506501;
+    EXPECT_EQ(ask<ack_enter_dragon_train>(std::move(enter)).value().errorCode, 0);
+    req_dragon_train_leave_scene leave;
+    leave.finished = 1;
+    leave.damage = damage;
+    return ask<ack_dragon_train_leave_scene>(std::move(leave)).value().resultNumber;
+  };
+  constexpr int kHonest = 4321;
+  EXPECT_EQ(run(kHonest), kHonest);
+  const int hostile = run(std::numeric_limits<int>::max());
+  EXPECT_GT(hostile, kHonest) << "cut, not refused";
+  EXPECT_LE(hostile, reach * 60 * 60) << "no more than a blow of the hero's hardest every frame for a minute";
+  const ack_dragon_progressaward_state states =
+      ask<ack_dragon_progressaward_state>(req_dragon_progressaward_state()).value();
+  EXPECT_EQ(states.damage, kHonest + hostile) << "the total of both runs";
 }
 
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {

@@ -5,6 +5,7 @@
 // kept in character.saved["dragonTrial"]: the day's counts, the best run and the total damage, and the awards claimed.
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/BlowReach.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
@@ -34,6 +37,9 @@ constexpr int kDefaultSeconds = 60;
 constexpr int kDamagePerMaterial = 100;  // a run pays a piece of wing material for so much damage
 constexpr int kMostMaterial = 50;
 constexpr const char* kRunDrop = "item 103*1";  // besides the material, which the damage counts
+// No hero, with his pet beside him and a skill of many hits, lands more blows a second than this; kept generous, as a
+// run's report is cut to it and an honest run must never lose a blow.
+constexpr std::int64_t kMostBlowsASecond = 20;
 constexpr int kOwnServer = 1;
 
 /// The practice players of the other servers, with their best and total damage.
@@ -150,16 +156,20 @@ void leave(Session& session, const req_dragon_train_leave_scene& request) {
     return;
   }
   if (request.finished != 0) answer.award.cardId = sceneId;  // a run without damage shows its result too
-  if (request.finished != 0 && request.damage > 0) {
+  // The client counts the damage; the server holds it to what the run's time lets the hero's blows deal.
+  const std::int64_t reach = blowReachOf(character) * kMostBlowsASecond * runSeconds();
+  const int damage = static_cast<int>(std::min<std::int64_t>(request.damage, reach));
+  if (request.finished != 0 && damage > 0) {
     Json::Value& saved = savedOf(character);
-    saved["best"] = std::max<Json::Int64>(bestRun(character), request.damage);
-    saved["total"] = totalDamage(character) + request.damage;
-    answer.resultNumber = request.damage;
-    // The material is a currency and needs no room in the bag; a full bag keeps only the drop out.
-    const int material = std::clamp(request.damage / kDamagePerMaterial, 1, kMostMaterial);
+    saved["best"] = std::max<Json::Int64>(bestRun(character), damage);
+    saved["total"] = totalDamage(character) + damage;
+    answer.resultNumber = damage;
+    // The material is a currency and needs no room in the bag; on a full bag the drop comes by mail.
+    const int material = std::clamp(damage / kDamagePerMaterial, 1, kMostMaterial);
     giveWingMaterial(session, material);
     answer.award.wingRefineMaterial = material;
-    if (giveReward(session, kRunDrop)) answer.award.awardText = kRunDrop;
+    answer.award.awardText = kRunDrop;
+    giveDrops(session, answer.award.awardText);
   }
   session.send(answer);
   returnToTown(session);

@@ -11,6 +11,7 @@
 #include "config/Field.h"
 #include "config/pvp/KingsWarCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/KingsWar.h"
@@ -124,8 +125,8 @@ void result(Session& session, const req_kingswar_battle_result& request) {
     for (const int itemId : Field(level->award_des).split().atois()) {
       if (itemId != 0) items.emplace_back(itemId, 1);
     }
-    const std::string loot = items2String(items);
-    if (giveReward(session, loot)) answer.award.awardText = loot;
+    answer.award.awardText = items2String(items);
+    giveDrops(session, answer.award.awardText);
     answer.award.cardId = level->level_id;
     answer.award.gold = kLevelGold;
     answer.award.exp = kLevelExp;

@@ -145,10 +145,14 @@ void leave(Session& session, const req_leave_mysticalcopy& request) {
       answer.awardTexts = std::move(given.awards);
     }
     const bool bossKilled = request.killedBossId != 0 && request.killedBossId == run.boss.monsterId;
-    if (bossKilled && giveReward(session, copy->bossAward)) answer.lastAwardText = copy->bossAward;
-  } else if (run.kills > 0 && !copy->awards.empty() && giveReward(session, copy->awards.front())) {
+    if (bossKilled) {
+      answer.lastAwardText = copy->bossAward;
+      giveDrops(session, answer.lastAwardText);
+    }
+  } else if (run.kills > 0 && !copy->awards.empty()) {
     // A run that was not passed, after a timed kill, keeps the first award only.
     answer.awardTexts.push_back(copy->awards.front());
+    giveDrops(session, answer.awardTexts.back());
   }
   run = Run{};
   returnToTown(session);
@@ -172,9 +176,11 @@ MysticalRunAward giveClearedMysticalRun(Session& session, const SceneCfgDef& sce
   MysticalRunAward given{.gold = scene.copyGold, .exp = scene.copyExp};
   giveGold(session, given.gold);
   giveExp(session, given.exp);
-  for (const std::string& award : copy->awards) {
-    if (giveReward(session, award)) given.awards.push_back(award);
-  }
+  // The awards come together, or together by mail when the bag has no room for them all.
+  given.awards = copy->awards;
+  std::string all;
+  for (const std::string& award : given.awards) all += (all.empty() || award.empty() ? "" : ";") + award;
+  giveDrops(session, all);
   return given;
 }
 

@@ -19,6 +19,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Constellations.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Quest.h"
@@ -173,7 +174,8 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.constellVal = row ? row->extraConsval : 0;
   std::string loot = dropsOf(copy);
   if (row && !row->extraFallItems.empty()) loot += (loot.empty() ? "" : ";") + row->extraFallItems;
-  if (giveReward(session, loot)) award.awardText = loot;
+  award.awardText = std::move(loot);
+  giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   if (award.constellVal != 0) giveStarPoints(session, award.constellVal);

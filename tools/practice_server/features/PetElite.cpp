@@ -15,6 +15,7 @@
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/PetCopies.h"
@@ -156,8 +157,8 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.exp = copy.copyExp;
   award.petExp = kPetExpPerStar * stars;
   award.petEquipIron = kPetIronPerStar * stars;
-  std::string loot = dropsOf(copy);
-  if (giveReward(session, loot)) award.awardText = loot;
+  award.awardText = dropsOf(copy);
+  giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   return award;

@@ -13,6 +13,7 @@
 #include "config/pve/TortureCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
@@ -143,8 +144,8 @@ void finish(Session& session, const req_finish_torturecopy& request) {
   const int sceneId = std::exchange(session.state<Fight>().sceneId, 0);
   ack_finish_torturecopy answer;
   if (sceneId != 0 && request.won != 0 && sceneId == request.sceneId) {
-    const std::string award = awardOf(sceneId);
-    if (giveReward(session, award)) answer.awardText = award;
+    answer.awardText = awardOf(sceneId);
+    giveDrops(session, answer.awardText);
     Json::Value& saved = savedOf(character);
     saved["days"] = daysInARow(character) + 1;
     saved["wonOn"] = today();

@@ -17,6 +17,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/BlowReach.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/WakeBoss.h"
@@ -167,7 +168,7 @@ void wake(Session& session, const req_wake_boss_wake_boss&) {
   saved["wakes"] = saved["wakes"].asInt() + 1;
   // The award that the boss screen showed before the wake, for the player's level.
   if (const WakeBossWakeAwardCfgDef* award = WakeBossWakeAwardCfg::getWakeBossWakeAwardCfgDefBy_lvl(character.level)) {
-    giveReward(session, award->awardsText);
+    giveDrops(session, award->awardsText);
     for (const DataItemDef& item : award->awards) answer.awards.push_back({item.kind, item.id, item.count});
   }
   answer.wakeCoolDown = kCoolDown;
@@ -227,10 +228,7 @@ void kill(Session& session, Boss& boss, int killerId) {
   notice.killer = ownRow(notice.ranking, killerId);
   Json::Value& mounts = session.character().saved["mounts"];
   mounts["deficient"] = mounts["deficient"].asInt() + kKillScore;
-  if (const std::string award = killAwardOf(notice.self.damageRank, savedOf(session.character())["wakes"].asInt());
-      !award.empty()) {
-    giveReward(session, award);
-  }
+  giveDrops(session, killAwardOf(notice.self.damageRank, savedOf(session.character())["wakes"].asInt()));
   boss.awakeUntil = 0;
   boss.fighting = false;
   session.send(notice);

@@ -19,6 +19,7 @@
 #include "practice_server/features/Activities.h"
 #include "practice_server/features/BlowReach.h"
 #include "practice_server/features/BossFight.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
@@ -110,7 +111,7 @@ void worldBossFallen(Session& session, const BossFight& fight, const std::string
   saved["killedOn"] = today();
   saved["bestDamage"] = std::max<Json::Int64>(saved["bestDamage"].asInt64(), fight.own);
   giveGold(session, kKillGold);
-  if (const int item = rankItemOf(fight); item != 0) giveReward(session, fmt::format("item {}*1", item));
+  if (const int item = rankItemOf(fight); item != 0) giveDrops(session, fmt::format("item {}*1", item));
   if (const int bonus = rankingBonusOf(fight); bonus > 0) giveBattlePoints(session, bonus);
   notify_dead_boss notice;
   notice.name = lastBlow;
