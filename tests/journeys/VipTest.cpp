@@ -106,6 +106,36 @@ TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   EXPECT_FALSE(claimButton(1)->isEnabled());
 }
 
+// A grey Claim stays grey and says why it is: a gift of a VIP level not reached, and one already claimed. It asks the
+// server nothing, and a swipe that begins on it still turns the pages.
+TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
+  enterTown();
+  openVip(*this);
+  tapHandler("onMenuItemRightClicked");
+  ASSERT_EQ(vipScreen()->currentPage(), 2);
+  ASSERT_FALSE(claimButton(2)->isEnabled());
+  stage().tap(*claimButton(2));
+  waitForText("Reach VIP 2 to claim this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
+  stage().savePng("vip-grey-claim.png");
+
+  const engine::Point from = claimButton(2)->getWorldPosition();
+  stage().drag(from, {from.x - 500, from.y});
+  stage().run(1);
+  EXPECT_EQ(vipScreen()->currentPage(), 3) << "the swipe from the grey Claim turns to the next page";
+  EXPECT_TRUE(shows("3/5"));
+  EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
+
+  tapHandler("onMenuItemLeftClicked");
+  tapHandler("onMenuItemLeftClicked");
+  press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
+  waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
+  server().forgetReceived();
+  stage().tap(*claimButton(1));
+  waitForText("You have claimed this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
+}
+
 // The HUD's VIP level stands after the button's "VIP", not over it.
 TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {
   enterTown();

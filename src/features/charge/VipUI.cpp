@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/shop/VipCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -50,13 +51,17 @@ enum Tag {
 constexpr float kTipDescWidth = 250;
 constexpr float kTipDescTop = 10;
 constexpr float kTipDescLeast = 60;
+/// How far a finger may wander on a grey claim button and still tap it; farther, it swipes the pages.
+constexpr float kTapWander = 7;
 
 enum Text {
   kTextTopLevel = 13301,
   kTextExpHint = 13302,
   kTextPrivileges = 13305,
   kTextGift = 13306,
-  kTextClaim = 13307
+  kTextClaim = 13307,
+  kTextGiftAbove = 76420,
+  kTextGiftClaimed = 76421
 };
 
 constexpr int kLinesPerPage = 6;
@@ -263,13 +268,19 @@ void VipUI::onMenuItemLeftClicked() {
 // The screen is as large as the window, so it claims every touch.
 bool VipUI::onTouchBegan(const Touch&) { return true; }
 
-void VipUI::onTouchEnded(const Touch&) {
+void VipUI::onTouchEnded(const Touch& touch) {
+  letGo();
+  // A grey claim button takes no touch, so that a swipe begun on it turns the pages: a tap on it comes here.
+  if (mContainer && touch.location.distanceTo(touch.start) <= kTapWander) mContainer->sayWhyGrey(touch.location);
+}
+
+void VipUI::onTouchCancelled(const Touch&) { letGo(); }
+
+void VipUI::letGo() {
   if (!mContainer) return;
   mContainer->followPage(mContainer->snap());
   mContainer->setDescHide();
 }
-
-void VipUI::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
 // The pages
 
@@ -453,6 +464,15 @@ void VipContainer::onClaimUpInside(Node* /*button*/) {
   req_getviplvlAward request;
   request.vipLvl = page + 1;
   Tcp::send(request);
+}
+
+void VipContainer::sayWhyGrey(Point at) const {
+  for (int level = 1; level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
+    const auto* claim = dynamic_cast<const CItemButton*>(getChildByTag(claimTag(level)));
+    if (!claim || claim->isEnabled() || !isShownAt(*claim, at)) continue;
+    if (role().getVipLvl() < level) return failTip(kTextGiftAbove, level);
+    return failTip(kTextGiftClaimed);
+  }
 }
 
 void VipContainer::onItemUpInside(Node* button) {

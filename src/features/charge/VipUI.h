@@ -43,6 +43,8 @@ class VipContainer : public engine::Layer {
   void onItemUpInside(engine::Node* button);
   void onArrowUpInside(engine::Node* arrow, bool next);
   void onUpOutside(bool itemControl);
+  /// After a tap at `at` (in the window) on a grey claim button: tells why its gift cannot be claimed.
+  void sayWhyGrey(engine::Point at) const;
 
   VipUI* mOwner = nullptr;
   engine::ScrollView* mScrollView = nullptr;
@@ -83,6 +85,8 @@ class VipUI : public UILayer {
   friend class VipContainer;
 
   void initControl();
+  /// After any touch of the screen: the pages at rest on one, and the item's tip put away.
+  void letGo();
   void turnTo(int page);
   void onMenuItemLeftClicked();
   void onMenuItemRightClicked();
