@@ -361,14 +361,11 @@ void VipContainer::createControl() {
     addLabel(*this, localText(kTextClaim), 22, {rx, 45}).setDepth(1);
 
     // The arrows that page the privileges
-    const bool paged = lines.size() > 7;
     for (const bool next : {false, true}) {
       CItemButton* arrow = CItemButton::create("Arrow_turnpage_normal.png", "0", kUiFont, 20);
       arrow->setTag(next ? nextArrowTag(level) : previousArrowTag(level));
       arrow->setPosition({x0 + 393, next ? 120.f : 250.f});
       if (next) arrow->setRotation(-180);
-      arrow->setVisible(paged);
-      arrow->setEnabled(paged);
       arrow->addHandler(
           ControlEvent::DragInside, [this](Node*, ControlEvent) { mButtonDragged = true; }, "onDragInside");
       arrow->addHandler(
@@ -379,6 +376,7 @@ void VipContainer::createControl() {
           "onTouchUpOutside");
       addChild(arrow);
     }
+    showDescArrows(level, 1);
   }
   createDescTip();
   if (mOwner) mOwner->setAwardImagesState();
@@ -435,6 +433,21 @@ void VipContainer::setDescString(int page) {
       line->setString(Utils::makeStr("%d. %s", first + i + 1, lines[first + i]));
     }
   }
+  showDescArrows(level, mDescPage);
+}
+
+void VipContainer::showDescArrows(int level, int descPage) {
+  const int count = static_cast<int>(descripsOf(level).size());  // the numbered lines and the footer
+  const bool paged = count > 7;
+  const bool earlier = paged && descPage > 1;
+  const bool later = paged && count - kLinesPerPage * descPage - 1 > 0;
+  for (const auto& [tag, shown] :
+       {std::pair{previousArrowTag(level), earlier}, std::pair{nextArrowTag(level), later}}) {
+    auto* arrow = dynamic_cast<CItemButton*>(getChildByTag(tag));
+    if (!arrow) continue;
+    arrow->setVisible(shown);
+    arrow->setEnabled(shown);
+  }
 }
 
 int VipContainer::snap() {
@@ -451,7 +464,8 @@ void VipContainer::followPage(int page) {
     setDescString(page);
   }
   mOwner->setPageShow(mOwner->mCurPage);
-  mDescPage = 1;
+  // Back at the first lines, which the page then shows too, so that its arrows lead on from where it stands.
+  if (std::exchange(mDescPage, 1) != 1) setDescString(page);
 }
 
 void VipContainer::onClaimUpInside(Node* /*button*/) {

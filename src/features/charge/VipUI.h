@@ -34,6 +34,8 @@ class VipContainer : public engine::Layer {
   void createControl();
   void createDescTip();
   void setDescTipShow(engine::Point at, int itemId);
+  /// Shows each arrow of level `level`'s privileges only where more lines lie its way from description page `descPage`.
+  void showDescArrows(int level, int descPage);
   /// Brings the view to rest on a page; the page from 0.
   int snap();
   /// After a page of the view changed: the new page's lines from their first, and the page label.
