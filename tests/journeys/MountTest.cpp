@@ -3,6 +3,7 @@
 // nothing; and odd data.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -197,6 +198,10 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   EXPECT_NE(Game::mMainRole->getMountEffect(), nullptr);
   EXPECT_TRUE(isVisible({2000, 300})) << "the get-off group";
   EXPECT_TRUE(shows("Dusk Runner"));
+  EXPECT_FALSE(test::findByHandler(screen(), "onMenuItemPreviewClicked")
+                   ->getWorldBoundingBox()
+                   .intersects(test::findByHandler(screen(), "onUnEquipClicked")->getWorldBoundingBox()))
+      << "Preview beside Get off";
 
   // The preview: the third stage is not reached, the owned appearance can be used.
   press("onMenuItemPreviewClicked");
@@ -351,6 +356,28 @@ TEST_P(MountsAtSize, WingsMountsCrystalSoulsFootButtonsStandClearOfTheEdges) {
     }
     for (const engine::Rect& dot : dots) EXPECT_FALSE(button.intersects(dot)) << handler << " over a page dot";
   }
+}
+
+// With neither Ride nor Get off, Preview stands alone in the middle of the model's panel, under the mount's name.
+TEST_P(MountsAtSize, WingsMountsPreviewAloneStandsInTheMiddleOfItsPanel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  ASSERT_FALSE(isVisible({2000, 400}));
+  ASSERT_FALSE(isVisible({2000, 300}));
+  engine::Node* name = test::findByText(screen(), "Fox Cub");
+  engine::Node* preview = test::findByHandler(screen(), "onMenuItemPreviewClicked");
+  ASSERT_TRUE(name && preview);
+  const engine::Point middle = name->getWorldBoundingBox().center();
+  std::optional<engine::Rect> panel;
+  for (engine::Node* node : test::allNodes(*test::findByTags(screen(), {2000}))) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+    if (const engine::Rect box = node->getWorldBoundingBox(); box.contains(middle)) panel = box;
+  }
+  ASSERT_TRUE(panel) << "the model's panel";
+  EXPECT_NEAR(preview->getWorldBoundingBox().center().x, panel->center().x, 2) << "Preview off the panel's middle";
+  EXPECT_TRUE(panel->contains(preview->getWorldBoundingBox().center()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
