@@ -380,6 +380,29 @@ TEST_P(MountsAtSize, WingsMountsPreviewAloneStandsInTheMiddleOfItsPanel) {
   EXPECT_TRUE(panel->contains(preview->getWorldBoundingBox().center()));
 }
 
+// A locked mount's shade lies on its own card in the list, over none of its neighbours'.
+TEST_P(MountsAtSize, WingsMountsCrystalSoulsShadeOnlyTheLockedCard) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  openCrystalSouls();
+  engine::TableView& table = *screen().chooseView()->table();
+  std::vector<engine::Rect> cards;
+  std::vector<engine::Rect> shades;
+  for (int index = 0; engine::TableViewCell* cell = table.cellAtIndex(index); ++index) {
+    cards.push_back(cell->getChildByTag(3000)->getWorldBoundingBox());
+    if (engine::Node* shade = cell->getChildByTag(2000); shade->isVisible())
+      shades.push_back(shade->getWorldBoundingBox());
+  }
+  ASSERT_THAT(cards, SizeIs(2));
+  ASSERT_THAT(shades, SizeIs(1)) << "Frost Strider is locked at the first stage";
+  EXPECT_FALSE(shades[0].intersects(cards[0])) << "the second card's shade over the first card";
+  EXPECT_TRUE(shades[0].contains(cards[1].center()));
+  EXPECT_LE(shades[0].size.height, cards[1].size.height + 1) << "the shade reaches past its card";
+  stage().savePng(fmt::format("mounts/crystal-souls-list-{}.png", test::sizeName(GetParam())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          test::namedBySize);
 
