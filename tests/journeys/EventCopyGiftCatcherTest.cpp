@@ -12,6 +12,7 @@
 #include "common/ItemGroup.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -161,8 +162,23 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
       << "a game that has ended cannot be gone back into";
   stage().savePng("catchergift/result.png");
   press(*this, "onReturnCopyClicked");
-  EXPECT_TRUE(shows("This catch has ended. Only a catch left early can be gone back into."))
-      << "the grey Back in says why";
+  const std::string catchOver = "This catch has ended; only\none left early can go back in.";
+  EXPECT_TRUE(shows(catchOver)) << "the grey Back in says why";
+  // Its tip, no wider than the dialog, covers none of the dialog's words.
+  engine::Node* words = test::findByText(*engine::Director::get().getRunningScene(), catchOver);
+  ASSERT_NE(words, nullptr);
+  engine::Rect tip = words->getWorldBoundingBox();
+  for (engine::Node* sibling : words->getParent()->getChildren()) {
+    const engine::Rect plate = sibling->getWorldBoundingBox();
+    if (dynamic_cast<engine::NineSlice*>(sibling) && sibling->isVisible() && plate.contains(tip.center())) tip = plate;
+  }
+  engine::Node& panel = *test::findByTags(*settlement(), {1000});
+  engine::Rect dialog = panel.getWorldBoundingBox();
+  for (engine::Node* part : panel.getChildren()) dialog = dialog.united(part->getWorldBoundingBox());
+  EXPECT_LE(tip.size.width, dialog.size.width) << "the tip is wider than its dialog";
+  EXPECT_FALSE(tip.intersects(dialog)) << "the tip lies over the dialog, at " << tip.minY() << "-" << tip.maxY();
+  EXPECT_GE(tip.minY(), 0) << "the tip leaves the window";
+  stage().savePng("catchergift/back-in-refused.png");
   EXPECT_NE(settlement(), nullptr);
 
   press(*this, "onGotoGetAwardClicked");

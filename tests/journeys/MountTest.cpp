@@ -3,6 +3,7 @@
 // nothing; and odd data.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -207,6 +208,10 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   EXPECT_NE(Game::mMainRole->getMountEffect(), nullptr);
   EXPECT_TRUE(isVisible({2000, 300})) << "the get-off group";
   EXPECT_TRUE(shows("Dusk Runner"));
+  EXPECT_FALSE(test::findByHandler(screen(), "onMenuItemPreviewClicked")
+                   ->getWorldBoundingBox()
+                   .intersects(test::findByHandler(screen(), "onUnEquipClicked")->getWorldBoundingBox()))
+      << "Preview beside Get off";
 
   // The preview: the third stage is not reached, the owned appearance can be used.
   press("onMenuItemPreviewClicked");
@@ -361,6 +366,51 @@ TEST_P(MountsAtSize, WingsMountsCrystalSoulsFootButtonsStandClearOfTheEdges) {
     }
     for (const engine::Rect& dot : dots) EXPECT_FALSE(button.intersects(dot)) << handler << " over a page dot";
   }
+}
+
+// With neither Ride nor Get off, Preview stands alone in the middle of the model's panel, under the mount's name.
+TEST_P(MountsAtSize, WingsMountsPreviewAloneStandsInTheMiddleOfItsPanel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  ASSERT_FALSE(isVisible({2000, 400}));
+  ASSERT_FALSE(isVisible({2000, 300}));
+  engine::Node* name = test::findByText(screen(), "Fox Cub");
+  engine::Node* preview = test::findByHandler(screen(), "onMenuItemPreviewClicked");
+  ASSERT_TRUE(name && preview);
+  const engine::Point middle = name->getWorldBoundingBox().center();
+  std::optional<engine::Rect> panel;
+  for (engine::Node* node : test::allNodes(*test::findByTags(screen(), {2000}))) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+    if (const engine::Rect box = node->getWorldBoundingBox(); box.contains(middle)) panel = box;
+  }
+  ASSERT_TRUE(panel) << "the model's panel";
+  EXPECT_NEAR(preview->getWorldBoundingBox().center().x, panel->center().x, 2) << "Preview off the panel's middle";
+  EXPECT_TRUE(panel->contains(preview->getWorldBoundingBox().center()));
+}
+
+// A locked mount's shade lies on its own card in the list, over none of its neighbours'.
+TEST_P(MountsAtSize, WingsMountsCrystalSoulsShadeOnlyTheLockedCard) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  openCrystalSouls();
+  engine::TableView& table = *screen().chooseView()->table();
+  std::vector<engine::Rect> cards;
+  std::vector<engine::Rect> shades;
+  for (int index = 0; engine::TableViewCell* cell = table.cellAtIndex(index); ++index) {
+    cards.push_back(cell->getChildByTag(3000)->getWorldBoundingBox());
+    if (engine::Node* shade = cell->getChildByTag(2000); shade->isVisible())
+      shades.push_back(shade->getWorldBoundingBox());
+  }
+  ASSERT_THAT(cards, SizeIs(2));
+  ASSERT_THAT(shades, SizeIs(1)) << "Frost Strider is locked at the first stage";
+  EXPECT_FALSE(shades[0].intersects(cards[0])) << "the second card's shade over the first card";
+  EXPECT_TRUE(shades[0].contains(cards[1].center()));
+  EXPECT_LE(shades[0].size.height, cards[1].size.height + 1) << "the shade reaches past its card";
+  stage().savePng(fmt::format("mounts/crystal-souls-list-{}.png", test::sizeName(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -1,14 +1,17 @@
 // Taking a friend along: the panel opened from a team copy's popup, its cards, and sweeping the copy together.
 
 #include "app/game/Game.h"
+#include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
+#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Friend.h"
+#include "support/game/Fights.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -176,4 +179,36 @@ TEST_F(Journey, TeamUpGuildOfOneSaysItHasNoOneElseToTakeAlong) {
   stage().savePng("teamup/guild-of-one.png");
   press(*this, "onMenuItemFriendListClicked");
   EXPECT_FALSE(shows("Your guild has no one else to take along.")) << "the friends' tab has its cards";
+}
+
+// Won beside a friend and played again from the victory panel: the panel that opens in town sweeps the camp.
+TEST_F(Journey, TeamUpPlayedAgainAfterAWinSweepsTheCampTogether) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : {kPip, kAda, kWren}) list.append(id);
+  });
+  enterTown();
+  openPanel(*this);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBanditCamp && !Game::mainRoleIsInTown(); }, "the camp");
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory panel");
+  stage().run(6);
+  press(*this, "onMenuItemComeAgainClicked");
+  waitUntil([] { return panel() != nullptr && Game::mainRoleIsInTown(); }, "the team-up panel in town");
+  stage().run(3);
+  auto* sweep = test::findByTags<engine::MenuItem>(*panel(), {1700, 1790, 1793});
+  ASSERT_NE(sweep, nullptr);
+  EXPECT_TRUE(sweep->isEnabled()) << "the camp is won";
+  test::tapTags(stage(), *panel(), {1700, 1790, 1793});
+  waitUntil([this] { return !server().received<req_hang_up>().empty(); }, "the sweep asked of the server");
+  EXPECT_THAT(server().received<req_hang_up>(),
+              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kBanditCamp), Field(&req_hang_up::friendId, kWren))));
+  waitUntil(
+      [this] {
+        const std::vector<std::string> shown = texts();
+        return std::ranges::any_of(shown, [](const std::string& text) { return text.starts_with("You got "); });
+      },
+      "the award of the sweep");
+  EXPECT_FALSE(shows("Pass the copy before you sweep it.")) << "the camp was won a moment ago";
 }

@@ -106,6 +106,36 @@ TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   EXPECT_FALSE(claimButton(1)->isEnabled());
 }
 
+// A grey Claim stays grey and says why it is: a gift of a VIP level not reached, and one already claimed. It asks the
+// server nothing, and a swipe that begins on it still turns the pages.
+TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
+  enterTown();
+  openVip(*this);
+  tapHandler("onMenuItemRightClicked");
+  ASSERT_EQ(vipScreen()->currentPage(), 2);
+  ASSERT_FALSE(claimButton(2)->isEnabled());
+  stage().tap(*claimButton(2));
+  waitForText("Reach VIP 2 to claim this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
+  stage().savePng("vip-grey-claim.png");
+
+  const engine::Point from = claimButton(2)->getWorldPosition();
+  stage().drag(from, {from.x - 500, from.y});
+  stage().run(1);
+  EXPECT_EQ(vipScreen()->currentPage(), 3) << "the swipe from the grey Claim turns to the next page";
+  EXPECT_TRUE(shows("3/5"));
+  EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
+
+  tapHandler("onMenuItemLeftClicked");
+  tapHandler("onMenuItemLeftClicked");
+  press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
+  waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
+  server().forgetReceived();
+  stage().tap(*claimButton(1));
+  waitForText("You have claimed this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
+}
+
 // The HUD's VIP level stands after the button's "VIP", not over it.
 TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {
   enterTown();
@@ -220,9 +250,42 @@ TEST_F(Journey, VipPrivilegeArrowsPointTheWayTheyScroll) {
   engine::Node* lower = vipScreen()->container()->getChildByTag(3 + 200);
   ASSERT_TRUE(upper && lower);
   ASSERT_GT(upper->getWorldPosition().y, lower->getWorldPosition().y);
-  const engine::Image picture = stage().screenshot();
-  EXPECT_EQ(heading(picture, upper->getWorldBoundingBox()), 1) << "the upper arrow points up";
-  EXPECT_EQ(heading(picture, lower->getWorldBoundingBox()), -1) << "the lower arrow points down";
+  EXPECT_EQ(heading(stage().screenshot(), lower->getWorldBoundingBox()), -1) << "the lower arrow points down";
+  tapHandler("onNextDescClicked", 3 + 200);
+  EXPECT_EQ(heading(stage().screenshot(), upper->getWorldBoundingBox()), 1) << "the upper arrow points up";
+}
+
+// An arrow of the privileges shows only where more of them lie its way, and the lines follow the arrows back.
+TEST_F(Journey, VipPrivilegeArrowsShowOnlyWhereTheListGoesOn) {
+  enterTown();
+  openVip(*this);
+  tapHandler("onMenuItemRightClicked");
+  ASSERT_EQ(vipScreen()->currentPage(), 2);
+  const auto shownArrows = [] {
+    std::pair<bool, bool> shown;
+    for (auto [tag, arrow] : {std::pair{2 + 100, &shown.first}, std::pair{2 + 200, &shown.second}}) {
+      engine::Node* node = vipScreen()->container()->getChildByTag(tag);
+      *arrow = node && test::isOnScreen(*node);
+    }
+    return shown;
+  };
+  // VIP 2 has seven privileges: six on the first lines, the seventh after them.
+  EXPECT_EQ(lineOf(2, 0), "1. Buy energy 6 times a day");
+  EXPECT_EQ(shownArrows(), std::pair(false, true)) << "(up, down) at the top";
+  tapHandler("onNextDescClicked", 2 + 200);
+  EXPECT_EQ(lineOf(2, 0), "7. Reset the dragon trial once");
+  EXPECT_EQ(shownArrows(), std::pair(true, false)) << "(up, down) at the end";
+  stage().savePng("vip-privileges-end.png");
+
+  // A tap elsewhere on the page brings the first lines back, and the arrows with them.
+  stage().tap(vipScreen()->container()->getChildByTag(10000 * 2)->getWorldPosition());
+  stage().step(2);
+  EXPECT_EQ(lineOf(2, 0), "1. Buy energy 6 times a day");
+  EXPECT_EQ(shownArrows(), std::pair(false, true));
+  tapHandler("onNextDescClicked", 2 + 200);
+  tapHandler("onPreviousDescClicked", 2 + 100);
+  EXPECT_EQ(lineOf(2, 0), "1. Buy energy 6 times a day");
+  EXPECT_EQ(shownArrows(), std::pair(false, true));
 }
 
 // A page's privilege lines read as one list: the longest sets the type of all, not each its own.

@@ -123,8 +123,13 @@ void FunPlaySettlementUI::initControl() {
   menuItem(kResult, kResultMenu, 2).setEnabled(true);
   MenuItem& backIn = menuItem(kResult, kResultMenuBack, 1);
   backIn.setEnabled(manager().CanReturnToCopy == 1);
-  // Only a catch left early can be gone back into; the grey button says so.
-  backIn.setRefusal([](MenuItem*) { uiMgr().showPromptTips(localText(kTextCatchOver)); });
+  // Only a catch left early can be gone back into; the grey button says so, under the dialog, where its words cover
+  // none of the dialog's.
+  backIn.setRefusal([this](MenuItem*) {
+    Rect dialog = node(kResult).getWorldBoundingBox();  // the panel's own node has no size: its frame and parts do
+    for (const Node* part : node(kResult).getChildren()) dialog = dialog.united(part->getWorldBoundingBox());
+    uiMgr().showPromptTips(localText(kTextCatchOver), false, {dialog.center().x, dialog.minY() / 2});
+  });
   label(kResult, kScore).setString(strFormat("%d", manager().getMyPoint()));
 }
 

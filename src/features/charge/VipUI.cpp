@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/shop/VipCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -50,13 +51,17 @@ enum Tag {
 constexpr float kTipDescWidth = 250;
 constexpr float kTipDescTop = 10;
 constexpr float kTipDescLeast = 60;
+/// How far a finger may wander on a grey claim button and still tap it; farther, it swipes the pages.
+constexpr float kTapWander = 7;
 
 enum Text {
   kTextTopLevel = 13301,
   kTextExpHint = 13302,
   kTextPrivileges = 13305,
   kTextGift = 13306,
-  kTextClaim = 13307
+  kTextClaim = 13307,
+  kTextGiftAbove = 76420,
+  kTextGiftClaimed = 76421
 };
 
 constexpr int kLinesPerPage = 6;
@@ -263,13 +268,19 @@ void VipUI::onMenuItemLeftClicked() {
 // The screen is as large as the window, so it claims every touch.
 bool VipUI::onTouchBegan(const Touch&) { return true; }
 
-void VipUI::onTouchEnded(const Touch&) {
+void VipUI::onTouchEnded(const Touch& touch) {
+  letGo();
+  // A grey claim button takes no touch, so that a swipe begun on it turns the pages: a tap on it comes here.
+  if (mContainer && touch.location.distanceTo(touch.start) <= kTapWander) mContainer->sayWhyGrey(touch.location);
+}
+
+void VipUI::onTouchCancelled(const Touch&) { letGo(); }
+
+void VipUI::letGo() {
   if (!mContainer) return;
   mContainer->followPage(mContainer->snap());
   mContainer->setDescHide();
 }
-
-void VipUI::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
 // The pages
 
@@ -350,14 +361,11 @@ void VipContainer::createControl() {
     addLabel(*this, localText(kTextClaim), 22, {rx, 45}).setDepth(1);
 
     // The arrows that page the privileges
-    const bool paged = lines.size() > 7;
     for (const bool next : {false, true}) {
       CItemButton* arrow = CItemButton::create("Arrow_turnpage_normal.png", "0", kUiFont, 20);
       arrow->setTag(next ? nextArrowTag(level) : previousArrowTag(level));
       arrow->setPosition({x0 + 393, next ? 120.f : 250.f});
       if (next) arrow->setRotation(-180);
-      arrow->setVisible(paged);
-      arrow->setEnabled(paged);
       arrow->addHandler(
           ControlEvent::DragInside, [this](Node*, ControlEvent) { mButtonDragged = true; }, "onDragInside");
       arrow->addHandler(
@@ -368,6 +376,7 @@ void VipContainer::createControl() {
           "onTouchUpOutside");
       addChild(arrow);
     }
+    showDescArrows(level, 1);
   }
   createDescTip();
   if (mOwner) mOwner->setAwardImagesState();
@@ -424,6 +433,21 @@ void VipContainer::setDescString(int page) {
       line->setString(Utils::makeStr("%d. %s", first + i + 1, lines[first + i]));
     }
   }
+  showDescArrows(level, mDescPage);
+}
+
+void VipContainer::showDescArrows(int level, int descPage) {
+  const int count = static_cast<int>(descripsOf(level).size());  // the numbered lines and the footer
+  const bool paged = count > 7;
+  const bool earlier = paged && descPage > 1;
+  const bool later = paged && count - kLinesPerPage * descPage - 1 > 0;
+  for (const auto& [tag, shown] :
+       {std::pair{previousArrowTag(level), earlier}, std::pair{nextArrowTag(level), later}}) {
+    auto* arrow = dynamic_cast<CItemButton*>(getChildByTag(tag));
+    if (!arrow) continue;
+    arrow->setVisible(shown);
+    arrow->setEnabled(shown);
+  }
 }
 
 int VipContainer::snap() {
@@ -440,7 +464,8 @@ void VipContainer::followPage(int page) {
     setDescString(page);
   }
   mOwner->setPageShow(mOwner->mCurPage);
-  mDescPage = 1;
+  // Back at the first lines, which the page then shows too, so that its arrows lead on from where it stands.
+  if (std::exchange(mDescPage, 1) != 1) setDescString(page);
 }
 
 void VipContainer::onClaimUpInside(Node* /*button*/) {
@@ -453,6 +478,15 @@ void VipContainer::onClaimUpInside(Node* /*button*/) {
   req_getviplvlAward request;
   request.vipLvl = page + 1;
   Tcp::send(request);
+}
+
+void VipContainer::sayWhyGrey(Point at) const {
+  for (int level = 1; level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
+    const auto* claim = dynamic_cast<const CItemButton*>(getChildByTag(claimTag(level)));
+    if (!claim || claim->isEnabled() || !isShownAt(*claim, at)) continue;
+    if (role().getVipLvl() < level) return failTip(kTextGiftAbove, level);
+    return failTip(kTextGiftClaimed);
+  }
 }
 
 void VipContainer::onItemUpInside(Node* button) {

@@ -34,6 +34,8 @@ class VipContainer : public engine::Layer {
   void createControl();
   void createDescTip();
   void setDescTipShow(engine::Point at, int itemId);
+  /// Shows each arrow of level `level`'s privileges only where more lines lie its way from description page `descPage`.
+  void showDescArrows(int level, int descPage);
   /// Brings the view to rest on a page; the page from 0.
   int snap();
   /// After a page of the view changed: the new page's lines from their first, and the page label.
@@ -43,6 +45,8 @@ class VipContainer : public engine::Layer {
   void onItemUpInside(engine::Node* button);
   void onArrowUpInside(engine::Node* arrow, bool next);
   void onUpOutside(bool itemControl);
+  /// After a tap at `at` (in the window) on a grey claim button: tells why its gift cannot be claimed.
+  void sayWhyGrey(engine::Point at) const;
 
   VipUI* mOwner = nullptr;
   engine::ScrollView* mScrollView = nullptr;
@@ -83,6 +87,8 @@ class VipUI : public UILayer {
   friend class VipContainer;
 
   void initControl();
+  /// After any touch of the screen: the pages at rest on one, and the item's tip put away.
+  void letGo();
   void turnTo(int page);
   void onMenuItemLeftClicked();
   void onMenuItemRightClicked();

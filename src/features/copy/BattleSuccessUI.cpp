@@ -422,7 +422,8 @@ void BattleSuccessUI::playTeamCopyAgain(int sceneId) {
   showCopyChooserOnAll(SceneType::HireCopy, World::mMainRole->getEliteTimes());
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
-  chooser->showComeAgainPlayTeamCopy(sceneId);
+  // The chosen copy is written first: the friends' panel that the chooser opens reads it for its Sweep Together.
   chooser->mChosenCopy = sceneId;
+  chooser->showComeAgainPlayTeamCopy(sceneId);
   Tcp::send(req_doublePotionNum{});
 }

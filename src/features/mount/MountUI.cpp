@@ -48,6 +48,8 @@ constexpr Point kModelPlace{170, -10};
 constexpr float kModelScale = 0.8f;
 constexpr float kPreviewScale = 0.7f;
 constexpr int kAboveModel = 20000;
+constexpr int kPreviewMenu = 500;
+constexpr float kPreviewAloneShift = -80;  // from beside Ride to the middle of the model's panel, 80 to its left
 
 MountMgr& mounts() { return *MountMgr::mCurrent; }
 
@@ -254,6 +256,8 @@ void MountUI::setRideGroups(bool ride, bool dismount) {
   menuItem(kMountPage, 400, 10, 1).setEnabled(ride);
   node(kMountPage, 300).setVisible(dismount);
   menuItem(kMountPage, 300, 10, 1).setEnabled(dismount);
+  // Preview stands beside Ride or Get off; with neither, alone in the middle of the model's panel.
+  node(kMountPage, kPreviewMenu).setPositionX(ride || dismount ? 0 : kPreviewAloneShift);
 }
 
 void MountUI::showMountsUI() {

@@ -129,7 +129,8 @@ TableViewCell* MountChooseTableView::tableCellAtIndex(TableView* table, int inde
   if (!cell) {
     cell = make<TableViewCell>();
     cell->setContentSize({120, 120});
-    addSprite(*cell, "Mounts_Frame.png", centre).setTag(kCellFrame);
+    Sprite& frame = addSprite(*cell, "Mounts_Frame.png", centre);
+    frame.setTag(kCellFrame);
     Sprite& icon = addSprite(*cell, entry.icon, centre);
     icon.setTag(kCellIcon);
     icon.setScale(1.2f);
@@ -139,7 +140,10 @@ TableViewCell* MountChooseTableView::tableCellAtIndex(TableView* table, int inde
     selected.setVisible(false);
     Sprite& shade = addSprite(*cell, "yinying_2.png", centre);
     shade.setTag(kCellShade);
-    shade.setScale(1.8f);
+    // A locked mount's shade covers its own card, and none of the cards above and below it.
+    if (const float width = shade.getContentSize().width; width > 0) {
+      shade.setScale(frame.getContentSize().width / width);
+    }
     shade.setVisible(false);
     Sprite& inUse = addSprite(*cell, "Mounts_wearing.png", {60, 90});
     inUse.setTag(kCellInUse);

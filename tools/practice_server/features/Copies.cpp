@@ -114,6 +114,7 @@ const char* passedKey(SceneType type) {
   switch (type) {
     case SceneType::EliteCopy: return "eliteCopies";
     case SceneType::MysticalCopy: return "mysticalCopies";
+    case SceneType::HireCopy: return "hireCopies";  // won beside a friend, and then swept with one
     default: return nullptr;
   }
 }
@@ -240,7 +241,7 @@ void listSweepable(Session& session, const req_get_can_hangup_copys&) {
   const Character& character = session.character();
   ack_get_can_hangup_copys answer;
   if (const int last = character.saved["lastCopy"].asInt(); last != 0) answer.sceneIds.push_back(last);
-  for (const SceneType type : {SceneType::EliteCopy, SceneType::MysticalCopy}) {
+  for (const SceneType type : {SceneType::EliteCopy, SceneType::MysticalCopy, SceneType::HireCopy}) {
     for (const Json::Value& id : character.saved[passedKey(type)]) answer.sceneIds.push_back(id.asInt());
   }
   for (const Json::Value& id : character.saved["makeprint"]["passed"]) answer.sceneIds.push_back(id.asInt());
