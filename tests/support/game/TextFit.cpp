@@ -516,6 +516,9 @@ bool isPieceOfAPopUp(const Drawn& piece, const Drawn& text, const std::vector<Dr
   });
 }
 
+/// Whether the box is the plate of a button, no higher than a button's; a higher one is a panel that a tap closes.
+bool isAButtonsPlate(const Drawn& box) { return isOfAButton(*box.node) && box.area.size.height <= kHighestButton; }
+
 /// Whether the label shows a letter's pixel at `world`; a label's pixels are read once.
 bool hasInkAt(Label& label, Point world) {
   Texture* texture = label.getTexture();
@@ -530,9 +533,9 @@ bool hasInkAt(Label& label, Point world) {
   return pixels.rgba[static_cast<std::size_t>(row * pixels.width + x) * Image::kBytesPerPixel + 3] >= kInk;
 }
 
-/// The first small picture, or picture of a button of any size, painted after the text over one of its letters, unless
-/// it is a piece of a pop-up over the text: a wide button laid over the last line of the words above it hides that
-/// line's foot as an icon would. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing; but a picture set
+/// The first small picture, or button's plate however wide, painted after the text over one of its letters, unless it
+/// is a piece of a pop-up over the text: a wide button laid over the last line of the words above it hides that line's
+/// foot as an icon would. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing; but a picture set
 /// aslant, as a stamp, has no such gap: it cuts the text where it paints within the reach of its letters' box, as
 /// when a stamp's word runs into the text's line beside its first letter. That is looked at pixel by pixel, since a
 /// stamp's letter may meet the text's in one.
@@ -542,7 +545,7 @@ const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   for (const Drawn& box : drawn) {
     const bool aslant = box.node->getRotation() != 0;
     const Rect reach = aslant ? grown(text.area, kSlack) : text.area;
-    if (box.order <= text.order || box.kind != Kind::Box || (!isSmall(box) && !isOfAButton(*box.node)) ||
+    if (box.order <= text.order || box.kind != Kind::Box || (!isSmall(box) && !isAButtonsPlate(box)) ||
         !box.area.intersects(reach)) {
       continue;
     }
