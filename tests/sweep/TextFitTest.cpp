@@ -350,11 +350,11 @@ TEST_F(TextFitTest, AButtonPaintedOverPartOfATextsLettersCutsIt) {
     Size button;
     bool found;
   };
-  for (const Case& under : {Case{"over the foot of the letters", {200, 82}, {220, 40}, true},
-                            Case{"over their top", {200, 118}, {220, 40}, true},
-                            Case{"under them", {200, 65}, {220, 40}, false},
-                            Case{"over them whole", {200, 100}, {220, 60}, false},
-                            Case{"a tip that a tap closes, over their end", {360, 100}, {280, 150}, false}}) {
+  for (const Case& under :
+       {Case{"over the foot of the letters", {200, 82}, {220, 40}, true},
+        Case{"over their top", {200, 118}, {220, 40}, true}, Case{"under them", {200, 65}, {220, 40}, false},
+        Case{"over them whole", {200, 100}, {220, 60}, false},
+        Case{"a tip that a tap closes, over their end", {360, 100}, {280, 150}, false}}) {
     SCOPED_TRACE(under.name);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});

@@ -535,10 +535,10 @@ bool hasInkAt(Label& label, Point world) {
 
 /// The first small picture, or button's plate however wide, painted after the text over one of its letters, unless it
 /// is a piece of a pop-up over the text: a wide button laid over the last line of the words above it hides that line's
-/// foot as an icon would. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing; but a picture set
-/// aslant, as a stamp, has no such gap: it cuts the text where it paints within the reach of its letters' box, as
-/// when a stamp's word runs into the text's line beside its first letter. That is looked at pixel by pixel, since a
-/// stamp's letter may meet the text's in one.
+/// foot as an icon would. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing;
+/// but a picture set aslant, as a stamp, has no such gap: it cuts the text where it paints within the reach of its
+/// letters' box, as when a stamp's word runs into the text's line beside its first letter. That is looked at pixel by
+/// pixel, since a stamp's letter may meet the text's in one.
 const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   auto* label = dynamic_cast<Label*>(text.node);
   if (!label) return nullptr;
