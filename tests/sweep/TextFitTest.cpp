@@ -340,6 +340,34 @@ TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A button is drawn over the words above it: a last line that wraps down under a wide button shows only the top of its
+// letters. A button just below the letters cuts nothing, one over the whole text hides it, and a tip that a tap closes
+// is a panel laid over the screen, not a button.
+TEST_F(TextFitTest, AButtonPaintedOverPartOfATextsLettersCutsIt) {
+  struct Case {
+    const char* name;
+    Point middle;  // of the button; the text's is at (200, 100), its letters about 20 high
+    Size button;
+    bool found;
+  };
+  for (const Case& under :
+       {Case{"over the foot of the letters", {200, 82}, {220, 40}, true},
+        Case{"over their top", {200, 118}, {220, 40}, true}, Case{"under them", {200, 65}, {220, 40}, false},
+        Case{"over them whole", {200, 100}, {220, 60}, false},
+        Case{"a tip that a tap closes, over their end", {360, 100}, {280, 150}, false}}) {
+    SCOPED_TRACE(under.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    text("Moon Dust", {200, 100});
+    button(under.button, under.middle);
+    if (under.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Moon Dust\" is cut by engine::ColorLayer")));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
 // A stamp set aslant leaves no gap of its own in a line: one that dips into the name's line between its words cuts it,
 // though it covers no letter; one that ends a few pixels above the letters does not.
 TEST_F(TextFitTest, AStampSetAslantThatRunsIntoTheLineOfANameCutsIt) {

@@ -492,17 +492,32 @@ bool isSmall(const Drawn& box) {
 
 bool isAncestorOf(const Node& ancestor, const Node& node) { return &ancestor == &node || isBelow(node, ancestor); }
 
+/// The button or control that the node is a picture of, if any.
+const Node* buttonOf(const Node& node) {
+  for (const Node* up = node.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up)) return up;
+  }
+  return nullptr;
+}
+
 /// Whether the picture belongs to something larger that is painted over the text, as a pop-up with its close button:
-/// a larger box painted after the text, over it, in a part of the tree that the text is not in.
+/// a larger box painted after the text, over it, in a part of the tree that the text is not in. The pictures of the
+/// piece's own button are the button, not something larger.
 bool isPieceOfAPopUp(const Drawn& piece, const Drawn& text, const std::vector<Drawn>& drawn) {
+  const Node* itsButton = buttonOf(*piece.node);
   return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
-    if (box.order <= text.order || box.kind != Kind::Box || isSmall(box) || !box.area.intersects(text.area))
+    if (box.order <= text.order || box.kind != Kind::Box || isSmall(box) || !box.area.intersects(text.area) ||
+        &box == &piece || (itsButton && isBelow(*box.node, *itsButton))) {
       return false;
+    }
     const Node* common = piece.node;
     while (common && !isAncestorOf(*common, *box.node)) common = common->getParent();
     return common && !isAncestorOf(*common, *text.node);
   });
 }
+
+/// Whether the box is the plate of a button, no higher than a button's; a higher one is a panel that a tap closes.
+bool isAButtonsPlate(const Drawn& box) { return isOfAButton(*box.node) && box.area.size.height <= kHighestButton; }
 
 /// Whether the label shows a letter's pixel at `world`; a label's pixels are read once.
 bool hasInkAt(Label& label, Point world) {
@@ -518,18 +533,22 @@ bool hasInkAt(Label& label, Point world) {
   return pixels.rgba[static_cast<std::size_t>(row * pixels.width + x) * Image::kBytesPerPixel + 3] >= kInk;
 }
 
-/// The first small picture painted after the text over one of its letters, unless it is a piece of a pop-up over the
-/// text. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing; but a picture set
-/// aslant, as a stamp, has no such gap: it cuts the text where it paints within the reach of its letters' box, as
-/// when a stamp's word runs into the text's line beside its first letter. That is looked at pixel by pixel, since a
-/// stamp's letter may meet the text's in one.
+/// The first small picture, or button's plate however wide, painted after the text over one of its letters, unless it
+/// is a piece of a pop-up over the text: a wide button laid over the last line of the words above it hides that line's
+/// foot as an icon would. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing;
+/// but a picture set aslant, as a stamp, has no such gap: it cuts the text where it paints within the reach of its
+/// letters' box, as when a stamp's word runs into the text's line beside its first letter. That is looked at pixel by
+/// pixel, since a stamp's letter may meet the text's in one.
 const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   auto* label = dynamic_cast<Label*>(text.node);
   if (!label) return nullptr;
   for (const Drawn& box : drawn) {
     const bool aslant = box.node->getRotation() != 0;
     const Rect reach = aslant ? grown(text.area, kSlack) : text.area;
-    if (box.order <= text.order || box.kind != Kind::Box || !isSmall(box) || !box.area.intersects(reach)) continue;
+    if (box.order <= text.order || box.kind != Kind::Box || (!isSmall(box) && !isAButtonsPlate(box)) ||
+        !box.area.intersects(reach)) {
+      continue;
+    }
     const Rect both = box.area.intersection(reach);
     const float step = aslant ? 1 : 2;
     bool cuts = false;
@@ -645,12 +664,7 @@ bool isOnAButton(const Node& node) {
 }
 
 /// Whether the node is a picture of a button, whose caption may lie on its shading; a card in a list's cell is a panel.
-bool isOfAButton(const Node& node) {
-  for (const Node* up = node.getParent(); up; up = up->getParent()) {
-    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up)) return true;
-  }
-  return false;
-}
+bool isOfAButton(const Node& node) { return buttonOf(node) != nullptr; }
 
 /// The part of a panel's picture within its border, in the window: from each edge, along the lines through its
 /// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing

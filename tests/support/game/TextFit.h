@@ -80,7 +80,8 @@ constexpr float kCaptionRoomFromTheSides = 6;
 /// - a text lies under the drawing of a picture painted after it (TextFitKinds::art): a picture larger than an icon,
 ///   not a colour layer, of the text's part of the window, hides some of its letters while the text shows through it
 ///   elsewhere, well inside its box, as an overlay's word across a card over the card's rows; a pop-up hides what
-///   lies under its body whole, and a smaller picture over a letter cuts the text;
+///   lies under its body whole, and a smaller picture over a letter cuts the text, as does a button's picture of any
+///   size (a wide button over the foot of the line above it), unless it is a piece of a pop-up over the text;
 /// - a tab is out of the line of its row or column (TextFitKinds::tabs): of the buttons that show one picture side by
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a

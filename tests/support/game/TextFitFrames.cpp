@@ -46,8 +46,6 @@ constexpr float kHighestRibbon = 4;
 constexpr float kStep = 2;
 /// A panel smaller than this is a plate, a slot or a mark, which a guidance bubble may lie over whole.
 constexpr float kSmallestPanel = 96;
-/// A button's plate no higher than this holds its caption in its middle.
-constexpr float kHighestButton = 80;
 /// The pictures of the tabs, by the starts of their names: the plain and the lit tab, and the frames that show them.
 constexpr std::string_view kTabsPictures[] = {"ui_tab.", "ui_tab_", "lableframe-"};
 /// A caption that lies this much nearer its plate's top or foot than the other, at least, and within a third of the
