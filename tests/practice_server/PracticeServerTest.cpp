@@ -989,6 +989,16 @@ class PracticeWorld : public PracticeServer {
     return told;
   }
 
+  /// The finish of the copy `sceneId`, cleared with every star.
+  template <typename Finish>
+  static Finish clearedWithEveryStar(int sceneId) {
+    Finish finish;
+    finish.sceneId = sceneId;
+    finish.cleared = 1;
+    finish.stars = 3;
+    return finish;
+  }
+
   int energy() {
     int energy = 0;
     mServer.withSession([&](practice::Session& session) { energy = session.character().energy; });
@@ -1287,6 +1297,8 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
     pet["id"] = 1;
     hero.saved["pets"]["list"].append(pet);
   };
+  // Most of the runs' answers carry the award's text in their award.
+  const auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
   struct Kind {
     const char* name;
     std::function<std::pair<std::string, bool>()> win;
@@ -1310,22 +1322,15 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          enter.sceneId = 506961;
          enter.petIds = {1};
          EXPECT_EQ(ask<ack_enter_petelite_copy>(std::move(enter)).value().errorCode, 0);
-         req_finish_petelite_copy finish;
-         finish.sceneId = 506961;
-         finish.cleared = 1;
-         finish.stars = 3;
-         return awardTold<ack_finish_petelite_copy>(std::move(finish), [](const auto& a) { return a.award.awardText; });
+         return awardTold<ack_finish_petelite_copy>(clearedWithEveryStar<req_finish_petelite_copy>(506961),
+                                                    awardTextOf);
        }},
       {"pet adventure",
        [&] {
          req_begin_petAdventure enter;
          enter.sceneId = 506001;
          EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
-         req_finish_petAdventure finish;
-         finish.sceneId = 506001;
-         finish.cleared = 1;
-         finish.stars = 3;
-         return awardTold<notify_flopcard>(std::move(finish), [](const auto& a) { return a.award.awardText; });
+         return awardTold<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(506001), awardTextOf);
        }},
       {"mystical copy",
        [&] {
@@ -1354,8 +1359,7 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          EXPECT_EQ(ask<ack_kingswar_begin_battle>(std::move(enter)).value().errorCode, 0);
          req_kingswar_battle_result result;
          result.won = 1;
-         return awardTold<ack_kingswar_battle_result>(std::move(result),
-                                                      [](const auto& a) { return a.award.awardText; });
+         return awardTold<ack_kingswar_battle_result>(std::move(result), awardTextOf);
        }},
       {"dragon trial",
        [&] {
@@ -1365,8 +1369,7 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          req_dragon_train_leave_scene leave;
          leave.finished = 1;
          leave.damage = 5000;
-         return awardTold<ack_dragon_train_leave_scene>(std::move(leave),
-                                                        [](const auto& a) { return a.award.awardText; });
+         return awardTold<ack_dragon_train_leave_scene>(std::move(leave), awardTextOf);
        }},
       {"team run",
        [&] {
@@ -1385,8 +1388,7 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          blow.comboStep = 1;
          std::pair<std::string, bool> told;
          for (int blows = 0; blows < 20 && told.first.empty(); ++blows) {
-           const auto [award, byMail] = awardTold<notify_sync_teamcopy_award>(
-               req_sync_attack(blow), [](const auto& a) { return a.award.awardText; });
+           const auto [award, byMail] = awardTold<notify_sync_teamcopy_award>(req_sync_attack(blow), awardTextOf);
            told = {award, told.second || byMail};
          }
          return told;
