@@ -552,6 +552,48 @@ TEST_F(Journey, FriendsAnswerARequestFindAPlayerAndPartWays) {
   EXPECT_FALSE(shows("Fen"));
 }
 
+// Escape, a phone's back key, leaves what the friends panel opened over its lists one at a time (a friend's menu, the
+// search, the question before parting), and the panel itself on the Escape after them.
+TEST_F(Journey, FriendsPanelLeavesWhatItOpenedOneEscapeAtATime) {
+  addCharacter({.level = 5});
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  const auto escape = [this] {
+    stage().pressEditKey(engine::EditKey::Escape);
+    waitForAnswers();
+  };
+  const auto panelOut = [] { return !SocialPanel::current()->isPanelHidden(); };
+
+  choose(*this, "Ada");
+  ASSERT_TRUE(shows("Remove friend"));
+  escape();
+  EXPECT_FALSE(shows("Remove friend")) << "the friend's menu stays";
+  EXPECT_TRUE(panelOut()) << "Escape on the friend's menu put the panel away";
+
+  press(*this, "onMenuItemSearchFriendClicked");
+  ASSERT_TRUE(shows("Find a player"));
+  escape();
+  EXPECT_FALSE(shows("Find a player")) << "the search stays";
+  EXPECT_TRUE(panelOut()) << "Escape on the search put the panel away";
+
+  press(*this, "onMenuItemFriendListClicked");
+  choose(*this, "Ada");
+  press(*this, "onMenuItemAddToFriendClicked");
+  waitForText("Remove this friend?", 5);
+  escape();
+  EXPECT_FALSE(shows("Remove this friend?"));
+  EXPECT_THAT(server().received<req_del_friend>(), IsEmpty()) << "Escape is no yes";
+  EXPECT_TRUE(shows("Remove friend")) << "the friend's menu under the question";
+  escape();
+  EXPECT_FALSE(shows("Remove friend"));
+  ASSERT_TRUE(panelOut()) << "Escape after the question put the panel away";
+
+  escape();
+  waitUntil([&] { return !panelOut() && !shows("Ada"); }, "the panel put away by the last Escape");
+  EXPECT_TRUE(uiMgr().isOpen(TownHud::kScreenName)) << "the town's HUD stays";
+}
+
 }  // namespace
 
 namespace {

@@ -97,7 +97,8 @@ TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
       {"SystemSettingUI", "onMenuItemHideRoleClicked"},   // a setting: other players unseen
       // The store's own close, which closes its lobby too; Escape goes back to the lobby instead.
       {"ZodiacStoreUI", "onMenuItemCloseClicked"},
-      // The friends panel in the HUD answers Escape itself, and closes with all that it holds.
+      // The friends panel in the HUD answers Escape itself while it is out, its search and role menu first; a journey
+      // plays it (FriendsPanelLeavesWhatItOpenedOneEscapeAtATime).
       {"MainUI", "onMenuItemCloseTipsClicked"},
       {"MainUI", "onMenuItemCancelSearchClicked"},
   };

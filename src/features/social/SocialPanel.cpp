@@ -89,7 +89,8 @@ constexpr Point kOldTipPlace{750, 180};
 constexpr Size kSearchSize{200, 40};
 constexpr int kSearchLength = 12;
 
-/// While the panel is out, a tap on the town beside it puts it away, and so does Escape; the tap goes no further.
+/// While the panel is out, a tap on the town beside it puts it away; the tap goes no further. Escape puts away what
+/// the panel opened first (SocialPanel::putAwayFrontmost).
 class PanelCloser final : public engine::Layer {
  public:
   explicit PanelCloser(SocialPanel& panel) : mPanel(panel) {
@@ -101,7 +102,7 @@ class PanelCloser final : public engine::Layer {
   void onTouchEnded(const engine::Touch&) override { mPanel.setFriendsNodeShow(false, false); }
   bool onDialogKey(engine::EditKey key) override {
     if (key != engine::EditKey::Escape) return false;
-    mPanel.setFriendsNodeShow(false, false);
+    mPanel.putAwayFrontmost();
     return true;
   }
 
@@ -318,6 +319,13 @@ void SocialPanel::setFriendsNodeShow(bool show, bool force) {
   putMenuAway();
   setSearchEditShow(false);
   setRoleTableViewShow(kFriendsTab);
+}
+
+void SocialPanel::putAwayFrontmost() {
+  // The search box is drawn over the role menu, and both over the lists.
+  if (!isParked(node(kSearchBox))) return onMenuItemCancelSearchClicked();
+  if (!isParked(node(kRoleMenu))) return putMenuAway();
+  setFriendsNodeShow(false, false);
 }
 
 void SocialPanel::tableViewMove() {
