@@ -696,6 +696,43 @@ int zodiacPointsOnServer(Journey& journey) {
 
 }  // namespace
 
+// Escape on the lobby's choice of copy goes back where the choice was opened from, as its back arrow does: to the list
+// of rooms, or to the room whose copy the captain meant to change, which he stays in.
+TEST_F(Journey, TeamCopyChoiceOfCopyGoesBackOneStepOnEscape) {
+  start(*this);
+  openLobby(*this);
+  const auto escape = [this] {
+    stage().pressEditKey(engine::EditKey::Escape);
+    waitForAnswers();
+  };
+  tapHandler("onMenuItemCreateRoomClick");
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the copies");
+  escape();
+  ASSERT_NE(lobby(), nullptr) << "Escape on the copies closed the lobby";
+  EXPECT_EQ(lobby()->getOperateMdle(), RoomLobby::kRoomList);
+
+  makeARoom(*this);
+  tapHandler("onMenuItemReSelMapClick");
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the copies, from the room");
+  escape();
+  ASSERT_NE(lobby(), nullptr) << "Escape on the copies, from the room, closed the lobby";
+  EXPECT_EQ(lobby()->getOperateMdle(), RoomLobby::kRoom);
+  EXPECT_THAT(server().received<req_fighting_team_leave>(), IsEmpty()) << "the captain left his room";
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin"));
+
+  // The zodiac lobby shares the rule.
+  escape();  // the room's own Escape leaves it, and the lobby
+  waitUntil([] { return lobby() == nullptr; }, "the town");
+  openZodiacLobby(*this);
+  tapHandler("onMenuItemCreateRoomClick");
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  escape();
+  ASSERT_NE(zodiacLobby(), nullptr) << "Escape on the zodiacs closed their lobby";
+  EXPECT_EQ(zodiacLobby()->getOperateMdle(), RoomLobby::kRoomList);
+}
+
 TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   start(*this);
   openZodiacLobby(*this);

@@ -163,7 +163,8 @@ RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag) : mKind(kind), mAddFri
   on("onMenuItemHideOperateFriendBtn", [this] { hideOperateFriendsBtns(); });
   answerKeys({}, "onMenuItemCloseClick");
   takeAllTouches(1);
-  closesPopUps({"onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick"});
+  // The choice of copy is left by its back arrow, to the list of rooms or to the room that opened it.
+  closesPopUps({"onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick", "onMenuItemCopySelCloseClick"});
 }
 
 RoomLobby::~RoomLobby() { std::erase(lobbiesOnStage(), this); }

@@ -148,8 +148,8 @@ ZodiacCopyUI::ZodiacCopyUI() : RoomLobby(SceneType::ZodiacCopy, 3000) {
   on("onMenuItemPropertyClicked", &ZodiacCopyUI::onMenuItemPropertyClicked);
   on("onMenuItemStartClick", [this] { onMenuItemStartClick(); });
   on("onMenuItemDescTipsCloseClicked", [this] { node(kDescTip).setPosition(kTipParked); });
-  closesPopUps({"onMenuItemDescTipsCloseClicked", "onMenuItemHideOperateFriendBtn",
-                "onMenuItemCloseInviteClick"});  // the lobby's too
+  closesPopUps({"onMenuItemDescTipsCloseClicked", "onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick",
+                "onMenuItemCopySelCloseClick"});  // the lobby's too
 }
 
 void ZodiacCopyUI::onEnter() {
