@@ -419,6 +419,13 @@ TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {
   press(*this, "onMenuItemOathOfAllianceClicked");
   press(*this, "onCoalitionMosaicChoosedClicked", 1);
   ASSERT_NE(screen()->mosaicListView(), nullptr);
+  // Escape puts the choice of keepsake away, and the oath stays.
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  ASSERT_NE(screen(), nullptr) << "Escape on the choice of keepsake closed the alliance screen";
+  EXPECT_EQ(screen()->mosaicListView(), nullptr);
+  press(*this, "onCoalitionMosaicChoosedClicked", 1);
+  ASSERT_NE(screen()->mosaicListView(), nullptr);
   ASSERT_THAT(screen()->mosaicChoices(), SizeIs(1));
   stage().tap(*screen()->mosaicListView()->getContainerRootNodeByIndex(0));
   stage().step();

@@ -382,6 +382,20 @@ std::vector<Request> sent(Journey& journey) {
   return journey.server().received<Request>();
 }
 
+// A member's directory, opened from the hall, has a way back there in the place of its close: Escape takes it.
+TEST_F(Journey, GuildDirectoryOfAMemberGoesBackToTheHallOnEscape) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemOtherGuildClick");
+  waitUntil([] { return directory() != nullptr; }, "the directory");
+  waitForAnswers();
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  EXPECT_EQ(directory(), nullptr) << "Escape left the directory open";
+  EXPECT_NE(hall(), nullptr) << "the hall, as the directory's way back leads";
+}
+
 TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   constexpr const char* kHero = "Robin %s%n";
   addCharacter({.name = kHero, .templateId = 6, .level = 12}, [](practice::Character& character) {  // a girl assassin

@@ -261,6 +261,14 @@ TEST_F(Journey, PetActivityArenaRefusalsLoseNothing) {
   ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
   press(*this, "onMenuItemCloseClicked", engine::kNoTag);
   EXPECT_THAT(server().received<req_edit_petpvp_formation>(), IsEmpty());
+  // Nor does Escape, which puts the picker away and leaves the arena open.
+  press(*this, "onMenuItemAddPetClicked", 1322);
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  ASSERT_NE(screen(), nullptr) << "Escape on the picker closed the arena";
+  EXPECT_TRUE(isParked(*screen()->picker()));
+  EXPECT_THAT(server().received<req_edit_petpvp_formation>(), IsEmpty());
   press(*this, "onMenuItemAddPetClicked", 1322);
   ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
   press(*this, "onMenuConfirmClicked");

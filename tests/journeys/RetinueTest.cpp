@@ -18,6 +18,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/retinue/PetListView.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "protocol/messages/Property.h"
@@ -273,6 +274,16 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
 
   // A pet and the owl are bound to the first step, and the owl goes to fight.
   press(*this, "onMenuItemPsychicClicked");
+  press(*this, "onMenuItemPetChooseClicked");
+  const auto choosing = [this] {
+    return std::ranges::any_of(test::allNodes(screen()), [](engine::Node* node) {
+      return dynamic_cast<PetListView*>(node) != nullptr;
+    });
+  };
+  ASSERT_TRUE(choosing());
+  escape(*this);  // puts the choice away, and leaves the spirit speak
+  ASSERT_NE(uiMgr().find<RetinueUI>(), nullptr) << "Escape on the choice of a pet closed the screen";
+  EXPECT_FALSE(choosing());
   press(*this, "onMenuItemPetChooseClicked");
   tapText("Storm Owl");
   tapText("OK");

@@ -89,12 +89,23 @@ TEST_F(UiTest, EveryDeclaredScreenIsBuiltFromItsLayoutWithoutAFault) {
 // own close would.
 TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
   test::loadSampleTables();
+  // A closer says so by its name, or wears the close button's picture; a tip that a tap on it puts away is named for
+  // the key that does the same ("...DescEsc...").
   const std::regex closerName("close|cancel|hide", std::regex::icase);
+  const std::regex closerWord("Esc|Back");
+  const auto isCloser = [&](const MenuItem& item) {
+    const auto* picture = dynamic_cast<const Sprite*>(item.getNormalImage());
+    return std::regex_search(item.getHandlerName(), closerName) ||
+           std::regex_search(item.getHandlerName(), closerWord) ||
+           (picture && picture->getImageName() == "ui_close.png");
+  };
   // What the name takes for a closer of a pop-up, and is not one.
   const std::set<std::pair<std::string, std::string>> noPopUpClosers = {
       {"ActivityUI", "onMenuItemClosedActivityClicked"},  // says why a closed activity cannot be entered
       {"BagUI", "onMenuItemCancelUseTitleClicked"},       // takes the title off
       {"SystemSettingUI", "onMenuItemHideRoleClicked"},   // a setting: other players unseen
+      {"SystemSettingUI", "onMenuItemLogBackInClicked"},  // leaves the game for the login
+      {"WakeBossRankUI", "onMenuItemBackToCityClicked"},  // leaves the copy for the town
       // The store's own close, which closes its lobby too; Escape goes back to the lobby instead.
       {"ZodiacStoreUI", "onMenuItemCloseClicked"},
       // The friends panel in the HUD answers Escape itself while it is out, its search and role menu first; a journey
@@ -163,7 +174,7 @@ TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
         auto* item = dynamic_cast<MenuItem*>(node);
         if (!item || !dynamic_cast<const Menu*>(item->getParent())) continue;
         if (!screens && item->getHandlerName() == screensCloser && onScreen(*item, *layer)) screens = item;
-        if (std::regex_search(item->getHandlerName(), closerName) && item->getHandlerName() != screensCloser &&
+        if (isCloser(*item) && item->getHandlerName() != screensCloser &&
             !noPopUpClosers.contains({screen->name, item->getHandlerName()})) {
           closers.push_back(item);
         }

@@ -205,7 +205,7 @@ AllianceUI::AllianceUI() {
                 "onCutePetHelpCloseClicked", "onCutePetMatCloseClicked", "onEvolveCloseClicked", "onKeepCloseClicked",
                 "onMatDescCloseClicked", "onMenuItemCloseIntroduceClicked", "onMenuItemSearchCloseClicked",
                 "onMessageRecordCloseClicked", "onMosaicAllPropCloseClicked", "onOathOfAllianceCloseClicked",
-                "onRemoveAllianceCloseClicked"});
+                "onRemoveAllianceCloseClicked", "onSelectCoalitionMosaicClosed"});
 }
 
 std::optional<AllianceListShown> allianceListShown() {

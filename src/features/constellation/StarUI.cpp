@@ -213,6 +213,7 @@ StarUI::StarUI() {
   on("onMenuItemPreClicked", [this] { turnToPage(mCurrentPage - 1); });
   on("onMenuItemNextClicked", [this] { turnToPage(mCurrentPage + 1); });
   on("onMenuItemGoBackClick", &StarUI::onMenuItemGoBackClick);
+  closesPopUps({"onMenuItemGoBackClick"});  // from a constellation back to the list of them
   takeAllTouches(1);
 }
 

@@ -147,7 +147,7 @@ DragonTrialUI::DragonTrialUI() {
     }
     showDragonTrialDamageData();
   });
-  closesPopUps({"onMenuItemCloseRuleClicked"});
+  closesPopUps({"onMenuItemCloseRuleClicked", "onMenuItemItemDescClicked"});
 }
 
 DragonTrialUI::~DragonTrialUI() = default;

@@ -146,7 +146,7 @@ LotteryUI::LotteryUI() {
   });
   on("onMenuDescEscClicked", [this] { node(kTip).setPosition({5000, 5000}); });
   FindCostType();
-  closesPopUps({"onMenuItemCancelledLotteryClicked"});
+  closesPopUps({"onMenuItemCancelledLotteryClicked", "onMenuDescEscClicked"});
 }
 
 void LotteryUI::FindCostType() {

@@ -83,6 +83,7 @@ TreviUI::TreviUI() {
   on("onMenuItemOnceLotteryClicked", [this] { onWish(false); });
   on("onMenuItemTenLotteryClicked", [this] { onWish(true); });
   on("onMenuDescEscClicked", [this] { node(kTip).setPosition({5000, 5000}); });
+  closesPopUps({"onMenuDescEscClicked"});  // a prize's tip
 }
 
 void TreviUI::hearTheWell() {

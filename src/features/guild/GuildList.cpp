@@ -94,6 +94,7 @@ GuildList::GuildList() {
   on("onMenuItemCreateClicked", &GuildList::onMenuItemCreateClick);
   on("onMenuItemSearchClicked", &GuildList::onMenuItemSearchClick);
   answerKeys("", "onMenuItemCloseClicked");
+  closesPopUps({"onMenuItemGoBackClicked"});  // a member's way back to the hall, shown in the place of the close
   takeAllTouches(1);
   mHeard.on<GuildRowsAdded>([this](const GuildRowsAdded& rows) { table().addDatas(rows.from, rows.to); });
   mHeard.on<OwnGuildRankCame>([this](const OwnGuildRankCame& own) { setRankNum(own.rank); });

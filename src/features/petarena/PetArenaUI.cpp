@@ -130,6 +130,12 @@ PetArenaUI::PetArenaUI() : mPicker(PetArenaTableView::create()) {
 
 PetArenaUI::~PetArenaUI() = default;
 
+bool PetArenaUI::closePopUp() {
+  if (isParked(*mPicker)) return false;
+  mPicker->onMenuItemCloseClicked();
+  return true;
+}
+
 void PetArenaUI::onEnter() {
   UILayer::onEnter();
   initMyPetList();

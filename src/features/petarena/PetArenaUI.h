@@ -43,6 +43,8 @@ class PetArenaUI : public UILayer {
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;
+  /// Escape puts the formation picker away while it is out: its close shares the screen's handler name.
+  bool closePopUp() override;
 
   // What the manager calls
 

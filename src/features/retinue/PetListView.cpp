@@ -292,6 +292,12 @@ void PetListView::onMenuConfirmClicked() {
 
 void PetListView::onMenuItemCloseClicked() { finish(); }
 
+bool PetListView::onDialogKey(engine::EditKey key) {
+  if (key != engine::EditKey::Escape) return false;
+  onMenuItemCloseClicked();
+  return true;
+}
+
 void PetListView::finish() {
   mChosenIds.clear();
   mPets.clear();

@@ -29,6 +29,8 @@ class PetListView : public engine::Layer, public engine::TableViewDataSource, pu
 
   void onEnter() override;
   bool onTouchBegan(const engine::Touch&) override { return true; }
+  /// Escape closes the list, as its close button does, and leaves the screen under it.
+  bool onDialogKey(engine::EditKey key) override;
 
   void addDatas();
   void getPetList();
