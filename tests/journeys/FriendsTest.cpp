@@ -26,6 +26,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
 #include "support/SizeNames.h"
+#include "support/game/Chat.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -550,6 +551,28 @@ TEST_F(Journey, FriendsAnswerARequestFindAPlayerAndPartWays) {
   press(*this, "onMenuItemFriendClicked");
   waitForText("Ada");
   EXPECT_FALSE(shows("Fen"));
+}
+
+// The menu of a chat line's head (details, friend, private chat, duel) goes on Escape, and the chat stays.
+TEST_F(Journey, FriendsChatHeadsMenuLeavesTheChatOnEscape) {
+  addCharacter({.level = 10});
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
+  press(*this, "onChatingWorldItemClicked");
+  type(*this, "Anyone at the gate?");
+  waitForText("See you at the gate!");  // Wren answers
+  engine::MenuItem* head = test::otherPlayersHeadInTheChat();
+  ASSERT_NE(head, nullptr) << "Wren's head";
+  stage().tap(*head);
+  ASSERT_TRUE(shows("Private chat"));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  ASSERT_NE(uiMgr().find<ChatingUI>(), nullptr) << "Escape on the head's menu closed the chat";
+  EXPECT_FALSE(shows("Private chat"));
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  EXPECT_EQ(uiMgr().find<ChatingUI>(), nullptr) << "the next Escape closes the chat";
 }
 
 // Escape, a phone's back key, leaves what the friends panel opened over its lists one at a time (a friend's menu, the

@@ -480,6 +480,12 @@ void ChatingUI::tableCellHeadClickedCallback(const chatingContent* line) {
   mCopyText = UIMgr::getPureString(line->content);
 }
 
+bool ChatingUI::closePopUp() {
+  if (isParked(node(kActionPanel)) && !(mCopyButton && mCopyButton->isVisible())) return false;
+  hideTipsPostion();
+  return true;
+}
+
 void ChatingUI::hideTipsPostion() {
   if (mCopyButton) mCopyButton->setVisible(false);
   if (!isParked(node(kActionPanel))) park(node(kActionPanel));

@@ -46,6 +46,8 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   ChatingUI();
   ~ChatingUI() override;
   void onEnter() override;
+  /// Escape puts away the menu of a line's head, with its copy button, before the chat.
+  bool closePopUp() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
 
