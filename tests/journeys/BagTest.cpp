@@ -811,6 +811,11 @@ TEST_F(BagJourney, BagSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApar
       stage().tap(engine::Point{window.width / 2, 20});  // a tap anywhere closes it
       stage().step();
       EXPECT_EQ(test::findByTags(bag(), {notice.holder, notice.holder + 1}), nullptr);
+      press(notice.button);  // and so does Escape, which leaves the bag
+      stage().pressEditKey(engine::EditKey::Escape);
+      stage().step();
+      ASSERT_NE(uiMgr().find<BagUI>(), nullptr) << "Escape on the notice closed the bag";
+      EXPECT_EQ(test::findByTags(bag(), {notice.holder, notice.holder + 1}), nullptr);
     }
   }
 }

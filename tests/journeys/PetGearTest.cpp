@@ -708,6 +708,11 @@ TEST_F(Journey, PetGearSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApa
       stage().tap(engine::Point{window.width / 2, 20});  // a tap anywhere closes it
       stage().step();
       EXPECT_EQ(test::findByTags(petScreen(), {notice.tag}), nullptr);
+      press(*this, notice.button);  // and so does Escape, which leaves the pets' screen
+      stage().pressEditKey(engine::EditKey::Escape);
+      stage().step();
+      ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr) << "Escape on the notice closed the pets' screen";
+      EXPECT_EQ(test::findByTags(petScreen(), {notice.tag}), nullptr);
     }
     press(*this, "onMenuItemCloseClicked");
   }

@@ -24,6 +24,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "uilogic/widgets/SetNotice.h"
 
 using namespace engine;
 
@@ -74,7 +75,7 @@ BagUI::BagUI() {
   bind("mScrollView", mScrollView);
   on("onMenuItemCloseClicked", &BagUI::onMenuItemCloseClicked);
   closesPopUps({"onMenuItemCancelClicked", "onRenameMenuItemCloseClick", "onPetNodeMenuItemCloseClicked",
-                "onMenuItemCloseFashionEffectClicked"});
+                "onMenuItemCloseFashionEffectClicked", kSetNoticeCloser});
   on("onMenuItemEquipmentClicked", [this] { chooseTab(kEquipmentTab); });
   on("onMenuItemPropertyClicked", [this] { chooseTab(kPropertyTab); });
   on("onMenuItemTitleClicked", [this] { chooseTab(kTitleTab); });

@@ -31,6 +31,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "uilogic/widgets/SetNotice.h"
 
 using namespace engine;
 
@@ -110,7 +111,7 @@ PetMonsterUI::PetMonsterUI() {
   on("onMenuItemCloseClicked", &PetMonsterUI::onMenuItemCloseClicked);
   closesPopUps({"onMenuItemCloseUpdateSkillsClicked", "onMenuItemCloseRuleClicked", "onMenuItemCloseDecomposeClicked",
                 "onMenuItemCloseOneKeyClicked", "onMenuItemCloseTipsClicked",
-                "onMenuItemClosePetEquipIntroducesClicked", "onMenuItemCloseUpdateGrowthClicked"});
+                "onMenuItemClosePetEquipIntroducesClicked", "onMenuItemCloseUpdateGrowthClicked", kSetNoticeCloser});
   on("onMenuItemPetPropertyClicked", &PetMonsterUI::onMenuItemPetPropertyClicked);
   on("onMenuItemPetSwallowClicked", &PetMonsterUI::onMenuItemPetSwallowClicked);
   on("onMenuItemCheerPetsClicked", &PetMonsterUI::onMenuItemCheerPetsClicked);

@@ -41,7 +41,8 @@ Node& addSetNotice(Node& parent, int tag, float width, const std::string& title,
            {0, 0.5f});
   addSprite(notice, "TopLine_For2ndBG.png", {0, height / 2 - 65}).setScaleX(8);
 
-  auto* closer = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png", std::move(close));
+  auto* closer = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png");
+  closer->setHandler(std::move(close), kSetNoticeCloser);
   // Stretched over the whole window from its picture's own size, so that a tap anywhere closes the notice.
   closer->setScale(window.width / closer->getContentSize().width, window.height / closer->getContentSize().height);
   auto* menu = make<Menu>(closer);
