@@ -739,6 +739,13 @@ TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
   ASSERT_NE(targets, nullptr);
   test::tapTags(stage(), *targets, {0, 0});
   stage().run(0.2f);
+  // Escape puts the target's pop-up away and leaves the page; it opens again for a tap.
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step();
+  ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr) << "Escape on the target closed the pets' screen";
+  EXPECT_EQ(test::findByTags(pets, {2200})->getPosition(), engine::Point(6000, 6000));
+  test::tapTags(stage(), *targets, {0, 0});
+  stage().run(0.2f);
   stage().savePng("petgear-evolution-target.png");
   const int evolving = pets.selectedPet()->getServerInstID();
   const int partner = pets.materialPet()->getServerInstID();
@@ -758,6 +765,38 @@ TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
   press(*this, "onMenuItemCheckPetClicked");
   EXPECT_EQ(pets.currentPage(), kTitleDetails);
   EXPECT_EQ(test::textAt(pets, {1300, 1350, 1351}), "Storm Owl");
+}
+
+// The pop-ups of the evolution page go on Escape one at a time and leave the page: a material's route, and the pet
+// just evolved.
+TEST_F(Journey, PetGearEvolutionPopUpsGoOnEscape) {
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  const auto escape = [this] {
+    stage().pressEditKey(engine::EditKey::Escape);
+    stage().step();
+    ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr) << "Escape closed the pets' screen";
+  };
+  auto* materials = test::findByType<EvolutionOtherMaterialContainer>(pets);
+  ASSERT_NE(materials, nullptr);
+  test::tapTags(stage(), *materials, {0, 0});
+  stage().run(0.2f);
+  ASSERT_EQ(test::findByTags(pets, {2300})->getPosition(), screenCenter()) << "the material's route";
+  ASSERT_NO_FATAL_FAILURE(escape());
+  EXPECT_NE(test::findByTags(pets, {2300})->getPosition(), screenCenter());
+
+  test::tapTags(stage(), *test::findByType<EvolutionTargetContainer>(pets), {0, 0});
+  stage().run(0.2f);
+  press(*this, "onMenuItemEvolutionClicked");
+  ASSERT_EQ(test::findByTags(pets, {2400})->getPosition(), screenCenter()) << "the pet just evolved";
+  ASSERT_NO_FATAL_FAILURE(escape());
+  EXPECT_NE(test::findByTags(pets, {2400})->getPosition(), screenCenter());
+  EXPECT_EQ(pets.currentPage(), kTitleEvolution);
 }
 
 /// The captions of the evolution's cards, each with the size that it is set in, on every card that shows it.

@@ -276,9 +276,8 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   press(*this, "onMenuItemPsychicClicked");
   press(*this, "onMenuItemPetChooseClicked");
   const auto choosing = [this] {
-    return std::ranges::any_of(test::allNodes(screen()), [](engine::Node* node) {
-      return dynamic_cast<PetListView*>(node) != nullptr;
-    });
+    return std::ranges::any_of(test::allNodes(screen()),
+                               [](engine::Node* node) { return dynamic_cast<PetListView*>(node) != nullptr; });
   };
   ASSERT_TRUE(choosing());
   escape(*this);  // puts the choice away, and leaves the spirit speak

@@ -111,7 +111,9 @@ PetMonsterUI::PetMonsterUI() {
   on("onMenuItemCloseClicked", &PetMonsterUI::onMenuItemCloseClicked);
   closesPopUps({"onMenuItemCloseUpdateSkillsClicked", "onMenuItemCloseRuleClicked", "onMenuItemCloseDecomposeClicked",
                 "onMenuItemCloseOneKeyClicked", "onMenuItemCloseTipsClicked",
-                "onMenuItemClosePetEquipIntroducesClicked", "onMenuItemCloseUpdateGrowthClicked", kSetNoticeCloser});
+                "onMenuItemClosePetEquipIntroducesClicked", "onMenuItemCloseUpdateGrowthClicked", kSetNoticeCloser,
+                // the evolution's pop-ups, built in code: a route, a target, the pet just evolved
+                "onMenuItemCloseSingNodeRoute", "onMenuItemEvolutionCloseClicked", "onMenuItemCloseCheckPetClicked"});
   on("onMenuItemPetPropertyClicked", &PetMonsterUI::onMenuItemPetPropertyClicked);
   on("onMenuItemPetSwallowClicked", &PetMonsterUI::onMenuItemPetSwallowClicked);
   on("onMenuItemCheerPetsClicked", &PetMonsterUI::onMenuItemCheerPetsClicked);
