@@ -275,7 +275,7 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   // A pet and the owl are bound to the first step, and the owl goes to fight.
   press(*this, "onMenuItemPsychicClicked");
   press(*this, "onMenuItemPetChooseClicked");
-  const auto choosing = [this] {
+  const auto choosing = [] {
     return std::ranges::any_of(test::allNodes(screen()),
                                [](engine::Node* node) { return dynamic_cast<PetListView*>(node) != nullptr; });
   };

@@ -49,6 +49,7 @@
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
 using practice::Session;
@@ -307,6 +308,20 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
     return graph && graph != model && graph->getResID() == WingsInforCfg::getWingsInfor(1)->res_id;
   })) << "the Dawn Wings on the hero's back";
   stage().savePng("welcome-gift.png");
+  // A gift's tip goes on Escape, and the gift's screen stays.
+  engine::Node* gift = nullptr;
+  for (engine::Node* node : test::allNodes(*open<FirstChargeAwardUI>())) {
+    if (!gift && dynamic_cast<CItemButton*>(node) && test::isOnScreen(*node)) gift = node;
+  }
+  ASSERT_NE(gift, nullptr);
+  stage().tap(*gift);
+  stage().step();
+  engine::Node& tip = *test::findByTags(*open<FirstChargeAwardUI>(), {2000});
+  ASSERT_TRUE(test::isOnScreen(tip)) << "the gift's tip";
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step();
+  ASSERT_NE(open<FirstChargeAwardUI>(), nullptr) << "Escape on the gift's tip closed the welcome gift";
+  EXPECT_FALSE(test::isOnScreen(tip));
   const int before = rmb();
   press(*this, "onMenuItemGetAwardsClicked");
   EXPECT_THAT(server().received<req_first_charge_award_get_act>(),

@@ -53,6 +53,7 @@ FirstChargeAwardUI::FirstChargeAwardUI() {
   on("onMenuItemChargeClicked", [] { charge::openTopUp(); });
   on("onMenuItemGetAwardsClicked", &FirstChargeAwardUI::onMenuItemGetAwardsClicked);
   on("onMenuItemItemDescClicked", [this] { node(kTip).setPosition(kTipParking); });
+  closesPopUps({"onMenuItemItemDescClicked"});  // a gift's tip, which a tap on it puts away
   takeAllTouches(2);
 }
 
