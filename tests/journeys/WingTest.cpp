@@ -182,6 +182,14 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_THAT(server().received<req_wings_guard_removewing>(),
               ElementsAre(Field(&req_wings_guard_removewing::slot, 2)));
   EXPECT_EQ(wings().getOwnWingByModID(kDusk)->guardSlot, 0);
+  // Escape closes the pop-up as its close does, and leaves the cheer page.
+  tapNode(screen().node(300, 3000, 2, 20, 21));
+  ASSERT_NE(test::findByHandler(screen(), "onSelectWingsListClosed"), nullptr);
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step();
+  ASSERT_NE(uiMgr().find<WingUI>(), nullptr) << "Escape on the cheer's pop-up closed the wings";
+  EXPECT_EQ(test::findByHandler(screen(), "onSelectWingsListClosed"), nullptr);
+  EXPECT_EQ(screen().mode(), WingUI::kCheer);
 
   // Baptism: a roll on empty lines, kept; then a roll with the first line locked, dropped.
   press("onMenuItemBaptizeClicked");

@@ -160,7 +160,7 @@ WingUI::WingUI() {
                 "onMenuItemCloseRefinementIntroduceClicked", "onMenuItemCloseUpGradePartClicked",
                 "onMenuItemHelperClosed", "onMenuItemPreviewCloseClicked", "onMenuItemPropertyDetailCloseClicked",
                 "onOpenPartCloseClicked", "onRestoreCloseClicked", "onStageUpCloseClicked", "onWingsDescCloseClicked",
-                "onWingsSysDescCloseClicked"});
+                "onWingsSysDescCloseClicked", "onSelectWingsListClosed"});
 }
 
 bool isWingUIOpen() { return uiMgr().find<WingUI>() != nullptr; }
