@@ -985,6 +985,19 @@ TEST_F(GrowthJourney, GrowthFashionMaterialsRecycledLeaveNothingChosen) {
   EXPECT_THAT(server().received<req_fashionCollect_recycle_material>(), SizeIs(1));
 }
 
+// A material's tip, which a tap beside it puts away, goes on Escape too, and the collection stays.
+TEST_F(GrowthJourney, GrowthFashionMaterialsTipGoesOnEscape) {
+  enter();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  press(*this, "onMenuItemMaterialClicked");
+  press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread in the first grid
+  ASSERT_NE(test::findByHandler(*uiMgr().find<FashionCollectUI>(), "onMenuSingleRecycleClicked"), nullptr);
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step();
+  ASSERT_NE(uiMgr().find<FashionCollectUI>(), nullptr) << "Escape on the material's tip closed the collection";
+  EXPECT_EQ(test::findByHandler(*uiMgr().find<FashionCollectUI>(), "onMenuSingleRecycleClicked"), nullptr);
+}
+
 // A material recycled from the collection's own store: the words that tell so rise inside the window, off the faint
 // inner line of its gilt, over the bag that the material left, at both sizes.
 TEST_F(GrowthJourney, GrowthFashionTellsOfAMaterialRecycledInsideTheWindowsGilt) {

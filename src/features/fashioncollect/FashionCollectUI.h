@@ -32,6 +32,8 @@ class FashionCollectUI : public UILayer, public Listener {
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
+  /// Escape puts a material's tip away, as a tap beside it does.
+  bool closePopUp() override;
   void onTouchEnded(const engine::Touch&) override;
   void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 

@@ -79,6 +79,13 @@ void FashionCollectUI::clearMaterialBag() {
   if (MaterialBagContainer* container = bag()) container->clearBagMaterial();
 }
 
+bool FashionCollectUI::closePopUp() {
+  MaterialBagContainer* container = bag();
+  if (!container || isParked(under(container).node(kPopup))) return false;
+  setMatrialDescHide();
+  return true;
+}
+
 void FashionCollectUI::setMatrialDescHide() {
   if (MaterialBagContainer* container = bag()) {
     park(under(container).node(kPopup));
