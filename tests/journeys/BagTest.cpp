@@ -282,6 +282,12 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   stage().tap({Game::getWidth() / 2 + 135, Game::getHeight() * 0.826f - 290});  // its close button
   waitForAnswers();
   EXPECT_FALSE(shows("The next level adds"));
+  press("onMenuItemNextWardrobeAddDescClicked");  // and so does Escape, which leaves the bag
+  stage().run(0.5f);
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  ASSERT_NE(uiMgr().find<BagUI>(), nullptr) << "Escape on the next level's pop-up closed the bag";
+  EXPECT_FALSE(shows("The next level adds"));
   tapText("Festival Garb");
   const FashionAwardTableView& values = *test::findByType<FashionAwardTableView>(bag());
   EXPECT_THAT(values.lines(), SizeIs(7));

@@ -75,7 +75,7 @@ BagUI::BagUI() {
   bind("mScrollView", mScrollView);
   on("onMenuItemCloseClicked", &BagUI::onMenuItemCloseClicked);
   closesPopUps({"onMenuItemCancelClicked", "onRenameMenuItemCloseClick", "onPetNodeMenuItemCloseClicked",
-                "onMenuItemCloseFashionEffectClicked", kSetNoticeCloser});
+                "onMenuItemCloseFashionEffectClicked", kSetNoticeCloser, WardrobeAwardTableView::kNextLevelCloser});
   on("onMenuItemEquipmentClicked", [this] { chooseTab(kEquipmentTab); });
   on("onMenuItemPropertyClicked", [this] { chooseTab(kPropertyTab); });
   on("onMenuItemTitleClicked", [this] { chooseTab(kTitleTab); });

@@ -72,8 +72,8 @@ WardrobeAwardTableView::WardrobeAwardTableView(BagUI* screen, bool isCurrent)
   mTitle = &addLabel(*this, "", 23, centre + Point(-138, 60), kTitleColor, {0, 0.5f});
   mTitle->setTag(kTitle);
   addSprite(*this, "Attri_CutoffLine.png", centre + Point(0, 35)).setScaleX(0.7f);
-  auto* close = make<MenuItem>("CloseBtn_Normal.png", "CloseBtn_Normal.png", "CloseBtn_Normal.png",
-                               MenuHandler(this, &WardrobeAwardTableView::onMenuItemCloseClicked));
+  auto* close = make<MenuItem>("CloseBtn_Normal.png", "CloseBtn_Normal.png", "CloseBtn_Normal.png");
+  close->setHandler({this, &WardrobeAwardTableView::onMenuItemCloseClicked}, kNextLevelCloser);
   close->setPosition(centre + Point(135, 60));
   close->setScale(0.8f);
   auto* menu = make<Menu>(close);

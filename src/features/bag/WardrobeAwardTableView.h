@@ -16,6 +16,9 @@ class WardrobeAwardTableView : public engine::Node,
                                public engine::TableViewDataSource,
                                public engine::TableViewDelegate {
  public:
+  /// The handler's name of the next level's close, which the bag lists for Escape.
+  static constexpr const char* kNextLevelCloser = "onMenuItemCloseNextWardrobeClicked";
+
   /// The values of one level, empty for a level without a row.
   static std::vector<addValueDesc> getWardrobeDesc(int level);
 
