@@ -108,10 +108,6 @@ TEST_F(UiTest, EscapeOnAPopUpOfAnyScreenClosesThePopUpAlone) {
       {"WakeBossRankUI", "onMenuItemBackToCityClicked"},  // leaves the copy for the town
       // The store's own close, which closes its lobby too; Escape goes back to the lobby instead.
       {"ZodiacStoreUI", "onMenuItemCloseClicked"},
-      // The friends panel in the HUD answers Escape itself while it is out, its search and role menu first; a journey
-      // plays it (FriendsPanelLeavesWhatItOpenedOneEscapeAtATime).
-      {"MainUI", "onMenuItemCloseTipsClicked"},
-      {"MainUI", "onMenuItemCancelSearchClicked"},
   };
   const Rect window({}, winSize());
   const auto onScreen = [&](const MenuItem& item, const Node& screen) {

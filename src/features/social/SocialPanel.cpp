@@ -89,8 +89,8 @@ constexpr Point kOldTipPlace{750, 180};
 constexpr Size kSearchSize{200, 40};
 constexpr int kSearchLength = 12;
 
-/// While the panel is out, a tap on the town beside it puts it away; the tap goes no further. Escape puts away what
-/// the panel opened first (SocialPanel::putAwayFrontmost).
+/// While the panel is out, a tap on the town beside it puts it away, and so does Escape; the tap goes no further.
+/// Escape leaves the panel's search and role menu to the HUD under it first, whose closers they are.
 class PanelCloser final : public engine::Layer {
  public:
   explicit PanelCloser(SocialPanel& panel) : mPanel(panel) {
@@ -101,8 +101,8 @@ class PanelCloser final : public engine::Layer {
   bool onTouchBegan(const engine::Touch& touch) override { return !mPanel.covers(touch.location); }
   void onTouchEnded(const engine::Touch&) override { mPanel.setFriendsNodeShow(false, false); }
   bool onDialogKey(engine::EditKey key) override {
-    if (key != engine::EditKey::Escape) return false;
-    mPanel.putAwayFrontmost();
+    if (key != engine::EditKey::Escape || mPanel.showsSearchOrMenu()) return false;
+    mPanel.setFriendsNodeShow(false, false);
     return true;
   }
 
@@ -321,11 +321,10 @@ void SocialPanel::setFriendsNodeShow(bool show, bool force) {
   setRoleTableViewShow(kFriendsTab);
 }
 
-void SocialPanel::putAwayFrontmost() {
-  // The search box is drawn over the role menu, and both over the lists.
-  if (!isParked(node(kSearchBox))) return onMenuItemCancelSearchClicked();
-  if (!isParked(node(kRoleMenu))) return putMenuAway();
-  setFriendsNodeShow(false, false);
+bool SocialPanel::showsSearchOrMenu() const {
+  const Node* search = getChildByTag(kSearchBox);
+  const Node* menu = getChildByTag(kRoleMenu);
+  return (search && !isParked(*search)) || (menu && !isParked(*menu));
 }
 
 void SocialPanel::tableViewMove() {

@@ -44,8 +44,8 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   // The panel and its tabs
 
   void setFriendsNodeShow(bool show, bool force);
-  /// Escape on the open panel: puts away its search, else its role menu, else the panel itself.
-  void putAwayFrontmost();
+  /// Whether its search line or its role menu is out over the lists.
+  bool showsSearchOrMenu() const;
   /// The HUD's friends button: opens a hidden panel, and hides an open one.
   void onMenuItemFriendClicked();
   /// Always opens it.

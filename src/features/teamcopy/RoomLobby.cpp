@@ -139,7 +139,8 @@ std::vector<int> lobbyInvitees(SceneType lobby) {
 
 void RoomSeat::callBackKick() { rooms().reqKickPlayer(roleId); }
 
-RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag) : mKind(kind), mAddFriendTipTag(addFriendTipTag) {
+RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag, std::vector<std::string> closers)
+    : mKind(kind), mAddFriendTipTag(addFriendTipTag) {
   on("onMenuItemCloseClick", [this] { closeLobby(); });
   on("onMenuItemReadyClick", [this] { onMenuItemReadyClick(); });
   on("onMenuItemCanelReadyClick", [this] { onMenuItemCanelReadyClick(); });
@@ -164,7 +165,10 @@ RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag) : mKind(kind), mAddFri
   answerKeys({}, "onMenuItemCloseClick");
   takeAllTouches(1);
   // The choice of copy is left by its back arrow, to the list of rooms or to the room that opened it.
-  closesPopUps({"onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick", "onMenuItemCopySelCloseClick"});
+  for (const char* shared :
+       {"onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick", "onMenuItemCopySelCloseClick"})
+    closers.emplace_back(shared);
+  closesPopUps(std::move(closers));
 }
 
 RoomLobby::~RoomLobby() { std::erase(lobbiesOnStage(), this); }

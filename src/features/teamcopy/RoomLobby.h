@@ -103,8 +103,9 @@ class RoomLobby : public UILayer, public engine::EditBoxDelegate {
   bool showsRoom() const;
 
  protected:
-  /// `addFriendTipTag` is the tag of a seat's add-friend tip under its item node.
-  RoomLobby(SceneType kind, int addFriendTipTag);
+  /// `addFriendTipTag` is the tag of a seat's add-friend tip under its item node. Escape presses `closers`, the
+  /// lobby's own pop-ups' closers, as it presses those that both lobbies share.
+  RoomLobby(SceneType kind, int addFriendTipTag, std::vector<std::string> closers = {});
 
   void onEnter() override;
   void onExit() override;

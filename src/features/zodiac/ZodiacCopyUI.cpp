@@ -136,7 +136,7 @@ void showZodiacCopyUI() {
   uiMgr().show<ZodiacCopyUI>();
 }
 
-ZodiacCopyUI::ZodiacCopyUI() : RoomLobby(SceneType::ZodiacCopy, 3000) {
+ZodiacCopyUI::ZodiacCopyUI() : RoomLobby(SceneType::ZodiacCopy, 3000, {"onMenuItemDescTipsCloseClicked"}) {
   on("onMenuItemQuickJoinClick", [] {});
   on("onMenuItemCreateRoomClick", [this] { switchUI(kCopyChoice); });
   on("onMenuItemReSelMapClick", [this] { switchUI(kCopyChoice); });
@@ -148,8 +148,6 @@ ZodiacCopyUI::ZodiacCopyUI() : RoomLobby(SceneType::ZodiacCopy, 3000) {
   on("onMenuItemPropertyClicked", &ZodiacCopyUI::onMenuItemPropertyClicked);
   on("onMenuItemStartClick", [this] { onMenuItemStartClick(); });
   on("onMenuItemDescTipsCloseClicked", [this] { node(kDescTip).setPosition(kTipParked); });
-  closesPopUps({"onMenuItemDescTipsCloseClicked", "onMenuItemHideOperateFriendBtn", "onMenuItemCloseInviteClick",
-                "onMenuItemCopySelCloseClick"});  // the lobby's too
 }
 
 void ZodiacCopyUI::onEnter() {

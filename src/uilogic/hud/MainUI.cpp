@@ -127,9 +127,11 @@ MainUI::MainUI()
   InitJoyStick();
   FrameCache::get().addSheet("MainUI_new2.plist");
   bindButtons();
-  // Escape closes a notice's pop-up as its close button does.
-  closesPopUps(
-      {"onMenuItemWakeBossNtyCloseClicked", "onAllianceTipCloseClicked", "onMenuItemAllianceRedGiftCloseClicked"});
+  // Escape closes a notice's pop-up as its close button does, and the friends panel's search and role menu before
+  // the panel.
+  closesPopUps({"onMenuItemWakeBossNtyCloseClicked", "onAllianceTipCloseClicked",
+                "onMenuItemAllianceRedGiftCloseClicked", "onMenuItemCancelSearchClicked",
+                "onMenuItemCloseTipsClicked"});
   RedDots::setPainter([](const std::string& name, bool lit) {
     if (MainUI* hud = current()) hud->paintRedDot(name, lit);
   });
