@@ -806,6 +806,14 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   ASSERT_NE(screen().mExpProgress, nullptr);
   EXPECT_EQ(screen().mExpLabel->getString(), "0/10");
 
+  // Escape puts the chooser away, as its Cancel does, and leaves the screen.
+  press("onMenuItemLuckyStoneClicked");
+  ASSERT_NE(screen().mLuckyStoneChooser, nullptr);
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  ASSERT_NE(uiMgr().find<EquipTransformationUI>(), nullptr) << "Escape on the lucky stones closed the screen";
+  EXPECT_TRUE(isParked(*screen().mLuckyStoneChooser));
+
   // A clover is chosen in the chooser, and goes with the strengthening.
   press("onMenuItemLuckyStoneClicked");
   ASSERT_NE(screen().mLuckyStoneChooser, nullptr);

@@ -533,6 +533,12 @@ void EquipTransformationUI::snapGrid(bool hideTips) {
 }
 
 bool EquipTransformationUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
+
+bool EquipTransformationUI::closePopUp() {
+  if (!mLuckyStoneChooser || isParked(*mLuckyStoneChooser)) return false;
+  mLuckyStoneChooser->onMenuItemCancelClicked();
+  return true;
+}
 void EquipTransformationUI::onTouchEnded(const Touch&) { snapGrid(true); }
 void EquipTransformationUI::onTouchCancelled(const Touch&) { snapGrid(false); }
 

@@ -62,6 +62,8 @@ class EquipTransformationUI : public UILayer {
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
+  /// Escape puts the lucky stones' chooser away while it is out, as its Cancel does.
+  bool closePopUp() override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;
   /// What a baptism's answer did, as showBaptizeResult takes it.
