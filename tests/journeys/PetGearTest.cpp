@@ -448,6 +448,17 @@ void openPets(Journey& journey) {
   journey.waitForText("Storm Owl");
 }
 
+/// The evolution page of a hero of two foxes, the first fox's partner chosen by its head.
+PetMonsterUI& openTheEvolutionOfTwoFoxes(Journey& journey) {
+  journey.addCharacter({.level = 12}, raisePets);
+  journey.enterTown();
+  openPets(journey);
+  press(journey, "onMenuItemPetEvolveClicked");
+  journey.tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  journey.stage().run(0.2f);
+  return petScreen();
+}
+
 PetBagItemsContainer& petBag() {
   auto* bag = test::findByType<PetBagItemsContainer>(petScreen());
   EXPECT_NE(bag, nullptr);
@@ -770,13 +781,7 @@ TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
 // The pop-ups of the evolution page go on Escape one at a time and leave the page: a material's route, and the pet
 // just evolved.
 TEST_F(Journey, PetGearEvolutionPopUpsGoOnEscape) {
-  addCharacter({.level = 12}, raisePets);
-  enterTown();
-  openPets(*this);
-  press(*this, "onMenuItemPetEvolveClicked");
-  PetMonsterUI& pets = petScreen();
-  tapHandler("onMenuItemTargetPetHeadClicked", 0);
-  stage().run(0.2f);
+  PetMonsterUI& pets = openTheEvolutionOfTwoFoxes(*this);
   const auto escape = [this] {
     stage().pressEditKey(engine::EditKey::Escape);
     stage().step();
@@ -1008,13 +1013,7 @@ TEST_F(Journey, PetGearForgetsTheMaterialsOfATargetPageLeftBeforeItSettles) {
 }
 
 TEST_F(Journey, PetGearLetsGoOfTheMaterialPagesOfAPetThatLeaves) {
-  addCharacter({.level = 12}, raisePets);
-  enterTown();
-  openPets(*this);
-  press(*this, "onMenuItemPetEvolveClicked");
-  PetMonsterUI& pets = petScreen();
-  tapHandler("onMenuItemTargetPetHeadClicked", 0);
-  stage().run(0.2f);
+  PetMonsterUI& pets = openTheEvolutionOfTwoFoxes(*this);
   ASSERT_NE(pets.materialPet(), nullptr);
   ASSERT_NE(test::findByType<EvolutionOtherMaterialContainer>(pets), nullptr);
   // The server takes the proposed partner away while its page is shown.
