@@ -116,7 +116,9 @@ TEST_P(FriendsRoleMenu, LiesOverTheRingsOfTheHighlightedIcons) {
     EXPECT_LT(at, menu) << "the ring at " << place.x << "," << place.y << " is painted over the menu";
   }
 
-  // Put away, the panel stands under the rings again, as its chat ticker does.
+  // Put away (Escape takes the menu, then the panel), the panel stands under the rings again, as its chat ticker does.
+  escape(*this);
+  ASSERT_TRUE(friendsAreOut()) << "the panel under the menu";
   escape(*this);
   ASSERT_FALSE(friendsAreOut());
   EXPECT_LT(SocialPanel::current()->getDepth(), townhud::kRingDepth);
