@@ -3871,6 +3871,56 @@ TEST_F(Journey, TownKeepsTheHerosLabelOutOfMirasNamesPlaceUnderFame) {
   }
 }
 
+// With the HUD unfolded, Captain Mira stands where a player met her, her head under and left of Fame, which takes her
+// name's place at 960, and a titled hero walks up to her from down the street on her left and stops a step in front
+// of her and 35-50 px to her right, as the player did: however she breathes, his letters never lie across her face as
+// drawn, her eyes, brows and mouth under her helmet's brim.
+TEST_F(Journey, TownKeepsTheTitledHerosLettersOffMirasFaceWhereFameTakesHerName) {
+  const Point kBesideFame(-89, -87);  // from the middle of Fame's picture to the middle of her head, where she stood
+  const Point kStops[] = {{35, -40}, {40, -35}, {40, -40}, {45, -35}, {45, -40}, {50, -35}, {50, -40}};
+  constexpr int kBreath = 60;  // frames, a breath and more
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    for (const float right : {10.0f, 20.0f}) {
+      for (const Point stop : kStops) {
+        hero().setPosition(mira.getPosition() + stop - Point(60, 0));
+        stage().run(0.05f);
+        hero().walkTo(mira.getPosition() + stop, 0, "run");
+        stage().run(1.0f);
+        // Her head where the player saw it, and he where he stopped, as the view follows him.
+        for (int times = 0; times < 3; ++times) {
+          const engine::Rect head = *test::drawnHeadOf(mira);
+          mira.setPosition(mira.getPosition() + (fame.center() + kBesideFame + Point(right, 0) - head.center()));
+          hero().setPosition(mira.getPosition() + stop);
+          stage().run(0.05f);
+        }
+        std::optional<std::string> across;
+        for (int frame = 0; frame < kBreath && !across; ++frame) {
+          stage().step();
+          const engine::Rect face = drawnFaceOf(mira);
+          for (const engine::Rect& letters : shownLettersOf(hero())) {
+            const engine::Rect shared = letters.intersection(face);
+            if (shared.size.width > kLetterGraze && shared.size.height > kLetterGraze)
+              across = fmt::format("his letters at {} across her face at {}", describe(letters), describe(face));
+          }
+        }
+        EXPECT_FALSE(across) << fmt::format("Mira {} right of the player's spot, the hero at {} {} of her: {}", right,
+                                            stop.x, stop.y, across.value_or(""));
+      }
+    }
+    stage().savePng(fmt::format("town-titled-hero-off-miras-face-by-fame-{}.png", window.width));
+    tapHandler("onMenuItemHandClicked");
+  }
+}
+
 // Wren a step or two aside of a titled hero, her name beside the end of his two lines, by Welcome and Fame with the
 // HUD unfolded: it stands a step aside on its line, apart from his, rather than rise over the room kept about his
 // label, far over her hat, where it no longer reads as hers.

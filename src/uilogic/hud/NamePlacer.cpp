@@ -19,8 +19,9 @@
 // the mark; and where that room is cut, as by a caption over her head or the hat of one in front, the mark stands
 // beside her head, where his label gives way to it too if it alone takes every place there, or, where the line of
 // his name would give way as well, and her name, waiting under his label, would show nowhere, a capital over his
-// label. A step or more in front of one of the townsfolk whose name's place the HUD leaves clear, the hero's label
-// whose letters find no place off her face gives way to it while he stands so. A giver's name that would rise a line
+// label. A step or more in front of one of the townsfolk, the hero's label whose letters find no place off her face
+// gives way to it while he stands so; where the HUD takes her name's place, so that hers would not show, they keep off
+// her face alone, under her helmet's brim. A giver's name that would rise a line
 // or more onto the hero's label, over more than a few columns of his letters, would read as its first line: it waits,
 // or steps aside; nor does a name, risen or looking for room, stand a line or more over its place on the head of one
 // of the townsfolk behind it, where her name goes.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "armature/GxArmature.h"
+#include "armature/GxArmatureDisplay.h"
 #include "core/object/LivingObject.h"
 #include "engine/scene/Node.h"
 #include "uilogic/hud/NamePlacing.h"
@@ -88,18 +90,48 @@ bool inACrowdOfPlayers(std::vector<Overhead>& overheads, Overhead& her) {
   });
 }
 
+/// The face of `figure` as its bones draw it, eyes, brows and mouth, without the helmet, hair or hat about it, in the
+/// window; empty where they draw none. As her head does (faceOf), it holds every place that it took with her breaths,
+/// so that a label kept off it stands still while she breathes.
+Rect drawnFaceOf(Overhead& figure) {
+  const Rect steadyHead = faceOf(figure);
+  const GxArmature* bones = figure.owner->getArmature();
+  const Rect head = bones ? bones->getBranchArea("head") : Rect();
+  const Rect face = bones ? bones->getBranchArea("face") : Rect();
+  if (head.size.isEmpty() || face.size.isEmpty()) return {};
+  const auto toWindow = bones->getDisplay()->getTransformToWorld();
+  const Rect drawnHead = toWindow.apply(head);
+  const Rect drawnFace = toWindow.apply(face);
+  // The steadied head reaches past the head drawn now as far as the breaths moved it: the face, on it, moved as far.
+  return {drawnFace.minX() - (drawnHead.minX() - steadyHead.minX()),
+          drawnFace.minY() - (drawnHead.minY() - steadyHead.minY()),
+          drawnFace.size.width + std::max(0.0f, steadyHead.size.width - drawnHead.size.width),
+          drawnFace.size.height + std::max(0.0f, steadyHead.size.height - drawnHead.size.height)};
+}
+
 }  // namespace
+
+std::optional<Rect> NamesPlacer::faceHisLabelKeepsOff(Overhead& figure, const Rect& letters) {
+  const ObjType type = figure.owner->getObjType();
+  if (figure.liftOver || (type != ObjType::Npc && type != ObjType::Role) || !mayMeetFigure(letters, figure.box) ||
+      figure.box.minY() - mHero->box.minY() < kStraightInFront || !isAcrossFigure(letters, faceOf(figure)))
+    return {};
+  // A player straight behind him is looked at as a giver is, while she stands alone; in a crowd his label keeps its
+  // place.
+  if (type == ObjType::Role && inACrowdOfPlayers(mOverheads, figure)) return {};
+  if (!underCaption(figure.area)) return faceOf(figure);
+  // Her name, whose place a caption of the HUD takes, would not show where his label gave way; but her face, under
+  // her helmet's brim, still tells him whom he has come to.
+  const Rect face = drawnFaceOf(figure);
+  if (face.size.isEmpty()) return {};
+  return face;
+}
 
 bool NamesPlacer::acrossAFaceOfTheTown(const Rect& letters) {
   if (mHero == mOverheads.end()) return false;
-  const float hisFeet = mHero->box.minY();
-  // Her name, whose place a caption of the HUD takes, would not show where his label gave way: his stays. A player
-  // straight behind him is looked at as a giver is, while she stands alone; in a crowd his label keeps its place.
   return std::any_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& figure) {
-    const ObjType type = figure.owner->getObjType();
-    return !figure.liftOver && (type == ObjType::Npc || type == ObjType::Role) && mayMeetFigure(letters, figure.box) &&
-           figure.box.minY() - hisFeet >= kStraightInFront && isAcrossFigure(letters, faceOf(figure)) &&
-           !underCaption(figure.area) && (type == ObjType::Npc || !inACrowdOfPlayers(mOverheads, figure));
+    const std::optional<Rect> face = faceHisLabelKeepsOff(figure, letters);
+    return face && isAcrossFigure(letters, *face);
   });
 }
 
@@ -142,10 +174,34 @@ bool NamesPlacer::overATownsHead(const Placing& name, const Rect& area) const {
 }
 
 bool NamesPlacer::namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach) {
+  if (const std::optional<bool> found = offTheFacesUnderCaptions(index, name, reach)) return *found;
   mHeroOffTheFaces = true;
   keepOffTheHeadsNear(index, name.own);
   const bool found = seekRoomForTheNamesLine(name, reach);
   mHeroOffTheFaces = false;
+  keepOffTheHeadsNear(index, name.own);
+  return found && !acrossAFaceOfTheTown(herosLettersAt(name.moved));
+}
+
+std::optional<bool> NamesPlacer::offTheFacesUnderCaptions(std::size_t index, Placing& name, Reach reach) {
+  const Rect letters = herosLettersAt(name.moved);
+  bool underCaptions = false;
+  for (Overhead& figure : mOverheads) {
+    const std::optional<Rect> face = faceHisLabelKeepsOff(figure, letters);
+    if (!face || !isAcrossFigure(letters, *face)) continue;
+    if (!underCaption(figure.area)) return {};
+    underCaptions = true;
+  }
+  if (!underCaptions) return {};
+  // He keeps off the estimates of the heads near him, as where he found no room off the heads that the bones draw, and
+  // off those faces: over a helmet's brim, beside a face, his label still reads as his over his own head.
+  keepOffTheHeadsNear(index, name.own);
+  const Rect within(name.own.minX() + reach.left, name.own.minY(), name.own.size.width + reach.right - reach.left,
+                    name.own.size.height + kMostRiseOver);
+  for (Overhead& figure : mOverheads) {
+    if (const std::optional<Rect> face = faceHisLabelKeepsOff(figure, within)) mClearOf.push_back(*face);
+  }
+  const bool found = seekRoom(name, reach) || seekRoomForTheNamesLine(name, reach);
   keepOffTheHeadsNear(index, name.own);
   return found && !acrossAFaceOfTheTown(herosLettersAt(name.moved));
 }

@@ -392,6 +392,16 @@ class NamesPlacer {
   /// `reach`, as straight in front of her: whether the line of his name alone finds room off the faces and heads near
   /// him, as seekRoomForTheNamesLine does, his title hidden until the next frame.
   bool namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach);
+  /// The face of `figure` that the letters of the hero's label, in `letters`, keep off, as acrossAFaceOfTheTown asks
+  /// it: her head as the bones draw it where her name may show once his label gives way; where a caption of the HUD
+  /// takes her name's place, her face alone as her bones draw it, eyes, brows and mouth under a helmet's brim. Nothing
+  /// for anyone else, or where the bones draw no face.
+  std::optional<Rect> faceHisLabelKeepsOff(Overhead& figure, const Rect& letters);
+  /// Where the letters of the hero's label, the `index`th name, lie across such faces alone, of those whose names'
+  /// places a caption of the HUD takes: whether his whole label, else the line of his name alone (his title hidden
+  /// until the next frame), finds room within `reach` off them and off the estimates of the heads near him. Nothing
+  /// where they lie across the face of one whose name may show, or across none.
+  std::optional<bool> offTheFacesUnderCaptions(std::size_t index, Placing& name, Reach reach);
   /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
   /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
   /// two names of one figure: the one in front keeps the place, and this one waits until they part. Gives the name of
