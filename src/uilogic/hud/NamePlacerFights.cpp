@@ -186,6 +186,14 @@ engine::Point NamesPlacer::headsTop(Overhead& overhead) const {
   return *tops[at];
 }
 
+float NamesPlacer::herosStepInAFight(const Placing& name) const {
+  if (mRoom != NameRoom::Rise || mHeroAside == 0) return 0;
+  const Reach reach = herosReach(name.overhead);
+  if (mHeroAside < reach.left || mHeroAside > reach.right) return 0;
+  const Rect area = shifted(name.overhead.area, name.moved + engine::Point(mHeroAside, 0));
+  return inWindow(area) && !underCaption(area, false) ? mHeroAside : 0;
+}
+
 int NamesPlacer::placesPassed(std::size_t index) const {
   if (!mElsewhere) return 0;
   const auto tried = std::ranges::find(*mElsewhere, index, &Elsewhere::index);
@@ -263,17 +271,35 @@ void takeBack(std::vector<Overhead>& overheads, const std::vector<Rect>& areas, 
   for (std::size_t at = 0; at < overheads.size(); ++at) overheads[at].area = areas[at];
 }
 
-}  // namespace
+/// How far the names shown stand off their owners' heads, past the most that a name steps aside, in all: what the
+/// hero's label stepping aside is to bring down. `tops` holds the top of each head, as the placer asked it.
+float farOffTheirHeads(const std::vector<Overhead>& overheads, const std::vector<std::optional<engine::Point>>& tops) {
+  float past = 0;
+  for (std::size_t at = 0; at < overheads.size(); ++at) {
+    const Overhead& one = overheads[at];
+    if (!one.node || one.liftOver || !one.node->isVisible() || at >= tops.size() || !tops[at]) continue;
+    past += std::max(0.0f, std::abs(one.area.center().x - tops[at]->x) - kMostAside);
+  }
+  return past;
+}
 
-void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+/// Places the names as placeFightsNames does, the hero's label `heroAside` across off its place, looking ahead where
+/// a name is left out; leaves in `elsewhere` the names that stand elsewhere in the placing kept.
+void placeLookingAhead(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
+                       float heroAside) {
   const std::size_t moves = lifts.moves.size();
   const std::size_t hidden = lifts.hidden.size();
   Scratch& lists = scratch();
-  std::vector<Rect>& areas = lists.fightsAreas;
-  areas.clear();
-  for (const Overhead& one : overheads) areas.push_back(one.area);
-  lists.fightsHeadTops.assign(overheads.size(), std::nullopt);
-  NamesPlacer(overheads, captions, lifts, NameRoom::Rise).placeAll();
+  const std::vector<Rect>& areas = lists.fightsAreas;
+  std::vector<Elsewhere>& elsewhere = lists.fightsElsewhere;
+  elsewhere.clear();
+  const auto placeAll = [&] {
+    NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
+    placer.tryElsewhere(elsewhere);
+    placer.heroStepsAside(heroAside);
+    placer.placeAll();
+  };
+  placeAll();
   // The names left out, and of the names shown in front of one of them those near enough its place to have taken its
   // room: a name risen or stepped aside a line and a few steps at most.
   std::vector<std::size_t>& leftOut = lists.fightsLeftOut;
@@ -300,14 +326,11 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
   // second of those.
   std::optional<Elsewhere> best;  // in the placing that shows the most; none, the first
   Elsewhere last;
-  std::vector<Elsewhere>& elsewhere = lists.fightsElsewhere;
   for (const std::size_t name : tries) {
     for (const int passed : {-1, 1, 2}) {
       takeBack(overheads, areas, lifts, moves, hidden);
       elsewhere.assign(1, {name, passed});
-      NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
-      placer.tryElsewhere(elsewhere);
-      placer.placeAll();
+      placeAll();
       last = elsewhere.front();
       const std::size_t shown = namesShown(overheads);
       if (shown > most) {
@@ -318,11 +341,61 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
   }
   if (best && best->index == last.index && best->passed == last.passed) return;
   takeBack(overheads, areas, lifts, moves, hidden);
-  NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
   elsewhere.clear();
   if (best) elsewhere.push_back(*best);
-  placer.tryElsewhere(elsewhere);
-  placer.placeAll();
+  placeAll();
+}
+
+/// How many steps (kNameStep) the hero's label takes aside at most to leave a name beside him the place nearer its
+/// owner's head, as far as a name steps aside (kMostAside): each is one more placing of the frame.
+constexpr int kHerosStepsAside = static_cast<int>(kMostAside / kNameStep);
+
+}  // namespace
+
+void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+  const std::size_t moves = lifts.moves.size();
+  const std::size_t hidden = lifts.hidden.size();
+  Scratch& lists = scratch();
+  std::vector<Rect>& areas = lists.fightsAreas;
+  areas.clear();
+  for (const Overhead& one : overheads) areas.push_back(one.area);
+  lists.fightsHeadTops.assign(overheads.size(), std::nullopt);
+  placeLookingAhead(overheads, captions, lifts, 0);
+  // A name shown far off its owner's head, as a mage's over the staff she holds out while her head stands behind the
+  // hero's, whose label holds the place nearer it: his label steps aside, away from her head, as far as his reach
+  // lets it, where that brings the names nearer their heads and shows as many. His player reads his own name wherever
+  // it stands over his head; hers, a step from his, reads as hers only near her own.
+  const auto hero = std::ranges::find_if(overheads, [](const Overhead& one) { return one.liftOver && one.node; });
+  if (hero == overheads.end() || !hero->node->isVisible()) return;
+  const std::vector<std::optional<engine::Point>>& tops = lists.fightsHeadTops;
+  float side = 0;
+  int steps = 0;  // as many as bring that name back within a step aside of its head, or the most he takes
+  for (std::size_t at = 0; at < overheads.size() && side == 0; ++at) {
+    const Overhead& one = overheads[at];
+    if (!one.node || one.liftOver || !one.node->isVisible() || at >= tops.size() || !tops[at]) continue;
+    const float head = tops[at]->x;
+    const float off = std::abs(one.area.center().x - head);
+    if (off <= kMostAside) continue;
+    // Where it would stand over its head, clear by the room that names keep of the hero's label.
+    const Rect nearer = shifted(one.area, {head - one.area.center().x, 0});
+    if (!grown(hero->area, {kNamesApartAcross, hero->area.size.height + kNamesApartUp}).intersects(nearer)) continue;
+    side = hero->area.center().x >= head ? 1 : -1;
+    steps = std::min(kHerosStepsAside, static_cast<int>(std::ceil((off - kMostAside) / kNameStep)));
+  }
+  if (side == 0) return;
+  // The steps that bring it nearest first, then shorter ones, where his reach or the names about him stop him short.
+  const std::size_t most = namesShown(overheads);
+  const float least = farOffTheirHeads(overheads, tops);
+  float kept = 0;
+  for (int step = steps; step > 0 && kept == 0; --step) {
+    const float across = side * static_cast<float>(step) * kNameStep;
+    takeBack(overheads, areas, lifts, moves, hidden);
+    placeLookingAhead(overheads, captions, lifts, across);
+    if (namesShown(overheads) >= most && farOffTheirHeads(overheads, tops) < least) kept = across;
+  }
+  if (kept != 0) return;
+  takeBack(overheads, areas, lifts, moves, hidden);
+  placeLookingAhead(overheads, captions, lifts, kept);
 }
 
 }  // namespace nameplacing

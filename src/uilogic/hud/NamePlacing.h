@@ -349,6 +349,9 @@ class NamesPlacer {
   /// In a fight, the names that stand elsewhere this time than where they would first find room, to leave it to those
   /// behind them. Held by reference until the placing ends.
   void tryElsewhere(const std::vector<Elsewhere>& names) { mElsewhere = &names; }
+  /// In a fight, how far across the hero's label stands off its own place this time, to leave the place nearer her
+  /// head to the name of one beside him; where the label may not stand there, it keeps its place.
+  void heroStepsAside(float across) { mHeroAside = across; }
 
  private:
   void place(std::size_t index);
@@ -426,6 +429,9 @@ class NamesPlacer {
   /// the hair that hangs beside it; the held head's (faceOf) where its bones draw neither. Asked once a frame in a
   /// fight.
   engine::Point headsTop(Overhead& overhead) const;
+  /// In a fight, how far across the hero's label, the name, moves off its place, as heroStepsAside asks: as far as
+  /// his reach lets it, where it stands whole in the window and clear of the HUD; 0 where it may not.
+  float herosStepInAFight(const Placing& name) const;
   /// How many places the `index`th name passes where the placing looks ahead (Elsewhere), 0 where it does not.
   int placesPassed(std::size_t index) const;
   /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
@@ -637,11 +643,15 @@ class NamesPlacer {
   // What the rises of the name being placed may meet, picked for the last of them, which a frame starts without.
   MayMeet& mMayMeet = scratch().mayMeet.forget();
   const std::vector<Elsewhere>* mElsewhere = nullptr;  // in a fight, the names that leave their room to those behind
+  float mHeroAside = 0;  // in a fight, how far across the hero's label leaves its place to a name beside him
 };
 
 /// A fight's names, laid out as the names placer does front to back, and then again where a name or two in front that
 /// took the room of those behind gives way to them, as far as that shows more of them; the placing that shows the
-/// most is kept, the first of them where several show as many. `lifts` notes the moves and hides of the one kept.
+/// most is kept, the first of them where several show as many. Where a name shown far off its owner's head would stand
+/// nearer it but for the hero's label, the placing is tried again with his label a step or a few aside, away from that
+/// head, and the one that shows as many names, nearest their heads, is kept. `lifts` notes the moves and hides of the
+/// one kept.
 void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
 
 }  // namespace nameplacing
