@@ -133,16 +133,36 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
   const float toTheHead = headsTop(overhead).x - middle - from;
   std::stable_sort(asides.begin(), asides.end(),
                    [&](float one, float other) { return std::abs(one - toTheHead) < std::abs(other - toTheHead); });
+  // Away from the one behind whose room it took, the farthest place first, which leaves him the most room.
+  if (const float away = placesAway(index); away != 0) {
+    std::erase_if(asides, [&](float across) { return across * away <= 0; });
+    std::ranges::sort(asides, [&](float one, float other) { return one * away > other * away; });
+  }
   // First at the height to which it rises clear of the names before it, off its own place; then, where none of those
   // places holds, over the figure in front that it would lie across there, as over a helmet's horns, its own place
   // among them: within a line of its place (waitsInAFight), over its owner's head still.
-  for (const int over : {0, 1}) {
+  // Last, two capitals clear over a name shown under it in its columns, where it would read as that label's second
+  // line, within a line of its place still.
+  const auto overTheNameUnder = [&](const Rect& area) -> std::optional<float> {
+    std::optional<float> lift;
+    const auto over = [&](const Rect& label) {
+      const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
+      const float apart = area.minY() - label.maxY();
+      if (label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel)
+        lift = std::max(lift.value_or(0.0f), kOverATallLabel - apart);
+    };
+    if (mHeroSpot) over(mHeroSpot->first);
+    for (const auto& shown : mShownNames) over(shown.first);
+    return lift;
+  };
+  for (const int over : {0, 1, 2}) {
     for (const float across : asides) {
       if (over == 0 && across == 0) continue;
       engine::Point by(from + across, 0);
       by.y = liftClearOf(shifted(name.own, by), mClearOf, noLabels);
-      if (over == 1) {
-        const std::optional<float> lift = riseOverTheFigureInFront(name, shifted(overhead.area, by));
+      if (over > 0) {
+        const std::optional<float> lift = over == 1 ? riseOverTheFigureInFront(name, shifted(overhead.area, by))
+                                                    : overTheNameUnder(shifted(overhead.area, by));
         if (!lift) continue;
         by.y += *lift;
         by.y += liftClearOf(shifted(name.own, by), mClearOf, noLabels);
@@ -200,6 +220,12 @@ int NamesPlacer::placesPassed(std::size_t index) const {
   return tried == mElsewhere->end() ? 0 : tried->passed;
 }
 
+float NamesPlacer::placesAway(std::size_t index) const {
+  if (!mElsewhere) return 0;
+  const auto tried = std::ranges::find(*mElsewhere, index, &Elsewhere::index);
+  return tried == mElsewhere->end() ? 0 : tried->away;
+}
+
 std::optional<float> NamesPlacer::riseOverTheFigureInFront(const Placing& name, const Rect& area) const {
   std::optional<float> top;
   for (Overhead* figure : mInFront) {
@@ -247,7 +273,7 @@ bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
 namespace {
 
 /// How many names in front a fight's placing tries elsewhere, each alone, at most: the few whose room a name behind
-/// them would have taken. Each is tried three ways, and each try is one more placing of the whole frame.
+/// them would have taken. Each is tried four ways, and each try is one more placing of the whole frame.
 constexpr std::size_t kMostTriedElsewhere = 3;
 
 /// How many names of those about the hero show, his own left out.
@@ -308,28 +334,29 @@ void placeLookingAhead(std::vector<Overhead>& overheads, const std::vector<HudCa
     if (overheads[at].node && !overheads[at].liftOver && !overheads[at].node->isVisible()) leftOut.push_back(at);
   }
   if (leftOut.empty()) return;
-  std::vector<std::size_t>& tries = lists.fightsTried;
+  std::vector<Elsewhere>& tries = lists.fightsTried;
   tries.clear();
   for (std::size_t at = 0; at < leftOut.back() && tries.size() < kMostTriedElsewhere; ++at) {
     const Overhead& one = overheads[at];
     if (!one.node || one.liftOver || !one.node->isVisible()) continue;
-    const bool tookTheirRoom = std::ranges::any_of(leftOut, [&](std::size_t behind) {
+    const auto tookTheirRoom = std::ranges::find_if(leftOut, [&](std::size_t behind) {
       const Rect& their = areas[behind];
       return at < behind &&
              grown(their, {kMostAside + kNamesApartAcross, their.size.height + kNamesApartUp}).intersects(one.area);
     });
-    if (tookTheirRoom) tries.push_back(at);
+    if (tookTheirRoom != leftOut.end())
+      tries.push_back({at, 1, one.area.center().x >= areas[*tookTheirRoom].center().x ? 1.0f : -1.0f});
   }
   if (tries.empty()) return;
   std::size_t most = namesShown(overheads);
-  // Each of them in turn waits, leaves its own place for the first place aside where it finds room, or takes the
-  // second of those.
+  // Each of them in turn waits, leaves its own place for the first place aside where it finds room, takes the second
+  // of those, or stands at the farthest place that it finds on its side away from the one behind.
   std::optional<Elsewhere> best;  // in the placing that shows the most; none, the first
   Elsewhere last;
-  for (const std::size_t name : tries) {
-    for (const int passed : {-1, 1, 2}) {
+  for (const Elsewhere& name : tries) {
+    for (const Elsewhere& way : {Elsewhere{name.index, -1}, Elsewhere{name.index, 1}, Elsewhere{name.index, 2}, name}) {
       takeBack(overheads, areas, lifts, moves, hidden);
-      elsewhere.assign(1, {name, passed});
+      elsewhere.assign(1, way);
       placeAll();
       last = elsewhere.front();
       const std::size_t shown = namesShown(overheads);
@@ -339,7 +366,7 @@ void placeLookingAhead(std::vector<Overhead>& overheads, const std::vector<HudCa
       }
     }
   }
-  if (best && best->index == last.index && best->passed == last.passed) return;
+  if (best && best->index == last.index && best->passed == last.passed && best->away == last.away) return;
   takeBack(overheads, areas, lifts, moves, hidden);
   elsewhere.clear();
   if (best) elsewhere.push_back(*best);

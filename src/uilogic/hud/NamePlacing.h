@@ -109,10 +109,12 @@ struct Across {
 
 /// A name of a fight that stands elsewhere than where it would first find room, to leave that room to those behind:
 /// it passes its own place and as many places aside as `passed` counts, one of them its own place; with -1, it waits
-/// wherever it would stand.
+/// wherever it would stand. With `away` (-1 to the left, 1 to the right), it stands aside to that side only, away from
+/// the one behind whose room it took, at the farthest place there where it finds room.
 struct Elsewhere {
   std::size_t index = 0;
   int passed = -1;
+  float away = 0;
 };
 
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
@@ -138,7 +140,7 @@ struct Scratch {
   // A fight's look ahead: where the names stood before a placing, and which give way in the one being tried.
   std::vector<Rect> fightsAreas;
   std::vector<std::size_t> fightsLeftOut;
-  std::vector<std::size_t> fightsTried;
+  std::vector<Elsewhere> fightsTried;  // of each, the side away from the one behind
   std::vector<Elsewhere> fightsElsewhere;
   std::vector<std::optional<engine::Point>> fightsHeadTops;  // of each figure, once asked (NamesPlacer::headsTop)
   std::vector<float> fightsAsides;  // the places a step or a few aside that a name of a fight tries, in their order
@@ -416,7 +418,9 @@ class NamesPlacer {
   /// own, each risen clear of the names before it as a fight's names rise, at which it neither waits nor is left out,
   /// and under which its owner's head is the nearest; moves it there. In a crowd, where the heads of several stand
   /// within a name's width, the names wait over their own heads for each other, and a player would read none: aside,
-  /// still over its owner's figure and nearer his head than any other, a name reads as his.
+  /// still over its owner's figure and nearer his head than any other, a name reads as his. Where no place aside holds
+  /// at its height, it rises over the figure in front that it would lie across, or two capitals clear over a name
+  /// shown under it in its columns, nearer than which the two would read as one label, within a line of its place.
   bool standAsideInAFight(std::size_t index, Placing& name);
   /// In a fight, where the `index`th name, placed, stands farther aside of its owner's head than a name may step, as
   /// over a staff held out, moves it to the place aside nearest his head where it stands as standAsideInAFight has
@@ -434,6 +438,8 @@ class NamesPlacer {
   float herosStepInAFight(const Placing& name) const;
   /// How many places the `index`th name passes where the placing looks ahead (Elsewhere), 0 where it does not.
   int placesPassed(std::size_t index) const;
+  /// The side to which it stands aside there, away from the one behind (Elsewhere), 0 where it may stand either side.
+  float placesAway(std::size_t index) const;
   /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
   /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top,
   /// the heads as the bones draw them (faceOf), which are asked only of those near the name.
