@@ -529,13 +529,16 @@ TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
 }
 
 // Over the hall's fight, as the wave comes up to a hero who stands still and presses him to the hall's end, more than
-// an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss, nor any
+// a quarter of the looks at its four fighters standing in the window find their names shown, and none amiss, nor any
 // nearer another's head than its own, as one stepped aside towards a sword or spear swung beside its owner's head
 // was, nor over the face of one in front who hides its owner's; where a crowd's names waited over their own heads for
-// each other, a twelfth showed. Few of the names shown stand far aside of their owner's head, across from the middle of
-// its top: where the places aside were tried in turn from a name's own place rather than nearest the head, and a name
-// at its own place over a figure widened by a spear looked for none nearer, 193 of 342 stood more than 45 px aside and
-// 228 more than 32 px.
+// each other, a twelfth showed, and where a name in front gave its room to one behind only by the places nearest its
+// own head, and a name stood nowhere two capitals clear over a name under it in its columns, a seventh. Few of the
+// names shown stand far aside of their owner's head, across from the middle of its top: where the places aside were
+// tried in turn from a name's own place rather than nearest the head, and a name at its own place over a figure widened
+// by a spear looked for none nearer, 193 of 342 stood more than 45 px aside and 228 more than 32 px; where the hero's
+// label held its place over his head while the mage's head stood behind his and her name, kept off his label, stood
+// over the far end of her staff at the window's edge, 179 of 330 and 200.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -582,9 +585,9 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
     stage().step(2);
   }
   ASSERT_GT(looks, 1000);
-  EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 8) << shown << " of " << looks;
-  EXPECT_LE(farAside, 183) << "names more than 45 px aside of their heads, of " << shown;
-  EXPECT_LE(aside, 205) << "names more than 32 px aside of their heads, of " << shown;
+  EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 4) << shown << " of " << looks;
+  EXPECT_LE(farAside, 53) << "names more than 45 px aside of their heads, of " << shown;
+  EXPECT_LE(aside, 137) << "names more than 32 px aside of their heads, of " << shown;
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_THAT(nearer, testing::IsEmpty());
   EXPECT_THAT(overAFace, testing::IsEmpty());

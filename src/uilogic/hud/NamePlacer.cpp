@@ -206,6 +206,7 @@ void NamesPlacer::place(std::size_t index) {
   // there; one over a fighter out of sight stays with him.
   engine::Point& moved = name.moved;
   moved = {mRoom == NameRoom::Rise ? intoTheWindow(overhead.area, mWindow) : 0, 0};
+  if (overhead.liftOver) moved.x += herosStepInAFight(name);
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);

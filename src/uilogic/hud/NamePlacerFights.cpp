@@ -133,16 +133,36 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
   const float toTheHead = headsTop(overhead).x - middle - from;
   std::stable_sort(asides.begin(), asides.end(),
                    [&](float one, float other) { return std::abs(one - toTheHead) < std::abs(other - toTheHead); });
+  // Away from the one behind whose room it took, the farthest place first, which leaves him the most room.
+  if (const float away = placesAway(index); away != 0) {
+    std::erase_if(asides, [&](float across) { return across * away <= 0; });
+    std::ranges::sort(asides, [&](float one, float other) { return one * away > other * away; });
+  }
   // First at the height to which it rises clear of the names before it, off its own place; then, where none of those
   // places holds, over the figure in front that it would lie across there, as over a helmet's horns, its own place
   // among them: within a line of its place (waitsInAFight), over its owner's head still.
-  for (const int over : {0, 1}) {
+  // Last, two capitals clear over a name shown under it in its columns, where it would read as that label's second
+  // line, within a line of its place still.
+  const auto overTheNameUnder = [&](const Rect& area) -> std::optional<float> {
+    std::optional<float> lift;
+    const auto over = [&](const Rect& label) {
+      const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
+      const float apart = area.minY() - label.maxY();
+      if (label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel)
+        lift = std::max(lift.value_or(0.0f), kOverATallLabel - apart);
+    };
+    if (mHeroSpot) over(mHeroSpot->first);
+    for (const auto& shown : mShownNames) over(shown.first);
+    return lift;
+  };
+  for (const int over : {0, 1, 2}) {
     for (const float across : asides) {
       if (over == 0 && across == 0) continue;
       engine::Point by(from + across, 0);
       by.y = liftClearOf(shifted(name.own, by), mClearOf, noLabels);
-      if (over == 1) {
-        const std::optional<float> lift = riseOverTheFigureInFront(name, shifted(overhead.area, by));
+      if (over > 0) {
+        const std::optional<float> lift = over == 1 ? riseOverTheFigureInFront(name, shifted(overhead.area, by))
+                                                    : overTheNameUnder(shifted(overhead.area, by));
         if (!lift) continue;
         by.y += *lift;
         by.y += liftClearOf(shifted(name.own, by), mClearOf, noLabels);
@@ -186,10 +206,24 @@ engine::Point NamesPlacer::headsTop(Overhead& overhead) const {
   return *tops[at];
 }
 
+float NamesPlacer::herosStepInAFight(const Placing& name) const {
+  if (mRoom != NameRoom::Rise || mHeroAside == 0) return 0;
+  const Reach reach = herosReach(name.overhead);
+  if (mHeroAside < reach.left || mHeroAside > reach.right) return 0;
+  const Rect area = shifted(name.overhead.area, name.moved + engine::Point(mHeroAside, 0));
+  return inWindow(area) && !underCaption(area, false) ? mHeroAside : 0;
+}
+
 int NamesPlacer::placesPassed(std::size_t index) const {
   if (!mElsewhere) return 0;
   const auto tried = std::ranges::find(*mElsewhere, index, &Elsewhere::index);
   return tried == mElsewhere->end() ? 0 : tried->passed;
+}
+
+float NamesPlacer::placesAway(std::size_t index) const {
+  if (!mElsewhere) return 0;
+  const auto tried = std::ranges::find(*mElsewhere, index, &Elsewhere::index);
+  return tried == mElsewhere->end() ? 0 : tried->away;
 }
 
 std::optional<float> NamesPlacer::riseOverTheFigureInFront(const Placing& name, const Rect& area) const {
@@ -239,7 +273,7 @@ bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
 namespace {
 
 /// How many names in front a fight's placing tries elsewhere, each alone, at most: the few whose room a name behind
-/// them would have taken. Each is tried three ways, and each try is one more placing of the whole frame.
+/// them would have taken. Each is tried four ways, and each try is one more placing of the whole frame.
 constexpr std::size_t kMostTriedElsewhere = 3;
 
 /// How many names of those about the hero show, his own left out.
@@ -263,6 +297,86 @@ void takeBack(std::vector<Overhead>& overheads, const std::vector<Rect>& areas, 
   for (std::size_t at = 0; at < overheads.size(); ++at) overheads[at].area = areas[at];
 }
 
+/// How far the names shown stand off their owners' heads, past the most that a name steps aside, in all: what the
+/// hero's label stepping aside is to bring down. `tops` holds the top of each head, as the placer asked it.
+float farOffTheirHeads(const std::vector<Overhead>& overheads, const std::vector<std::optional<engine::Point>>& tops) {
+  float past = 0;
+  for (std::size_t at = 0; at < overheads.size(); ++at) {
+    const Overhead& one = overheads[at];
+    if (!one.node || one.liftOver || !one.node->isVisible() || at >= tops.size() || !tops[at]) continue;
+    past += std::max(0.0f, std::abs(one.area.center().x - tops[at]->x) - kMostAside);
+  }
+  return past;
+}
+
+/// Places the names as placeFightsNames does, the hero's label `heroAside` across off its place, looking ahead where
+/// a name is left out; leaves in `elsewhere` the names that stand elsewhere in the placing kept.
+void placeLookingAhead(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
+                       float heroAside) {
+  const std::size_t moves = lifts.moves.size();
+  const std::size_t hidden = lifts.hidden.size();
+  Scratch& lists = scratch();
+  const std::vector<Rect>& areas = lists.fightsAreas;
+  std::vector<Elsewhere>& elsewhere = lists.fightsElsewhere;
+  elsewhere.clear();
+  const auto placeAll = [&] {
+    NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
+    placer.tryElsewhere(elsewhere);
+    placer.heroStepsAside(heroAside);
+    placer.placeAll();
+  };
+  placeAll();
+  // The names left out, and of the names shown in front of one of them those near enough its place to have taken its
+  // room: a name risen or stepped aside a line and a few steps at most.
+  std::vector<std::size_t>& leftOut = lists.fightsLeftOut;
+  leftOut.clear();
+  for (std::size_t at = 0; at < overheads.size(); ++at) {
+    if (overheads[at].node && !overheads[at].liftOver && !overheads[at].node->isVisible()) leftOut.push_back(at);
+  }
+  if (leftOut.empty()) return;
+  std::vector<Elsewhere>& tries = lists.fightsTried;
+  tries.clear();
+  for (std::size_t at = 0; at < leftOut.back() && tries.size() < kMostTriedElsewhere; ++at) {
+    const Overhead& one = overheads[at];
+    if (!one.node || one.liftOver || !one.node->isVisible()) continue;
+    const auto tookTheirRoom = std::ranges::find_if(leftOut, [&](std::size_t behind) {
+      const Rect& their = areas[behind];
+      return at < behind &&
+             grown(their, {kMostAside + kNamesApartAcross, their.size.height + kNamesApartUp}).intersects(one.area);
+    });
+    if (tookTheirRoom != leftOut.end())
+      tries.push_back({at, 1, one.area.center().x >= areas[*tookTheirRoom].center().x ? 1.0f : -1.0f});
+  }
+  if (tries.empty()) return;
+  std::size_t most = namesShown(overheads);
+  // Each of them in turn waits, leaves its own place for the first place aside where it finds room, takes the second
+  // of those, or stands at the farthest place that it finds on its side away from the one behind.
+  std::optional<Elsewhere> best;  // in the placing that shows the most; none, the first
+  Elsewhere last;
+  for (const Elsewhere& name : tries) {
+    for (const Elsewhere& way : {Elsewhere{name.index, -1}, Elsewhere{name.index, 1}, Elsewhere{name.index, 2}, name}) {
+      takeBack(overheads, areas, lifts, moves, hidden);
+      elsewhere.assign(1, way);
+      placeAll();
+      last = elsewhere.front();
+      const std::size_t shown = namesShown(overheads);
+      if (shown > most) {
+        most = shown;
+        best = last;
+      }
+    }
+  }
+  if (best && best->index == last.index && best->passed == last.passed && best->away == last.away) return;
+  takeBack(overheads, areas, lifts, moves, hidden);
+  elsewhere.clear();
+  if (best) elsewhere.push_back(*best);
+  placeAll();
+}
+
+/// How many steps (kNameStep) the hero's label takes aside at most to leave a name beside him the place nearer its
+/// owner's head, as far as a name steps aside (kMostAside): each is one more placing of the frame.
+constexpr int kHerosStepsAside = static_cast<int>(kMostAside / kNameStep);
+
 }  // namespace
 
 void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
@@ -273,56 +387,42 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
   areas.clear();
   for (const Overhead& one : overheads) areas.push_back(one.area);
   lists.fightsHeadTops.assign(overheads.size(), std::nullopt);
-  NamesPlacer(overheads, captions, lifts, NameRoom::Rise).placeAll();
-  // The names left out, and of the names shown in front of one of them those near enough its place to have taken its
-  // room: a name risen or stepped aside a line and a few steps at most.
-  std::vector<std::size_t>& leftOut = lists.fightsLeftOut;
-  leftOut.clear();
-  for (std::size_t at = 0; at < overheads.size(); ++at) {
-    if (overheads[at].node && !overheads[at].liftOver && !overheads[at].node->isVisible()) leftOut.push_back(at);
-  }
-  if (leftOut.empty()) return;
-  std::vector<std::size_t>& tries = lists.fightsTried;
-  tries.clear();
-  for (std::size_t at = 0; at < leftOut.back() && tries.size() < kMostTriedElsewhere; ++at) {
+  placeLookingAhead(overheads, captions, lifts, 0);
+  // A name shown far off its owner's head, as a mage's over the staff she holds out while her head stands behind the
+  // hero's, whose label holds the place nearer it: his label steps aside, away from her head, as far as his reach
+  // lets it, where that brings the names nearer their heads and shows as many. His player reads his own name wherever
+  // it stands over his head; hers, a step from his, reads as hers only near her own.
+  const auto hero = std::ranges::find_if(overheads, [](const Overhead& one) { return one.liftOver && one.node; });
+  if (hero == overheads.end() || !hero->node->isVisible()) return;
+  const std::vector<std::optional<engine::Point>>& tops = lists.fightsHeadTops;
+  float side = 0;
+  int steps = 0;  // as many as bring that name back within a step aside of its head, or the most he takes
+  for (std::size_t at = 0; at < overheads.size() && side == 0; ++at) {
     const Overhead& one = overheads[at];
-    if (!one.node || one.liftOver || !one.node->isVisible()) continue;
-    const bool tookTheirRoom = std::ranges::any_of(leftOut, [&](std::size_t behind) {
-      const Rect& their = areas[behind];
-      return at < behind &&
-             grown(their, {kMostAside + kNamesApartAcross, their.size.height + kNamesApartUp}).intersects(one.area);
-    });
-    if (tookTheirRoom) tries.push_back(at);
+    if (!one.node || one.liftOver || !one.node->isVisible() || at >= tops.size() || !tops[at]) continue;
+    const float head = tops[at]->x;
+    const float off = std::abs(one.area.center().x - head);
+    if (off <= kMostAside) continue;
+    // Where it would stand over its head, clear by the room that names keep of the hero's label.
+    const Rect nearer = shifted(one.area, {head - one.area.center().x, 0});
+    if (!grown(hero->area, {kNamesApartAcross, hero->area.size.height + kNamesApartUp}).intersects(nearer)) continue;
+    side = hero->area.center().x >= head ? 1 : -1;
+    steps = std::min(kHerosStepsAside, static_cast<int>(std::ceil((off - kMostAside) / kNameStep)));
   }
-  if (tries.empty()) return;
-  std::size_t most = namesShown(overheads);
-  // Each of them in turn waits, leaves its own place for the first place aside where it finds room, or takes the
-  // second of those.
-  std::optional<Elsewhere> best;  // in the placing that shows the most; none, the first
-  Elsewhere last;
-  std::vector<Elsewhere>& elsewhere = lists.fightsElsewhere;
-  for (const std::size_t name : tries) {
-    for (const int passed : {-1, 1, 2}) {
-      takeBack(overheads, areas, lifts, moves, hidden);
-      elsewhere.assign(1, {name, passed});
-      NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
-      placer.tryElsewhere(elsewhere);
-      placer.placeAll();
-      last = elsewhere.front();
-      const std::size_t shown = namesShown(overheads);
-      if (shown > most) {
-        most = shown;
-        best = last;
-      }
-    }
+  if (side == 0) return;
+  // The steps that bring it nearest first, then shorter ones, where his reach or the names about him stop him short.
+  const std::size_t most = namesShown(overheads);
+  const float least = farOffTheirHeads(overheads, tops);
+  float kept = 0;
+  for (int step = steps; step > 0 && kept == 0; --step) {
+    const float across = side * static_cast<float>(step) * kNameStep;
+    takeBack(overheads, areas, lifts, moves, hidden);
+    placeLookingAhead(overheads, captions, lifts, across);
+    if (namesShown(overheads) >= most && farOffTheirHeads(overheads, tops) < least) kept = across;
   }
-  if (best && best->index == last.index && best->passed == last.passed) return;
+  if (kept != 0) return;
   takeBack(overheads, areas, lifts, moves, hidden);
-  NamesPlacer placer(overheads, captions, lifts, NameRoom::Rise);
-  elsewhere.clear();
-  if (best) elsewhere.push_back(*best);
-  placer.tryElsewhere(elsewhere);
-  placer.placeAll();
+  placeLookingAhead(overheads, captions, lifts, kept);
 }
 
 }  // namespace nameplacing

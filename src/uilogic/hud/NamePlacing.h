@@ -109,10 +109,12 @@ struct Across {
 
 /// A name of a fight that stands elsewhere than where it would first find room, to leave that room to those behind:
 /// it passes its own place and as many places aside as `passed` counts, one of them its own place; with -1, it waits
-/// wherever it would stand.
+/// wherever it would stand. With `away` (-1 to the left, 1 to the right), it stands aside to that side only, away from
+/// the one behind whose room it took, at the farthest place there where it finds room.
 struct Elsewhere {
   std::size_t index = 0;
   int passed = -1;
+  float away = 0;
 };
 
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
@@ -138,7 +140,7 @@ struct Scratch {
   // A fight's look ahead: where the names stood before a placing, and which give way in the one being tried.
   std::vector<Rect> fightsAreas;
   std::vector<std::size_t> fightsLeftOut;
-  std::vector<std::size_t> fightsTried;
+  std::vector<Elsewhere> fightsTried;  // of each, the side away from the one behind
   std::vector<Elsewhere> fightsElsewhere;
   std::vector<std::optional<engine::Point>> fightsHeadTops;  // of each figure, once asked (NamesPlacer::headsTop)
   std::vector<float> fightsAsides;  // the places a step or a few aside that a name of a fight tries, in their order
@@ -349,6 +351,9 @@ class NamesPlacer {
   /// In a fight, the names that stand elsewhere this time than where they would first find room, to leave it to those
   /// behind them. Held by reference until the placing ends.
   void tryElsewhere(const std::vector<Elsewhere>& names) { mElsewhere = &names; }
+  /// In a fight, how far across the hero's label stands off its own place this time, to leave the place nearer her
+  /// head to the name of one beside him; where the label may not stand there, it keeps its place.
+  void heroStepsAside(float across) { mHeroAside = across; }
 
  private:
   void place(std::size_t index);
@@ -423,7 +428,9 @@ class NamesPlacer {
   /// own, each risen clear of the names before it as a fight's names rise, at which it neither waits nor is left out,
   /// and under which its owner's head is the nearest; moves it there. In a crowd, where the heads of several stand
   /// within a name's width, the names wait over their own heads for each other, and a player would read none: aside,
-  /// still over its owner's figure and nearer his head than any other, a name reads as his.
+  /// still over its owner's figure and nearer his head than any other, a name reads as his. Where no place aside holds
+  /// at its height, it rises over the figure in front that it would lie across, or two capitals clear over a name
+  /// shown under it in its columns, nearer than which the two would read as one label, within a line of its place.
   bool standAsideInAFight(std::size_t index, Placing& name);
   /// In a fight, where the `index`th name, placed, stands farther aside of its owner's head than a name may step, as
   /// over a staff held out, moves it to the place aside nearest his head where it stands as standAsideInAFight has
@@ -436,8 +443,13 @@ class NamesPlacer {
   /// the hair that hangs beside it; the held head's (faceOf) where its bones draw neither. Asked once a frame in a
   /// fight.
   engine::Point headsTop(Overhead& overhead) const;
+  /// In a fight, how far across the hero's label, the name, moves off its place, as heroStepsAside asks: as far as
+  /// his reach lets it, where it stands whole in the window and clear of the HUD; 0 where it may not.
+  float herosStepInAFight(const Placing& name) const;
   /// How many places the `index`th name passes where the placing looks ahead (Elsewhere), 0 where it does not.
   int placesPassed(std::size_t index) const;
+  /// The side to which it stands aside there, away from the one behind (Elsewhere), 0 where it may stand either side.
+  float placesAway(std::size_t index) const;
   /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
   /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top,
   /// the heads as the bones draw them (faceOf), which are asked only of those near the name.
@@ -647,11 +659,15 @@ class NamesPlacer {
   // What the rises of the name being placed may meet, picked for the last of them, which a frame starts without.
   MayMeet& mMayMeet = scratch().mayMeet.forget();
   const std::vector<Elsewhere>* mElsewhere = nullptr;  // in a fight, the names that leave their room to those behind
+  float mHeroAside = 0;  // in a fight, how far across the hero's label leaves its place to a name beside him
 };
 
 /// A fight's names, laid out as the names placer does front to back, and then again where a name or two in front that
 /// took the room of those behind gives way to them, as far as that shows more of them; the placing that shows the
-/// most is kept, the first of them where several show as many. `lifts` notes the moves and hides of the one kept.
+/// most is kept, the first of them where several show as many. Where a name shown far off its owner's head would stand
+/// nearer it but for the hero's label, the placing is tried again with his label a step or a few aside, away from that
+/// head, and the one that shows as many names, nearest their heads, is kept. `lifts` notes the moves and hides of the
+/// one kept.
 void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
 
 }  // namespace nameplacing
