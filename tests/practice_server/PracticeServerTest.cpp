@@ -250,11 +250,13 @@ TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
   constexpr int kStars = 3503;        // after the strengthening's
   {
     const auto held = mServer.server().lock();
-    practice::startNewHeroesAt(mServer.server(), 30);
+    practice::startNewHeroesAt(mServer.server(), 12);  // the hall's chain is of his level, and not behind him
   }
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
+  // The main quest of level 12 that opens the chain, done.
+  mServer.withSession([](practice::Session& session) { session.character().saved["quests"]["finished"].append(119); });
   const auto handIn = [&](int id) { return ask<ack_finishQuest>(questRequest<req_finishQuest>(id)).value(); };
 
   req_fameshall_beginBattle begin;
@@ -1250,6 +1252,8 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
   EXPECT_EQ(told->level, 12);
   const ack_getrolesave record = ask<ack_getrolesave>(req_getrolesave()).value();
   EXPECT_EQ(record.lastFinishCopy, 503015) << "Broken Bridge, the last copy below level 12";
+  // With the battle points of a played hero: a new hero's 10 and a win of each copy up to Broken Bridge.
+  EXPECT_EQ(record.battlePoint, 10 + 20 + 3 * 40 + 2 * 50 + 60 + 70 + 2 * 80 + 2 * 90 + 100 + 110 + 120);
   // Barrow of Kings, of his level, is open after it and not won: its quest asks him to win it, and a sweep waits.
   const auto sweep = [&](int copyId) {
     req_hang_up request;
@@ -1267,9 +1271,11 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     // The main line is done below the level: it goes on at Barrow of Kings, of level 12.
     std::vector<int> finished;
     for (const Json::Value& id : hero.saved["quests"]["finished"]) finished.push_back(id.asInt());
-    EXPECT_EQ(finished.size(), 18U);
+    // So are the side quests below it, First Bout of level 6; Heroes of Old, of level 12, is on offer.
+    EXPECT_EQ(finished.size(), 19U);
     EXPECT_EQ(finished.front(), 101);
-    EXPECT_EQ(finished.back(), 118) << "Broken Bridge, of level 11";
+    EXPECT_EQ(finished[17], 118) << "Broken Bridge, of level 11";
+    EXPECT_EQ(finished.back(), 3505) << "First Bout";
     // Without their chest, which comes with the level when played, the wing screens would open on locked wings only.
     ASSERT_NE(WingsInforCfg::mFirstWing, nullptr);
     const Json::Value& bag = hero.saved["bag"];
@@ -1451,6 +1457,22 @@ TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
   mServer.withSession(
       [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "consval 30*1;gold 5*1")); });
   EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().constellVal, before + 30);
+}
+
+// An award's battle points join the hero's, and the client is told the new total.
+TEST_F(PracticeWorld, AnAwardOfBattlePointsAddsThemToTheHerosAndTellsTheClient) {
+  regit_create(notify_syn_batpoint::kKey, creator<notify_syn_batpoint>::create);
+  const int before = ask<ack_getrolesave>(req_getrolesave()).value().battlePoint;
+  mServer.withSession(
+      [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "batpoint 40*1;gold 5*1")); });
+  mServer.settle();
+  std::vector<int> told;
+  for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+    if (message->key() == notify_syn_batpoint::kKey)
+      told.push_back(static_cast<notify_syn_batpoint&>(*message).battlePoint);
+  }
+  EXPECT_THAT(told, testing::ElementsAre(before + 40));
+  EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().battlePoint, before + 40);
 }
 
 // A run's drops that the bag has no room for go by mail, and the client is told so: Thornbriar Gate's Woods Pass, which

@@ -261,7 +261,7 @@ void buyEliteRuns(Session& session, const req_buy_elitetimes& request) {
 
 void addToRecord(const Character& character, ack_getrolesave& record) {
   record.lastFinishCopy = character.saved["lastCopy"].asInt();
-  record.battlePoint = character.saved["battlePoints"].asInt();
+  record.battlePoint = battlePointsOf(character);
   record.eliteTimes = eliteRunsLeft(character);
   record.eliteBuyTimes = eliteRunsBought(character);
   for (const Json::Value& id : character.saved["eliteCopies"]) record.finishedEliteCopies.push_back(id.asInt());
@@ -274,7 +274,7 @@ const Feature kCopies([](Routes& routes) {
   routes.on(finish);
   routes.on(sweep);
   routes.on(listSweepable);
-  routes.onCreate.push_back([](Character& character) { character.saved["battlePoints"] = kFirstBattlePoints; });
+  routes.onCreate.push_back([](Character& character) { addBattlePoints(character, kFirstBattlePoints); });
   routes.onSavedRecord.push_back(addToRecord);
   routes.onNewDay.push_back(tellEliteRuns);
 });
