@@ -14,9 +14,14 @@
 #include "common/Clock.h"
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
+#include "config/event/AnswerActivityCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
+#include "config/pve/FamousCfg.h"
 #include "config/pve/WakeBossCfg.h"
+#include "config/pve/WorldBossCfg.h"
+#include "config/pvp/CrossServerCfg.h"
+#include "config/pvp/DailyPvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/world/SceneCfg.h"
@@ -38,6 +43,8 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -50,6 +57,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
+#include "protocol/messages/Quiz.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
@@ -991,6 +999,59 @@ class PracticeWorld : public PracticeServer {
     return told;
   }
 
+  /// A way to an award, which gives the award that the client is told and whether it was told that it went by mail.
+  struct AwardKind {
+    const char* name;
+    std::function<std::pair<std::string, bool>()> win;
+  };
+
+  /// Wins each kind's award with a full bag, for a hero of level 30 with energy, gold and an empty mailbox, and expects
+  /// the award named, the client told, and all of it in one letter.
+  void expectEachByMailOnAFullBag(const std::vector<AwardKind>& kinds) {
+    constexpr int kFiller = 1021;
+    for (const AwardKind& kind : kinds) {
+      SCOPED_TRACE(kind.name);
+      int goldBefore = 0;
+      mServer.withSession([&](practice::Session& session) {
+        practice::Character& hero = session.character();
+        hero.level = 30;
+        hero.energy = 100;
+        hero.gold = 5000;
+        hero.saved["bag"] = Json::arrayValue;
+        practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+        hero.saved["mail"]["inbox"] = Json::arrayValue;
+        goldBefore = hero.gold;
+      });
+      const auto [award, byMail] = kind.win();
+      EXPECT_FALSE(award.empty()) << "the award is named";
+      EXPECT_TRUE(byMail) << "the client is told that it went by mail";
+      mServer.withSession([&](practice::Session& session) {
+        const practice::Character& hero = session.character();
+        const Json::Value& inbox = hero.saved["mail"]["inbox"];
+        ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << award
+                                    << "\"";
+        EXPECT_EQ(inbox[0]["attachment"].asString(), award);
+      });
+    }
+  }
+
+  /// Strikes the fight's foe with blows of the most that one of the hero's blows can deal, as `blowOf` makes them,
+  /// until Felled, which the last blow brings, comes; what that blow told, as awardTold() gives it.
+  template <typename Felled, typename Blow>
+  std::pair<std::string, bool> strikeUntilItFalls(const std::function<Blow(int)>& blowOf,
+                                                  const std::function<std::string(const Felled&)>& awardOf) {
+    regit_create(Felled::kKey, creator<Felled>::create);
+    int reach = 0;
+    mServer.withSession([&](practice::Session& session) { reach = practice::blowReachOf(session.character()); });
+    constexpr int kMostBlows = 10'000;
+    for (int blows = 0; blows < kMostBlows; ++blows) {
+      const auto told = awardTold<Felled>(blowOf(reach), awardOf);
+      if (!told.first.empty() || told.second) return told;
+    }
+    ADD_FAILURE() << "it never fell";
+    return {};
+  }
+
   /// The finish of the copy `sceneId`, cleared with every star.
   template <typename Finish>
   static Finish clearedWithEveryStar(int sceneId) {
@@ -1297,7 +1358,6 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
 // items and the gold that come with them go whole into one letter, the client is told so, and the award is named on
 // the victory panel as ever.
 TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
-  constexpr int kFiller = 1021;
   const auto withPet = [](practice::Character& hero) {
     Json::Value pet;
     pet["id"] = 1;
@@ -1305,11 +1365,7 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
   };
   // Most of the runs' answers carry the award's text in their award.
   const auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
-  struct Kind {
-    const char* name;
-    std::function<std::pair<std::string, bool>()> win;
-  };
-  const std::vector<Kind> kinds = {
+  expectEachByMailOnAFullBag({
       {"torture copy",
        [&] {
          const int copy = ask<ack_random_torturecopy>(req_random_torturecopy()).value().sceneId;
@@ -1399,6 +1455,22 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          }
          return told;
        }},
+      {"hall of fame's wave",
+       [&] {
+         req_fameshall_beginBattle begin;
+         begin.wave = 1;
+         begin.sceneId = 501224;
+         EXPECT_EQ(ask<ack_fameshall_beginbattle>(std::move(begin)).value().errorCode, 0);
+         req_finish_famesHall won;
+         won.outcome = 2;
+         won.sceneId = 501224;
+         won.wave = 1;
+         // The victory panel names the award of the wave's row.
+         return awardTold<ack_finish_famesHall>(std::move(won), [](const auto& a) {
+           const FamousDungeCfgDef* row = a.waveIds.empty() ? nullptr : FamousCfg::getFamousDungeCfg(a.waveIds.back());
+           return row ? row->award : std::string();
+         });
+       }},
       {"waking boss's award",
        [&] {
          mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
@@ -1425,30 +1497,121 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
            return a.awards.empty() ? std::string() : a.awards.front().awardText;
          });
        }},
-  };
-  for (const Kind& kind : kinds) {
-    SCOPED_TRACE(kind.name);
-    int goldBefore = 0;
-    mServer.withSession([&](practice::Session& session) {
-      practice::Character& hero = session.character();
-      hero.level = 30;
-      hero.energy = 100;
-      hero.gold = 5000;
-      hero.saved["bag"] = Json::arrayValue;
-      practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-      hero.saved["mail"]["inbox"] = Json::arrayValue;
-      goldBefore = hero.gold;
-    });
-    const auto [award, byMail] = kind.win();
-    EXPECT_FALSE(award.empty()) << "the award is named";
-    EXPECT_TRUE(byMail) << "the client is told that it went by mail";
-    mServer.withSession([&](practice::Session& session) {
-      const practice::Character& hero = session.character();
-      const Json::Value& inbox = hero.saved["mail"]["inbox"];
-      ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << award << "\"";
-      EXPECT_EQ(inbox[0]["attachment"].asString(), award);
-    });
-  }
+  });
+}
+
+// The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
+// hero's damage rank, the woken boss's award for its kill, a worship's award and the daily duels' award for a monster
+// that the hero woke each come whole in one letter, and the client is told so.
+TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
+  expectEachByMailOnAFullBag({
+      {"quiz",
+       [&] {
+         int question = ask<ack_answerinfo_get>(req_answerinfo_get()).value().questionId;
+         for (int left = AnswerActivityCfg::_max_questions_count; left > 1; --left) {
+           req_answer_select right;
+           right.choice = AnswerActivityCfg::getAnswer(question);
+           question = ask<ack_answer_select>(std::move(right)).value().questionId;
+         }
+         req_answer_select last;
+         last.choice = AnswerActivityCfg::getAnswer(question);
+         // The result panel names the prizes of the score's band.
+         return awardTold<notify_answer_over>(
+             std::move(last), [](const auto& over) { return AnswerActivityCfg::getScoreRewards(over.score); });
+       }},
+      {"world boss's rank item",
+       [&] {
+         Clock::set(inJanuary(6, 20, 1));  // in the boss's hours
+         EXPECT_EQ(ask<ack_enter_boss_scene>(req_enter_boss_scene()).value().errorCode, 0);
+         wait(6);  // until the boss comes out
+         // The hero alone strikes at once, so his damage ranks first, whose item the boss table names.
+         return strikeUntilItFalls<notify_dead_boss, req_attack>(
+             [](int reach) {
+               req_attack blow;
+               blow.damage = reach;
+               return blow;
+             },
+             [](const notify_dead_boss&) {
+               const int* item = WorldBossCfg::itemaward.find(1);
+               return item ? fmt::format("item {}*1", *item) : std::string();
+             });
+       }},
+      {"woken boss's kill",
+       [&] {
+         mServer.withSession([](practice::Session& session) {
+           session.character().rmb = 1000;
+           session.character().saved["wakeBoss"]["wakes"] = 0;
+         });
+         wait(601);  // until a boss that a practice hero woke has gone back to sleep
+         EXPECT_EQ(ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss()).value().errorCode, 0);
+         EXPECT_TRUE(ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy()));
+         // The wake's own award went by its own letter; the kill's is looked for.
+         mServer.withSession(
+             [](practice::Session& session) { session.character().saved["mail"]["inbox"] = Json::arrayValue; });
+         // The award table's row for the hero's damage rank, each count times the multiple of his first wake.
+         return strikeUntilItFalls<notify_wake_boss_boss_killed, req_wake_boss_attack>(
+             [](int reach) {
+               req_wake_boss_attack blow;
+               blow.damage = reach;
+               return blow;
+             },
+             [](const notify_wake_boss_boss_killed& killed) {
+               const int rank = killed.self.damageRank;
+               const WakeBossCfgDef* row = WakeBossCfg::getWakeBossCfgDefByAtkRank(rank);
+               std::string award;
+               for (const DataItemDef& item : row ? row->awards : std::vector<DataItemDef>{}) {
+                 award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id,
+                                      item.count * WakeBossCfg::getMultipleByRank(rank, 1));
+               }
+               return award;
+             });
+       }},
+      {"worship",
+       [&] {
+         Clock::set(inJanuary(10, 23, 0));  // Saturday night, in the worship window
+         req_worship worship;
+         worship.kind = "common";
+         worship.roleId = 1;
+         // The tip names the awards of the worship table's last row.
+         return awardTold<ack_worship>(std::move(worship), [](const ack_worship& answer) {
+           std::string awards;
+           for (const auto& [key, row] : CrossServiceWarWorshipCfg::worshipcfg) awards = row.awards;
+           return answer.errorCode == 0 ? awards : std::string();
+         });
+       }},
+      {"daily duels' woken monster",
+       [&] {
+         Clock::set(inJanuary(12, 12, 30));  // the Monday after, in the pit's hours
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         EXPECT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+         const ack_get_scene_objects before = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+         EXPECT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
+         const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+         EXPECT_GT(after.npcPositions.size(), before.npcPositions.size()) << "the monsters woken";
+         if (after.npcPositions.size() <= before.npcPositions.size()) return std::pair<std::string, bool>{};
+         // Its summoner's award, as the pit's row of his level names it.
+         std::string award;
+         for (const DataItemDef& item : DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward)
+           award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id, item.count);
+         const obj_pos_info woken = after.npcPositions.back();
+         req_sync_attack blow;
+         blow.syncId = after.rolePositions.at(0).syncId;
+         blow.x = static_cast<int>(woken.x) + 100;
+         blow.y = static_cast<int>(woken.y);
+         blow.facing = 3;
+         blow.comboStep = 1;
+         std::pair<std::string, bool> told;
+         for (int blows = 0; blows < 40 && !told.second; ++blows) {
+           told = awardTold<notify_bagfull_and_send_mail>(req_sync_attack(blow), [&](const auto&) { return award; });
+         }
+         // A blow may fell more than one of the woken, and each pays its own award in a letter of its own.
+         mServer.withSession([](practice::Session& session) {
+           Json::Value& inbox = session.character().saved["mail"]["inbox"];
+           if (inbox.size() > 1) inbox.resize(1);
+         });
+         return told;
+       }},
+  });
 }
 
 // An award's star points join the hero's, which the saved record then gives the client.

@@ -293,14 +293,12 @@ std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars) {
 std::string lootOf(const SceneCfgDef& copy, int stars) { return items2String(dropsOf(copy, stars)); }
 
 void giveDrops(Session& session, const std::string& drops) {
-  if (drops.empty() || giveReward(session, drops)) return;
   // A drop is never lost: the chance drops' counts go on as if it had fallen into the bag, and a pass may fall but once
   // in many runs.
-  sendMail(session, {.sender = "The Quartermaster",
-                     .title = "Your spoils",
-                     .body = "Your bag had no room for what you won on your last run, so we sent it on to you here.",
-                     .attachment = drops});
-  session.send(notify_bagfull_and_send_mail{});
+  giveOrMail(session, drops,
+             {.sender = "The Quartermaster",
+              .title = "Your spoils",
+              .body = "Your bag had no room for what you won on your last run, so we sent it on to you here."});
 }
 
 void startCopyRun(Session& session, const SceneCfgDef& copy) {
