@@ -13,6 +13,7 @@
 
 #include "common/Clock.h"
 #include "common/Hashes.h"
+#include "config/Cfgable.h"
 #include "config/TableFiles.h"
 #include "config/event/AnswerActivityCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
@@ -1612,6 +1613,27 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          return told;
        }},
   });
+}
+
+// A pet copy's list of loot may name one of its chance drops too, which then falls by its share and not on every run,
+// as a copy's does: a first run of a pet adventure whose cards give a Woods Pass one run in four brings its Iron Ore
+// alone.
+TEST_F(PracticeWorld, APetCopysChanceDropFallsByItsShareThoughItsLootNamesIt) {
+  constexpr int kAdventure = 503007;  // the cards of Thornbriar Gate: its Woods Pass, one run in four
+  {
+    const test::TableFiles files;
+    SceneCfg::load(
+        files.write("scene.ini", "[1]\nsceneId=503007\nsceneType=35\nminLv=1\nmaxLv=150\nfall_item=907;101\n"));
+  }
+  test::useSampleTables();
+  req_begin_petAdventure enter;
+  enter.sceneId = kAdventure;
+  EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
+  const std::optional<notify_flopcard> won =
+      ask<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(kAdventure));
+  SceneCfg::load(Cfgable::getFullFilePath("scene.ini"));
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->award.awardText, "item 101*1");
 }
 
 // An award's star points join the hero's, which the saved record then gives the client.

@@ -151,11 +151,8 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   award.gold = copy.copyGold;
   award.exp = copy.copyExp;
   award.battlePoint = copy.copyBattlePoint;
-  const std::vector<ItemGroup> drops = dropsOf(copy, stars);
-  award.awardText = items2String(drops);
-  if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(drops);
-  if (const std::string chance = chanceDropsOf(session.character(), copy.getSceneID()); !chance.empty())
-    award.awardText += (award.awardText.empty() ? "" : ";") + chance;
+  if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(dropsOf(copy, stars));
+  award.awardText = runDropsOf(session.character(), copy, stars);
   giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);
@@ -291,6 +288,13 @@ std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars) {
 }
 
 std::string lootOf(const SceneCfgDef& copy, int stars) { return items2String(dropsOf(copy, stars)); }
+
+std::string runDropsOf(Character& character, const SceneCfgDef& copy, int stars) {
+  std::string drops = lootOf(copy, stars);
+  if (const std::string chance = chanceDropsOf(character, copy.getSceneID()); !chance.empty())
+    drops += (drops.empty() ? "" : ";") + chance;
+  return drops;
+}
 
 void giveDrops(Session& session, const std::string& drops) {
   // A drop is never lost: the chance drops' counts go on as if it had fallen into the bag, and a pass may fall but once
