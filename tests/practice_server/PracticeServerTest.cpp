@@ -984,30 +984,41 @@ class PracticeWorld : public PracticeServer {
     return count;
   }
 
-  /// The award that the answer of kind Answer to `request` told, and whether the client was told that it went by mail.
+  /// What the client was told of an award.
+  struct Told {
+    std::string award;             ///< its reward text
+    bool byMail = false;           ///< that the bag was full and it went by mail
+    std::int64_t goldBesides = 0;  ///< the gold that came beside the award's text, into the purse
+  };
+
+  /// What the answer of kind Answer to `request` told: the award by `awardOf`, the gold beside it by `goldOf`, and
+  /// whether the client was told that the award went by mail.
   template <typename Answer>
-  std::pair<std::string, bool> awardTold(INetPacket&& request,
-                                         const std::function<std::string(const Answer&)>& awardOf) {
+  Told awardTold(INetPacket&& request, const std::function<std::string(const Answer&)>& awardOf,
+                 const std::function<std::int64_t(const Answer&)>& goldOf = {}) {
     regit_create(Answer::kKey, creator<Answer>::create);
     regit_create(notify_bagfull_and_send_mail::kKey, creator<notify_bagfull_and_send_mail>::create);
     Tcp::send(request);
     mServer.settle();
-    std::pair<std::string, bool> told;
+    Told told;
     for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
-      if (message->key() == notify_bagfull_and_send_mail::kKey) told.second = true;
-      if (message->key() == Answer::kKey) told.first = awardOf(static_cast<Answer&>(*message));
+      if (message->key() == notify_bagfull_and_send_mail::kKey) told.byMail = true;
+      if (message->key() != Answer::kKey) continue;
+      told.award = awardOf(static_cast<Answer&>(*message));
+      if (goldOf) told.goldBesides = goldOf(static_cast<Answer&>(*message));
     }
     return told;
   }
 
-  /// A way to an award, which gives the award that the client is told and whether it was told that it went by mail.
+  /// A way to an award, which gives what the client was told of it.
   struct AwardKind {
     const char* name;
-    std::function<std::pair<std::string, bool>()> win;
+    std::function<Told()> win;
   };
 
   /// Wins each kind's award with a full bag, for a hero of level 30 with energy, gold and an empty mailbox, and expects
-  /// the award named, the client told, and all of it in one letter.
+  /// the award named, the client told, all of it in one letter and none of it given as well: the bag holds its fillers
+  /// alone, and the purse gained only the gold that came beside the award.
   void expectEachByMailOnAFullBag(const std::vector<AwardKind>& kinds) {
     constexpr int kFiller = 1021;
     for (const AwardKind& kind : kinds) {
@@ -1023,15 +1034,19 @@ class PracticeWorld : public PracticeServer {
         hero.saved["mail"]["inbox"] = Json::arrayValue;
         goldBefore = hero.gold;
       });
-      const auto [award, byMail] = kind.win();
-      EXPECT_FALSE(award.empty()) << "the award is named";
-      EXPECT_TRUE(byMail) << "the client is told that it went by mail";
+      Json::Value bagBefore;
+      mServer.withSession([&](practice::Session& session) { bagBefore = session.character().saved["bag"]; });
+      const Told told = kind.win();
+      EXPECT_FALSE(told.award.empty()) << "the award is named";
+      EXPECT_TRUE(told.byMail) << "the client is told that it went by mail";
       mServer.withSession([&](practice::Session& session) {
         const practice::Character& hero = session.character();
+        EXPECT_EQ(hero.saved["bag"], bagBefore) << "the bag holds its fillers alone";
+        EXPECT_EQ(hero.gold - goldBefore, told.goldBesides) << "gold beside \"" << told.award << "\"";
         const Json::Value& inbox = hero.saved["mail"]["inbox"];
-        ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << award
+        ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << told.award
                                     << "\"";
-        EXPECT_EQ(inbox[0]["attachment"].asString(), award);
+        EXPECT_EQ(inbox[0]["attachment"].asString(), told.award);
       });
     }
   }
@@ -1039,15 +1054,15 @@ class PracticeWorld : public PracticeServer {
   /// Strikes the fight's foe with blows of the most that one of the hero's blows can deal, as `blowOf` makes them,
   /// until Felled, which the last blow brings, comes; what that blow told, as awardTold() gives it.
   template <typename Felled, typename Blow>
-  std::pair<std::string, bool> strikeUntilItFalls(const std::function<Blow(int)>& blowOf,
-                                                  const std::function<std::string(const Felled&)>& awardOf) {
+  Told strikeUntilItFalls(const std::function<Blow(int)>& blowOf,
+                          const std::function<std::string(const Felled&)>& awardOf) {
     regit_create(Felled::kKey, creator<Felled>::create);
     int reach = 0;
     mServer.withSession([&](practice::Session& session) { reach = practice::blowReachOf(session.character()); });
     constexpr int kMostBlows = 10'000;
     for (int blows = 0; blows < kMostBlows; ++blows) {
-      const auto told = awardTold<Felled>(blowOf(reach), awardOf);
-      if (!told.first.empty() || told.second) return told;
+      Told told = awardTold<Felled>(blowOf(reach), awardOf);
+      if (!told.award.empty() || told.byMail) return told;
     }
     ADD_FAILURE() << "it never fell";
     return {};
@@ -1061,6 +1076,12 @@ class PracticeWorld : public PracticeServer {
     finish.cleared = 1;
     finish.stars = 3;
     return finish;
+  }
+
+  std::int64_t gold() {
+    std::int64_t gold = 0;
+    mServer.withSession([&](practice::Session& session) { gold = session.character().gold; });
+    return gold;
   }
 
   int energy() {
@@ -1364,8 +1385,9 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
     pet["id"] = 1;
     hero.saved["pets"]["list"].append(pet);
   };
-  // Most of the runs' answers carry the award's text in their award.
+  // Most of the runs' answers carry the award's text in their award, and the gold given beside it.
   const auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
+  const auto awardGoldOf = [](const auto& answer) { return std::int64_t{answer.award.gold}; };
   expectEachByMailOnAFullBag({
       {"torture copy",
        [&] {
@@ -1385,15 +1407,16 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          enter.sceneId = 506961;
          enter.petIds = {1};
          EXPECT_EQ(ask<ack_enter_petelite_copy>(std::move(enter)).value().errorCode, 0);
-         return awardTold<ack_finish_petelite_copy>(clearedWithEveryStar<req_finish_petelite_copy>(506961),
-                                                    awardTextOf);
+         return awardTold<ack_finish_petelite_copy>(clearedWithEveryStar<req_finish_petelite_copy>(506961), awardTextOf,
+                                                    awardGoldOf);
        }},
       {"pet adventure",
        [&] {
          req_begin_petAdventure enter;
          enter.sceneId = 506001;
          EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
-         return awardTold<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(506001), awardTextOf);
+         return awardTold<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(506001), awardTextOf,
+                                           awardGoldOf);
        }},
       {"mystical copy",
        [&] {
@@ -1408,21 +1431,28 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          mServer.settle();
          req_leave_mysticalcopy leave;
          leave.sceneId = 506201;
-         return awardTold<ack_leave_mysticalcopy>(std::move(leave), [](const auto& a) {
-           std::string all;
-           for (const std::string& award : a.awardTexts) all += (all.empty() ? "" : ";") + award;
-           return all;
-         });
+         return awardTold<ack_leave_mysticalcopy>(
+             std::move(leave),
+             [](const auto& a) {
+               std::string all;
+               for (const std::string& award : a.awardTexts) all += (all.empty() ? "" : ";") + award;
+               return all;
+             },
+             awardGoldOf);
        }},
       {"kings war level",
        [&] {
+         const std::int64_t beforeEntry = gold();
          req_kingswar_begin_battle enter;
          enter.warId = 1;
          enter.levelListId = 1;
          EXPECT_EQ(ask<ack_kingswar_begin_battle>(std::move(enter)).value().errorCode, 0);
+         const std::int64_t entry = beforeEntry - gold();  // a level's entry costs gold
          req_kingswar_battle_result result;
          result.won = 1;
-         return awardTold<ack_kingswar_battle_result>(std::move(result), awardTextOf);
+         Told told = awardTold<ack_kingswar_battle_result>(std::move(result), awardTextOf, awardGoldOf);
+         told.goldBesides -= entry;
+         return told;
        }},
       {"dragon trial",
        [&] {
@@ -1432,7 +1462,7 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          req_dragon_train_leave_scene leave;
          leave.finished = 1;
          leave.damage = 5000;
-         return awardTold<ack_dragon_train_leave_scene>(std::move(leave), awardTextOf);
+         return awardTold<ack_dragon_train_leave_scene>(std::move(leave), awardTextOf, awardGoldOf);
        }},
       {"team run",
        [&] {
@@ -1449,10 +1479,10 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          blow.y = static_cast<int>(snapshot.npcPositions.at(1).y);
          blow.facing = 3;
          blow.comboStep = 1;
-         std::pair<std::string, bool> told;
-         for (int blows = 0; blows < 20 && told.first.empty(); ++blows) {
-           const auto [award, byMail] = awardTold<notify_sync_teamcopy_award>(req_sync_attack(blow), awardTextOf);
-           told = {award, told.second || byMail};
+         Told told;
+         for (int blows = 0; blows < 20 && told.award.empty(); ++blows) {
+           const Told now = awardTold<notify_sync_teamcopy_award>(req_sync_attack(blow), awardTextOf, awardGoldOf);
+           told = {now.award, told.byMail || now.byMail, told.goldBesides + now.goldBesides};
          }
          return told;
        }},
@@ -1494,9 +1524,10 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          req_finish_dungecopy finish;
          finish.result = 2;
          finish.sceneId = 506101;
-         return awardTold<ack_finish_dungecopy>(std::move(finish), [](const auto& a) {
-           return a.awards.empty() ? std::string() : a.awards.front().awardText;
-         });
+         return awardTold<ack_finish_dungecopy>(
+             std::move(finish),
+             [](const auto& a) { return a.awards.empty() ? std::string() : a.awards.front().awardText; },
+             [](const auto& a) { return a.awards.empty() ? std::int64_t{0} : std::int64_t{a.awards.front().gold}; });
        }},
   });
 }
@@ -1525,8 +1556,10 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          Clock::set(inJanuary(6, 20, 1));  // in the boss's hours
          EXPECT_EQ(ask<ack_enter_boss_scene>(req_enter_boss_scene()).value().errorCode, 0);
          wait(6);  // until the boss comes out
-         // The hero alone strikes at once, so his damage ranks first, whose item the boss table names.
-         return strikeUntilItFalls<notify_dead_boss, req_attack>(
+         // The hero alone strikes at once, so his damage ranks first, whose item the boss table names; the kill's gold
+         // comes beside it.
+         constexpr int kKillGold = 1000;
+         Told told = strikeUntilItFalls<notify_dead_boss, req_attack>(
              [](int reach) {
                req_attack blow;
                blow.damage = reach;
@@ -1536,6 +1569,8 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
                const int* item = WorldBossCfg::itemaward.find(1);
                return item ? fmt::format("item {}*1", *item) : std::string();
              });
+         told.goldBesides = kKillGold;
+         return told;
        }},
       {"woken boss's kill",
        [&] {
@@ -1589,7 +1624,7 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          EXPECT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
          const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
          EXPECT_GT(after.npcPositions.size(), before.npcPositions.size()) << "the monsters woken";
-         if (after.npcPositions.size() <= before.npcPositions.size()) return std::pair<std::string, bool>{};
+         if (after.npcPositions.size() <= before.npcPositions.size()) return Told{};
          // Its summoner's award, as the pit's row of his level names it.
          std::string award;
          for (const DataItemDef& item : DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward)
@@ -1601,8 +1636,8 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          blow.y = static_cast<int>(woken.y);
          blow.facing = 3;
          blow.comboStep = 1;
-         std::pair<std::string, bool> told;
-         for (int blows = 0; blows < 40 && !told.second; ++blows) {
+         Told told;
+         for (int blows = 0; blows < 40 && !told.byMail; ++blows) {
            told = awardTold<notify_bagfull_and_send_mail>(req_sync_attack(blow), [&](const auto&) { return award; });
          }
          // A blow may fell more than one of the woken, and each pays its own award in a letter of its own.
