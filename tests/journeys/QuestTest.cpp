@@ -18,6 +18,7 @@
 #include "features/quest/TaskUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Quest.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -553,21 +554,32 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
 }
 
 // A hero made at level 30, to try the later levels at once, stands where a player of that level stands: the main line
-// below it is behind him and goes on at a quest of his level, and the side quests that it leads to are on offer, each
-// at the start of its chain.
+// below it is behind him and goes on at a quest of his level, and so are the side chains, all of lower levels.
 TEST_F(Journey, QuestLogOfAHeroMadeAtALevelOffersTheQuestsOfThatLevel) {
   test::playIntoTownAHeroMadeAt(*this, 30);
   test::putAwayAnnouncements(*this);
 
   EXPECT_TRUE(book().checkQuestInFinishedList(141)) << "The Last Keep, of level 29";
   EXPECT_FALSE(book().checkQuestInFinishedList(142)) << "Heart of Embers, of level 30";
+  EXPECT_TRUE(book().checkQuestInFinishedList(3515)) << "An Egg for the Road, of level 20, the last of its chain";
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_THAT(idsOf(questLog().unAcceptView()), ElementsAre(142));
+  EXPECT_TRUE(shows("[Main]    Heart of Embers"));
+  stage().savePng("quest_log_level_30.png");
+}
+
+// A hero of level 30 who has played the main line and none of the side quests has the first of each chain on offer,
+// more than the log shows at once: the list goes on under a finger.
+TEST_F(Journey, QuestLogOfManyQuestsOnOfferGoesOnUnderAFinger) {
+  constexpr int kLevel = 30;
+  addCharacter({.level = kLevel},
+               [](practice::Character& character) { practice::finishTheMainLineBelow(character, kLevel); });
+  enterTown();
   tapHandler("onMenuItemTaskClicked");
   tapHandler("onMenuItemUnacceptTaskClicked");
   EXPECT_THAT(idsOf(questLog().unAcceptView()), UnorderedElementsAre(142, 661, 3501, 3505, 3506, 3509));
-  EXPECT_TRUE(shows("[Main]    Heart of Embers"));
   EXPECT_TRUE(shows("[Side]    Heroes of Old"));
-  stage().savePng("quest_log_level_30.png");
-  // The list goes on under a finger.
   const engine::Point middle = engine::Point{engine::winSize().width, engine::winSize().height} * 0.5f;
   stage().drag(middle, middle + engine::Point{0, 400}, 12);
   stage().step(60);

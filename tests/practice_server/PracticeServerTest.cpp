@@ -13,10 +13,16 @@
 
 #include "common/Clock.h"
 #include "common/Hashes.h"
+#include "config/Cfgable.h"
 #include "config/TableFiles.h"
+#include "config/event/AnswerActivityCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
+#include "config/pve/FamousCfg.h"
 #include "config/pve/WakeBossCfg.h"
+#include "config/pve/WorldBossCfg.h"
+#include "config/pvp/CrossServerCfg.h"
+#include "config/pvp/DailyPvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/world/SceneCfg.h"
@@ -38,6 +44,8 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -50,6 +58,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
+#include "protocol/messages/Quiz.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
@@ -250,11 +259,13 @@ TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
   constexpr int kStars = 3503;        // after the strengthening's
   {
     const auto held = mServer.server().lock();
-    practice::startNewHeroesAt(mServer.server(), 30);
+    practice::startNewHeroesAt(mServer.server(), 12);  // the hall's chain is of his level, and not behind him
   }
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
+  // The main quest of level 12 that opens the chain, done.
+  mServer.withSession([](practice::Session& session) { session.character().saved["quests"]["finished"].append(119); });
   const auto handIn = [&](int id) { return ask<ack_finishQuest>(questRequest<req_finishQuest>(id)).value(); };
 
   req_fameshall_beginBattle begin;
@@ -973,20 +984,88 @@ class PracticeWorld : public PracticeServer {
     return count;
   }
 
-  /// The award that the answer of kind Answer to `request` told, and whether the client was told that it went by mail.
+  /// What the client was told of an award.
+  struct Told {
+    std::string award;             ///< its reward text
+    bool byMail = false;           ///< that the bag was full and it went by mail
+    std::int64_t goldBesides = 0;  ///< the gold that came beside the award's text, into the purse
+  };
+
+  /// What the answer of kind Answer to `request` told: the award by `awardOf`, the gold beside it by `goldOf`, and
+  /// whether the client was told that the award went by mail.
   template <typename Answer>
-  std::pair<std::string, bool> awardTold(INetPacket&& request,
-                                         const std::function<std::string(const Answer&)>& awardOf) {
+  Told awardTold(INetPacket&& request, const std::function<std::string(const Answer&)>& awardOf,
+                 const std::function<std::int64_t(const Answer&)>& goldOf = {}) {
     regit_create(Answer::kKey, creator<Answer>::create);
     regit_create(notify_bagfull_and_send_mail::kKey, creator<notify_bagfull_and_send_mail>::create);
     Tcp::send(request);
     mServer.settle();
-    std::pair<std::string, bool> told;
+    Told told;
     for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
-      if (message->key() == notify_bagfull_and_send_mail::kKey) told.second = true;
-      if (message->key() == Answer::kKey) told.first = awardOf(static_cast<Answer&>(*message));
+      if (message->key() == notify_bagfull_and_send_mail::kKey) told.byMail = true;
+      if (message->key() != Answer::kKey) continue;
+      told.award = awardOf(static_cast<Answer&>(*message));
+      if (goldOf) told.goldBesides = goldOf(static_cast<Answer&>(*message));
     }
     return told;
+  }
+
+  /// A way to an award, which gives what the client was told of it.
+  struct AwardKind {
+    const char* name;
+    std::function<Told()> win;
+  };
+
+  /// Wins each kind's award with a full bag, for a hero of level 30 with energy, gold and an empty mailbox, and expects
+  /// the award named, the client told, all of it in one letter and none of it given as well: the bag holds its fillers
+  /// alone, and the purse gained only the gold that came beside the award.
+  void expectEachByMailOnAFullBag(const std::vector<AwardKind>& kinds) {
+    constexpr int kFiller = 1021;
+    for (const AwardKind& kind : kinds) {
+      SCOPED_TRACE(kind.name);
+      int goldBefore = 0;
+      mServer.withSession([&](practice::Session& session) {
+        practice::Character& hero = session.character();
+        hero.level = 30;
+        hero.energy = 100;
+        hero.gold = 5000;
+        hero.saved["bag"] = Json::arrayValue;
+        practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+        hero.saved["mail"]["inbox"] = Json::arrayValue;
+        goldBefore = hero.gold;
+      });
+      Json::Value bagBefore;
+      mServer.withSession([&](practice::Session& session) { bagBefore = session.character().saved["bag"]; });
+      const Told told = kind.win();
+      EXPECT_FALSE(told.award.empty()) << "the award is named";
+      EXPECT_TRUE(told.byMail) << "the client is told that it went by mail";
+      mServer.withSession([&](practice::Session& session) {
+        const practice::Character& hero = session.character();
+        EXPECT_EQ(hero.saved["bag"], bagBefore) << "the bag holds its fillers alone";
+        EXPECT_EQ(hero.gold - goldBefore, told.goldBesides) << "gold beside \"" << told.award << "\"";
+        const Json::Value& inbox = hero.saved["mail"]["inbox"];
+        ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << told.award
+                                    << "\"";
+        EXPECT_EQ(inbox[0]["attachment"].asString(), told.award);
+      });
+    }
+  }
+
+  /// Strikes the fight's foe with blows of the most that one of the hero's blows can deal, as `blowOf` makes them,
+  /// until Felled, which the last blow brings, comes; what that blow told, as awardTold() gives it.
+  template <typename Felled, typename Blow>
+  Told strikeUntilItFalls(const std::function<Blow(int)>& blowOf,
+                          const std::function<std::string(const Felled&)>& awardOf) {
+    regit_create(Felled::kKey, creator<Felled>::create);
+    int reach = 0;
+    mServer.withSession([&](practice::Session& session) { reach = practice::blowReachOf(session.character()); });
+    constexpr int kMostBlows = 10'000;
+    for (int blows = 0; blows < kMostBlows; ++blows) {
+      Told told = awardTold<Felled>(blowOf(reach), awardOf);
+      if (!told.award.empty() || told.byMail) return told;
+    }
+    ADD_FAILURE() << "it never fell";
+    return {};
   }
 
   /// The finish of the copy `sceneId`, cleared with every star.
@@ -997,6 +1076,12 @@ class PracticeWorld : public PracticeServer {
     finish.cleared = 1;
     finish.stars = 3;
     return finish;
+  }
+
+  std::int64_t gold() {
+    std::int64_t gold = 0;
+    mServer.withSession([&](practice::Session& session) { gold = session.character().gold; });
+    return gold;
   }
 
   int energy() {
@@ -1250,6 +1335,8 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
   EXPECT_EQ(told->level, 12);
   const ack_getrolesave record = ask<ack_getrolesave>(req_getrolesave()).value();
   EXPECT_EQ(record.lastFinishCopy, 503015) << "Broken Bridge, the last copy below level 12";
+  // With the battle points of a played hero: a new hero's 10 and a win of each copy up to Broken Bridge.
+  EXPECT_EQ(record.battlePoint, 10 + 20 + 3 * 40 + 2 * 50 + 60 + 70 + 2 * 80 + 2 * 90 + 100 + 110 + 120);
   // Barrow of Kings, of his level, is open after it and not won: its quest asks him to win it, and a sweep waits.
   const auto sweep = [&](int copyId) {
     req_hang_up request;
@@ -1267,9 +1354,11 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     // The main line is done below the level: it goes on at Barrow of Kings, of level 12.
     std::vector<int> finished;
     for (const Json::Value& id : hero.saved["quests"]["finished"]) finished.push_back(id.asInt());
-    EXPECT_EQ(finished.size(), 18U);
+    // So are the side quests below it, First Bout of level 6; Heroes of Old, of level 12, is on offer.
+    EXPECT_EQ(finished.size(), 19U);
     EXPECT_EQ(finished.front(), 101);
-    EXPECT_EQ(finished.back(), 118) << "Broken Bridge, of level 11";
+    EXPECT_EQ(finished[17], 118) << "Broken Bridge, of level 11";
+    EXPECT_EQ(finished.back(), 3505) << "First Bout";
     // Without their chest, which comes with the level when played, the wing screens would open on locked wings only.
     ASSERT_NE(WingsInforCfg::mFirstWing, nullptr);
     const Json::Value& bag = hero.saved["bag"];
@@ -1291,19 +1380,15 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
 // items and the gold that come with them go whole into one letter, the client is told so, and the award is named on
 // the victory panel as ever.
 TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
-  constexpr int kFiller = 1021;
   const auto withPet = [](practice::Character& hero) {
     Json::Value pet;
     pet["id"] = 1;
     hero.saved["pets"]["list"].append(pet);
   };
-  // Most of the runs' answers carry the award's text in their award.
+  // Most of the runs' answers carry the award's text in their award, and the gold given beside it.
   const auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
-  struct Kind {
-    const char* name;
-    std::function<std::pair<std::string, bool>()> win;
-  };
-  const std::vector<Kind> kinds = {
+  const auto awardGoldOf = [](const auto& answer) { return std::int64_t{answer.award.gold}; };
+  expectEachByMailOnAFullBag({
       {"torture copy",
        [&] {
          const int copy = ask<ack_random_torturecopy>(req_random_torturecopy()).value().sceneId;
@@ -1322,15 +1407,16 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          enter.sceneId = 506961;
          enter.petIds = {1};
          EXPECT_EQ(ask<ack_enter_petelite_copy>(std::move(enter)).value().errorCode, 0);
-         return awardTold<ack_finish_petelite_copy>(clearedWithEveryStar<req_finish_petelite_copy>(506961),
-                                                    awardTextOf);
+         return awardTold<ack_finish_petelite_copy>(clearedWithEveryStar<req_finish_petelite_copy>(506961), awardTextOf,
+                                                    awardGoldOf);
        }},
       {"pet adventure",
        [&] {
          req_begin_petAdventure enter;
          enter.sceneId = 506001;
          EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
-         return awardTold<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(506001), awardTextOf);
+         return awardTold<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(506001), awardTextOf,
+                                           awardGoldOf);
        }},
       {"mystical copy",
        [&] {
@@ -1345,21 +1431,28 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          mServer.settle();
          req_leave_mysticalcopy leave;
          leave.sceneId = 506201;
-         return awardTold<ack_leave_mysticalcopy>(std::move(leave), [](const auto& a) {
-           std::string all;
-           for (const std::string& award : a.awardTexts) all += (all.empty() ? "" : ";") + award;
-           return all;
-         });
+         return awardTold<ack_leave_mysticalcopy>(
+             std::move(leave),
+             [](const auto& a) {
+               std::string all;
+               for (const std::string& award : a.awardTexts) all += (all.empty() ? "" : ";") + award;
+               return all;
+             },
+             awardGoldOf);
        }},
       {"kings war level",
        [&] {
+         const std::int64_t beforeEntry = gold();
          req_kingswar_begin_battle enter;
          enter.warId = 1;
          enter.levelListId = 1;
          EXPECT_EQ(ask<ack_kingswar_begin_battle>(std::move(enter)).value().errorCode, 0);
+         const std::int64_t entry = beforeEntry - gold();  // a level's entry costs gold
          req_kingswar_battle_result result;
          result.won = 1;
-         return awardTold<ack_kingswar_battle_result>(std::move(result), awardTextOf);
+         Told told = awardTold<ack_kingswar_battle_result>(std::move(result), awardTextOf, awardGoldOf);
+         told.goldBesides -= entry;
+         return told;
        }},
       {"dragon trial",
        [&] {
@@ -1369,7 +1462,7 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          req_dragon_train_leave_scene leave;
          leave.finished = 1;
          leave.damage = 5000;
-         return awardTold<ack_dragon_train_leave_scene>(std::move(leave), awardTextOf);
+         return awardTold<ack_dragon_train_leave_scene>(std::move(leave), awardTextOf, awardGoldOf);
        }},
       {"team run",
        [&] {
@@ -1386,12 +1479,28 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          blow.y = static_cast<int>(snapshot.npcPositions.at(1).y);
          blow.facing = 3;
          blow.comboStep = 1;
-         std::pair<std::string, bool> told;
-         for (int blows = 0; blows < 20 && told.first.empty(); ++blows) {
-           const auto [award, byMail] = awardTold<notify_sync_teamcopy_award>(req_sync_attack(blow), awardTextOf);
-           told = {award, told.second || byMail};
+         Told told;
+         for (int blows = 0; blows < 20 && told.award.empty(); ++blows) {
+           const Told now = awardTold<notify_sync_teamcopy_award>(req_sync_attack(blow), awardTextOf, awardGoldOf);
+           told = {now.award, told.byMail || now.byMail, told.goldBesides + now.goldBesides};
          }
          return told;
+       }},
+      {"hall of fame's wave",
+       [&] {
+         req_fameshall_beginBattle begin;
+         begin.wave = 1;
+         begin.sceneId = 501224;
+         EXPECT_EQ(ask<ack_fameshall_beginbattle>(std::move(begin)).value().errorCode, 0);
+         req_finish_famesHall won;
+         won.outcome = 2;
+         won.sceneId = 501224;
+         won.wave = 1;
+         // The victory panel names the award of the wave's row.
+         return awardTold<ack_finish_famesHall>(std::move(won), [](const auto& a) {
+           const FamousDungeCfgDef* row = a.waveIds.empty() ? nullptr : FamousCfg::getFamousDungeCfg(a.waveIds.back());
+           return row ? row->award : std::string();
+         });
        }},
       {"waking boss's award",
        [&] {
@@ -1415,34 +1524,151 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
          req_finish_dungecopy finish;
          finish.result = 2;
          finish.sceneId = 506101;
-         return awardTold<ack_finish_dungecopy>(std::move(finish), [](const auto& a) {
-           return a.awards.empty() ? std::string() : a.awards.front().awardText;
+         return awardTold<ack_finish_dungecopy>(
+             std::move(finish),
+             [](const auto& a) { return a.awards.empty() ? std::string() : a.awards.front().awardText; },
+             [](const auto& a) { return a.awards.empty() ? std::int64_t{0} : std::int64_t{a.awards.front().gold}; });
+       }},
+  });
+}
+
+// The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
+// hero's damage rank, the woken boss's award for its kill, a worship's award and the daily duels' award for a monster
+// that the hero woke each come whole in one letter, and the client is told so.
+TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
+  expectEachByMailOnAFullBag({
+      {"quiz",
+       [&] {
+         int question = ask<ack_answerinfo_get>(req_answerinfo_get()).value().questionId;
+         for (int left = AnswerActivityCfg::_max_questions_count; left > 1; --left) {
+           req_answer_select right;
+           right.choice = AnswerActivityCfg::getAnswer(question);
+           question = ask<ack_answer_select>(std::move(right)).value().questionId;
+         }
+         req_answer_select last;
+         last.choice = AnswerActivityCfg::getAnswer(question);
+         // The result panel names the prizes of the score's band.
+         return awardTold<notify_answer_over>(
+             std::move(last), [](const auto& over) { return AnswerActivityCfg::getScoreRewards(over.score); });
+       }},
+      {"world boss's rank item",
+       [&] {
+         Clock::set(inJanuary(6, 20, 1));  // in the boss's hours
+         EXPECT_EQ(ask<ack_enter_boss_scene>(req_enter_boss_scene()).value().errorCode, 0);
+         wait(6);  // until the boss comes out
+         // The hero alone strikes at once, so his damage ranks first, whose item the boss table names; the kill's gold
+         // comes beside it.
+         constexpr int kKillGold = 1000;
+         Told told = strikeUntilItFalls<notify_dead_boss, req_attack>(
+             [](int reach) {
+               req_attack blow;
+               blow.damage = reach;
+               return blow;
+             },
+             [](const notify_dead_boss&) {
+               const int* item = WorldBossCfg::itemaward.find(1);
+               return item ? fmt::format("item {}*1", *item) : std::string();
+             });
+         told.goldBesides = kKillGold;
+         return told;
+       }},
+      {"woken boss's kill",
+       [&] {
+         mServer.withSession([](practice::Session& session) {
+           session.character().rmb = 1000;
+           session.character().saved["wakeBoss"]["wakes"] = 0;
+         });
+         wait(601);  // until a boss that a practice hero woke has gone back to sleep
+         EXPECT_EQ(ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss()).value().errorCode, 0);
+         EXPECT_TRUE(ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy()));
+         // The wake's own award went by its own letter; the kill's is looked for.
+         mServer.withSession(
+             [](practice::Session& session) { session.character().saved["mail"]["inbox"] = Json::arrayValue; });
+         // The award table's row for the hero's damage rank, each count times the multiple of his first wake.
+         return strikeUntilItFalls<notify_wake_boss_boss_killed, req_wake_boss_attack>(
+             [](int reach) {
+               req_wake_boss_attack blow;
+               blow.damage = reach;
+               return blow;
+             },
+             [](const notify_wake_boss_boss_killed& killed) {
+               const int rank = killed.self.damageRank;
+               const WakeBossCfgDef* row = WakeBossCfg::getWakeBossCfgDefByAtkRank(rank);
+               std::string award;
+               for (const DataItemDef& item : row ? row->awards : std::vector<DataItemDef>{}) {
+                 award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id,
+                                      item.count * WakeBossCfg::getMultipleByRank(rank, 1));
+               }
+               return award;
+             });
+       }},
+      {"worship",
+       [&] {
+         Clock::set(inJanuary(10, 23, 0));  // Saturday night, in the worship window
+         req_worship worship;
+         worship.kind = "common";
+         worship.roleId = 1;
+         // The tip names the awards of the worship table's last row.
+         return awardTold<ack_worship>(std::move(worship), [](const ack_worship& answer) {
+           std::string awards;
+           for (const auto& [key, row] : CrossServiceWarWorshipCfg::worshipcfg) awards = row.awards;
+           return answer.errorCode == 0 ? awards : std::string();
          });
        }},
-  };
-  for (const Kind& kind : kinds) {
-    SCOPED_TRACE(kind.name);
-    int goldBefore = 0;
-    mServer.withSession([&](practice::Session& session) {
-      practice::Character& hero = session.character();
-      hero.level = 30;
-      hero.energy = 100;
-      hero.gold = 5000;
-      hero.saved["bag"] = Json::arrayValue;
-      practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-      hero.saved["mail"]["inbox"] = Json::arrayValue;
-      goldBefore = hero.gold;
-    });
-    const auto [award, byMail] = kind.win();
-    EXPECT_FALSE(award.empty()) << "the award is named";
-    EXPECT_TRUE(byMail) << "the client is told that it went by mail";
-    mServer.withSession([&](practice::Session& session) {
-      const practice::Character& hero = session.character();
-      const Json::Value& inbox = hero.saved["mail"]["inbox"];
-      ASSERT_EQ(inbox.size(), 1U) << "gold " << goldBefore << " -> " << hero.gold << ", award told \"" << award << "\"";
-      EXPECT_EQ(inbox[0]["attachment"].asString(), award);
-    });
+      {"daily duels' woken monster",
+       [&] {
+         Clock::set(inJanuary(12, 12, 30));  // the Monday after, in the pit's hours
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         EXPECT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+         const ack_get_scene_objects before = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+         EXPECT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
+         const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+         EXPECT_GT(after.npcPositions.size(), before.npcPositions.size()) << "the monsters woken";
+         if (after.npcPositions.size() <= before.npcPositions.size()) return Told{};
+         // Its summoner's award, as the pit's row of his level names it.
+         std::string award;
+         for (const DataItemDef& item : DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward)
+           award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id, item.count);
+         const obj_pos_info woken = after.npcPositions.back();
+         req_sync_attack blow;
+         blow.syncId = after.rolePositions.at(0).syncId;
+         blow.x = static_cast<int>(woken.x) + 100;
+         blow.y = static_cast<int>(woken.y);
+         blow.facing = 3;
+         blow.comboStep = 1;
+         Told told;
+         for (int blows = 0; blows < 40 && !told.byMail; ++blows) {
+           told = awardTold<notify_bagfull_and_send_mail>(req_sync_attack(blow), [&](const auto&) { return award; });
+         }
+         // A blow may fell more than one of the woken, and each pays its own award in a letter of its own.
+         mServer.withSession([](practice::Session& session) {
+           Json::Value& inbox = session.character().saved["mail"]["inbox"];
+           if (inbox.size() > 1) inbox.resize(1);
+         });
+         return told;
+       }},
+  });
+}
+
+// A pet copy's list of loot may name one of its chance drops too, which then falls by its share and not on every run,
+// as a copy's does: a first run of a pet adventure whose cards give a Woods Pass one run in four brings its Iron Ore
+// alone.
+TEST_F(PracticeWorld, APetCopysChanceDropFallsByItsShareThoughItsLootNamesIt) {
+  constexpr int kAdventure = 503007;  // the cards of Thornbriar Gate: its Woods Pass, one run in four
+  {
+    const test::TableFiles files;
+    SceneCfg::load(
+        files.write("scene.ini", "[1]\nsceneId=503007\nsceneType=35\nminLv=1\nmaxLv=150\nfall_item=907;101\n"));
   }
+  test::useSampleTables();
+  req_begin_petAdventure enter;
+  enter.sceneId = kAdventure;
+  EXPECT_EQ(ask<ack_begin_petAdventure>(std::move(enter)).value().errorCode, 0);
+  const std::optional<notify_flopcard> won =
+      ask<notify_flopcard>(clearedWithEveryStar<req_finish_petAdventure>(kAdventure));
+  SceneCfg::load(Cfgable::getFullFilePath("scene.ini"));
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->award.awardText, "item 101*1");
 }
 
 // An award's star points join the hero's, which the saved record then gives the client.
@@ -1451,6 +1677,22 @@ TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
   mServer.withSession(
       [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "consval 30*1;gold 5*1")); });
   EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().constellVal, before + 30);
+}
+
+// An award's battle points join the hero's, and the client is told the new total.
+TEST_F(PracticeWorld, AnAwardOfBattlePointsAddsThemToTheHerosAndTellsTheClient) {
+  regit_create(notify_syn_batpoint::kKey, creator<notify_syn_batpoint>::create);
+  const int before = ask<ack_getrolesave>(req_getrolesave()).value().battlePoint;
+  mServer.withSession(
+      [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "batpoint 40*1;gold 5*1")); });
+  mServer.settle();
+  std::vector<int> told;
+  for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+    if (message->key() == notify_syn_batpoint::kKey)
+      told.push_back(static_cast<notify_syn_batpoint&>(*message).battlePoint);
+  }
+  EXPECT_THAT(told, testing::ElementsAre(before + 40));
+  EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().battlePoint, before + 40);
 }
 
 // A run's drops that the bag has no room for go by mail, and the client is told so: Thornbriar Gate's Woods Pass, which

@@ -151,11 +151,8 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   award.gold = copy.copyGold;
   award.exp = copy.copyExp;
   award.battlePoint = copy.copyBattlePoint;
-  const std::vector<ItemGroup> drops = dropsOf(copy, stars);
-  award.awardText = items2String(drops);
-  if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(drops);
-  if (const std::string chance = chanceDropsOf(session.character(), copy.getSceneID()); !chance.empty())
-    award.awardText += (award.awardText.empty() ? "" : ";") + chance;
+  if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(dropsOf(copy, stars));
+  award.awardText = runDropsOf(session.character(), copy, stars);
   giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);
@@ -261,7 +258,7 @@ void buyEliteRuns(Session& session, const req_buy_elitetimes& request) {
 
 void addToRecord(const Character& character, ack_getrolesave& record) {
   record.lastFinishCopy = character.saved["lastCopy"].asInt();
-  record.battlePoint = character.saved["battlePoints"].asInt();
+  record.battlePoint = battlePointsOf(character);
   record.eliteTimes = eliteRunsLeft(character);
   record.eliteBuyTimes = eliteRunsBought(character);
   for (const Json::Value& id : character.saved["eliteCopies"]) record.finishedEliteCopies.push_back(id.asInt());
@@ -274,7 +271,7 @@ const Feature kCopies([](Routes& routes) {
   routes.on(finish);
   routes.on(sweep);
   routes.on(listSweepable);
-  routes.onCreate.push_back([](Character& character) { character.saved["battlePoints"] = kFirstBattlePoints; });
+  routes.onCreate.push_back([](Character& character) { addBattlePoints(character, kFirstBattlePoints); });
   routes.onSavedRecord.push_back(addToRecord);
   routes.onNewDay.push_back(tellEliteRuns);
 });
@@ -292,15 +289,20 @@ std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars) {
 
 std::string lootOf(const SceneCfgDef& copy, int stars) { return items2String(dropsOf(copy, stars)); }
 
+std::string runDropsOf(Character& character, const SceneCfgDef& copy, int stars) {
+  std::string drops = lootOf(copy, stars);
+  if (const std::string chance = chanceDropsOf(character, copy.getSceneID()); !chance.empty())
+    drops += (drops.empty() ? "" : ";") + chance;
+  return drops;
+}
+
 void giveDrops(Session& session, const std::string& drops) {
-  if (drops.empty() || giveReward(session, drops)) return;
   // A drop is never lost: the chance drops' counts go on as if it had fallen into the bag, and a pass may fall but once
   // in many runs.
-  sendMail(session, {.sender = "The Quartermaster",
-                     .title = "Your spoils",
-                     .body = "Your bag had no room for what you won on your last run, so we sent it on to you here.",
-                     .attachment = drops});
-  session.send(notify_bagfull_and_send_mail{});
+  giveOrMail(session, drops,
+             {.sender = "The Quartermaster",
+              .title = "Your spoils",
+              .body = "Your bag had no room for what you won on your last run, so we sent it on to you here."});
 }
 
 void startCopyRun(Session& session, const SceneCfgDef& copy) {

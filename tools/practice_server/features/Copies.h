@@ -26,6 +26,9 @@ std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars);
 /// The reward command of those drops.
 std::string lootOf(const SceneCfgDef& copy, int stars);
 
+/// All that one won run drops, as one reward command: those drops and the chance drops of this run.
+std::string runDropsOf(Character& character, const SceneCfgDef& copy, int stars);
+
 /// Gives a run's drops, a reward command; where the bag has no room for them they go by mail, and the client is told
 /// so. Nothing for an empty command.
 void giveDrops(Session& session, const std::string& drops);

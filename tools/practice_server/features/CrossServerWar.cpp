@@ -23,6 +23,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Ladders.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Town.h"
 #include "protocol/ErrorCode.h"
@@ -453,7 +454,12 @@ void worship(Session& session, const req_worship& request) {
     saved["common"] = saved["common"].asInt() + 1;
     saved["bonus"] = saved["bonus"].asDouble() + kCommonBonus;
   }
-  if (answer.errorCode == 0 && weekRow()) giveReward(session, weekRow()->awards);
+  if (answer.errorCode == 0 && weekRow()) {
+    giveOrMail(session, weekRow()->awards,
+               {.sender = "The War Herald",
+                .title = "Your worship's award",
+                .body = "Your bag had no room for the award of your worship, so we sent it on to you here."});
+  }
   session.state<WorshipMade>().refreshDue = true;
   session.send(answer);
 }

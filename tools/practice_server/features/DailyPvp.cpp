@@ -9,6 +9,8 @@
 #include <ctime>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "common/Clock.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
@@ -20,6 +22,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/DailyPvp.h"
 
@@ -157,9 +160,15 @@ void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sc
     player->send(kill);
     sendScore(*player);
     if (wokenBy != character.id) continue;
+    std::string awards;
     for (const DataItemDef& award : row->summonAward) {
-      giveReward(*player, award.kind + " " + std::to_string(award.id) + "*" + std::to_string(award.count));
+      awards += fmt::format("{}{} {}*{}", awards.empty() ? "" : ";", award.kind, award.id, award.count);
     }
+    giveOrMail(
+        *player, awards,
+        {.sender = "The Quartermaster",
+         .title = "Your spoils",
+         .body = "Your bag had no room for the award of the monster that you woke, so we sent it on to you here."});
   }
 }
 

@@ -14,7 +14,7 @@
 #include "config/role/ObjJob.h"
 #include "config/role/RoleTpltCfg.h"
 #include "practice_server/Feature.h"
-#include "practice_server/features/Growth.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/FamesHall.h"
@@ -132,7 +132,7 @@ void finish(Session& session, const req_finish_famesHall& request) {
       saved["held"].append(wave);  // the first to climb it takes its first position
     }
     const FamousDungeCfgDef* row = FamousCfg::getFamousDungeCfg(wave);
-    if (row) giveReward(session, row->award);
+    if (row) giveDrops(session, row->award);
     answer.waveIds.push_back(wave);
     recordQuestHallWave(character, wave);
   }

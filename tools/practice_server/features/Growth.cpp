@@ -146,10 +146,16 @@ void giveRmb(Session& session, int amount) {
   session.send(notice);
 }
 
+int battlePointsOf(const Character& character) { return character.saved["battlePoints"].asInt(); }
+
+void addBattlePoints(Character& character, int amount) {
+  character.saved["battlePoints"] = std::max(saturatedSum(battlePointsOf(character), amount), 0);
+}
+
 void giveBattlePoints(Session& session, int amount) {
-  Json::Value& points = session.character().saved["battlePoints"];
+  addBattlePoints(session.character(), amount);
   notify_syn_batpoint notice;
-  points = notice.battlePoint = std::max(saturatedSum(points.asInt(), amount), 0);
+  notice.battlePoint = battlePointsOf(session.character());
   session.send(notice);
 }
 
@@ -171,6 +177,7 @@ bool giveReward(Session& session, const std::string& reward) {
   if (totals.rmb != 0) giveRmb(session, totals.rmb);
   if (totals.fat != 0) giveEnergy(session, totals.fat);
   if (totals.exp != 0) giveExp(session, totals.exp);
+  if (totals.batpoint != 0) giveBattlePoints(session, totals.batpoint);
   if (totals.consval != 0) giveStarPoints(session, totals.consval);
   if (totals.wingrefmat != 0) giveWingMaterial(session, totals.wingrefmat);
   return true;

@@ -19,8 +19,13 @@ void giveRmb(Session& session, int amount);
 void giveEnergy(Session& session, int amount);
 void giveBattlePoints(Session& session, int amount);
 
+/// The character's battle points, which copies, quests and rewards give and skills cost.
+int battlePointsOf(const Character& character);
+/// Changes them as giveBattlePoints() does, for a character whose client is not there to be told.
+void addBattlePoints(Character& character, int amount);
+
 /// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
-/// Of the currencies only the four above and star points are kept.
+/// Of the currencies only the five above, star points and the wings' material are kept.
 bool giveReward(Session& session, const std::string& reward);
 
 /// What the level, the equipment and the cheering pets give the character, as sendProperties() tells them.

@@ -14,7 +14,6 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Guilds.h"
 #include "protocol/messages/Guild.h"
-#include "protocol/messages/Property.h"
 
 namespace practice {
 namespace {
@@ -573,19 +572,16 @@ void raiseSkill(Session& session, const req_upgrade_guild_skill& request) {
   const std::string key = std::to_string(request.baseSkillId);
   const int level = guild["skills"][key].asInt();
   const GuildSkillDef* need = GuildCfgMgr::getSkillDef(request.baseSkillId, level + 1);
-  Json::Value& points = character.saved["battlePoints"];
   ack_upgrade_guild_skill answer;
   if (!inGuild(character) || !need || levelOf(guild) < need->guild_lvl ||
-      guild["contribution"].asInt() < need->need_gongxian || points.asInt() < need->need_battle_point) {
+      guild["contribution"].asInt() < need->need_gongxian || battlePointsOf(character) < need->need_battle_point) {
     answer.errorCode = 1;
     session.send(answer);
     return;
   }
   guild["skills"][key] = level + 1;
   guild["contribution"] = guild["contribution"].asInt() - need->need_gongxian;
-  notify_syn_batpoint pointsNotice;
-  points = pointsNotice.battlePoint = points.asInt() - need->need_battle_point;
-  session.send(pointsNotice);
+  giveBattlePoints(session, -need->need_battle_point);
   sendContribution(session);
   answer.baseSkillId = request.baseSkillId;
   answer.level = level + 1;

@@ -3,14 +3,17 @@
 #include "practice_server/features/HeroLevel.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/ItemGroup.h"
+#include "common/Rewards.h"
 #include "config/role/RoleCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Property.h"
@@ -92,6 +95,27 @@ int lastCopyBelow(int level) {
   return last;
 }
 
+/// The battle points that play up to the made hero's place gives, beside a new hero's: a win of each normal copy that
+/// he has won, and the rewards of the quests that he has finished.
+int battlePointsOfPlay(const Character& character) {
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::NormalCopy, copies);
+  int points = 0;
+  for (const int copyId : copies) {
+    const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+    if (copy && copyId <= character.saved["lastCopy"].asInt()) points += copy->copyBattlePoint;
+  }
+  for (const std::string& reward : rewardsOfFinishedQuests(character)) {
+    std::vector<std::string> commands;
+    SplitStr(reward.c_str(), ';', commands);
+    std::vector<ItemGroup> items;
+    RewardStruct totals;
+    rewardsCmds2ItemArray(commands, items, totals);
+    points += totals.batpoint;
+  }
+  return points;
+}
+
 void tellTheLevel(Session& session) {
   Json::Value& saved = session.character().saved;
   if (!saved.isMember(kLevelUntold)) return;
@@ -117,6 +141,8 @@ void prepareNewHero(PracticeServer& server, Character& character) {
   character.rmb = kRmb;
   character.saved["lastCopy"] = lastCopyBelow(level);
   finishTheMainLineBelow(character, level);
+  finishTheSideQuestsBelow(character, level);
+  addBattlePoints(character, battlePointsOfPlay(character));
   character.saved[kLevelUntold] = true;
   oweLevelTitles(character);
   std::vector<ItemGroup> bag = stockedBag();

@@ -9,6 +9,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/ErrorCode.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Mail.h"
 
 namespace practice {
@@ -136,6 +137,13 @@ void sendMail(Session& session, const Letter& letter) {
   notify_new_mail notice;
   notice.mail = rowOf(mailsOf(session.character())[0]);
   session.send(notice);
+}
+
+void giveOrMail(Session& session, const std::string& award, Letter letter) {
+  if (award.empty() || giveReward(session, award)) return;
+  letter.attachment = award;
+  sendMail(session, letter);
+  session.send(notify_bagfull_and_send_mail{});
 }
 
 }  // namespace practice

@@ -19,4 +19,8 @@ void addMail(Character& character, const Letter& letter);
 /// The same for a character who is playing, whose client is told.
 void sendMail(Session& session, const Letter& letter);
 
+/// Gives `award`, a reward text; when the bag has no room for its items, all of it comes in `letter` instead, with the
+/// award attached, and the client is told that the bag was full and the award went by mail. Nothing for an empty award.
+void giveOrMail(Session& session, const std::string& award, Letter letter);
+
 }  // namespace practice

@@ -172,7 +172,7 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.exp = copy.copyExp + (row ? row->extraExp : 0);
   award.petExp = kPetExpPerStar * stars + (row ? row->extraPetexp : 0);
   award.constellVal = row ? row->extraConsval : 0;
-  std::string loot = dropsOf(copy);
+  std::string loot = runDropsOf(session.character(), copy, 0);  // one of each, whatever the stars
   if (row && !row->extraFallItems.empty()) loot += (loot.empty() ? "" : ";") + row->extraFallItems;
   award.awardText = std::move(loot);
   giveDrops(session, award.awardText);

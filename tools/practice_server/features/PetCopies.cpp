@@ -2,8 +2,6 @@
 
 #include "practice_server/features/PetCopies.h"
 
-#include "config/Field.h"
-#include "config/world/SceneCfg.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
@@ -15,14 +13,6 @@ namespace {
 constexpr int kNoPurchasesLeft = 51;
 
 }  // namespace
-
-std::string dropsOf(const SceneCfgDef& copy) {
-  std::string loot;
-  for (const int itemId : Field(copy.fallItem).split().atois()) {
-    if (itemId != 0) loot += (loot.empty() ? "" : ";") + std::string("item ") + std::to_string(itemId) + "*1";
-  }
-  return loot;
-}
 
 int todaysCount(const Json::Value& saved, const char* name) {
   const Json::Value& count = saved[name];

@@ -6,14 +6,9 @@
 
 #include "config/shop/BuyCfg.h"
 
-struct SceneCfgDef;
-
 namespace practice {
 
 class Session;
-
-/// The copy's drops, one of each, as a reward text: "item 101*1;item 102*1".
-std::string dropsOf(const SceneCfgDef& copy);
 
 /// A count of today that a copy keeps under `name` of its saved object; 0 once the day is over.
 int todaysCount(const Json::Value& saved, const char* name);

@@ -157,7 +157,7 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.exp = copy.copyExp;
   award.petExp = kPetExpPerStar * stars;
   award.petEquipIron = kPetIronPerStar * stars;
-  award.awardText = dropsOf(copy);
+  award.awardText = runDropsOf(session.character(), copy, 0);  // one of each, whatever the stars
   giveDrops(session, award.awardText);
   giveGold(session, award.gold);
   giveExp(session, award.exp);

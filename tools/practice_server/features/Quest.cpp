@@ -27,6 +27,7 @@ namespace practice {
 namespace {
 
 constexpr int kMainLine = 1;
+constexpr int kSide = 2;
 constexpr int kDaily = 3;
 /// The daily quests that a hero may take in a day, as the daily task screen counts them.
 constexpr int kDailyQuestsADay = 10;
@@ -377,13 +378,33 @@ void finishTheMainLineBelow(Character& character, int level) {
   }
 }
 
+void finishTheSideQuestsBelow(Character& character, int level) {
+  // A pass finishes every quest that the last one opened, so as many passes as the table has quests finish any chain.
+  for (std::size_t pass = 0; pass < quests().size(); ++pass) {
+    bool finishedOne = false;
+    for (const auto& [id, quest] : quests()) {
+      if (quest.type != kSide || quest.minLvl >= level || hasFinished(character, id)) continue;
+      if (quest.preQuestId != 0 && !hasFinished(character, quest.preQuestId)) continue;
+      bookOf(character)["finished"].append(id);
+      finishedOne = true;
+    }
+    if (!finishedOne) return;
+  }
+}
+
+std::vector<std::string> rewardsOfFinishedQuests(const Character& character) {
+  std::vector<std::string> rewards;
+  for (const Json::Value& id : character.saved["quests"]["finished"]) {
+    if (const QuestRow* quest = questOf(id.asInt())) rewards.push_back(rewardsOf(*quest, character));
+  }
+  return rewards;
+}
+
 std::vector<ItemGroup> ticketsOfFinishedQuests(const Character& character) {
   std::vector<ItemGroup> tickets;
-  for (const Json::Value& id : character.saved["quests"]["finished"]) {
-    const QuestRow* quest = questOf(id.asInt());
-    if (!quest) continue;
+  for (const std::string& reward : rewardsOfFinishedQuests(character)) {
     std::vector<std::string> commands;
-    SplitStr(rewardsOf(*quest, character).c_str(), ';', commands);
+    SplitStr(reward.c_str(), ';', commands);
     std::vector<ItemGroup> items;
     rewardsCmds2ItemArray(commands, items);
     for (const ItemGroup& item : items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/ItemGroup.h"
@@ -32,6 +33,13 @@ void recordQuestFriendCopyEntry(Character& character, int sceneId);
 /// main line goes on at the first quest of the hero's level, and the side quests that the finished ones lead to are on
 /// offer. Quests that the character has finished stay so.
 void finishTheMainLineBelow(Character& character, int level);
+
+/// Finishes, for a hero made at `level`, the side quests below that level whose first quest is finished, as a player
+/// who reached it has done them: a chain goes on at its first quest of the hero's level. Run after the main line's.
+void finishTheSideQuestsBelow(Character& character, int level);
+
+/// The rewards of the quests that the character has finished, in the order he finished them, each a reward text.
+std::vector<std::string> rewardsOfFinishedQuests(const Character& character);
 
 /// The tickets among the rewards of the quests that the character has finished, in the order he finished them: the
 /// passes and nets that a hero made at a level would have been handed on his way.

@@ -10,6 +10,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "protocol/messages/Quiz.h"
 
 namespace practice {
@@ -87,7 +88,10 @@ void select(Session& session, const req_answer_select& request) {
   session.send(answer);
   if (!answer.finished) return;
   // The award of the score's band, given as the quiz ends.
-  giveReward(session, AnswerActivityCfg::getScoreRewards(answer.score));
+  giveOrMail(session, AnswerActivityCfg::getScoreRewards(answer.score),
+             {.sender = "The Quizmaster",
+              .title = "Your quiz prize",
+              .body = "Your bag had no room for the prize of today's quiz, so we sent it on to you here."});
   notify_answer_over over;
   over.score = answer.score;
   over.secondsUsed = static_cast<int>(day["questions"].size()) * AnswerActivityCfg::_answer_time / 2;

@@ -12,7 +12,6 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/ErrorCode.h"
-#include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 
 namespace practice {
@@ -67,22 +66,16 @@ bool costOf(int present, int target, int roleLevel, Cost& cost) {
   return true;
 }
 
-Json::Value& battlePoints(Session& session) { return session.character().saved["battlePoints"]; }
-
 /// One request may raise several levels. A refusal names the level that the character has.
 void study(Session& session, const req_study_skill& request) {
   const int present = learnedId(session, request.skillId);
   Cost cost;
   ack_study_skill answer;
   if (request.skillId > present && costOf(present, request.skillId, session.character().level, cost) &&
-      cost.gold <= session.character().gold && cost.battlePoints <= battlePoints(session).asInt()) {
+      cost.gold <= session.character().gold && cost.battlePoints <= battlePointsOf(session.character())) {
     learned(session)[keyOf(request.skillId)] = answer.skillId = request.skillId;
     if (cost.gold != 0) giveGold(session, -cost.gold);
-    if (cost.battlePoints != 0) {
-      notify_syn_batpoint points;
-      battlePoints(session) = points.battlePoint = battlePoints(session).asInt() - cost.battlePoints;
-      session.send(points);
-    }
+    if (cost.battlePoints != 0) giveBattlePoints(session, -cost.battlePoints);
   } else {
     answer.errorCode = ErrorCode::Refused;
     answer.skillId = std::max(present, request.skillId - request.skillId % SKILLID_MOD_FACTOR);
