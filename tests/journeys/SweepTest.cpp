@@ -30,6 +30,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -251,6 +252,40 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
     if (frame > 180) again = again || shown() > 0;
   }
   EXPECT_FALSE(again) << "a notice waited its turn";
+}
+
+// A sweep on a full bag that raises the level: the cards of what the level opens come up over the middle of the window,
+// where the mail notice stands, so the notice waits behind them and reads whole, for its own seconds, once they go.
+TEST_F(Journey, SweepThatRaisesALevelOnAFullBagShowsTheMailNoticeAfterTheCards) {
+  constexpr int kFiller = 1021;
+  const std::string notice = "Your bag is full. The award was sent by mail.";
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
+  });
+  walkToTheWoodsSweep(*this);
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return uiMgr().find<NewConfirmDialog>() != nullptr; }, "the cards of level 6");
+  waitForAnswers();
+  int framesUnderACard = 0;
+  for (int frame = 0; frame < 180 && uiMgr().find<NewConfirmDialog>(); ++frame) {
+    stage().step(1);
+    if (uiMgr().find<NewConfirmDialog>() && shows(notice)) ++framesUnderACard;
+  }
+  EXPECT_EQ(framesUnderACard, 0) << "the notice stood under a card";
+  test::putAwayAnnouncements(*this);
+  ASSERT_EQ(uiMgr().find<NewConfirmDialog>(), nullptr);
+  EXPECT_TRUE(shows(notice)) << "the notice shows as the cards go";
+  stage().run(1.5f);
+  EXPECT_TRUE(shows(notice)) << "for its own seconds";
+  stage().run(1);
+  EXPECT_FALSE(shows(notice));
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
