@@ -20,6 +20,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -141,6 +142,28 @@ int risingFigures(engine::Node& scene) {
   return count;
 }
 
+/// Each run's last line ends a gap above the next run's first.
+void expectRunsApart(SweepUI& dialog) {
+  struct Lines {
+    float top;
+    float bottom;
+  };
+  std::vector<Lines> runs;
+  for (engine::Node* line : test::findByTags(dialog, {11, 117})->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(line);
+    if (!label) continue;
+    EXPECT_FALSE(label->isCut()) << test::asRead(label->getString());
+    // The lines stand at the top of the label's area, which may be taller than they need.
+    engine::Label letters(label->getString(), label->getFontName(), label->getFontSize(),
+                          {label->getDimensions().width, 0});
+    const float top = label->getWorldBoundingBox().maxY();
+    runs.push_back({top, top - letters.getContentSize().height});
+  }
+  for (size_t next = 1; next < runs.size(); ++next) {
+    EXPECT_GE(runs[next - 1].bottom - runs[next].top, 6) << "run " << next << "'s lines touch the next run's";
+  }
+}
+
 /// Chooses how many runs, and presses Sweep, a while after any earlier press: as a player who means another sweep,
 /// not the second tap of a double tap.
 void sweep(Journey& journey, const std::string& option) {
@@ -246,6 +269,10 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
   };
   EXPECT_EQ(shown(), 1);
   EXPECT_EQ(letters(), before + 3);
+  // The list says where the items went, and each run's lines stand apart from the next run's.
+  const std::vector<std::string> lines = runLines();
+  for (const std::string& line : lines) EXPECT_THAT(line, HasSubstr("Items sent by mail:"));
+  expectRunsApart(*sweepDialog());
   bool again = false;
   for (int frame = 0; frame < 300; ++frame) {  // five seconds, past the notice's own two
     stage().step(1);
@@ -286,6 +313,31 @@ TEST_F(Journey, SweepThatRaisesALevelOnAFullBagShowsTheMailNoticeAfterTheCards) 
   EXPECT_TRUE(shows(notice)) << "for its own seconds";
   stage().run(1);
   EXPECT_FALSE(shows(notice));
+}
+
+// The bag took the first run's items and had no room for the other two's: the list says how many went by mail.
+TEST_F(Journey, SweepListTellsHowManyRunsItemsWentByMailWhereTheBagFilledUp) {
+  openWoodsSweep(*this);
+  server().intercept<req_hang_up>([](practice::Session& session, const req_hang_up& request) {
+    ack_hang_up answer;
+    answer.sceneId = request.sceneId;
+    answer.count = 3;
+    for (int run = 0; run < 3; ++run) {
+      if (run > 0) session.send(notify_bagfull_and_send_mail{});
+      obj_copyaward award;
+      award.gold = 100;
+      award.exp = 30;
+      award.awardText = "item 1021*1";
+      answer.awards.push_back(award);
+    }
+    session.send(answer);
+  });
+  sweep(*this, "onSweep3Clicked");
+  waitUntil([] { return runLines().size() == 4; }, "the three runs' lines and the mail's");
+  const std::vector<std::string> lines = runLines();
+  for (int run = 0; run < 3; ++run) EXPECT_THAT(lines[run], Not(HasSubstr("by mail"))) << "no run is known as mailed";
+  EXPECT_EQ(lines[3], "The bag was full: the items of 2 of these runs were sent by mail.");
+  expectRunsApart(*sweepDialog());
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
