@@ -126,7 +126,8 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
   switch (type) {
     case SceneType::NormalCopy:
     case SceneType::EliteCopy:
-    case SceneType::MysticalCopy: events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards, false, mMailedRuns});
+    case SceneType::MysticalCopy:
+      events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards, false, mMailedRuns});
       break;
     case SceneType::BlueprintCopy:
       MakeprintMgr::mCurrent->insterHasCompleteCopy(answer.sceneId);
