@@ -400,17 +400,21 @@ class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Si
     stage().step(2);
     return uiMgr().find<OperatePetTableView>();
   }
+  /// The same, the owl having fought today.
+  OperatePetTableView* openTheChoiceWithTheOwlFought() {
+    return openTheChoice([](practice::Character& character) {
+      Json::Value& fought = character.saved["petElite"]["fought"];
+      fought["day"] = practice::today();
+      fought["ids"].append(kOwl);
+    });
+  }
 };
 
 // A pet that fought today wears the fought corner in the choice of pets: its triangle and its word in a corner of the
 // card, both off the pet's face, the whole word inside the triangle and off the growth type's mark, which keeps inside
 // the card.
 TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
-  OperatePetTableView* choice = openTheChoice([](practice::Character& character) {
-    Json::Value& fought = character.saved["petElite"]["fought"];
-    fought["day"] = practice::today();
-    fought["ids"].append(kOwl);
-  });
+  OperatePetTableView* choice = openTheChoiceWithTheOwlFought();
   ASSERT_NE(choice, nullptr);
   stage().savePng(fmt::format("petelite/fought-{}.png", GetParam().width));
   EXPECT_THAT(test::textFitFindings(*choice, "OperatePetTableView", {}), IsEmpty());
@@ -450,11 +454,7 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
 
 // A tap on the card of a pet that fought today chooses nothing, and says why.
 TEST_P(PetEliteFoughtToday, SaysWhyATapOnAPetThatFoughtChoosesNothing) {
-  OperatePetTableView* choice = openTheChoice([](practice::Character& character) {
-    Json::Value& fought = character.saved["petElite"]["fought"];
-    fought["day"] = practice::today();
-    fought["ids"].append(kOwl);
-  });
+  OperatePetTableView* choice = openTheChoiceWithTheOwlFought();
   ASSERT_NE(choice, nullptr);
   const auto chosenIds = [] {
     std::vector<int> ids;

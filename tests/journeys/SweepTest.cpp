@@ -142,6 +142,19 @@ int risingFigures(engine::Node& scene) {
   return count;
 }
 
+constexpr const char* kMailNotice = "Your bag is full. The award was sent by mail.";
+
+/// A hero of level 5 with energy, the woods passed, comes into town with every grid of his bag taken.
+void enterTownWithAFullBag(Journey& journey) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  journey.addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  journey.enterTown();
+}
+
 /// Each run's last line ends a gap above the next run's first.
 void expectRunsApart(SweepUI& dialog) {
   struct Lines {
@@ -245,14 +258,7 @@ TEST_F(Journey, SweepOfTheCopyOfAMadeHerosOwnLevelWaitsForItsWin) {
 // Three runs on a full bag send their drops in three letters, and the player reads that once: the notice stands in one
 // place while the letters come, and none of it waits to be shown again after it goes.
 TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
-  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
-  const std::string notice = "Your bag is full. The award was sent by mail.";
-  addCharacter({.level = 5}, [](practice::Character& character) {
-    character.saved["lastCopy"] = kWoods;
-    character.energy = kEnergy;
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-  });
-  enterTown();
+  enterTownWithAFullBag(*this);
   const auto letters = [this] {
     Json::ArrayIndex count = 0;
     server().withSession(
@@ -265,7 +271,7 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
   waitUntil([] { return runLines().size() == 3; }, "the three runs' lines");
   waitForAnswers();
   const auto shown = [&] {
-    return std::ranges::count_if(texts(), [&](const std::string& text) { return text == notice; });
+    return std::ranges::count_if(texts(), [&](const std::string& text) { return text == kMailNotice; });
   };
   EXPECT_EQ(shown(), 1);
   EXPECT_EQ(letters(), before + 3);
@@ -284,14 +290,7 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
 // A sweep on a full bag that raises the level: the cards of what the level opens come up over the middle of the window,
 // where the mail notice stands, so the notice waits behind them and reads whole, for its own seconds, once they go.
 TEST_F(Journey, SweepThatRaisesALevelOnAFullBagShowsTheMailNoticeAfterTheCards) {
-  constexpr int kFiller = 1021;
-  const std::string notice = "Your bag is full. The award was sent by mail.";
-  addCharacter({.level = 5}, [](practice::Character& character) {
-    character.saved["lastCopy"] = kWoods;
-    character.energy = kEnergy;
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-  });
-  enterTown();
+  enterTownWithAFullBag(*this);
   server().withSession([](practice::Session& session) {
     practice::Character& hero = session.character();
     hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
@@ -303,16 +302,16 @@ TEST_F(Journey, SweepThatRaisesALevelOnAFullBagShowsTheMailNoticeAfterTheCards) 
   int framesUnderACard = 0;
   for (int frame = 0; frame < 180 && uiMgr().find<NewConfirmDialog>(); ++frame) {
     stage().step(1);
-    if (uiMgr().find<NewConfirmDialog>() && shows(notice)) ++framesUnderACard;
+    if (uiMgr().find<NewConfirmDialog>() && shows(kMailNotice)) ++framesUnderACard;
   }
   EXPECT_EQ(framesUnderACard, 0) << "the notice stood under a card";
   test::putAwayAnnouncements(*this);
   ASSERT_EQ(uiMgr().find<NewConfirmDialog>(), nullptr);
-  EXPECT_TRUE(shows(notice)) << "the notice shows as the cards go";
+  EXPECT_TRUE(shows(kMailNotice)) << "the notice shows as the cards go";
   stage().run(1.5f);
-  EXPECT_TRUE(shows(notice)) << "for its own seconds";
+  EXPECT_TRUE(shows(kMailNotice)) << "for its own seconds";
   stage().run(1);
-  EXPECT_FALSE(shows(notice));
+  EXPECT_FALSE(shows(kMailNotice));
 }
 
 // The bag took the first run's items and had no room for the other two's: the list says how many went by mail.
