@@ -136,10 +136,10 @@ TEST_F(Journey, HudMarksTesterWalksTheOrdinaryCopiesAndReportsTheirAwards) {
   EXPECT_THAT(AutoTestUI::awardLogs[0], AllOf(HasSubstr("Type: Ordinary copies"), HasSubstr("503001"),
                                               HasSubstr("Items: "), HasSubstr("(101)*")));
 
-  EXPECT_TRUE(shows("Your bag is too full. Make some room first.")) << "the refusal says why";
-  waitUntil([this] { return !shows("Your bag is too full. Make some room first."); }, "the tips to rise away");
-  // The level that the copy brought opens something new.
+  // The level that the copy brought opens something new; the refusal waits behind its cards, and says why as they go.
   for (int card = 0; card < 3 && (stage().run(1.6f), shows("Tap to continue")); ++card) tapText("Tap to continue");
+  waitUntil([this] { return shows("Your bag is too full. Make some room first."); }, "the refusal to say why");
+  waitUntil([this] { return !shows("Your bag is too full. Make some room first."); }, "the tips to rise away");
   test::leaveThePetsLesson(*this);
   press(*this, "onMenuItemAutoTestClicked");
   press(*this, "onMenuItemAwardAccountClicked");

@@ -433,7 +433,7 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
 
   // Open the first hole: its cost is listed, paid and the hole opened.
   press("onMenuItemMountHoleClicked", 5531);
-  EXPECT_EQ(text({6200, 6201}), localText(68490) + "Gold * 1000");
+  EXPECT_EQ(text({6200, 6201}), "Opening this hole costs:\nGold * 1000") << "the price on a line of its own";
   press("onMenuItemHoleOpenClicked");
   EXPECT_TRUE(shows(localText(68494)));
   EXPECT_EQ(mounts().holes()[0].opened, 1);

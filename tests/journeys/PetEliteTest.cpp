@@ -400,17 +400,21 @@ class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Si
     stage().step(2);
     return uiMgr().find<OperatePetTableView>();
   }
+  /// The same, the owl having fought today.
+  OperatePetTableView* openTheChoiceWithTheOwlFought() {
+    return openTheChoice([](practice::Character& character) {
+      Json::Value& fought = character.saved["petElite"]["fought"];
+      fought["day"] = practice::today();
+      fought["ids"].append(kOwl);
+    });
+  }
 };
 
 // A pet that fought today wears the fought corner in the choice of pets: its triangle and its word in a corner of the
 // card, both off the pet's face, the whole word inside the triangle and off the growth type's mark, which keeps inside
 // the card.
 TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
-  OperatePetTableView* choice = openTheChoice([](practice::Character& character) {
-    Json::Value& fought = character.saved["petElite"]["fought"];
-    fought["day"] = practice::today();
-    fought["ids"].append(kOwl);
-  });
+  OperatePetTableView* choice = openTheChoiceWithTheOwlFought();
   ASSERT_NE(choice, nullptr);
   stage().savePng(fmt::format("petelite/fought-{}.png", GetParam().width));
   EXPECT_THAT(test::textFitFindings(*choice, "OperatePetTableView", {}), IsEmpty());
@@ -446,6 +450,29 @@ TEST_P(PetEliteFoughtToday, WearsTheFoughtCornerOffItsFace) {
         << sprite->getImageName() << " at " << testing::PrintToString(mark) << " on a card at "
         << testing::PrintToString(card);
   }
+}
+
+// A tap on the card of a pet that fought today chooses nothing, and says why.
+TEST_P(PetEliteFoughtToday, SaysWhyATapOnAPetThatFoughtChoosesNothing) {
+  OperatePetTableView* choice = openTheChoiceWithTheOwlFought();
+  ASSERT_NE(choice, nullptr);
+  const auto chosenIds = [] {
+    std::vector<int> ids;
+    for (const PetEliteInfor& pet : trials().getCurPetList()) ids.push_back(pet.PetId);
+    return ids;
+  };
+  const std::vector<int> chosen = chosenIds();
+  engine::TableViewCell* owl = nullptr;
+  for (engine::Node* node : test::allNodes(*choice->tableView())) {
+    if (const auto* badge = dynamic_cast<engine::Sprite*>(node);
+        badge && badge->getImageName() == "ChargeUI_CornerIcon.png" && test::isOnScreen(*badge))
+      owl = dynamic_cast<engine::TableViewCell*>(node->getParent());
+  }
+  ASSERT_NE(owl, nullptr) << "the owl's card";
+  stage().tap(*owl->getChildByTag(1009));
+  EXPECT_TRUE(shows("This pet has fought today. It may fight again tomorrow."));
+  EXPECT_EQ(chosenIds(), chosen) << "the owl is not chosen";
+  EXPECT_FALSE(owl->getChildByTag(1007)->isVisible()) << "no tick on the owl";
 }
 
 // The growth type's mark of each pet's card, its diamond and its picture, lies inside the card's rim.

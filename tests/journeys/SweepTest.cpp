@@ -20,6 +20,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -30,6 +31,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -140,6 +142,41 @@ int risingFigures(engine::Node& scene) {
   return count;
 }
 
+constexpr const char* kMailNotice = "Your bag is full. The award was sent by mail.";
+
+/// A hero of level 5 with energy, the woods passed, comes into town with every grid of his bag taken.
+void enterTownWithAFullBag(Journey& journey) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  journey.addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  journey.enterTown();
+}
+
+/// Each run's last line ends a gap above the next run's first.
+void expectRunsApart(SweepUI& dialog) {
+  struct Lines {
+    float top;
+    float bottom;
+  };
+  std::vector<Lines> runs;
+  for (engine::Node* line : test::findByTags(dialog, {11, 117})->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(line);
+    if (!label) continue;
+    EXPECT_FALSE(label->isCut()) << test::asRead(label->getString());
+    // The lines stand at the top of the label's area, which may be taller than they need.
+    engine::Label letters(label->getString(), label->getFontName(), label->getFontSize(),
+                          {label->getDimensions().width, 0});
+    const float top = label->getWorldBoundingBox().maxY();
+    runs.push_back({top, top - letters.getContentSize().height});
+  }
+  for (size_t next = 1; next < runs.size(); ++next) {
+    EXPECT_GE(runs[next - 1].bottom - runs[next].top, 6) << "run " << next << "'s lines touch the next run's";
+  }
+}
+
 /// Chooses how many runs, and presses Sweep, a while after any earlier press: as a player who means another sweep,
 /// not the second tap of a double tap.
 void sweep(Journey& journey, const std::string& option) {
@@ -221,14 +258,7 @@ TEST_F(Journey, SweepOfTheCopyOfAMadeHerosOwnLevelWaitsForItsWin) {
 // Three runs on a full bag send their drops in three letters, and the player reads that once: the notice stands in one
 // place while the letters come, and none of it waits to be shown again after it goes.
 TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
-  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
-  const std::string notice = "Your bag is full. The award was sent by mail.";
-  addCharacter({.level = 5}, [](practice::Character& character) {
-    character.saved["lastCopy"] = kWoods;
-    character.energy = kEnergy;
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-  });
-  enterTown();
+  enterTownWithAFullBag(*this);
   const auto letters = [this] {
     Json::ArrayIndex count = 0;
     server().withSession(
@@ -241,16 +271,72 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
   waitUntil([] { return runLines().size() == 3; }, "the three runs' lines");
   waitForAnswers();
   const auto shown = [&] {
-    return std::ranges::count_if(texts(), [&](const std::string& text) { return text == notice; });
+    return std::ranges::count_if(texts(), [&](const std::string& text) { return text == kMailNotice; });
   };
   EXPECT_EQ(shown(), 1);
   EXPECT_EQ(letters(), before + 3);
+  // The list says where the items went, and each run's lines stand apart from the next run's.
+  const std::vector<std::string> lines = runLines();
+  for (const std::string& line : lines) EXPECT_THAT(line, HasSubstr("Items sent by mail:"));
+  expectRunsApart(*sweepDialog());
   bool again = false;
   for (int frame = 0; frame < 300; ++frame) {  // five seconds, past the notice's own two
     stage().step(1);
     if (frame > 180) again = again || shown() > 0;
   }
   EXPECT_FALSE(again) << "a notice waited its turn";
+}
+
+// A sweep on a full bag that raises the level: the cards of what the level opens come up over the middle of the window,
+// where the mail notice stands, so the notice waits behind them and reads whole, for its own seconds, once they go.
+TEST_F(Journey, SweepThatRaisesALevelOnAFullBagShowsTheMailNoticeAfterTheCards) {
+  enterTownWithAFullBag(*this);
+  server().withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
+  });
+  walkToTheWoodsSweep(*this);
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return uiMgr().find<NewConfirmDialog>() != nullptr; }, "the cards of level 6");
+  waitForAnswers();
+  int framesUnderACard = 0;
+  for (int frame = 0; frame < 180 && uiMgr().find<NewConfirmDialog>(); ++frame) {
+    stage().step(1);
+    if (uiMgr().find<NewConfirmDialog>() && shows(kMailNotice)) ++framesUnderACard;
+  }
+  EXPECT_EQ(framesUnderACard, 0) << "the notice stood under a card";
+  test::putAwayAnnouncements(*this);
+  ASSERT_EQ(uiMgr().find<NewConfirmDialog>(), nullptr);
+  EXPECT_TRUE(shows(kMailNotice)) << "the notice shows as the cards go";
+  stage().run(1.5f);
+  EXPECT_TRUE(shows(kMailNotice)) << "for its own seconds";
+  stage().run(1);
+  EXPECT_FALSE(shows(kMailNotice));
+}
+
+// The bag took the first run's items and had no room for the other two's: the list says how many went by mail.
+TEST_F(Journey, SweepListTellsHowManyRunsItemsWentByMailWhereTheBagFilledUp) {
+  openWoodsSweep(*this);
+  server().intercept<req_hang_up>([](practice::Session& session, const req_hang_up& request) {
+    ack_hang_up answer;
+    answer.sceneId = request.sceneId;
+    answer.count = 3;
+    for (int run = 0; run < 3; ++run) {
+      if (run > 0) session.send(notify_bagfull_and_send_mail{});
+      obj_copyaward award;
+      award.gold = 100;
+      award.exp = 30;
+      award.awardText = "item 1021*1";
+      answer.awards.push_back(award);
+    }
+    session.send(answer);
+  });
+  sweep(*this, "onSweep3Clicked");
+  waitUntil([] { return runLines().size() == 4; }, "the three runs' lines and the mail's");
+  const std::vector<std::string> lines = runLines();
+  for (int run = 0; run < 3; ++run) EXPECT_THAT(lines[run], Not(HasSubstr("by mail"))) << "no run is known as mailed";
+  EXPECT_EQ(lines[3], "The bag was full: the items of 2 of these runs were sent by mail.");
+  expectRunsApart(*sweepDialog());
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {

@@ -1,6 +1,8 @@
 // VIP, from the town HUD: the VIP screen with its badge, experience and level pages, the gift of VIP 1 claimed once,
 // a claim that the server refuses, the privilege lines paged, and odd rows of the VIP table.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <iterator>
 #include <ranges>
@@ -12,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
@@ -21,10 +24,12 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/Award.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using practice::Session;
@@ -135,6 +140,42 @@ TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
   waitForText("You have claimed this gift.");
   EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
 }
+
+class VipAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The reason of a grey Claim stands by the button, over none of the page's words: its headings, its privileges, its
+// gift's counts, the figures above the pages.
+TEST_P(VipAtSize, GreyClaimsReasonCoversNoWordOfThePage) {
+  setWindowSize(GetParam());
+  enterTown();
+  openVip(*this);
+  tapHandler("onMenuItemRightClicked");
+  ASSERT_EQ(vipScreen()->currentPage(), 2);
+  stage().tap(*claimButton(2));
+  waitForText("Reach VIP 2 to claim this gift.");
+  stage().savePng(fmt::format("vip-grey-claim-{}.png", GetParam().width));
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  ASSERT_NE(plate, nullptr) << "the tip's plate";
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  const engine::Size window = stage().director().getFrameSize();
+  EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= window.width && tip.minY() >= 0 && tip.maxY() <= window.height)
+      << "the tip at " << PrintToString(tip) << " leaves the window";
+  const engine::Rect claim = claimButton(2)->getWorldBoundingBox();
+  EXPECT_LT(tip.center().distanceTo(claim.center()), claim.size.height) << "the tip stands by the button";
+  for (engine::Node* node : test::allNodes(*vipScreen())) {
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
+    const engine::Rect box = words->getWorldBoundingBox();
+    if (claim.contains(box.center())) continue;  // the tip answers the button, and may stand over its word
+    EXPECT_FALSE(box.intersects(tip)) << "the tip over \"" << words->getString() << "\" at " << PrintToString(box);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, VipAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
 
 // The HUD's VIP level stands after the button's "VIP", not over it.
 TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {

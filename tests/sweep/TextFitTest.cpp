@@ -341,31 +341,53 @@ TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
 }
 
 // A button is drawn over the words above it: a last line that wraps down under a wide button shows only the top of its
-// letters. A button just below the letters cuts nothing, one over the whole text hides it, and a tip that a tap closes
-// is a panel laid over the screen, not a button.
+// letters, whatever the button's height (a card that a tap opens is as high as a panel). A button just below the
+// letters cuts nothing, one over the whole text hides it, and a tip that a tap closes, painted with the tips' plate, is
+// a panel laid over the screen, not a button.
 TEST_F(TextFitTest, AButtonPaintedOverPartOfATextsLettersCutsIt) {
+  constexpr const char* kTipsPlate = "ui_tooltip.png";
+  const bool addPlate = !SpriteFrame::exists(kTipsPlate);
+  if (addPlate) FrameCache::get().add(kTipsPlate, framePicture(6));
   struct Case {
     const char* name;
     Point middle;  // of the button; the text's is at (200, 100), its letters about 20 high
     Size button;
-    bool found;
+    bool framed;  // painted with a framed plate, as the theme's buttons and cards are
+    const char* found;
   };
   for (const Case& under :
-       {Case{"over the foot of the letters", {200, 82}, {220, 40}, true},
-        Case{"over their top", {200, 118}, {220, 40}, true}, Case{"under them", {200, 65}, {220, 40}, false},
-        Case{"over them whole", {200, 100}, {220, 60}, false},
-        Case{"a tip that a tap closes, over their end", {360, 100}, {280, 150}, false}}) {
+       {Case{"over the foot of the letters", {200, 82}, {220, 40}, false, "engine::ColorLayer"},
+        Case{"over their top", {200, 118}, {220, 40}, false, "engine::ColorLayer"},
+        Case{"a card as high as a panel, over their foot", {200, 57}, {220, 90}, false, "engine::ColorLayer"},
+        Case{"a framed card, over their foot", {200, 57}, {220, 90}, true, "engine::NineSlice"},
+        Case{"under them", {200, 65}, {220, 40}, false, nullptr},
+        Case{"over them whole", {200, 100}, {220, 60}, false, nullptr}}) {
     SCOPED_TRACE(under.name);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
     text("Moon Dust", {200, 100});
-    button(under.button, under.middle);
+    if (under.framed) {
+      auto* item = make<MenuItem>(make<NineSlice>(framePicture(6), under.button));
+      item->setPosition(under.middle);
+      scene().addChild(item);
+    } else {
+      button(under.button, under.middle);
+    }
     if (under.found) {
-      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Moon Dust\" is cut by engine::ColorLayer")));
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr(std::string("\"Moon Dust\" is cut by ") + under.found)));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }
   }
+  // A tip that a tap closes, laid over the text's end.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  text("Moon Dust", {200, 100});
+  auto* tip = make<MenuItem>(make<NineSlice>(kTipsPlate, Size(280, 150)));
+  tip->setPosition({360, 100});
+  scene().addChild(tip);
+  EXPECT_THAT(findings(), IsEmpty()) << "a tip that a tap closes";
+  if (addPlate) FrameCache::get().remove(kTipsPlate);
 }
 
 // A stamp set aslant leaves no gap of its own in a line: one that dips into the name's line between its words cuts it,

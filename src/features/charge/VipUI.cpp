@@ -484,8 +484,9 @@ void VipContainer::sayWhyGrey(Point at) const {
   for (int level = 1; level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
     const auto* claim = dynamic_cast<const CItemButton*>(getChildByTag(claimTag(level)));
     if (!claim || claim->isEnabled() || !isShownAt(*claim, at)) continue;
-    if (role().getVipLvl() < level) return failTip(kTextGiftAbove, level);
-    return failTip(kTextGiftClaimed);
+    // Over the grey button that it answers: the page round it, which fills the window, has words everywhere else.
+    const std::string why = role().getVipLvl() < level ? localText(kTextGiftAbove, level) : localText(kTextGiftClaimed);
+    return uiMgr().showPromptTips(why, false, claim->getWorldBoundingBox().center());
   }
 }
 

@@ -18,6 +18,9 @@ namespace engine {
 class Node;
 }
 
+/// The bag had no room for a run's award, so the server sent it by mail; told after the player is. Main thread.
+struct AwardSentByMail {};
+
 /// Opens the copies' chooser for a kind of copy.
 void showLevelChooseDialog(SceneType kind);
 

@@ -41,7 +41,7 @@ enum Tag {
 };
 // clang-format on
 
-enum Text { kTextOk = 10002, kTextTitle = 12451, kTextEnough = 66340 };
+enum Text { kTextOk = 10002, kTextTitle = 12451, kTextEnough = 66340, kTextFoughtToday = 76482 };
 
 /// Above the mask, which takes every other touch of the screen.
 constexpr int kMaskPriority = kModalPriority;
@@ -207,7 +207,8 @@ void OperatePetTableView::tableCellTouched(TableView* table, TableViewCell* cell
   if (!manager || index < 0 || index >= std::ssize(mRows) || !mRows[index].pet) return;
   OperatePetInfor& row = mRows[index];
   const int petId = row.pet->getServerInstID();
-  if (manager->petHasFighted(petId)) return;
+  // The pet stays as it is; the player still needs to know why the card took no choice.
+  if (manager->petHasFighted(petId)) return failTip(kTextFoughtToday);
   if (!row.chosen && manager->choosePetIsMore()) return failTip(kTextEnough);
   manager->holdPetBeFight(petId);
   row.chosen = manager->bHaveThisPet(petId);  // the manager's choice, should it have refused the change

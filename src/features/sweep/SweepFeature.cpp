@@ -1,5 +1,6 @@
 // The one place that joins sweeping to the game.
 
+#include "features/copy/Copy.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/sweep/Sweep.h"
 #include "features/sweep/SweepMgr.h"
@@ -21,6 +22,9 @@ ZORQ_FEATURE(Sweep) {
   // A print copy sweeps once at a time: reset, it offers its one run again.
   feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail&) {
+    if (SweepMgr::mCurrent) SweepMgr::mCurrent->awardSentByMail();
   });
   feature.on<ChosenCopySwept>([](const ChosenCopySwept& swept) { showSweepUI(swept.copyId, swept.chooser); });
   // The print copies and the pet camps are swept once passed.

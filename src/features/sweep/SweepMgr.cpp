@@ -109,6 +109,7 @@ void SweepMgr::reqHangUp(int sceneId, int friendId, int times) {
   request.sceneId = sceneId;
   request.friendId = friendId;
   request.times = times;
+  mMailedRuns = 0;
   Tcp::send(request);
 }
 
@@ -125,10 +126,12 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
   switch (type) {
     case SceneType::NormalCopy:
     case SceneType::EliteCopy:
-    case SceneType::MysticalCopy: events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards}); break;
+    case SceneType::MysticalCopy:
+      events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards, false, mMailedRuns});
+      break;
     case SceneType::BlueprintCopy:
       MakeprintMgr::mCurrent->insterHasCompleteCopy(answer.sceneId);
-      events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards, true});
+      events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards, true, mMailedRuns});
       break;
     case SceneType::HireCopy:
       showSweepGetItemsTip(answer.count, answer.awards);

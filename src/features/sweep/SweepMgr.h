@@ -27,6 +27,8 @@ class SweepMgr {
   /// Nothing is sent while an earlier sweep waits for its answer.
   void reqHangUp(int sceneId, int friendId, int times);
   void ackHangUp(const ack_hang_up& answer);
+  /// The server sent a run's award by mail. The notices of a sweep's runs come before its answer.
+  void awardSentByMail() { ++mMailedRuns; }
   /// One success tip for each run of a team copy swept with a friend.
   void showSweepGetItemsTip(int count, const std::vector<obj_copyaward>& awards);
 
@@ -35,4 +37,5 @@ class SweepMgr {
 
  private:
   std::set<int> mFinishedCopies;
+  int mMailedRuns = 0;  ///< since the last sweep was asked
 };

@@ -65,6 +65,8 @@ enum TextId {
   kTextPrintOpen = 68439,
   kTextPrintOneRun = 68955,
   kTextSweepGuide = 66652,
+  kTextRunItemsMailed = 76480,
+  kTextSomeRunsMailed = 76481,
 };
 
 enum QuestKind { kCopyQuest = 5, kSweepQuest = 13 };
@@ -76,7 +78,10 @@ constexpr Point kGuideRest{-60, 27};
 constexpr float kOptionsTop = 180;  // where the layout hangs the options
 constexpr float kMarkerY[] = {-60, -110, -160};
 constexpr float kFirstRunY = 426;  // a margin under the awards panel's top
+/// The step from one run's lines to the next; a run of more lines than that holds pushes the next lower, a gap under
+/// its last line.
 constexpr float kRunStep = 90;
+constexpr float kRunGap = 10;
 constexpr Size kRunArea{400, 100};
 constexpr Size kRunAreaWithExtra{400, 200};
 constexpr float kRunFontSize = 20;
@@ -126,7 +131,7 @@ SweepUI::SweepUI() {
   mProgressNeeded = kQuestRunsNeeded;
   mHeard.on<CopySwept>([this](const CopySwept& swept) {
     if (swept.sceneId != mCopyId) return;
-    ackMsg(swept.count, *swept.awards);
+    ackMsg(swept.count, *swept.awards, swept.mailed);
     if (swept.redraw) initSweepView();
   });
 }
@@ -262,12 +267,18 @@ Point SweepUI::tipPlace() {
   return {panel.center().x, panel.minY() + kTipFromFoot};
 }
 
-void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
+void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards, int mailed) {
   mProgressDone = std::min(mProgressDone + times, mProgressNeeded);
   setRoleData();
   if (!SceneCfg::getCfg(mCopyId)) return;
   Label& results = label(kPanel, kResults);
   node(kPanel, kNoRunsYet).setVisible(false);
+  struct Run {
+    std::string text;  ///< its figures
+    std::vector<ItemGroup> items;
+    Size area;  ///< at the least: an extra figure takes a taller one
+  };
+  std::vector<Run> runs;
   for (int run = 1; run <= times && run <= std::ssize(awards); ++run) {
     const obj_copyaward& award = awards[run - 1];
     std::vector<ItemGroup> items;
@@ -280,24 +291,38 @@ void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
                                &constellation, &petExp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::string text = localText(kTextRun, run, gold, battlePoints, exp);
-    const bool hasExtra = award.copyFigure > 0;
-    if (hasExtra) text = localText(kTextRunExtra, text, award.copyFigure);
+    if (award.copyFigure > 0) text = localText(kTextRunExtra, text, award.copyFigure);
     if (role().getPet()) text = localText(kTextRunPet, text, petExp);
-    if (!items.empty()) {
-      text = localText(kTextRunItems, text);
+    runs.push_back({std::move(text), std::move(items), award.copyFigure > 0 ? kRunAreaWithExtra : kRunArea});
+  }
+  // The server tells of each run whose items it mailed, but not which: where every run with items was, each line says
+  // so; where only some were, one line under the runs tells how many.
+  const auto withItems = std::count_if(runs.begin(), runs.end(), [](const Run& run) { return !run.items.empty(); });
+  const bool everyRunMailed = mailed > 0 && mailed >= withItems;
+  float top = kFirstRunY;
+  const auto addLine = [&](const std::string& text, Size area) {
+    Label& line = addLabel(results, text, kRunFontSize, {0, top});
+    line.setAnchorPoint({0, 1});
+    line.setAlign(Align::Left);
+    line.setDimensions({area.width, 0});
+    const float height = line.getContentSize().height;
+    line.setDimensions({area.width, std::max(area.height, height)});
+    top -= std::max(kRunStep, height + kRunGap);
+  };
+  for (Run& run : runs) {
+    if (!run.items.empty()) {
+      run.text = localText(everyRunMailed ? kTextRunItemsMailed : kTextRunItems, run.text);
       const char* separator = " ";
-      for (const ItemGroup& item : items) {
+      for (const ItemGroup& item : run.items) {
         const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
         // An item's name and count stand on one line; the line breaks between two items.
-        text += separator + keptTogether(localText(kTextRunItem, row ? row->ReadStr("name") : "", item.count));
+        run.text += separator + keptTogether(localText(kTextRunItem, row ? row->ReadStr("name") : "", item.count));
         separator = ", ";
       }
     }
-    Label& line = addLabel(results, text, kRunFontSize, {0, kFirstRunY - kRunStep * static_cast<float>(run - 1)});
-    line.setAnchorPoint({0, 1});
-    line.setAlign(Align::Left);
-    line.setDimensions(hasExtra ? kRunAreaWithExtra : kRunArea);
+    addLine(run.text, run.area);
   }
+  if (mailed > 0 && !everyRunMailed) addLine(localText(kTextSomeRunsMailed, mailed), kRunArea);
 }
 
 void SweepUI::onMenuItemCloseClicked() {

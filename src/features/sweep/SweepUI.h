@@ -28,8 +28,8 @@ class SweepUI : public UILayer {
   void setRoleData();
   /// A print copy sweeps once at a time.
   void initSweepView();
-  /// The awards of a successful sweep of this copy, one record per run.
-  void ackMsg(int times, const std::vector<obj_copyaward>& awards);
+  /// The awards of a successful sweep of this copy, one record per run, of which `mailed` runs' items went by mail.
+  void ackMsg(int times, const std::vector<obj_copyaward>& awards, int mailed = 0);
   void setPorTimeVisible(bool visible);
   /// Points at the options while the quest book asks for a sweep.
   void checkIsShowSweepTip();

@@ -40,6 +40,10 @@ constexpr const char* kFailPlate = "ui_tooltip.png";
 /// The widest that a rising tip's line is: inside the panel of a dialog, 640 wide, with the plate's padding.
 constexpr float kWidestTip = 520;
 constexpr const char* kNextLine = "nextLine";
+constexpr const char* kFailHide = "hide";
+/// While the fail tip is due: a card that announces what a level opened covers the middle of the window, where the
+/// tip stands, so the tip waits behind it.
+constexpr const char* kCardWatch = "failTipCardWatch";
 /// The listed lines, such as the figures that a level raised, rise from below the middle of the window and end below
 /// it too: the middle is where the hero stands in a town, and the names and title over his head and those around him
 /// stay readable. They start above the title tips, which stand a fifth of the way up.
@@ -325,12 +329,34 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
   const Size letters = mFailLabel->getBoundingBox().size;
   mFailBackdrop->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
   mFailAsked = orCenter(point);
+  mFailHeld = false;
+  standTheFailTip();
+  schedule(kCardWatch, 0, [this] { holdTheFailTipBehindACard(); });
+  holdTheFailTipBehindACard();
+}
+
+void WritingTips::standTheFailTip() {
+  mFailLabel->setVisible(true);
   placeTheFailTip();
   mFailBackdrop->setVisible(true);
-  scheduleOnce("hide", kFailSeconds, [this] {
+  scheduleOnce(kFailHide, kFailSeconds, [this] {
     mFailLabel->setVisible(false);
     mFailBackdrop->setVisible(false);
+    unschedule(kCardWatch);
   });
+}
+
+void WritingTips::holdTheFailTipBehindACard() {
+  const bool card = uiMgr().find<NewConfirmDialog>() != nullptr;
+  if (card && !mFailHeld) {
+    mFailHeld = true;
+    unschedule(kFailHide);
+    mFailLabel->setVisible(false);
+    mFailBackdrop->setVisible(false);
+  } else if (!card && mFailHeld) {
+    mFailHeld = false;
+    standTheFailTip();
+  }
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {

@@ -38,7 +38,8 @@ class WritingTips : public engine::Layer {
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
                        bool forTheTown = false);
 
-  /// Stays for two seconds, in place of the fail tip before it.
+  /// Stays for two seconds, in place of the fail tip before it. While a card that announces what a level opened is up,
+  /// the tip waits out of sight, and has its two seconds whole once the card goes.
   void showfail(const std::string& text, Point point, Color color);
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
@@ -78,6 +79,10 @@ class WritingTips : public engine::Layer {
   void riseWaitingTips();
   /// Puts the fail tip where it was asked, or below the success tips that rise through that place.
   void placeTheFailTip();
+  /// Shows the fail tip for its two seconds.
+  void standTheFailTip();
+  /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.
+  void holdTheFailTipBehindACard();
   /// The plates of the tips that are rising but `except`, in the layer, and of the lines that rise on another layer
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
@@ -137,6 +142,7 @@ class WritingTips : public engine::Layer {
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   Point mFailAsked;                       ///< where the fail tip was asked to stand
+  bool mFailHeld = false;                 ///< the fail tip waits behind a card
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
   std::deque<Line> mLines;                   ///< of the list, those that have not risen yet

@@ -516,8 +516,18 @@ bool isPieceOfAPopUp(const Drawn& piece, const Drawn& text, const std::vector<Dr
   });
 }
 
-/// Whether the box is the plate of a button, no higher than a button's; a higher one is a panel that a tap closes.
-bool isAButtonsPlate(const Drawn& box) { return isOfAButton(*box.node) && box.area.size.height <= kHighestButton; }
+/// The theme's plate of a tip. A tip that a tap closes is a button painted with it: a panel laid over the screen.
+constexpr const char* kTipsPlate = "ui_tooltip.png";
+
+bool isATipsPlate(const Node& node) {
+  if (const auto* slice = dynamic_cast<const NineSlice*>(&node))
+    return slice->getFrame() && slice->getFrame()->getName() == kTipsPlate;
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  return sprite && sprite->getImageName() == kTipsPlate;
+}
+
+/// Whether the box is the plate of a button, of any size, as a card that a tap opens; not a tip's, which a tap closes.
+bool isAButtonsPlate(const Drawn& box) { return isOfAButton(*box.node) && !isATipsPlate(*box.node); }
 
 /// Whether the label shows a letter's pixel at `world`; a label's pixels are read once.
 bool hasInkAt(Label& label, Point world) {

@@ -27,8 +27,8 @@ constexpr std::uint8_t kInk = 96;
 constexpr int kHiding = 250;
 /// A picture is seen where it is at least this opaque.
 constexpr int kSeen = 64;
-/// A button's plate no higher than this holds its caption in its middle; a higher picture of a button is a panel, as a
-/// tip that a tap closes.
+/// A button's plate no higher than this holds its caption in its middle; a higher one, as a card, holds its words where
+/// its drawing leaves room.
 constexpr float kHighestButton = 80;
 
 enum class Kind { Text, Button, Cell, Box };
