@@ -1638,29 +1638,38 @@ TEST_F(PracticeWorld, ATeamCopyIsSweptOnlyBesideAFriendWhoHasNotFoughtToday) {
   EXPECT_NE(ask<ack_beginTeamCopy>(std::move(again)).value().errorCode, 0) << "Ada, swept beside, does not fight again";
 }
 
+// A run's report counts up to the hero's hardest blow at 20 blows a second for the seconds that the run lasted by the
+// server's clock, two more for the link's delay, and never more than the copy's minute; more is cut, not refused.
 TEST_F(PracticeWorld, ADragonRunCountsNoMoreDamageThanTheHerosBlowsCouldDealInItsTime) {
   std::int64_t reach = 0;
   mServer.withSession([&](practice::Session& session) {
     session.character().level = 20;
     reach = practice::blowReachOf(session.character());
+    Json::Value& bought = session.character().saved["dragonTrial"]["bought"];
+    bought["day"] = practice::today();
+    bought["count"] = 1;  // a fourth run
   });
-  const auto run = [&](int damage) {
+  const auto run = [&](int damage, std::time_t lasted) {
     req_enter_dragon_train enter;
     enter.sceneId = 506501;
     EXPECT_EQ(ask<ack_enter_dragon_train>(std::move(enter)).value().errorCode, 0);
+    wait(lasted);
     req_dragon_train_leave_scene leave;
     leave.finished = 1;
     leave.damage = damage;
     return ask<ack_dragon_train_leave_scene>(std::move(leave)).value().resultNumber;
   };
   constexpr int kHonest = 4321;
-  EXPECT_EQ(run(kHonest), kHonest);
-  const int hostile = run(std::numeric_limits<int>::max());
-  EXPECT_GT(hostile, kHonest) << "cut, not refused";
-  EXPECT_LE(hostile, reach * 60 * 60) << "no more than a blow of the hero's hardest every frame for a minute";
+  EXPECT_EQ(run(kHonest, 0), kHonest) << "a run left at once";
+  std::int64_t total = kHonest;
+  for (const auto& [lasted, counted] : {std::pair{0, 2}, std::pair{30, 32}, std::pair{90, 60}}) {
+    const int hostile = run(std::numeric_limits<int>::max(), lasted);
+    EXPECT_EQ(hostile, reach * 20 * counted) << "a run of " << lasted << " s (reach " << reach << ")";
+    total += hostile;
+  }
   const ack_dragon_progressaward_state states =
       ask<ack_dragon_progressaward_state>(req_dragon_progressaward_state()).value();
-  EXPECT_EQ(states.damage, kHonest + hostile) << "the total of both runs";
+  EXPECT_EQ(states.damage, total) << "the total of the runs";
 }
 
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {
