@@ -172,7 +172,7 @@ obj_copyaward mysticalRunAward(Session& session, const SceneCfgDef& copy) {
   award.cardId = copy.getSceneID();
   award.gold = given.gold;
   award.exp = given.exp;
-  for (const std::string& command : given.awards) award.awardText += (award.awardText.empty() ? "" : ";") + command;
+  award.awardText = given.awardText;
   return award;
 }
 
