@@ -162,6 +162,22 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   EXPECT_FALSE(shows("Join a guild to take its members along.")) << "the friends' tab has its cards";
 }
 
+// Wren, listed on the panel, left the hero's friends meanwhile: the server refuses the sweep beside her, and the
+// player reads why.
+TEST_F(Journey, TeamUpSweepBesideAFriendWhoLeftTheListSaysSheCannotJoin) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    (character.saved["social"]["friends"] = Json::arrayValue).append(kWren);
+    character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
+  });
+  enterTown();
+  openPanel(*this);
+  ASSERT_EQ(TeamTableView::mFriendID, kWren);
+  server().withSession(
+      [](practice::Session& session) { session.character().saved["social"]["friends"] = Json::arrayValue; });
+  test::tapTags(stage(), *panel(), {1700, 1790, 1793});
+  waitForText("That partner cannot join you.");
+}
+
 TEST_F(Journey, TeamUpGreySweepSaysTheCopyIsNotWonYet) {
   prepare(*this, {kWren}, 0, false);
   openPanel(*this);
