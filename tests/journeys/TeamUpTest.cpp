@@ -63,18 +63,28 @@ void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 
   journey.enterTown();
 }
 
-/// From the hub's hired allies through the camp's popup to the panel.
-void openPanel(Journey& journey) {
+/// From the hub's hired allies to the team copies.
+void openTeamCopies(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
   press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+}
+
+/// From the camp's popup, open in the team copies, to the panel.
+void inviteToTheCamp(Journey& journey) {
   press(journey, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
   EXPECT_TRUE(journey.shows("Invite a friend to go with you."));
   press(journey, "onMenuItemInviteFriends");
   journey.waitUntil([] { return panel() != nullptr; }, "the team-up panel");
   journey.stage().step(2);
+}
+
+/// From the hub's hired allies through the camp's popup to the panel.
+void openPanel(Journey& journey) {
+  openTeamCopies(journey);
+  inviteToTheCamp(journey);
 }
 
 }  // namespace
@@ -152,6 +162,22 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   EXPECT_FALSE(shows("Join a guild to take its members along.")) << "the friends' tab has its cards";
 }
 
+// Wren, listed on the panel, left the hero's friends meanwhile: the server refuses the sweep beside her, and the
+// player reads why.
+TEST_F(Journey, TeamUpSweepBesideAFriendWhoLeftTheListSaysSheCannotJoin) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    (character.saved["social"]["friends"] = Json::arrayValue).append(kWren);
+    character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
+  });
+  enterTown();
+  openPanel(*this);
+  ASSERT_EQ(TeamTableView::mFriendID, kWren);
+  server().withSession(
+      [](practice::Session& session) { session.character().saved["social"]["friends"] = Json::arrayValue; });
+  test::tapTags(stage(), *panel(), {1700, 1790, 1793});
+  waitForText("That partner cannot join you.");
+}
+
 TEST_F(Journey, TeamUpGreySweepSaysTheCopyIsNotWonYet) {
   prepare(*this, {kWren}, 0, false);
   openPanel(*this);
@@ -211,4 +237,31 @@ TEST_F(Journey, TeamUpPlayedAgainAfterAWinSweepsTheCampTogether) {
       },
       "the award of the sweep");
   EXPECT_FALSE(shows("Pass the copy before you sweep it.")) << "the camp was won a moment ago";
+
+  // Logged in again, the camp is done for the day and opened again for diamonds. On the panel the friends of the day's
+  // run and of its sweep have both fought, and the one left is chosen.
+  server().withSession([](practice::Session& session) {
+    session.character().rmb = 100;
+    session.character().saved["vip"]["level"] = 2;  // the first level that allows a reset
+  });
+  enterTown();
+  openTeamCopies(*this);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  tapText("OK");
+  waitForText("The copy is open again: fight it once more today.");
+  inviteToTheCamp(*this);
+  std::vector<std::string> fought;
+  for (const teamInfor& card : panel()->table().cards()) {
+    if (card.fought) fought.push_back(card.name);
+  }
+  EXPECT_THAT(fought, UnorderedElementsAre("Ada", "Wren"));
+  EXPECT_EQ(TeamTableView::mFriendID, kPip);
+
+  // Pip helped elsewhere meanwhile, which this panel has not heard: the server refuses, and the player reads why.
+  server().withSession([](practice::Session& session) {
+    session.character().saved["friendCopies"]["teamCopies"]["fought"].append(kPip);
+  });
+  test::tapTags(stage(), *panel(), {1700, 1790, 1793});
+  waitForText("That partner has already helped you today.");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
 }

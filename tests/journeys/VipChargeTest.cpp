@@ -40,6 +40,7 @@
 #include "features/charge/VipUI.h"
 #include "graph/Graph.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
 #include "protocol/messages/Lottery.h"
@@ -541,6 +542,35 @@ TEST_F(Journey, VipOffersGroupBuyRefusedForDiamondsNamesDiamonds) {
   EXPECT_TRUE(shows("Buyers: 7"));
   EXPECT_EQ(activities().groupBuys().at(1).bought, 0);
   server().withSession([](Session& session) { EXPECT_EQ(session.character().rmb, 30); });
+}
+
+// On a full bag the group buy's lot and the month card's day pack are refused, and the player reads that the bag is
+// full, not that the day is taken; nothing is bought or collected.
+TEST_F(Journey, VipOffersAndTheMonthCardOnAFullBagSayTheBagIsFull) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  const std::string full = "Your bag is too full. Make some room first.";
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  enterTown();
+  const int before = rmb();
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  tapHandler("onMenuItemNextClicked");
+  tapHandler("onMenuItemGroupBuyingClicked", 2);
+  press(*this, "onSureBuyGroupItemClicked");
+  waitForText(full);
+  EXPECT_EQ(activities().groupBuys().at(1).bought, 0);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return open<ChargeActivityUI>() == nullptr; }, "the offers closed");
+
+  press(*this, "onMenuItemMonthCardClicked");
+  waitFor<MonthCardUI>(*this, "the month card");
+  collectDay(*this, 1001);
+  waitForText(full);
+  EXPECT_FALSE(monthCardMgr::current()->getCollectDataByIndex(1001));
+  EXPECT_EQ(rmb(), before);
 }
 
 class VipOffersGroupBuyPages : public Journey, public WithParamInterface<engine::Size> {};

@@ -22,6 +22,7 @@
 #include "features/charge/ChargeUI.h"
 #include "features/charge/VipUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Award.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -223,6 +224,23 @@ TEST_F(Journey, VipARefusedClaimLosesNothingAndTellsWhy) {
   EXPECT_TRUE(Game::mMainRole->checkVipLvlAward(1));
   EXPECT_EQ(rmb(), rmbBefore);
   EXPECT_FALSE(shows(localText(40105)));
+}
+
+// The VIP 1 gift holds a potion besides its gold and diamonds: claimed on a full bag, it is refused, the player reads
+// why, and it waits to be claimed.
+TEST_F(Journey, VipGiftClaimedOnAFullBagSaysTheBagIsFull) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  enterTown();
+  const int rmbBefore = rmb();
+  openVip(*this);
+  press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
+  waitForText("Your bag is too full. Make some room first.");
+  EXPECT_TRUE(claimButton(1)->isEnabled()) << "the gift can still be claimed";
+  EXPECT_TRUE(Game::mMainRole->checkVipLvlAward(1));
+  EXPECT_EQ(rmb(), rmbBefore);
 }
 
 TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime) {

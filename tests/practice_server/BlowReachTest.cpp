@@ -13,11 +13,13 @@
 #include "core/combat/Damage.h"
 #include "core/object/Monster.h"
 #include "core/object/PetMonster.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/BlowReach.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Pets.h"
+#include "practice_server/features/Retinues.h"
 #include "support/game/Battlefield.h"
 
 namespace {
@@ -150,6 +152,43 @@ TEST_F(BlowReach, HoldsTheHardestBlowsOfEveryPet) {
       EXPECT_GT(hardest, reach * 9 / 10) << "the owner's reach, not his pet's, or one far above the hardest blow";
     }
   }
+}
+
+// A retinue's hits count in a dragon run, which bounds them by the reach of the hero's side: the hardest blows of a
+// retinue at its last level and star, with the attack that the practice world tells of it, each blow critical, stay
+// within it, beside a hero of the first level whose own blows reach less. Its skills heal and raise, and strike no one.
+TEST_F(BlowReach, HoldsTheHardestBlowsOfAFightingRetinue) {
+  Monster* boss = addBossWithoutDefence();
+  constexpr int kDraws = 3000;
+  constexpr int kModel = 1;
+  practice::Character owner;
+  owner.roleType = 1;
+  owner.level = 1;
+  const int id = practice::addRetinue(owner, kModel, 30);
+  for (Json::Value& retinue : owner.saved["retinues"]["list"]) {
+    retinue["star"] = 2;
+    retinue["fighting"] = 1;
+  }
+  const std::int64_t reach = practice::sideBlowReachOf(owner);
+  EXPECT_GT(reach, practice::blowReachOf(owner)) << "the retinue strikes harder than its hero";
+  obj_retinueBattleProp props;
+  props.retinueId = id;
+  props.modelId = kModel;
+  props.level = 30;
+  props.attack = practice::fightingRetinueAttack(owner);
+  ASSERT_GT(props.attack, 0);
+  RetinueObjInScene* retinue = RetinueObjInScene::create(props);
+  ASSERT_NE(retinue, nullptr);
+  player()->setRetinueBiologyInScene(retinue);
+  retinue->setCri(1'000'000);  // every blow critical
+  int hardest = 0;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    int plain = 0;
+    boss->calDamage(retinue, plain);
+    hardest = std::max({hardest, plain, boss->calCriDamage(retinue)});
+  }
+  EXPECT_LE(hardest, reach) << "a reach of " << reach;
+  EXPECT_GT(hardest, 0);
 }
 
 }  // namespace

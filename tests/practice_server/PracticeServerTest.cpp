@@ -1823,29 +1823,95 @@ TEST_F(PracticeWorld, ABossCountsAReportedBlowForNoMoreThanOneBlowOfTheHeroCanDe
 // A dragon run's damage is the client's count, held to what the hero's blows could deal in the run's minute: one
 // report of the largest figure is cut to that before it sets the best run and the total that the progress awards
 // count, while an honest run counts whole.
+// A team copy won beside Pip is swept as it is played: once, beside a friend who has not fought beside the hero today,
+// who then counts as fought; every other sweep is refused and costs nothing.
+TEST_F(PracticeWorld, ATeamCopyIsSweptOnlyBesideAFriendWhoHasNotFoughtToday) {
+  constexpr int kCamp = 506941;
+  constexpr int kPip = 900001;
+  constexpr int kAda = 900002;
+  constexpr int kWren = 900003;
+  constexpr int kStranger = 123456;
+  mServer.withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.level = 16;
+    hero.energy = 100;
+    Json::Value& list = hero.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : {kPip, kAda, kWren}) list.append(id);
+  });
+  req_beginTeamCopy begin;
+  begin.sceneId = kCamp;
+  begin.partnerId = kPip;
+  ASSERT_EQ(ask<ack_beginTeamCopy>(std::move(begin)).value().errorCode, 0);
+  req_finishcopy finish;
+  finish.sceneId = kCamp;
+  finish.stars = 3;
+  finish.outcome = 2;
+  ASSERT_EQ(ask<ack_finishcopy>(std::move(finish)).value().result, 1);
+  const auto sweep = [&](int partner, int times = 1) {
+    req_hang_up request;
+    request.sceneId = kCamp;
+    request.friendId = partner;
+    request.times = times;
+    return ask<ack_hang_up>(std::move(request)).value().errorCode;
+  };
+  const struct {
+    const char* what;
+    int partner;
+    int times;
+    int refusal;
+  } kRefused[] = {
+      {"Pip, who fought beside the hero today", kPip, 1, 44},
+      {"no friend of the hero", kStranger, 1, 1},
+      {"no friend at all", 0, 1, 1},
+      {"Ada for two runs at once", kAda, 2, -1},
+  };
+  const int before = energy();
+  for (const auto& refused : kRefused)
+    EXPECT_EQ(sweep(refused.partner, refused.times), refused.refusal) << refused.what;
+  EXPECT_EQ(energy(), before) << "a refused sweep costs nothing";
+  EXPECT_EQ(sweep(kAda), 0);
+  EXPECT_EQ(sweep(kAda), 44) << "Ada has fought beside the hero now";
+  EXPECT_EQ(sweep(kWren), 0) << "each friend once";
+  const ack_getTeamCopyData data = ask<ack_getTeamCopyData>(req_getTeamCopyData()).value();
+  EXPECT_THAT(data.foughtPartnerIds, testing::UnorderedElementsAre(kPip, kAda, kWren));
+  req_beginTeamCopy again;
+  again.sceneId = kCamp;
+  again.partnerId = kAda;
+  EXPECT_NE(ask<ack_beginTeamCopy>(std::move(again)).value().errorCode, 0) << "Ada, swept beside, does not fight again";
+}
+
+// A run's report counts up to the hero's hardest blow at 20 blows a second for the seconds that the run lasted by the
+// server's clock, two more for the link's delay, and never more than the copy's minute; more is cut, not refused.
 TEST_F(PracticeWorld, ADragonRunCountsNoMoreDamageThanTheHerosBlowsCouldDealInItsTime) {
   std::int64_t reach = 0;
   mServer.withSession([&](practice::Session& session) {
     session.character().level = 20;
     reach = practice::blowReachOf(session.character());
+    Json::Value& bought = session.character().saved["dragonTrial"]["bought"];
+    bought["day"] = practice::today();
+    bought["count"] = 1;  // a fourth run
   });
-  const auto run = [&](int damage) {
+  const auto run = [&](int damage, std::time_t lasted) {
     req_enter_dragon_train enter;
     enter.sceneId = 506501;
     EXPECT_EQ(ask<ack_enter_dragon_train>(std::move(enter)).value().errorCode, 0);
+    wait(lasted);
     req_dragon_train_leave_scene leave;
     leave.finished = 1;
     leave.damage = damage;
     return ask<ack_dragon_train_leave_scene>(std::move(leave)).value().resultNumber;
   };
   constexpr int kHonest = 4321;
-  EXPECT_EQ(run(kHonest), kHonest);
-  const int hostile = run(std::numeric_limits<int>::max());
-  EXPECT_GT(hostile, kHonest) << "cut, not refused";
-  EXPECT_LE(hostile, reach * 60 * 60) << "no more than a blow of the hero's hardest every frame for a minute";
+  EXPECT_EQ(run(kHonest, 0), kHonest) << "a run left at once";
+  std::int64_t total = kHonest;
+  for (const auto& [lasted, counted] : {std::pair{0, 2}, std::pair{30, 32}, std::pair{90, 60}}) {
+    const int hostile = run(std::numeric_limits<int>::max(), lasted);
+    EXPECT_EQ(hostile, reach * 20 * counted) << "a run of " << lasted << " s (reach " << reach << ")";
+    total += hostile;
+  }
   const ack_dragon_progressaward_state states =
       ask<ack_dragon_progressaward_state>(req_dragon_progressaward_state()).value();
-  EXPECT_EQ(states.damage, kHonest + hostile) << "the total of both runs";
+  EXPECT_EQ(states.damage, total) << "the total of the runs";
 }
 
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {

@@ -28,6 +28,7 @@ namespace {
 
 enum Result {
   kSwept = 0,
+  kPartnerRefused = 1,  ///< a team copy's partner who is no friend of the hero
   kNoEnergy = 16,
   kNoGold = 17,
   kNoEntriesLeft = 44,
@@ -51,6 +52,8 @@ enum TextId {
   kTextTeamAward = 40715,
   kTextSweeping = 12853,
   kTextListSeparator = 66637,
+  kTextPartnerFought = 20117,
+  kTextPartnerCannotJoin = 20118,
 };
 
 /// Over the sweep dialog, where it keeps its tips; else at the centre.
@@ -72,6 +75,8 @@ bool tipFor(int result, int count, SceneType type) {
         tip(localText(kTextNoEliteEntries, count), false);
       } else if (type == SceneType::BlueprintCopy) {
         tip(localText(kTextNoPrintEntries, count), false);
+      } else if (type == SceneType::HireCopy) {
+        tip(localText(kTextPartnerFought), false);  // the friend's one run of the day is gone
       } else {
         tip("", false);
       }
@@ -80,6 +85,13 @@ bool tipFor(int result, int count, SceneType type) {
     case kNotPassed: tip(localText(kTextNotPassed), false); break;
     case kLevelTooLow: tip(localText(kTextLevelTooLow), false); break;
     case kFailed: tip(localText(kTextFailed), false); break;
+    case kPartnerRefused:
+      if (type == SceneType::HireCopy) {
+        tip(localText(kTextPartnerCannotJoin), false);
+      } else {
+        tipIfError(result);
+      }
+      break;
     // A code without a text of the sweep's own says what the game says of it wherever it comes, as every refusal
     // says why.
     default: tipIfError(result); break;

@@ -13,6 +13,7 @@
 
 #include "common/Numbers.h"
 #include "config/Cfgable.h"
+#include "config/role/RetinueCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/DamageCalCfg.h"
@@ -20,6 +21,7 @@
 #include "practice_server/Store.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Pets.h"
+#include "practice_server/features/Retinues.h"
 
 namespace practice {
 namespace {
@@ -39,6 +41,8 @@ struct SkillReach {
   double holyFlat = 0;
 
   void add(const SkillCfgDef& skill);
+  /// The attack and holy damage bonuses of the hero's skills, which may reach those who fight beside him.
+  void takeBonusesOf(const SkillReach& hero);
 };
 
 bool hurts(SkillAffect kind) {
@@ -67,6 +71,13 @@ void SkillReach::add(const SkillCfgDef& skill) {
       holyFlat += flat;
     }
   }
+}
+
+void SkillReach::takeBonusesOf(const SkillReach& hero) {
+  attackFactor *= hero.attackFactor;
+  attackFlat += hero.attackFlat;
+  holyFactor *= hero.holyFactor;
+  holyFlat += hero.holyFlat;
 }
 
 /// Every level of every skill; the tables do not change while the server runs.
@@ -102,6 +113,18 @@ SkillReach petSkills(const std::vector<int>& skillIds) {
   return reach;
 }
 
+/// Every retinue skill at the highest level that a retinue may raise it to, as the server does not follow which of them
+/// the fighting one has on.
+SkillReach retinueSkills() {
+  SkillReach reach;
+  for (const RetinueSkillDef* row : RetinueCfg::getAllSkillsCfg().all()) {
+    for (const int id : row->skillids) {
+      if (const SkillCfgDef* skill = SkillCfg::getCfg(id + row->max_lvl)) reach.add(*skill);
+    }
+  }
+  return reach;
+}
+
 /// The greatest factor of a critical blow, which the attacker's critical damage raises above its least.
 double criticalOf(int level, int criticalDamage) {
   const DamageCalDef* band = DamageCalCfg::getDataByLvl(level);
@@ -129,15 +152,21 @@ std::int64_t blowReachOf(const Character& character) {
   double reach = blowOf(heros, own.getAtk(), own.getHolyHurt(), criticalOf(character.level, criticalDamage));
   for (const Json::Value& pet : character.saved["pets"]["list"]) {
     const obj_petBattleProp props = petBattleProps(character, pet);
-    // The hero's bonuses may reach his pets too.
     SkillReach skills = petSkills(props.skillIds);
-    skills.attackFactor *= heros.attackFactor;
-    skills.attackFlat += heros.attackFlat;
-    skills.holyFactor *= heros.holyFactor;
-    skills.holyFlat += heros.holyFlat;
+    skills.takeBonusesOf(heros);
     reach = std::max(reach, blowOf(skills, props.attack, props.holyDamage, criticalOf(props.level, props.critDamage)));
   }
   return std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(reach)), 1);
+}
+
+std::int64_t sideBlowReachOf(const Character& character) {
+  const std::int64_t own = blowReachOf(character);
+  const int attack = fightingRetinueAttack(character);
+  if (attack <= 0) return own;
+  SkillReach skills = retinueSkills();
+  skills.takeBonusesOf(heroSkills(character));
+  // A retinue's critical factor is not told to the client; the greatest of any skill hit bounds it.
+  return std::max(own, static_cast<std::int64_t>(std::ceil(blowOf(skills, attack, 0, kGreatestCritical))));
 }
 
 std::int64_t reportedBlow(const Character& character, std::int64_t damage) {

@@ -12,6 +12,9 @@ struct Character;
 /// before the target's defence takes its share. At least 1.
 std::int64_t blowReachOf(const Character& character);
 
+/// The most that one blow of anyone on the character's side can deal: his own, a pet's, or his fighting retinue's.
+std::int64_t sideBlowReachOf(const Character& character);
+
 /// A reported blow as the boss halls count it: cut to what one blow of the character can deal; 0 when it is none.
 std::int64_t reportedBlow(const Character& character, std::int64_t damage);
 

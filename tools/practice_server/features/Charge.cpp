@@ -31,7 +31,7 @@
 namespace practice {
 namespace {
 
-enum Error { kNotClaimable = 1, kBagFull = 2 };
+enum Error { kNotClaimable = 1 };
 
 constexpr int kStartLevel = 1;
 constexpr int kStartExp = 100;
@@ -65,7 +65,7 @@ void claimVipGift(Session& session, const req_getviplvlAward& request) {
   if (level < 1 || level >= kMaskBits || (mask >> level & 1) == 0 || !gift) {
     answer.errorCode = kNotClaimable;
   } else if (!giveReward(session, gift->ReadStr("oitems"))) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     vipOf(character)["awards"] = mask & ~(1 << level);
   }
@@ -108,7 +108,7 @@ void takeFirstChargeGift(Session& session, const req_first_charge_award_get_act&
   if (request.activityId != kFirstChargeActivity || state["recharged"].asInt() != 1 || state["taken"].asInt() != 0) {
     answer.errorCode = kNotClaimable;
   } else if (!giveReward(session, gift)) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     state["taken"] = 1;
   }
@@ -397,7 +397,7 @@ void buyGroupOffer(Session& session, const req_buy_item& request) {
   } else if (character.rmb < row->cost) {
     answer.errorCode = ErrorCode::TooFewDiamonds;
   } else if (!giveItems(session, {ItemGroup(row->itemid, row->itemNum)})) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     character.saved["groupBuy"][std::to_string(row->index)] = 1;
     giveRmb(session, -row->cost);
@@ -473,7 +473,7 @@ void collectCardDay(Session& session, const req_month_recharge_get_award& reques
   } else if (std::find(claimable.begin(), claimable.end(), request.day_index) == claimable.end() || !pack) {
     answer.errorCode = kDayNotCome;
   } else if (!giveReward(session, pack->ReadStr("oitems"))) {
-    answer.errorCode = kBagFull;
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     card["collected"].append(request.day_index);
   }

@@ -15,6 +15,7 @@
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/CopyDrops.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/FriendCopies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Mail.h"
 #include "practice_server/features/Makeprint.h"
@@ -168,7 +169,7 @@ obj_copyaward mysticalRunAward(Session& session, const SceneCfgDef& copy) {
   award.cardId = copy.getSceneID();
   award.gold = given.gold;
   award.exp = given.exp;
-  for (const std::string& command : given.awards) award.awardText += (award.awardText.empty() ? "" : ";") + command;
+  award.awardText = given.awardText;
   return award;
 }
 
@@ -200,10 +201,17 @@ bool hasPassed(const Character& character, const SceneCfgDef& copy) {
   return copy.getSceneType() == SceneType::NormalCopy && character.saved["lastCopy"].asInt() >= copy.getSceneID();
 }
 
-int sweepRefusal(const Character& character, const SceneCfgDef* copy, int times) {
+/// Why the request may not sweep the copy; 0 when it may.
+int sweepRefusal(Character& character, const SceneCfgDef* copy, const req_hang_up& request) {
+  const int times = request.times;
   if (!copy || times < 1 || times > kMostSweeps) return kSweepFailed;
   if (!hasPassed(character, *copy)) return kNotPassed;
   if (character.level < copy->getMinLevel()) return ErrorCode::LevelTooLow;
+  // A team copy is swept as it is played: once, beside a friend who has not fought beside the hero today.
+  if (copy->getSceneType() == SceneType::HireCopy) {
+    if (times > 1) return kSweepFailed;
+    if (const int refusal = teamCopyPartnerRefusal(character, request.friendId); refusal != 0) return refusal;
+  }
   // A mystical copy is swept on the days on which it may be entered only.
   if (copy->getSceneType() == SceneType::MysticalCopy && !mysticalCopiesOpen()) return ErrorCode::NotOpen;
   if (copy->getSceneType() == SceneType::EliteCopy && eliteRunsLeft(character) < times) return kNoEntriesLeft;
@@ -220,10 +228,11 @@ void sweep(Session& session, const req_hang_up& request) {
   ack_hang_up answer;
   answer.sceneId = request.sceneId;
   answer.count = request.times;
-  answer.errorCode = sweepRefusal(session.character(), copy, request.times);
+  answer.errorCode = sweepRefusal(session.character(), copy, request);
   for (int run = 0; answer.errorCode == 0 && run < request.times; ++run) {
     giveEnergy(session, -copy->energyConsumption);
     if (copy->getSceneType() == SceneType::EliteCopy) spendEliteRun(session);
+    if (copy->getSceneType() == SceneType::HireCopy) recordTeamCopyPartner(session.character(), request.friendId);
     if (copy->getSceneType() == SceneType::MysticalCopy) countMysticalEntry(session.character());
     recordQuestSweep(session.character(), copy->getSceneID());
     answer.awards.push_back(copy->getSceneType() == SceneType::MysticalCopy ? mysticalRunAward(session, *copy)

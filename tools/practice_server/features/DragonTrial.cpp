@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Clock.h"
 #include "config/pve/DragonTrialCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
@@ -37,9 +38,12 @@ constexpr int kDefaultSeconds = 60;
 constexpr int kDamagePerMaterial = 100;  // a run pays a piece of wing material for so much damage
 constexpr int kMostMaterial = 50;
 constexpr const char* kRunDrop = "item 103*1";  // besides the material, which the damage counts
-// No hero, with his pet beside him and a skill of many hits, lands more blows a second than this; kept generous, as a
-// run's report is cut to it and an honest run must never lose a blow.
+// No hero, with his pet and his retinue beside him and a skill of many hits, lands more blows a second than this; kept
+// generous, as a run's report is cut to it and an honest run must never lose a blow.
 constexpr std::int64_t kMostBlowsASecond = 20;
+// A run's blows are counted for the seconds from its entry to its end by the server's clock, and a little more: the
+// entry's answer reaches the client, and the report the server, after the link's delay.
+constexpr std::int64_t kGraceSeconds = 2;
 constexpr int kOwnServer = 1;
 
 /// The practice players of the other servers, with their best and total damage.
@@ -63,6 +67,7 @@ constexpr Rival kRivals[] = {
 /// The run under way; 0 for none.
 struct Run {
   int sceneId = 0;
+  std::time_t entered = 0;  ///< by the server's clock
 };
 
 Json::Value& savedOf(Character& character) { return character.saved["dragonTrial"]; }
@@ -125,6 +130,12 @@ void blessGuild(Session& session, const req_dragon_train_guild_bless&) {
 
 int runSeconds() { return DragonTrialCfg::mLimitTime > 0 ? DragonTrialCfg::mLimitTime : kDefaultSeconds; }
 
+/// The seconds in which a run's blows may have landed: those since it was entered, with the grace, and never more than
+/// the copy's limit, after which the client ends it.
+std::int64_t secondsOf(const Run& run) {
+  return std::clamp<std::int64_t>(Clock::now() - run.entered + kGraceSeconds, 0, runSeconds());
+}
+
 void enter(Session& session, const req_enter_dragon_train& request) {
   Character& character = session.character();
   const SceneCfgDef* copy = SceneCfg::getCfg(request.sceneId);
@@ -140,7 +151,7 @@ void enter(Session& session, const req_enter_dragon_train& request) {
     setTodays(character, "used", todays(character, "used") + 1);
     answer.seconds = runSeconds();
     leaveTown(session);
-    session.state<Run>().sceneId = request.sceneId;
+    session.state<Run>() = {request.sceneId, Clock::now()};
   }
   session.send(answer);
 }
@@ -148,7 +159,8 @@ void enter(Session& session, const req_enter_dragon_train& request) {
 /// A run that ended has its result, its damage, which the client counts, and pays by it; one given up pays nothing.
 void leave(Session& session, const req_dragon_train_leave_scene& request) {
   Character& character = session.character();
-  const int sceneId = std::exchange(session.state<Run>().sceneId, 0);
+  const Run run = std::exchange(session.state<Run>(), Run{});
+  const int sceneId = run.sceneId;
   ack_dragon_train_leave_scene answer;
   if (sceneId == 0) {
     answer.errorCode = kRefused;
@@ -156,8 +168,8 @@ void leave(Session& session, const req_dragon_train_leave_scene& request) {
     return;
   }
   if (request.finished != 0) answer.award.cardId = sceneId;  // a run without damage shows its result too
-  // The client counts the damage; the server holds it to what the run's time lets the hero's blows deal.
-  const std::int64_t reach = blowReachOf(character) * kMostBlowsASecond * runSeconds();
+  // The client counts the damage; the server holds it to what the hero's side could deal in the time the run lasted.
+  const std::int64_t reach = sideBlowReachOf(character) * kMostBlowsASecond * secondsOf(run);
   const int damage = static_cast<int>(std::min<std::int64_t>(request.damage, reach));
   if (request.finished != 0 && damage > 0) {
     Json::Value& saved = savedOf(character);

@@ -14,6 +14,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/DungeonFloors.h"
+#include "practice_server/features/FriendCopies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
@@ -288,12 +289,11 @@ void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
   const SceneCfgDef* scene = SceneCfg::getCfg(request.sceneId);
   ack_beginTeamCopy answer;
   answer.sceneId = request.sceneId;
-  if (!scene || scene->getSceneType() != SceneType::HireCopy || !isFriend(character, request.partnerId) ||
-      hasFought(saved["fought"], request.partnerId)) {
-    answer.errorCode = ErrorCode::Refused;
-    return session.send(answer);
-  }
-  saved["fought"].append(request.partnerId);
+  answer.errorCode = !scene || scene->getSceneType() != SceneType::HireCopy
+                         ? ErrorCode::Refused
+                         : teamCopyPartnerRefusal(character, request.partnerId);
+  if (answer.errorCode != ErrorCode::None) return session.send(answer);
+  recordTeamCopyPartner(character, request.partnerId);
   if (!hasFought(saved["finished"], request.sceneId)) saved["finished"].append(request.sceneId);
   answer.partner = partnerOf(session, request.partnerId);
   recordQuestFriendCopyEntry(character, request.sceneId);
@@ -365,4 +365,14 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+int teamCopyPartnerRefusal(Character& character, int partnerId) {
+  if (!isFriend(character, partnerId)) return ErrorCode::Refused;
+  return hasFought(savedOf(character)["teamCopies"]["fought"], partnerId) ? kTeamPartnerFought : 0;
+}
+
+void recordTeamCopyPartner(Character& character, int partnerId) {
+  savedOf(character)["teamCopies"]["fought"].append(partnerId);
+}
+
 }  // namespace practice

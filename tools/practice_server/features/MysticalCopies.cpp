@@ -178,9 +178,10 @@ MysticalRunAward giveClearedMysticalRun(Session& session, const SceneCfgDef& sce
   giveExp(session, given.exp);
   // The awards come together, or together by mail when the bag has no room for them all.
   given.awards = copy->awards;
-  std::string all;
-  for (const std::string& award : given.awards) all += (all.empty() || award.empty() ? "" : ";") + award;
-  giveDrops(session, all);
+  for (const std::string& award : given.awards) {
+    given.awardText += (given.awardText.empty() || award.empty() ? "" : ";") + award;
+  }
+  giveDrops(session, given.awardText);
   return given;
 }
 

@@ -15,6 +15,7 @@ struct MysticalRunAward {
   int gold = 0;
   int exp = 0;
   std::vector<std::string> awards;  ///< the reward commands given
+  std::string awardText;            ///< the same, joined into one reward command
 };
 
 /// Gives the character what a cleared run of the mystical copy brings, a played run and each run of a sweep alike: its

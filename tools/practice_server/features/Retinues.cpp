@@ -504,6 +504,13 @@ bool addRetinueMaterial(Character& character, int itemId, int count) {
   return putItem(character, itemId, count, ignored);
 }
 
+int fightingRetinueAttack(const Character& character) {
+  for (const Json::Value& retinue : character.saved["retinues"]["list"]) {
+    if (retinue["fighting"].asInt() != 0) return recordOf(retinue).attack;
+  }
+  return 0;
+}
+
 void removeAllRetinues(Character& character) { character.saved["retinues"] = Json::objectValue; }
 
 }  // namespace practice

@@ -8,6 +8,8 @@ struct Character;
 int addRetinue(Character& character, int modelId, int level);
 /// Into the retinue material bag, stacked with its kind. False when the bag is full.
 bool addRetinueMaterial(Character& character, int itemId, int count);
+/// The attack of the retinue that fights beside the character, as his client is told it; 0 when none fights.
+int fightingRetinueAttack(const Character& character);
 /// Retinues, materials and all.
 void removeAllRetinues(Character& character);
 
