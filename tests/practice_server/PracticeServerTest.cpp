@@ -1820,9 +1820,6 @@ TEST_F(PracticeWorld, ABossCountsAReportedBlowForNoMoreThanOneBlowOfTheHeroCanDe
   });
 }
 
-// A dragon run's damage is the client's count, held to what the hero's blows could deal in the run's minute: one
-// report of the largest figure is cut to that before it sets the best run and the total that the progress awards
-// count, while an honest run counts whole.
 // A team copy won beside Pip is swept as it is played: once, beside a friend who has not fought beside the hero today,
 // who then counts as fought; every other sweep is refused and costs nothing.
 TEST_F(PracticeWorld, ATeamCopyIsSweptOnlyBesideAFriendWhoHasNotFoughtToday) {
