@@ -292,9 +292,9 @@ std::string foesOutOfView() {
 
 std::vector<std::string> victoryFigureFindings(Journey& journey) {
   // The award panel's value labels, by their tags under the panel's groups.
-  static const std::vector<std::vector<int>> kFigures = {
-      {1300, 1220, 1221}, {1300, 1220, 1222}, {1300, 1220, 1223}, {1300, 1220, 1226},
-      {1300, 1600, 1601}, {1300, 1600, 1602}, {1300, 1700, 1701}, {1300, 1700, 1702}};
+  static const std::vector<std::vector<int>> kFigures = {{1300, 1220, 1221}, {1300, 1220, 1222}, {1300, 1220, 1223},
+                                                         {1300, 1220, 1226}, {1300, 1600, 1601}, {1300, 1600, 1602},
+                                                         {1300, 1700, 1701}, {1300, 1700, 1702}};
   std::vector<std::vector<std::string>> frames;  // what each figure read in each frame that showed the panel
   // Shown, wherever the panel's slide has it: a figure still right of the window comes in with it.
   const auto shows = [](const engine::Node* node) {
@@ -326,8 +326,8 @@ std::vector<std::string> victoryFigureFindings(Journey& journey) {
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
       const std::string& text = frames[frame][figure];
       if ((text == "(hidden)") != (last[figure] == "(hidden)")) {
-        findings.push_back(fmt::format("{} read {:?} in frame {} of the panel and {:?} at its end", where, text, frame,
-                                       last[figure]));
+        findings.push_back(
+            fmt::format("{} read {:?} in frame {} of the panel and {:?} at its end", where, text, frame, last[figure]));
         break;
       }
       if (text.empty() || text == "(hidden)" || text.find_first_not_of("0123456789") != std::string::npos) continue;
