@@ -164,6 +164,7 @@ TEST_F(Journey, EventCopyKingsWarFollowsAChainThroughASiegeAndWaves) {
   ASSERT_THAT(server().received<req_kingswar_battle_result>(), SizeIs(1));
   EXPECT_EQ(server().received<req_kingswar_battle_result>().front().won, 1);
   EXPECT_TRUE(kingsWar().Waves.empty());
+  EXPECT_THAT(test::victoryFigureFindings(*this), IsEmpty());
   test::takeTheAwardHome(*this, "kingswar/victory.png");
   waitUntil([] { return chain() != nullptr; }, "the chain again");
   EXPECT_TRUE(captured(1));

@@ -540,28 +540,11 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   EXPECT_GE(hero().getStar(), 1);
   EXPECT_EQ(lit, hero().getStar()) << "stars lit on the first page";
   // The victory's figures count up to the award, frame by frame, and none that it shows is taken back.
-  int experience = 0;
-  int points = 0;
-  int goldShown = 0;
-  waitUntil(
-      [&] {
-        const auto* screen = uiMgr().find<BattleSuccessUI>();
-        if (!screen) return false;
-        const int nowExperience = std::stoi(screen->label(1300, 1220, 1221).getString());
-        const int nowPoints = std::stoi(screen->label(1300, 1220, 1222).getString());
-        const int nowGold = std::stoi(screen->label(1300, 1220, 1223).getString());
-        EXPECT_GE(nowExperience, experience) << "the experience shown went down";
-        EXPECT_GE(nowPoints, points) << "the battle points shown went down";
-        EXPECT_GE(nowGold, goldShown) << "the gold shown went down";
-        experience = nowExperience;
-        points = nowPoints;
-        goldShown = nowGold;
-        return screen->menuItem(1300, 1305, 1306).isEnabled();
-      },
-      "the end of the count-up");
-  EXPECT_EQ(goldShown, 200) << "the copy's gold, which the hero then has";
-  EXPECT_EQ(points, 20) << "the copy's battle points, which the hero then has";
-  EXPECT_GT(experience, 0);
+  EXPECT_THAT(test::victoryFigureFindings(*this), IsEmpty());
+  auto& screen = *uiMgr().find<BattleSuccessUI>();
+  EXPECT_EQ(test::textAt(screen, {1300, 1220, 1223}), "200") << "the copy's gold, which the hero then has";
+  EXPECT_EQ(test::textAt(screen, {1300, 1220, 1222}), "20") << "the copy's battle points, which the hero then has";
+  EXPECT_NE(test::textAt(screen, {1300, 1220, 1221}), "0") << "some experience";
   EXPECT_THAT(texts(), IsSupersetOf({"Iron Ore", "Wolf Pelt"})) << "the loot says what it is";
   takeTheAwardHome(*this);
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));

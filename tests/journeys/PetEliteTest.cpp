@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/TestTools.h"
 
@@ -565,3 +566,32 @@ INSTANTIATE_TEST_SUITE_P(Journey, PetEliteNames,
                          [](const TestParamInfo<std::tuple<LineUp, engine::Size>>& param) {
                            return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
                          });
+
+class PetEliteWonOnABag : public Journey, public WithParamInterface<bool> {};
+
+// A trial won on a full bag, whose drops go by mail, and on a bag with room: the victory panel comes in with its
+// rows and no figures, and each figure then counts up to the award; none reads 0 on its way to 120.
+TEST_P(PetEliteWonOnABag, ShowsTheVictorysFiguresAsTheyCountUp) {
+  const bool full = GetParam();
+  enterTownWith(*this, {kOwl, kFox}, 15, [full](practice::Character& character) {
+    constexpr int kSpareCap = 1011;
+    if (full) practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kSpareCap, 1)));
+  });
+  openChooser(*this);
+  openPanel(*this, kThornfield);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen", 120);
+  if (full) {
+    EXPECT_TRUE(shows("Your bag is full. The award was sent by mail."));
+  }
+  EXPECT_THAT(test::victoryFigureFindings(*this), IsEmpty());
+  auto& screen = *uiMgr().find<BattleSuccessUI>();
+  EXPECT_EQ(test::textAt(screen, {1300, 1220, 1221}), "120") << "the trial's experience";
+  EXPECT_EQ(test::textAt(screen, {1300, 1220, 1223}), "250") << "and its gold";
+  EXPECT_EQ(test::textAt(screen, {1300, 1220, 1226}), "8") << "and its refined iron, for two stars";
+  test::takeTheAwardHome(*this, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndNot, PetEliteWonOnABag, Values(true, false),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "Full" : "WithRoom"; });

@@ -579,6 +579,7 @@ void winTheCamp(Journey& journey) {
   press(journey, "onMenuItemGoToItemCopyClicked");
   journey.waitUntil([] { return hero().getSceneID() == kBanditCamp && !Game::mainRoleIsInTown(); }, "the camp");
   test::fightUntil(journey, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_THAT(test::victoryFigureFindings(journey), IsEmpty());
   journey.waitUntil(
       [] {
         const auto* screen = uiMgr().find<BattleSuccessUI>();

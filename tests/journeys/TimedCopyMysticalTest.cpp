@@ -271,6 +271,7 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
                                 Field(&req_leave_mysticalcopy::killedBossId, kOgre))));
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["mysticalCopy"]["entries"].asInt(), 1); });
+  EXPECT_THAT(test::victoryFigureFindings(*this), IsEmpty());
   test::takeTheAwardHome(*this, "mysticalcopy/victory.png");
   EXPECT_EQ(tips(), nullptr);
 }

@@ -194,6 +194,7 @@ int runTheDragonTrial(Journey& journey, const std::string& pictures) {
               Contains(AllOf(Field(&req_dragon_train_leave_scene::finished, 1),
                              Field(&req_dragon_train_leave_scene::damage, damage))));
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's result value";
+  EXPECT_THAT(test::victoryFigureFindings(journey), IsEmpty());
   journey.waitUntil([] { return uiMgr().find<BattleSuccessUI>()->menuItem(1300, 1305, 1306).isEnabled(); },
                     "the count-up");
   int material = 0;

@@ -205,10 +205,35 @@ void BattleSuccessUI::showAwardPanel() {
   node(kAwards, kItemsCaption).setVisible(!mItems.empty());
   for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(!mItems.empty());
 
+  dressAwards();
+
   const float seconds = mIsCommonCopy && !mShowsBattleValues ? 0 : kBeat;
   node(kAwards).setVisible(true);
   node(kAwards).runAction(
       act::sequence({act::moveTo(seconds, node(kResult).getPosition()), act::call([this] { countAwards(); })}));
+}
+
+// The rows stand as the panel comes in, their figures blank until the count-up writes them: a figure shown is one
+// that the count reaches on its way to the award.
+void BattleSuccessUI::dressAwards() {
+  if (!mIsCommonCopy) return;
+  if (mSceneType == SceneType::DragonTrial) {
+    label(kAwards, kDragonTrial, kTrialNumber).setString(std::to_string(mDragonTrialNumber));
+    return;
+  }
+  const TagAccess group = under(node(kAwards, kCommon));
+  if (mSceneType == SceneType::ZodiacCopy) {
+    for (const Tag tag : {kExp, kBattlePoints, kExpCaption, kBattlePointsCaption}) group.node(tag).setVisible(false);
+    group.label(kGoldCaption).setString(localText(kTextZodiacPoints));
+    return;
+  }
+  const bool isElite = mSceneType == SceneType::EliteCopy;
+  const bool isPetElite = mSceneType == SceneType::PetEliteCopy;
+  if (isElite || isPetElite)
+    group.label(kFourthCaption).setString(localText(isElite ? kTextEliteAmount : kTextPetEliteAmount));
+  for (const Tag tag : {kFourthCaption, kFourth})
+    group.node(tag).setVisible(isElite || isPetElite || World::mMainRole->getPet());
+  group.label(kGoldCaption).setString(localText(kTextGold));
 }
 
 void BattleSuccessUI::countAwards() {
@@ -218,7 +243,6 @@ void BattleSuccessUI::countAwards() {
     counters = {{&label(kAwards, kTimeLimit, kLimitKills), hunt.getKillsCount()},
                 {&label(kAwards, kTimeLimit, kLimitScore), hunt.getScore()}};
   } else if (mSceneType == SceneType::DragonTrial) {
-    label(kAwards, kDragonTrial, kTrialNumber).setString(std::to_string(mDragonTrialNumber));
     counters = {{&label(kAwards, kDragonTrial, kTrialMaterial), mCurrencies.wingrefmat}};
   } else {
     counters = commonCounters();
@@ -228,19 +252,9 @@ void BattleSuccessUI::countAwards() {
 
 std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
   const TagAccess group = under(node(kAwards, kCommon));
-  if (mSceneType == SceneType::ZodiacCopy) {
-    for (const Tag tag : {kExp, kBattlePoints, kExpCaption, kBattlePointsCaption}) group.node(tag).setVisible(false);
-    group.label(kGoldCaption).setString(localText(kTextZodiacPoints));
-    return {{&group.label(kGold), mZodiacPoints}};
-  }
-
+  if (mSceneType == SceneType::ZodiacCopy) return {{&group.label(kGold), mZodiacPoints}};
   const bool isElite = mSceneType == SceneType::EliteCopy;
   const bool isPetElite = mSceneType == SceneType::PetEliteCopy;
-  if (isElite || isPetElite)
-    group.label(kFourthCaption).setString(localText(isElite ? kTextEliteAmount : kTextPetEliteAmount));
-  for (const Tag tag : {kFourthCaption, kFourth})
-    group.node(tag).setVisible(isElite || isPetElite || World::mMainRole->getPet());
-  group.label(kGoldCaption).setString(localText(kTextGold));
   return {
       {&group.label(kExp), mCurrencies.exp},
       {&group.label(kBattlePoints), mCurrencies.batpoint},

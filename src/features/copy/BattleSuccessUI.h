@@ -54,6 +54,7 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   void showStars();
   void showNextStar();
   void showAwardPanel();
+  void dressAwards();
   void countAwards();
   std::vector<Counter> commonCounters();
   void popIcons();

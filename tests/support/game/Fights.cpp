@@ -1,6 +1,7 @@
 #include "support/game/Fights.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -287,6 +288,59 @@ std::string foesOutOfView() {
     out += fmt::format("{} at x {:.0f} ({:.0f} to {:.0f}) of {:.0f}; ", who, middle, body.minX(), body.maxX(), width);
   }
   return out;
+}
+
+std::vector<std::string> victoryFigureFindings(Journey& journey) {
+  // The award panel's value labels, by their tags under the panel's groups.
+  static const std::vector<std::vector<int>> kFigures = {{1300, 1220, 1221}, {1300, 1220, 1222}, {1300, 1220, 1223},
+                                                         {1300, 1220, 1226}, {1300, 1600, 1601}, {1300, 1600, 1602},
+                                                         {1300, 1700, 1701}, {1300, 1700, 1702}};
+  std::vector<std::vector<std::string>> frames;  // what each figure read in each frame that showed the panel
+  // Shown, wherever the panel's slide has it: a figure still right of the window comes in with it.
+  const auto shows = [](const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+      if (!node->isVisible()) return false;
+    }
+    return true;
+  };
+  journey.waitUntil(
+      [&] {
+        auto* screen = uiMgr().find<BattleSuccessUI>();
+        if (!screen) return false;
+        if (shows(findByTags(*screen, {1300}))) {
+          std::vector<std::string>& shown = frames.emplace_back();
+          for (const std::vector<int>& tags : kFigures) {
+            const engine::Node* figure = findByTags(*screen, tags);
+            shown.push_back(shows(figure) ? textAt(*screen, tags) : "(hidden)");
+          }
+        }
+        return screen->menuItem(1300, 1305, 1306).isEnabled();
+      },
+      "the end of the count-up");
+  std::vector<std::string> findings;
+  if (frames.empty()) return {"the award panel never showed"};
+  const std::vector<std::string>& last = frames.back();
+  for (std::size_t figure = 0; figure < kFigures.size(); ++figure) {
+    const std::string where = fmt::format("{}", fmt::join(kFigures[figure], "/"));
+    long previous = -1;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+      const std::string& text = frames[frame][figure];
+      if ((text == "(hidden)") != (last[figure] == "(hidden)")) {
+        findings.push_back(
+            fmt::format("{} read {:?} in frame {} of the panel and {:?} at its end", where, text, frame, last[figure]));
+        break;
+      }
+      if (text.empty() || text == "(hidden)" || text.find_first_not_of("0123456789") != std::string::npos) continue;
+      const long value = std::stol(text);
+      if (value < previous || (value == 0 && last[figure] != "0")) {
+        findings.push_back(fmt::format("{} read {} in frame {} of the panel{} and {} at its end", where, text, frame,
+                                       previous < 0 ? "" : fmt::format(" after {}", previous), last[figure]));
+        break;
+      }
+      previous = value;
+    }
+  }
+  return findings;
 }
 
 void takeTheAwardHome(Journey& journey, const char* picture) {

@@ -37,6 +37,11 @@ void waitForTheCountdown(Journey& journey, std::size_t foes);
 /// fight's foes should while it counts down.
 std::string foesOutOfView();
 
+/// Follows the open victory screen frame by frame to the end of its count-up and says where a figure of its award
+/// panel was not one that the count reaches on its way to the award: a "0" of a row that ends above it, a figure that
+/// went down, or a row that came or went while the panel showed. Empty when every figure rose to its end.
+std::vector<std::string> victoryFigureFindings(Journey& journey);
+
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
 /// for the town.
 void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.png");
