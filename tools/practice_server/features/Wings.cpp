@@ -93,7 +93,7 @@ void starUp(Session& session, const req_wings_starup& request) {
 }
 
 /// The smelted items raise as many levels as they pay for in full; what no level uses stays in the bag, as the wings
-/// screen shows no part of a level. What an earlier world kept towards the next level still counts.
+/// screen shows nothing of a level begun. What an earlier world kept towards the next level still counts.
 void smelt(Session& session, const req_wings_guard_smelting& request) {
   Character& character = session.character();
   Json::Value& wings = wingsOf(character);
