@@ -536,7 +536,8 @@ void VipContainer::onUpOutside(bool itemControl) {
 
 std::optional<Point> vipClaimShown() {
   const VipUI* screen = uiMgr().find<VipUI>();
-  if (!screen || !screen->container()) return std::nullopt;
+  // Under another screen, as the first charge's whose claim this may answer, the page is not what the player sees.
+  if (!screen || !screen->container() || uiMgr().covers(*screen)) return std::nullopt;
   const Node* claim = screen->container()->getChildByTag(claimTag(screen->currentPage()));
   if (!claim) return std::nullopt;
   return claim->getWorldBoundingBox().center();
