@@ -249,6 +249,18 @@ TEST_P(AllianceBondsWithNoAlly, ShowTheAllysPlaceAsAShade) {
   }
 }
 
+// With no ally the log has no line, and says so inside its frame rather than open blank; closed, it says nothing.
+TEST_P(AllianceBondsWithNoAlly, LogWithNoLineSaysSo) {
+  openWithNoAlly();
+  press(*this, "onMessageRecordClicked");
+  waitForText("Nothing has been done between you and your allies yet.");
+  EXPECT_EQ(screen()->newsView(), nullptr);
+  EXPECT_THAT(test::textFitFindings(*screen(), "AllianceUI", {}), IsEmpty());
+  stage().savePng("alliance/empty-log-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  press(*this, "onMessageRecordCloseClicked");
+  EXPECT_FALSE(shows("Nothing has been done between you and your allies yet."));
+}
+
 // The flowers' buttons read as one row: on the bonds, each caption in its own type, inside the window's gilt with the
 // row above; on the ranks, with a player found, the three in one type, the peony's too.
 TEST_P(AllianceBondsWithNoAlly, SetTheFlowersOfARowInOneType) {

@@ -111,6 +111,14 @@ TEST_F(Journey, EventCopyKingsWarFollowsAChainThroughASiegeAndWaves) {
   EXPECT_EQ(test::textAt(*warList(), {1200, 1201}), "1/1");
   EXPECT_EQ(test::textAt(*warList(), {3, 31}), "3") << "a new hero's king cards";
   stage().savePng("kingswar/list.png");
+  // The king's name band lies across his card's top, inside it.
+  for (engine::Node* node : test::allNodes(*warList())) {
+    if (node->getTag() != 480 || node->getChildren().size() < 3) continue;
+    const engine::Rect card = node->getChildren()[0]->getWorldBoundingBox();
+    const engine::Rect band = node->getChildren()[1]->getWorldBoundingBox();
+    EXPECT_TRUE(band.minY() >= card.minY() && band.maxY() <= card.maxY())
+        << "the name's band at " << PrintToString(band) << " on its card at " << PrintToString(card);
+  }
 
   // The campaign's five awards scroll, and its arrows follow.
   press(*this, "onTouchUpInsideClicked", kCampaign);

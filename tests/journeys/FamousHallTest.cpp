@@ -13,12 +13,15 @@
 #include "core/object/NumberEffects.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/famoushall/FamousHallUI.h"
+#include "features/worldboss/WorldBossResultUI.h"
 #include "graph/MapLayer.h"
+#include "practice_server/Store.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
@@ -79,10 +82,14 @@ bool crowdedByTheWave() {
 
 /// Enters the hall's fight at `window` with a hero of `level`, with the same blows and misses in every run, and waits
 /// for its count-down with the wave's four in the hall.
-void enterTheHallsFight(Journey& journey, engine::Size window, int level = 15) {
+void enterTheHallsFight(Journey& journey, engine::Size window, int level = 15, int wave = 1) {
   Random::pin(5);
   journey.setWindowSize(window);
-  journey.addCharacter({.templateId = 3, .level = level});
+  journey.addCharacter({.templateId = 3, .level = level}, [wave](practice::Character& character) {
+    if (wave == 1) return;
+    character.saved["famesHall"]["current"] = wave;
+    character.saved["famesHall"]["top"] = wave - 1;
+  });
   journey.enterTown();
   press(journey, "onMenuItemFamousHallClicked");
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
@@ -661,6 +668,34 @@ TEST_P(FamousHallVictory, ShowsNoComboCountBesideItsPanel) {
     stage().step();
   }
   EXPECT_THAT(shownAt, testing::IsEmpty()) << "frames after the panel opened with the count shown";
+}
+
+// The second wave's 1000 gold, the widest figure of the hall's awards, stands inside its cell.
+TEST_P(FamousHallVictory, KeepsEachAwardsFigureInsideItsCell) {
+  enterTheHallsFight(*this, GetParam(), 30, 2);
+  test::fightUntil(*this, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  stage().step();
+  stage().savePng(fmt::format("famous-hall/victory-second-wave-{}.png", GetParam().width));
+  WorldBossResultUI& panel = *uiMgr().find<WorldBossResultUI>();
+  EXPECT_THAT(test::textFitFindings(panel, "WorldBossResultUI", {}), testing::IsEmpty());
+  // Clear of the cell's rim too, which its last pixels would touch.
+  constexpr float kRim = 4;
+  const std::vector<engine::Node*> nodes = test::allNodes(panel);
+  const auto figure = std::ranges::find_if(nodes, [](const engine::Node* node) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    return label && label->getString() == "1000";
+  });
+  ASSERT_NE(figure, nodes.end()) << "the second wave's gold";
+  const engine::Rect words = (*figure)->getWorldBoundingBox();
+  std::optional<engine::Rect> cell;
+  for (const engine::Node* node : nodes) {
+    if (!dynamic_cast<const engine::NineSlice*>(node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.contains(words.center()) && (!cell || box.size.width < cell->size.width)) cell = box;
+  }
+  ASSERT_TRUE(cell.has_value());
+  EXPECT_TRUE(words.minX() >= cell->minX() + kRim && words.maxX() <= cell->maxX() - kRim)
+      << "\"1000\" at " << testing::PrintToString(words) << " in its cell at " << testing::PrintToString(*cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallVictory, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -7,12 +7,15 @@
 #include <iterator>
 #include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
@@ -177,6 +180,53 @@ TEST_P(VipAtSize, GreyClaimsReasonCoversNoWordOfThePage) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, VipAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);
+
+namespace {
+
+/// The tips that the window shows now, with where their letters stand.
+std::vector<std::pair<std::string, engine::Rect>> shownTips() {
+  std::vector<std::pair<std::string, engine::Rect>> tips;
+  for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+    const auto* tip = dynamic_cast<const engine::Label*>(child);
+    if (tip && tip->isVisible() && !tip->getString().empty())
+      tips.emplace_back(tip->getString(), tip->getWorldBoundingBox());
+  }
+  return tips;
+}
+
+}  // namespace
+
+// A double tap on Claim asks for the gift once, and the page says one thing at a time, by the button: what the claim
+// brought, and then, for a tap on the grey button, why it takes no more.
+TEST_F(Journey, VipDoubleTapOnClaimAsksOnceAndSaysOneThingAtATime) {
+  enterTown();
+  openVip(*this);
+  // Both taps before the answer, as over a slower link than the loopback's: within one frame.
+  const engine::Point at = claimButton(1)->getWorldBoundingBox().center();
+  for (int tap = 0; tap < 2; ++tap) {
+    for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended})
+      stage().director().getTouchDispatcher().dispatch(phase, at, 0);
+  }
+  waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
+  const engine::Rect claim = claimButton(1)->getWorldBoundingBox();
+  const auto saysAlone = [&](const std::string& said) -> engine::Rect {
+    waitForText(said);
+    stage().run(0.5f);
+    const auto tips = shownTips();
+    EXPECT_EQ(tips.size(), 1U) << "one tip at a time, as \"" << said << "\" shows";
+    if (tips.empty()) return {};
+    EXPECT_EQ(tips.back().first, said);
+    return tips.back().second;
+  };
+  const engine::Rect yours = saysAlone("The VIP gift is yours.");
+  EXPECT_LT(yours.center().distanceTo(claim.center()), claim.size.height)
+      << "what the claim brought at " << PrintToString(yours) << ", the button at " << PrintToString(claim);
+  stage().tap(*claimButton(1));
+  saysAlone("You have claimed this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
+}
 
 // The HUD's VIP level stands after the button's "VIP", not over it.
 TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {

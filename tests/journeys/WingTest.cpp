@@ -284,6 +284,20 @@ TEST_P(WingsAtSize, WingsMountsCheerBarNamesItsMaterial) {
   press("onMenuItemFeedClicked");
   EXPECT_EQ(test::textAt(screen(), {300, 1000, 1113}), "Wing Feather 40/3");
   EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
+
+  // One feather by "+" is less than the level takes: it stays in the bag, the level stays, and the tip says what the
+  // level takes. The next Smelt pays the level in full, and the open slot's words stand inside it.
+  press("onMenuItemAddMaterialClicked");
+  EXPECT_THAT(server().received<req_wings_guard_smelting>(), ElementsAre(Field(&req_wings_guard_smelting::count, 1)));
+  EXPECT_EQ(wings().cheerLevel(), 0);
+  EXPECT_EQ(bagCount(kFeather), 40);
+  EXPECT_TRUE(shows("The next cheer level takes Wing Feather x3."));
+  EXPECT_FALSE(shows(localText(68342)));
+  press("onMenuItemUpClicked");
+  EXPECT_EQ(wings().cheerLevel(), 1);
+  EXPECT_EQ(bagCount(kFeather), 37);
+  EXPECT_EQ(test::textAt(screen(), {300, 1000, 1113}), "Wing Feather 37/6");
+  EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
 }
 
 // The panels of each page (the collection's model, dyes and wings; the stars' lists; the refining's stage and parts)

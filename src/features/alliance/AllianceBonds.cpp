@@ -45,7 +45,7 @@ enum Tag {
     kHelp = 3004,
     kPageNumbers = 3005, kPageLabel = 100,
     kActions = 3006, kActionMenu = 100, kOathButton = 10, kActionMarks = 200,
-    kRecords = 3007,
+    kRecords = 3007, kNoRecords = 1,
     kApply = 3008, kRemove = 3009, kDialogLabels = 100, kDialogItem = 200,
     kEmptyList = 3010,
   kOathPage = 4000,
@@ -553,6 +553,9 @@ bool AllianceUI::recordsOpen() { return node(kBondPage, kRecords).getPositionX()
 void AllianceUI::createMsgRecordTableView() {
   // Records that come after the log was closed wait for the next opening.
   if (!alliances() || !recordsOpen()) return;
+  const bool empty = alliances()->records().empty();
+  node(kBondPage, kRecords, kNoRecords).setVisible(empty);
+  if (empty) return;
   calculateTaleHight();
   if (mNewsView) mNewsView->removeFromParent();
   mNewsView = AllianceNewsView::create(this);
@@ -561,6 +564,7 @@ void AllianceUI::createMsgRecordTableView() {
 
 void AllianceUI::onMessageRecordCloseClicked() {
   node(kBondPage, kRecords).setPositionX(kPanelAway);
+  node(kBondPage, kRecords, kNoRecords).setVisible(false);
   restoreFrame();
   if (!mNewsView) return;
   mNewsView->deleteAllData();

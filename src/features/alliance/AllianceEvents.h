@@ -50,7 +50,7 @@ struct AllianceMosaicFiguresArrived {
   const BattleProp& props;
 };
 
-/// The alliance's log came (AllianceMgr holds it), with a line or more.
+/// The alliance's log came (AllianceMgr holds it), maybe with no line.
 struct AllianceRecordsArrived {};
 
 /// The list that the open alliance screen shows: its kind, its chosen row (from 1) and whether a row was chosen.

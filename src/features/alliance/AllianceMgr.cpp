@@ -507,7 +507,8 @@ void AllianceMgr::notifyAllianceMosaicPropInfo(const obj_battle_prop& props) {
 
 void AllianceMgr::ackAllianceGetCoalitionOperateRecords(const std::vector<obj_aliance_operate_records>& records) {
   mRecords = records;
-  if (!mRecords.empty()) events::publish(AllianceRecordsArrived{});
+  // An empty log is told too, so that the open log says it has no line rather than stay blank.
+  events::publish(AllianceRecordsArrived{});
 }
 
 std::string AllianceMgr::getOperateMsgDescByType(int type) {

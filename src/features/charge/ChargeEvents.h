@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/base/Geometry.h"
+
 // What the charge managers tell their own screens while they are on the stage, and what they ask of them.
 
 /// The month cards' state came (monthCardMgr holds it): the charge award hub shows its glow anew.
@@ -47,6 +49,10 @@ struct ChargeActivityGroupBought {
 struct VipLevelAwardAnswered {
   bool enabled = false;
 };
+
+/// Where the open VIP screen answers a claim: the middle of the shown page's Claim, in the window; none while the
+/// screen is closed.
+std::optional<engine::Point> vipClaimShown();
 
 /// The key of the activity that the open charge activities' screen shows; none while it is closed.
 std::optional<int> chargeActivityShown();

@@ -1,6 +1,9 @@
 // The answer to a claim of a VIP level's gift, which the VIP screen and the VIP gift screen both send. The award mask
 // itself comes with the server's VIP-award notice.
 
+#include <optional>
+
+#include "common/MultiLanguageAdapter.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "features/charge/ChargeEvents.h"
@@ -8,6 +11,8 @@
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -18,7 +23,13 @@ void hander_ack_getviplvlAward(const ack_getviplvlAward& answer) {
   if (answer.errorCode != 0) {
     coreSide().showError(answer.errorCode);
   } else {
-    successTip(kTextClaimed);
+    // Over the Claim that the VIP screen's page shows, in the place where a tap on the grey button then says why, and
+    // in place of that reason: a page of words everywhere would send a rising tip off to a corner.
+    if (const std::optional<engine::Point> claim = vipClaimShown(); claim && uiMgr().getWritingTips()) {
+      uiMgr().getWritingTips()->showfail(localText(kTextClaimed), *claim, engine::color::kYellow);
+    } else {
+      successTip(kTextClaimed);
+    }
   }
   events::publish(VipLevelAwardAnswered{.enabled = answer.errorCode != 0});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/MultiLanguageAdapter.h"
@@ -18,11 +19,13 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "hooks/DayEvents.h"
 #include "hooks/PlatformEvents.h"
 #include "protocol/messages/Award.h"
+#include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -475,6 +478,8 @@ void VipContainer::onClaimUpInside(Node* /*button*/) {
     mOwner->setPageShow(page + 1);
   }
   if (std::exchange(mButtonDragged, false)) return;
+  // One claim at a time: a second tap before the answer would ask for the same gift again.
+  if (!Utils::lockTcpMsg(RequestLock::VipLevelAward)) return;
   req_getviplvlAward request;
   request.vipLvl = page + 1;
   Tcp::send(request);
@@ -528,4 +533,13 @@ void VipContainer::onArrowUpInside(Node* arrow, bool next) {
 void VipContainer::onUpOutside(bool itemControl) {
   followPage(snap());
   (itemControl ? mItemDragged : mButtonDragged) = false;
+}
+
+std::optional<Point> vipClaimShown() {
+  const VipUI* screen = uiMgr().find<VipUI>();
+  // Under another screen, as the first charge's whose claim this may answer, the page is not what the player sees.
+  if (!screen || !screen->container() || uiMgr().covers(*screen)) return std::nullopt;
+  const Node* claim = screen->container()->getChildByTag(claimTag(screen->currentPage()));
+  if (!claim) return std::nullopt;
+  return claim->getWorldBoundingBox().center();
 }

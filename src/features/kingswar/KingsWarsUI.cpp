@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -61,6 +62,8 @@ constexpr float kFontSize = 24;
 constexpr float kBandScale = 0.62f;  // of each half of the name's band, 150 wide
 constexpr float kNameWidth = 176;    // inside the band
 constexpr float kNameMargin = 6;     // inside the war's card
+constexpr float kBandY = 87.4f;      // the name's band, where it has no card to lie in
+constexpr float kNameAboveBand = 3;
 constexpr float kCardTextWidth = 170;
 constexpr float kListNameWidth = 150;  // leaves room for the ornaments beside it
 constexpr float kOrnamentGap = 14;
@@ -245,22 +248,29 @@ void KingsWarsCopyContainer::initBossNode(Node& row, const KingsWarDef& war) {
 
   Node& header = addNode(row, kHeaderPlace, kHeaderNode);
   float nameWidth = kNameWidth;
+  std::optional<Rect> cardBox;
   if (!war.icon.empty()) {
     Sprite& card = addSprite(header, war.icon, {0, -16.2f});
     card.setScale(0.8f);
     // The name's band hangs past the card's sides as a ribbon does; the name keeps over the card.
-    if (const float cardWidth = card.getBoundingBox().size.width; cardWidth > 0)
-      nameWidth = std::min(nameWidth, cardWidth - 2 * kNameMargin);
+    if (const Rect box = card.getBoundingBox(); box.size.width > 0) {
+      nameWidth = std::min(nameWidth, box.size.width - 2 * kNameMargin);
+      cardBox = box;
+    }
   }
-  // The name's band keeps inside the row's gilt, in the room between its left edge and the first column.
-  Sprite& band = addSprite(header, "LevelChooseTitleBG.png", {1, 87.4f});
+  // The name's band keeps inside the row's gilt, in the room between its left edge and the first column, and lies
+  // across the card's top inside it, not on its edge.
+  Sprite& band = addSprite(header, "LevelChooseTitleBG.png", {1, kBandY});
+  const float bandY =
+      cardBox ? std::min(kBandY, cardBox->maxY() - band.getBoundingBox().size.height / 2 - kNameMargin) : kBandY;
+  band.setPositionY(bandY);
   band.setAnchorPoint({1, 0.5f});
   band.setScaleX(kBandScale);
-  Sprite& plate = addSprite(header, "LevelChooseTitleBG.png", {-1, 87.4f});
+  Sprite& plate = addSprite(header, "LevelChooseTitleBG.png", {-1, bandY});
   plate.setAnchorPoint({0, 0.5f});
   plate.setScaleX(kBandScale);
   plate.setFlipX(true);
-  Label& name = outline(sized(addLabel(header, war.war_name, kFontSize, {0, 90.4f}), nameWidth));
+  Label& name = outline(sized(addLabel(header, war.war_name, kFontSize, {0, bandY + kNameAboveBand}), nameWidth));
   name.setDepth(1);
 
   for (int k = 0; k < kColumns; ++k) {

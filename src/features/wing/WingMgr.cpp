@@ -28,6 +28,7 @@ enum TextId {
   kTextStarFailed = 68339,
   kTextCheering = 68340,
   kTextCheerUp = 68342,
+  kTextCheerNeeds = 76560,
   kTextHp = 11009,
   kTextAttack = 11007,
   kTextDefence = 11008,
@@ -202,10 +203,16 @@ void WingMgr::ackWingsStarup(int flag, const obj_wing_info& wing) {
 }
 
 void WingMgr::ackWingsGuardSmelting(int level) {
+  const int before = mGuardLvl;
   mGuardLvl = boundCheerLevel(level);
   if (!isWingUIOpen()) return;
   events::publish(WingCheerRaised{mGuardLvl});
-  successTip(kTextCheerUp);
+  if (mGuardLvl > before) return successTip(kTextCheerUp);
+  // Too little for a level: the server keeps the material in the bag, and the player learns what the level takes.
+  const int itemId = WingsCheerCfg::getCheerMaterialIdByLvl(mGuardLvl + 1);
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  failTip(localText(kTextCheerNeeds, item ? item->ReadStr("name") : std::string(),
+                    WingsCheerCfg::getCheerMaterialCountByLvl(mGuardLvl + 1)));
 }
 
 // A wing that cheered in another slot moves; the one that stood in this slot leaves it.

@@ -77,6 +77,7 @@ bool acceptsArrow(std::int64_t& last) {
 
 Label& blinkingOpenLabel(engine::Node& content, Point place, float size) {
   Label& open = addLabel(content, localText(kTextOpenSlot), size, place, kOpenColor);
+  open.setAlign(engine::Align::Center);  // its two lines inside the slot
   open.runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
   return open;
 }

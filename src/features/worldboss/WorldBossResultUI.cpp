@@ -74,6 +74,7 @@ enum TextId {
 constexpr int kDepth = 257;
 constexpr int kItemTagBase = 5000;
 constexpr float kCountSize = 20;
+constexpr float kCountInset = 8;  // of an award's figure from its cell's right edge
 constexpr Point kFamousTextPlace{4, 90};
 constexpr Point kTipOffset{-33, 50};
 /// How far the panel keeps from the fight's ranking beside it, and from the window's edge.
@@ -370,8 +371,11 @@ void WorldBossResultUI::createAwardButton(Node& holder, int itemId, int count) {
 void WorldBossResultUI::createAwardSprAndNum(Node& holder, const std::string& icon, int count) {
   Node& award = addNode(holder);
   addSprite(award, icon, {mSlotSize.width / 2, mSlotSize.height / 2});
-  outline(addLabel(award, UIMgr::setShowNum(count), kCountSize, {mSlotSize.width * 0.68f, mSlotSize.height * 0.2f}))
-      .setDepth(10);
+  // Its right edge inside the cell's, so that a longer figure grows to the left, over the icon's foot.
+  Label& figure = outline(
+      addLabel(award, UIMgr::setShowNum(count), kCountSize, {mSlotSize.width - kCountInset, mSlotSize.height * 0.2f}));
+  figure.setAnchorPoint({1, 0.5f});
+  figure.setDepth(10);
 }
 
 void WorldBossResultUI::onMenuItemRightAwardClicked() {

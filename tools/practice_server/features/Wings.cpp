@@ -92,22 +92,29 @@ void starUp(Session& session, const req_wings_starup& request) {
   session.send(answer);
 }
 
-/// The smelted items count towards the next levels; what a level does not use waits for the next.
+/// The smelted items raise as many levels as they pay for in full; what no level uses stays in the bag, as the wings
+/// screen shows nothing of a level begun. What an earlier world kept towards the next level still counts.
 void smelt(Session& session, const req_wings_guard_smelting& request) {
   Character& character = session.character();
   Json::Value& wings = wingsOf(character);
   int level = wings["cheerLevel"].asInt();
   const int itemId = WingsCheerCfg::getCheerMaterialIdByLvl(level + 1);
   ack_wings_guard_smelting answer;
-  if (request.count > 0 && itemId != 0 && takeItems(session, {{itemId, request.count}})) {
-    int stored = wings["cheerExp"].asInt() + request.count;
-    while (level < WingsCheerCfg::getMaxWingsCheerCount() &&
-           stored >= WingsCheerCfg::getCheerMaterialCountByLvl(level + 1)) {
-      stored -= WingsCheerCfg::getCheerMaterialCountByLvl(level + 1);
-      ++level;
-    }
+  const int kept = wings["cheerExp"].asInt();
+  int stored = kept + std::max(0, request.count);
+  int used = 0;
+  while (level < WingsCheerCfg::getMaxWingsCheerCount() &&
+         stored >= WingsCheerCfg::getCheerMaterialCountByLvl(level + 1)) {
+    stored -= WingsCheerCfg::getCheerMaterialCountByLvl(level + 1);
+    used += WingsCheerCfg::getCheerMaterialCountByLvl(level + 1);
+    ++level;
+  }
+  const int taken = std::max(0, used - kept);
+  if (itemId != 0 && taken > 0 && takeItems(session, {{itemId, taken}})) {
     wings["cheerLevel"] = level;
-    wings["cheerExp"] = stored;
+    wings["cheerExp"] = std::max(0, kept - used);
+  } else {
+    level = wings["cheerLevel"].asInt();
   }
   answer.guardLvl = level;
   session.send(answer);
