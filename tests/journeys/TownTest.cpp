@@ -3921,6 +3921,66 @@ TEST_F(Journey, TownKeepsTheTitledHerosLettersOffMirasFaceWhereFameTakesHerName)
   }
 }
 
+// With the HUD unfolded, a titled hero stands still a step in front of Captain Mira and to her right, her head under
+// and left of Fame, where his label finds more than one place off her head and her face: as she and he breathe, his
+// label keeps the place where it stood, and neither hops aside and back nor comes and goes.
+TEST_F(Journey, TownHoldsTheTitledHerosLabelStillBesideMiraByFame) {
+  const Point kBesideFame(-89, -87);  // from the middle of Fame's picture to the middle of her head, where she stood
+  struct Spot {
+    float width;  // of the window
+    Point mira;   // from where she stood
+    Point hero;   // from her feet
+  };
+  // Where his label hopped aside and back, or came and went, as they breathed.
+  const Spot kSpots[] = {{960, {-20, -20}, {55, -15}},
+                         {960, {0, 10}, {60, -20}},
+                         {960, {10, 10}, {45, -40}},
+                         {960, {20, 0}, {45, -25}},
+                         {1136, {20, 10}, {45, -40}}};
+  constexpr int kFrames = 120;  // three breaths and more
+  constexpr float kStill = 2;   // px
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    hero().walkTo(hero().getPosition() + Point(40, 0), 0, "run");  // he faces her side of the street
+    stage().run(0.6f);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    for (const Spot& spot : kSpots) {
+      if (spot.width != window.width) continue;
+      for (int times = 0; times < 3; ++times) {
+        const engine::Rect head = *test::drawnHeadOf(mira);
+        mira.setPosition(mira.getPosition() + (fame.center() + kBesideFame + spot.mira - head.center()));
+        hero().setPosition(mira.getPosition() + spot.hero);
+        stage().run(0.05f);
+      }
+      stage().run(2.0f);  // the view glides after him
+      const auto where = fmt::format("Mira {} {} of where she stood, the hero {} {} of her", spot.mira.x, spot.mira.y,
+                                     spot.hero.x, spot.hero.y);
+      const std::vector<engine::Rect> first = shownLettersOf(hero());
+      std::optional<std::string> stir;
+      for (int frame = 0; frame < kFrames && !stir; ++frame) {
+        stage().step();
+        const std::vector<engine::Rect> now = shownLettersOf(hero());
+        if (now.size() != first.size()) {
+          stir = fmt::format("frame {}: {} lines of his label, {} at first", frame, now.size(), first.size());
+        } else if (!now.empty() && (std::abs(now[0].minX() - first[0].minX()) > kStill ||
+                                    std::abs(now[0].minY() - first[0].minY()) > kStill)) {
+          stir =
+              fmt::format("frame {}: his letters at {}, at {} at first", frame, describe(now[0]), describe(first[0]));
+        }
+      }
+      EXPECT_FALSE(stir) << where << ": " << stir.value_or("");
+    }
+    tapHandler("onMenuItemHandClicked");
+  }
+}
+
 // Wren a step or two aside of a titled hero, her name beside the end of his two lines, by Welcome and Fame with the
 // HUD unfolded: it stands a step aside on its line, apart from his, rather than rise over the room kept about his
 // label, far over her hat, where it no longer reads as hers.
