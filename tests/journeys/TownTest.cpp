@@ -3871,6 +3871,18 @@ TEST_F(Journey, TownKeepsTheHerosLabelOutOfMirasNamesPlaceUnderFame) {
   }
 }
 
+namespace {
+
+/// Unfolds the HUD's buttons, Fame among them, once the notice of the title just worn has gone.
+void unfoldTheHudOnceTheTitlesNoticeIsGone(Journey& journey) {
+  journey.waitUntil([&] { return !test::findByText(journey.stage().scene(), localText(13102)); },
+                    "the new title's notice gone", 10);
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+}
+
+}  // namespace
+
 // With the HUD unfolded, Captain Mira stands where a player met her, her head under and left of Fame, which takes her
 // name's place at 960, and a titled hero walks up to her from down the street on her left and stops a step in front
 // of her and 35-50 px to her right, as the player did: however she breathes, his letters never lie across her face as
@@ -3884,9 +3896,7 @@ TEST_F(Journey, TownKeepsTheTitledHerosLettersOffMirasFaceWhereFameTakesHerName)
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
     NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
-    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
-    tapHandler("onMenuItemHandClicked");
-    stage().run(0.5f);
+    unfoldTheHudOnceTheTitlesNoticeIsGone(*this);
     const engine::Rect fame =
         test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
     for (const float right : {10.0f, 20.0f}) {
@@ -3944,9 +3954,7 @@ TEST_F(Journey, TownHoldsTheTitledHerosLabelStillBesideMiraByFame) {
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
     NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
-    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
-    tapHandler("onMenuItemHandClicked");
-    stage().run(0.5f);
+    unfoldTheHudOnceTheTitlesNoticeIsGone(*this);
     hero().walkTo(hero().getPosition() + Point(40, 0), 0, "run");  // he faces her side of the street
     stage().run(0.6f);
     const engine::Rect fame =

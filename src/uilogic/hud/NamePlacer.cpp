@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -152,11 +153,20 @@ bool NamesPlacer::mayStandAt(const Placing& name, engine::Point& by, int down) c
          !seeksOntoATownsHeadBehind(name, area, by);
 }
 
+std::size_t NamesPlacer::whereTheyStand() const {
+  std::size_t where = mOverheads.size();
+  for (const Overhead& one : mOverheads) {
+    const engine::Point at = one.owner->getPosition();
+    for (const float x : {at.x, at.y}) where = where * 1000003 ^ std::hash<float>()(x);
+  }
+  return where;
+}
+
 std::optional<engine::Point> NamesPlacer::heldPlaceOf(const Placing& name, Reach reach) const {
   const std::optional<NameLifts::Held>& held = mLifts.herosLabel;
   if (!mSeek || !name.overhead.liftOver || !held || held->moved == engine::Point() ||
-      held->lineAlone != mSeekingTheLine || held->heroAt != name.overhead.owner->getPosition() ||
-      held->moved.x < reach.left || held->moved.x > reach.right)
+      held->lineAlone != mSeekingTheLine || held->standing != whereTheyStand() || held->moved.x < reach.left ||
+      held->moved.x > reach.right)
     return {};
   return held->moved;
 }
@@ -427,8 +437,7 @@ void NamesPlacer::place(std::size_t index) {
            shifted(markAtItsPlace, markAside.value_or(engine::Point())));
   if (overhead.liftOver && mSeek) {
     mLifts.herosLabel.reset();
-    if (shown)
-      mLifts.herosLabel = NameLifts::Held{overhead.owner->getPosition(), moved, mHerosLineAlone, mHeroFoundOffTheFaces};
+    if (shown) mLifts.herosLabel = NameLifts::Held{whereTheyStand(), moved, mHerosLineAlone, mHeroFoundOffTheFaces};
   }
 }
 

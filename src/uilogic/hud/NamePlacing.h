@@ -470,10 +470,13 @@ class NamesPlacer {
   /// Whether the name may stand moved by `by`, `down` half steps lower than its place: where it is no lower, `by`
   /// takes the rise clear of what is placed before it.
   bool mayStandAt(const Placing& name, engine::Point& by, int down) const;
-  /// Where the hero's label stood last frame, off its place over his head, where he stands still and it is the same
+  /// Where the hero's label stood last frame, off its place over his head, where all stand still and it is the same
   /// label, his title over his name or the line of his name alone, and within `reach`: as a breath of his or of one
   /// beside him turns which of two good places comes first, his label would hop between them.
   std::optional<engine::Point> heldPlaceOf(const Placing& name, Reach reach) const;
+  /// Where the hero and everyone about him stand in his scene, folded into one number: a label is held only while none
+  /// of them has moved, as what it keeps off would then stand elsewhere.
+  std::size_t whereTheyStand() const;
   /// How far the hero's name may step aside: as long as the middle of his head stays under it and the middle of its
   /// letters over his figure.
   static Reach herosReach(Overhead& overhead);

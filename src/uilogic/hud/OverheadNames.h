@@ -6,6 +6,7 @@
 // are placed (keepNamesClear), with the quest marks, the fight's rules and the heads kept off in the files beside it
 // (NamePlacerMarks.cpp, NamePlacerFights.cpp, NamePlacerHeads.cpp).
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -91,11 +92,11 @@ std::vector<engine::Rect> facesInWindow(float seconds = 0);
 struct NameLifts {
   std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>> moves;
   std::vector<engine::Weak<engine::Node>> hidden;
-  /// Where the hero's label stood off its place over his head, in the window, with him standing at `heroAt` in his
-  /// scene; whether the line of his name stood alone, and whether it stood off the faces drawn around him or off the
-  /// estimates of their heads alone; none where it gave way.
+  /// Where the hero's label stood off its place over his head, in the window, with everyone of his scene standing
+  /// where `standing` tells (NamesPlacer's whereTheyStand); whether the line of his name stood alone, and whether it
+  /// stood off the faces drawn around him or off the estimates of their heads alone; none where it gave way.
   struct Held {
-    engine::Point heroAt;
+    std::size_t standing = 0;
     engine::Point moved;
     bool lineAlone = false;
     bool offTheFaces = false;
