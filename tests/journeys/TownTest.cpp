@@ -3871,6 +3871,18 @@ TEST_F(Journey, TownKeepsTheHerosLabelOutOfMirasNamesPlaceUnderFame) {
   }
 }
 
+namespace {
+
+/// Unfolds the HUD's buttons, Fame among them, once the notice of the title just worn has gone.
+void unfoldTheHudOnceTheTitlesNoticeIsGone(Journey& journey) {
+  journey.waitUntil([&] { return !test::findByText(journey.stage().scene(), localText(13102)); },
+                    "the new title's notice gone", 10);
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+}
+
+}  // namespace
+
 // With the HUD unfolded, Captain Mira stands where a player met her, her head under and left of Fame, which takes her
 // name's place at 960, and a titled hero walks up to her from down the street on her left and stops a step in front
 // of her and 35-50 px to her right, as the player did: however she breathes, his letters never lie across her face as
@@ -3884,9 +3896,7 @@ TEST_F(Journey, TownKeepsTheTitledHerosLettersOffMirasFaceWhereFameTakesHerName)
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
     NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
-    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
-    tapHandler("onMenuItemHandClicked");
-    stage().run(0.5f);
+    unfoldTheHudOnceTheTitlesNoticeIsGone(*this);
     const engine::Rect fame =
         test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
     for (const float right : {10.0f, 20.0f}) {
@@ -3917,6 +3927,64 @@ TEST_F(Journey, TownKeepsTheTitledHerosLettersOffMirasFaceWhereFameTakesHerName)
       }
     }
     stage().savePng(fmt::format("town-titled-hero-off-miras-face-by-fame-{}.png", window.width));
+    tapHandler("onMenuItemHandClicked");
+  }
+}
+
+// With the HUD unfolded, a titled hero stands still a step in front of Captain Mira and to her right, her head under
+// and left of Fame, where his label finds more than one place off her head and her face: as she and he breathe, his
+// label keeps the place where it stood, and neither hops aside and back nor comes and goes.
+TEST_F(Journey, TownHoldsTheTitledHerosLabelStillBesideMiraByFame) {
+  const Point kBesideFame(-89, -87);  // from the middle of Fame's picture to the middle of her head, where she stood
+  struct Spot {
+    float width;  // of the window
+    Point mira;   // from where she stood
+    Point hero;   // from her feet
+  };
+  // Where his label hopped aside and back, or came and went, as they breathed.
+  const Spot kSpots[] = {{960, {-20, -20}, {55, -15}},
+                         {960, {0, 10}, {60, -20}},
+                         {960, {10, 10}, {45, -40}},
+                         {960, {20, 0}, {45, -25}},
+                         {1136, {20, 10}, {45, -40}}};
+  constexpr int kFrames = 120;  // three breaths and more
+  constexpr float kStill = 2;   // px
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    unfoldTheHudOnceTheTitlesNoticeIsGone(*this);
+    hero().walkTo(hero().getPosition() + Point(40, 0), 0, "run");  // he faces her side of the street
+    stage().run(0.6f);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    for (const Spot& spot : kSpots) {
+      if (spot.width != window.width) continue;
+      for (int times = 0; times < 3; ++times) {
+        const engine::Rect head = *test::drawnHeadOf(mira);
+        mira.setPosition(mira.getPosition() + (fame.center() + kBesideFame + spot.mira - head.center()));
+        hero().setPosition(mira.getPosition() + spot.hero);
+        stage().run(0.05f);
+      }
+      stage().run(2.0f);  // the view glides after him
+      const auto where = fmt::format("Mira {} {} of where she stood, the hero {} {} of her", spot.mira.x, spot.mira.y,
+                                     spot.hero.x, spot.hero.y);
+      const std::vector<engine::Rect> first = shownLettersOf(hero());
+      std::optional<std::string> stir;
+      for (int frame = 0; frame < kFrames && !stir; ++frame) {
+        stage().step();
+        const std::vector<engine::Rect> now = shownLettersOf(hero());
+        if (now.size() != first.size()) {
+          stir = fmt::format("frame {}: {} lines of his label, {} at first", frame, now.size(), first.size());
+        } else if (!now.empty() && (std::abs(now[0].minX() - first[0].minX()) > kStill ||
+                                    std::abs(now[0].minY() - first[0].minY()) > kStill)) {
+          stir =
+              fmt::format("frame {}: his letters at {}, at {} at first", frame, describe(now[0]), describe(first[0]));
+        }
+      }
+      EXPECT_FALSE(stir) << where << ": " << stir.value_or("");
+    }
     tapHandler("onMenuItemHandClicked");
   }
 }

@@ -35,7 +35,9 @@
 // are in the files beside it, which share NamePlacing.h.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -110,11 +112,15 @@ bool NamesPlacer::seekRoomForTheNamesLine(Placing& name, Reach reach) {
   const Rect label = overhead.area;
   overhead.area = line;
   name.own = line;
-  if (!seekRoom(name, reach)) {
+  mSeekingTheLine = overhead.liftOver;
+  const bool found = seekRoom(name, reach);
+  mSeekingTheLine = false;
+  if (!found) {
     overhead.area = label;
     name.own = label;
     return false;
   }
+  mHerosLineAlone = mHerosLineAlone || overhead.liftOver;
   for (Node* part : title) {
     if (!part->isVisible()) continue;
     part->setVisible(false);
@@ -123,27 +129,66 @@ bool NamesPlacer::seekRoomForTheNamesLine(Placing& name, Reach reach) {
   return true;
 }
 
+bool NamesPlacer::mayStandAt(const Placing& name, engine::Point& by, int down) const {
+  const Rect& own = name.own;
+  if (down == 0) {
+    if (!mayRise(name, shifted(own, by), by.y, false)) return false;
+  } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
+    return false;
+  }
+  const Rect area = shifted(name.overhead.area, by);
+  return nearItsPlace(name, by, std::max(kMostRiseOver, name.heroOverAMark)) && inWindow(area) &&
+         !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area)) &&
+         !seeksOntoATownsHeadBehind(name, area, by);
+}
+
+std::size_t NamesPlacer::whereTheyStand() const {
+  std::size_t where = mOverheads.size();
+  for (const Overhead& one : mOverheads) {
+    const engine::Point at = one.owner->getPosition();
+    for (const float x : {at.x, at.y}) where = where * 1000003 ^ std::hash<float>()(x);
+  }
+  return where;
+}
+
+std::optional<engine::Point> NamesPlacer::heldPlaceOf(const Placing& name, Reach reach) const {
+  const std::optional<NameLifts::Held>& held = mLifts.herosLabel;
+  if (!mSeek || !name.overhead.liftOver || !held || held->moved == engine::Point() ||
+      held->lineAlone != mSeekingTheLine || held->standing != whereTheyStand() || held->moved.x < reach.left ||
+      held->moved.x > reach.right)
+    return {};
+  return held->moved;
+}
+
+bool NamesPlacer::standsWhereItStood(Placing& name, Reach reach) const {
+  const std::optional<engine::Point> held = heldPlaceOf(name, reach);
+  if (!held) return false;
+  // Its own place over his head comes first; a place lower comes down by as many half steps as it came then.
+  engine::Point home;
+  if (mayStandAt(name, home, 0) && home == engine::Point()) return false;
+  const int down = held->y < 0 ? static_cast<int>(std::lround(-held->y / (kNameStep / 2))) : 0;
+  engine::Point by(held->x, -static_cast<float>(down) * kNameStep / 2);
+  const float lowest = bodyOf(name.overhead).maxY() - kHeroHairUnderName;
+  if (down > kHeroStepsDown || (down > 0 && name.overhead.area.minY() + by.y < lowest)) return false;
+  const bool stays = mayStandAt(name, by, down);
+  if (stays) name.moved = by;
+  return stays;
+}
+
 bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
   const Overhead& overhead = name.overhead;
-  const Rect& own = name.own;
   // The foot of the name keeps over its own head; the hero's may come down onto his hair.
   const float lowest = bodyOf(name.overhead).maxY() - (overhead.liftOver ? kHeroHairUnderName : kHeadGraze);
-  for (int down = 0; down <= (overhead.liftOver ? kHeroStepsDown : kStepsDown); ++down) {
+  const int mostDown = overhead.liftOver ? kHeroStepsDown : kStepsDown;
+  if (standsWhereItStood(name, reach)) return true;
+  for (int down = 0; down <= mostDown; ++down) {
     const float drop = static_cast<float>(down) * kNameStep / 2;
     if (down > 0 && overhead.area.minY() - drop < lowest) break;
     for (int aside = 0;; ++aside) {
       const std::optional<float> across = stepAside(aside, reach);
       if (!across) break;
       engine::Point by(*across, -drop);
-      if (down == 0) {
-        if (!mayRise(name, shifted(own, by), by.y, false)) continue;
-      } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
-        continue;
-      }
-      const Rect area = shifted(overhead.area, by);
-      if (nearItsPlace(name, by, std::max(kMostRiseOver, name.heroOverAMark)) && inWindow(area) &&
-          !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area)) &&
-          !seeksOntoATownsHeadBehind(name, area, by)) {
+      if (mayStandAt(name, by, down)) {
         name.moved = by;
         return true;
       }
@@ -159,7 +204,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
     if (hiding == mCaptions.end()) break;  // under a figure in front, which no rise leaves
     by.y += hiding->area.maxY() + kNameGap - area.minY();
     float lift = 0;
-    const bool mayStand = mayRise(name, shifted(own, by), lift, false);
+    const bool mayStand = mayRise(name, shifted(name.own, by), lift, false);
     by.y += lift;
     if (!mayStand || !nearItsPlace(name, by, kMostRiseOver)) break;
     const Rect over = shifted(overhead.area, by);
@@ -367,6 +412,10 @@ void NamesPlacer::place(std::size_t index) {
   // owner's head or looks for room as others do.
   takeRoom(index, shifted(own, moved), shown, waits, markAlone,
            shifted(markAtItsPlace, markAside.value_or(engine::Point())));
+  if (overhead.liftOver && mSeek) {
+    mLifts.herosLabel.reset();
+    if (shown) mLifts.herosLabel = NameLifts::Held{whereTheyStand(), moved, mHerosLineAlone, mHeroFoundOffTheFaces};
+  }
 }
 
 void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,

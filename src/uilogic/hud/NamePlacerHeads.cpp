@@ -53,10 +53,19 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
 }
 
 bool NamesPlacer::seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach) {
+  // Where it stood last frame off the estimates of the heads alone, his label stays while that place is still good
+  // there: a breath of one beside him may open a place off her face for a frame or two, and his label would hop there
+  // and back.
+  const std::optional<NameLifts::Held>& held = mLifts.herosLabel;
+  if (held && !held->offTheFaces) {
+    keepOffTheHeadsNear(index, name.own);
+    if (standsWhereItStood(name, reach)) return true;
+  }
   mHeroOffTheFaces = true;
   keepOffTheHeadsNear(index, name.own);
   const bool found = seekRoom(name, reach);
   mHeroOffTheFaces = false;
+  mHeroFoundOffTheFaces = found;
   if (!found) keepOffTheHeadsNear(index, name.own);
   return found;
 }

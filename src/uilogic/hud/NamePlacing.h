@@ -471,7 +471,22 @@ class NamesPlacer {
   /// some more near it. Valid until the next call.
   const std::vector<std::size_t>& figuresNear(const Rect& area, std::size_t from) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
+  /// The hero's, while he stands where he stood, first keeps the place where it stood last frame off its own, as long
+  /// as that place is still one that it may take (standsWhereItStood).
   bool seekRoom(Placing& name, Reach reach) const;
+  /// Whether the hero's label stays where it stood last frame (heldPlaceOf), where its own place over his head is
+  /// taken and the held place is still good; moves it there.
+  bool standsWhereItStood(Placing& name, Reach reach) const;
+  /// Whether the name may stand moved by `by`, `down` half steps lower than its place: where it is no lower, `by`
+  /// takes the rise clear of what is placed before it.
+  bool mayStandAt(const Placing& name, engine::Point& by, int down) const;
+  /// Where the hero's label stood last frame, off its place over his head, where all stand still and it is the same
+  /// label, his title over his name or the line of his name alone, and within `reach`: as a breath of his or of one
+  /// beside him turns which of two good places comes first, his label would hop between them.
+  std::optional<engine::Point> heldPlaceOf(const Placing& name, Reach reach) const;
+  /// Where the hero and everyone about him stand in his scene, folded into one number: a label is held only while none
+  /// of them has moved, as what it keeps off would then stand elsewhere.
+  std::size_t whereTheyStand() const;
   /// How far the hero's name may step aside: as long as the middle of his head stays under it and the middle of its
   /// letters over his figure.
   static Reach herosReach(Overhead& overhead);
@@ -646,6 +661,9 @@ class NamesPlacer {
   const std::size_t mHeroAt = static_cast<std::size_t>(mHero - mOverheads.begin());
   bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
   bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
+  bool mSeekingTheLine = false;   // the place sought is for the line of the hero's name alone
+  bool mHerosLineAlone = false;   // his title gave way this frame
+  bool mHeroFoundOffTheFaces = false;  // his label found room off the heads that the bones draw this frame
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
   // Which of mPlaced, mPlacedLabels and mPlacedMarks, which keep step, his shown label keeps, and of mClearOf, which
   // starts with mPlaced.

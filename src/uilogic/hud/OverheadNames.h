@@ -6,6 +6,8 @@
 // are placed (keepNamesClear), with the quest marks, the fight's rules and the heads kept off in the files beside it
 // (NamePlacerMarks.cpp, NamePlacerFights.cpp, NamePlacerHeads.cpp).
 
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,9 +88,20 @@ std::vector<engine::Rect> facesInWindow(float seconds = 0);
 
 /// What the placing of the names changed this frame, which the next puts back: how far each name, or the mark above
 /// it, moved, in its parent; and the parts of a title that it hid over the hero's name, whose line alone had room.
+/// It also keeps where the hero's label stood, which the next frame keeps while he stands there and it is still good.
 struct NameLifts {
   std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>> moves;
   std::vector<engine::Weak<engine::Node>> hidden;
+  /// Where the hero's label stood off its place over his head, in the window, with everyone of his scene standing
+  /// where `standing` tells (NamesPlacer's whereTheyStand); whether the line of his name stood alone, and whether it
+  /// stood off the faces drawn around him or off the estimates of their heads alone; none where it gave way.
+  struct Held {
+    std::size_t standing = 0;
+    engine::Point moved;
+    bool lineAlone = false;
+    bool offTheFaces = false;
+  };
+  std::optional<Held> herosLabel;
 };
 
 /// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
