@@ -25,6 +25,8 @@ constexpr float kUpBoxGap = 0.3f;
 constexpr float kUpBoxHeight = 0.1f;
 /// The bone of a figure's head, which its face, hair and hat hang on.
 constexpr std::string_view kHeadBone = "head";
+/// The bone on the head that draws the eyes, brows and mouth.
+constexpr std::string_view kFaceBone = "face";
 
 void mirror(Node& node) { node.setScaleX(-node.getScaleX()); }
 
@@ -116,10 +118,13 @@ Rect Graph::getUpBoundingBox() const {
   return {box.minX(), box.maxY() + box.size.height * kUpBoxGap, box.size.width, box.size.height * kUpBoxHeight};
 }
 
-Rect Graph::getFigureArea(Rect* steady) const {
+Rect Graph::getFigureArea(Rect* steady, Rect* still) const {
   const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
   const Rect bones = display ? display->getBonesArea() : Rect();
-  if (steady) *steady = steadyFigure(bones);
+  if (steady || still) {
+    const Rect steadyTop = steadyFigure(bones, still);
+    if (steady) *steady = steadyTop;
+  }
   return bones.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(bones);
 }
 
@@ -144,13 +149,28 @@ const Rect& steadied(Rect& kept, const Rect& now) {
   return kept;
 }
 
-}  // namespace
-
-Rect Graph::steadyFigure(const Rect& bones) const {
-  if (bones.size.isEmpty()) {
-    mSteadyTop = Rect();
+// What the branch of `bone` draws, in the world, steadied in `kept` as the figure breathes (steadied); empty, and
+// `kept` forgotten, where nothing of it is drawn.
+Rect steadyBranch(const GxArmature* armature, std::string_view bone, Rect& kept) {
+  const GxArmatureDisplay* display = armature ? armature->getDisplay() : nullptr;
+  const Rect drawn = display ? armature->getBranchArea(bone) : Rect();
+  if (drawn.size.isEmpty()) {
+    kept = Rect();
     return Rect();
   }
+  return display->getTransformToWorld().apply(steadied(kept, drawn));
+}
+
+}  // namespace
+
+Rect Graph::steadyFigure(const Rect& bones, Rect* still) const {
+  if (bones.size.isEmpty()) {
+    mSteadyTop = Rect();
+    mStillFigure = Rect();
+    if (still) *still = Rect();
+    return Rect();
+  }
+  if (still) *still = mArmature->getDisplay()->getTransformToWorld().apply(steadied(mStillFigure, bones));
   // A strip along the top, which the breath and the flourish lift and lower with the spear or the flag held there.
   const Rect top = steadied(mSteadyTop, Rect(bones.minX(), bones.maxY() - 1, bones.size.width, 1));
   const Rect steady(bones.minX(), bones.minY(), bones.size.width, std::max(bones.maxY(), top.maxY()) - bones.minY());
@@ -158,17 +178,13 @@ Rect Graph::steadyFigure(const Rect& bones) const {
 }
 
 Rect Graph::getHeadArea() const {
-  const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
-  const Rect head = display ? mArmature->getBranchArea(kHeadBone) : Rect();
   // A figure that stands still breathes, and its head rises, falls and turns a little: a name kept off the head as
   // drawn at each frame would blink or bob with it. So the head holds every place it took with the breaths since it
   // last moved further, as in a stride or a swing, and starts afresh there.
-  if (head.size.isEmpty()) {
-    mSteadyHead = Rect();
-    return Rect();
-  }
-  return display->getTransformToWorld().apply(steadied(mSteadyHead, head));
+  return steadyBranch(mArmature.get(), kHeadBone, mSteadyHead);
 }
+
+Rect Graph::getFaceArea() const { return steadyBranch(mArmature.get(), kFaceBone, mSteadyFace); }
 
 // Colour
 

@@ -144,12 +144,18 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   /// above the row's box; empty without an armature or while nothing is drawn. With `steady`, also the same box with
   /// its top as high as it reached while the figure only breathes or plays its idle flourish, since it last moved
   /// further, as in a stride or a swing: a spear or a flag held over the head lifts the top with each breath, and what
-  /// is reckoned from the figure's height, as its head, stands still so as the figure does.
-  engine::Rect getFigureArea(engine::Rect* steady = nullptr) const;
+  /// is reckoned from the figure's height, as its head, stands still so as the figure does. With `still`, also the
+  /// same box holding every place it took meanwhile, its sides as well as its top, which the breath sways with the
+  /// spear: what is set beside the head it gives, as a quest mark, neither blinks nor wanders.
+  engine::Rect getFigureArea(engine::Rect* steady = nullptr, engine::Rect* still = nullptr) const;
   /// The same around what the figure's head draws, with all that hangs on it: the face, hair, a hat, a helmet or a
   /// beard; empty where its skeleton has no bone `head`, as a slime's, or nothing of it is drawn. While the figure
   /// only breathes, it holds every place the head took with each breath, so that it stands still as the figure does.
   engine::Rect getHeadArea() const;
+  /// The same around what the face on the head draws, its eyes, brows and mouth, under the brim of a helmet or a hat
+  /// and apart from its crest or plume; empty where its skeleton has no bone `face`. It holds still as the head does,
+  /// so that a quest mark set beside it neither blinks nor wanders as the figure breathes.
+  engine::Rect getFaceArea() const;
 
   /// What carries the colour and opacity of a skeleton; null without an armature.
   engine::Sprite* getSprite() const;
@@ -305,12 +311,17 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   engine::Handle<engine::Timelines> mAnimationManager;
   engine::Handle<engine::Node> mContainer;  // the layout's root, or the parent of the armature's display
   engine::Handle<GxArmature> mArmature;
-  // The box of `bones`, the bones' area in their own space, with its top steadied, in the world (getFigureArea).
-  engine::Rect steadyFigure(const engine::Rect& bones) const;
+  // The box of `bones`, the bones' area in their own space, with its top steadied, in the world, and with `still`
+  // the box held whole (getFigureArea).
+  engine::Rect steadyFigure(const engine::Rect& bones, engine::Rect* still) const;
   // Where the head has been drawn while the figure only breathes, in its bones' own space (getHeadArea).
   mutable engine::Rect mSteadyHead;
+  // Likewise the face on it (getFaceArea).
+  mutable engine::Rect mSteadyFace;
   // Likewise where the top of the figure's box has been (getFigureArea).
   mutable engine::Rect mSteadyTop;
+  // Likewise where the whole of it has been (getFigureArea).
+  mutable engine::Rect mStillFigure;
   std::string mHeldSkeleton;  // the shared data that counts this node as a user
   int mHeldCopyID = 0;        // likewise the role copy
   int mSkeletonInstanceID = 0;

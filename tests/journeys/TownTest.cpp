@@ -4218,3 +4218,97 @@ TEST_F(Journey, TownSetsAGiversMarkOverNoOneElsesFaceBesideTheHerosFox) {
     EXPECT_GT(judged, 0) << "her mark showed";
   }
 }
+
+// Captain Mira, who has a quest for the titled hero, in the open street with him a step to her left, where his label
+// takes her mark's place over her head, at both sizes, each a few steps about the spot where a player met them: her
+// mark shows at every spot, and wherever it stands lower than its place, it stands level with the face that she shows,
+// its middle between her brow and her chin or a glow's height over or under them; beside her helmet's crest it would
+// stand in the gap beside her, not as hers.
+TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
+  struct Look {
+    engine::Size window;
+    Point mira;  // her feet in the window
+    Point hero;
+  };
+  constexpr Look kLooks[] = {
+      {{1136, 640}, {630, 203}, {565, 200}},
+      {{960, 640}, {542, 203}, {477, 200}},
+  };
+  constexpr float kAHair = 0.5f;
+  addCharacter({.name = "Dorric", .level = 15},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(test::sizeName(look.window));
+    enterTownTitled(*this, look.window, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    const engine::Node& mark = *mira.getQuestSign();
+    const Point home = mark.getPosition();
+    int shown = 0;
+    for (float dx = -20; dx <= 20; dx += 10) {
+      for (float dy = -20; dy <= 20; dy += 10) {
+        // Three times, as the view follows the hero.
+        for (int times = 0; times < 3; ++times) {
+          hero().setPosition(Game::screenToWorldPos(look.hero + Point(dx, dy)));
+          mira.setPosition(Game::screenToWorldPos(look.mira + Point(dx, dy)));
+          stage().run(0.05f);
+        }
+        if (!mark.isVisibleInTree()) continue;
+        ++shown;
+        const engine::Rect sign = signOf(mark);
+        if (sign.minY() >= signAtHome(mark, home).minY() - kAHair) continue;  // at its own height
+        const engine::Rect face = drawnFaceOf(mira);
+        EXPECT_TRUE(sign.center().y >= face.minY() - kMarkGlow && sign.center().y <= face.maxY() + kMarkGlow)
+            << fmt::format("Mira {} {} of the spot: her mark at {}, her eyes at {}", dx, dy, describe(sign),
+                           describe(face));
+      }
+    }
+    EXPECT_EQ(shown, 25) << "spots with her mark";
+    hero().setPosition(Game::screenToWorldPos(look.hero));
+    mira.setPosition(Game::screenToWorldPos(look.mira));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-miras-mark-level-with-her-face-{}.png", look.window.width));
+  }
+}
+
+// The titled hero in the street and Captain Mira, who has a quest for him, standing still at the window's right under
+// the tracker's portrait and caption, at heights where her mark stands beside her head or waits: as she breathes, her
+// mark neither comes and goes nor moves.
+TEST_F(Journey, TownHoldsAStillGiversMarkAsSheBreathesUnderTheTracker) {
+  constexpr int kFrames = 240;
+  constexpr float kStill = 1;   // how far the mark may move, in the window's pixels, while she stands still
+  constexpr float kBreath = 2;  // seconds, a breath and more
+  addCharacter({.name = "Fenric", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    enterTownTitled(*this, window, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    const engine::Node& mark = *mira.getQuestSign();
+    stage().run(2 * kBreath);  // her first breaths and flourish in town
+    for (float up = 0; up <= 12; up += 0.5f) {
+      // Three times, as the view follows the hero.
+      for (int times = 0; times < 3; ++times) {
+        hero().setPosition(Game::screenToWorldPos({window.width / 2 + 7, 260}));
+        mira.setPosition(Game::screenToWorldPos({window.width - 73, 205 + up}));
+        stage().run(0.05f);
+      }
+      stage().run(kBreath);  // she stands still a breath
+      const bool shown = mark.isVisibleInTree();
+      const Point at = mark.getWorldBoundingBox().origin;
+      bool was = shown;
+      int changes = 0;
+      float moved = 0;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        stage().step();
+        const bool now = mark.isVisibleInTree();
+        if (now != was) ++changes;
+        if (now && shown) moved = std::max(moved, (mark.getWorldBoundingBox().origin - at).length());
+        was = now;
+      }
+      EXPECT_EQ(changes, 0) << fmt::format("Mira {} up: her mark {} and came and went", up, shown ? "shown" : "out");
+      EXPECT_LE(moved, kStill) << fmt::format("Mira {} up: her mark moved", up);
+    }
+  }
+}

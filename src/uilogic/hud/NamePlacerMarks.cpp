@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "armature/GxArmature.h"
-#include "armature/GxArmatureDisplay.h"
 #include "core/object/LivingObject.h"
 #include "engine/scene/Node.h"
 #include "uilogic/hud/NamePlacing.h"
@@ -26,12 +24,19 @@ float distanceToBox(engine::Point point, const Rect& box) {
 }
 
 // What the face of `owner` draws, in the window: the eyes, the brows and the mouth, under the brim of a helmet or a hat
-// and apart from its crest or plume; none where the figure has no face of its own, as a slime.
+// and apart from its crest or plume, held still as she breathes; none where the figure has no face of its own, as a
+// slime.
 std::optional<Rect> eyesOf(const LivingObject& owner) {
-  const GxArmature* bones = owner.getArmature();
-  const Rect face = bones ? bones->getBranchArea("face") : Rect();
+  const Rect face = owner.getFaceArea();
   if (face.size.isEmpty()) return {};
-  return bones->getDisplay()->getTransformToWorld().apply(face);
+  return face;
+}
+
+// The head of `overhead` as a quest mark beside it reckons it: from its figure's box held whole as it breathes, for
+// the breath sways the sides of the box with a spear held over the head, and a mark at the edge of the head's reach
+// would come and go with them.
+Rect stillHeadOf(Overhead& overhead) {
+  return headOf(drawnOf(overhead).size.isEmpty() ? overhead.box : overhead.stillFigure);
 }
 
 }  // namespace
@@ -77,7 +82,7 @@ std::optional<Rect> NamesPlacer::herosLabelOverTheMark(const Placing& name) cons
 
 std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& name, const Rect& label) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect head = headOf(name.overhead);
+  const Rect head = stillHeadOf(name.overhead);
   // To her side of his label, the sign a space clear of its end and a capital over its letters, a line over the label
   // and beside it rather than on its line ("V1 Korara !") or over its letters, where it would read as his.
   const bool right = head.center().x >= label.center().x;
@@ -95,9 +100,9 @@ std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& 
 }
 
 bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero, float fartherAside,
-                                 bool byBoth) const {
+                                 bool byBoth, float nearerBy) const {
   Overhead& overhead = name.overhead;
-  const Rect head = headOf(overhead);
+  const Rect head = stillHeadOf(overhead);
   const Rect moved = shifted(markSignOf(name.markAtItsPlace), by);
   // Nearer her head than anyone else's, as far aside of it as a name steps past its edge (or `fartherAside`), no higher
   // than a name rises in town.
@@ -120,8 +125,8 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
     // head it stands.
     if (moved.intersects(faceOf(other))) return false;
     const bool edge = beside && other.box.minY() < overhead.box.minY();
-    if (distance(headOf(other), edge) <= distance(head, edge)) return false;
-    if (byBoth && distance(headOf(other), !edge) <= distance(head, !edge)) return false;
+    if (distance(stillHeadOf(other), edge) <= distance(head, edge) + nearerBy) return false;
+    if (byBoth && distance(stillHeadOf(other), !edge) <= distance(head, !edge) + nearerBy) return false;
   }
   return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !labelOnTheSignsLine(moved) &&
          !underFigureInFront(name, moved);
@@ -232,7 +237,7 @@ std::optional<engine::Point> NamesPlacer::markOverTheHerosLabel(const Placing& n
   if (!mHeroSpot) return {};
   const Rect& label = mHeroSpot->first;
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect head = headOf(name.overhead);
+  const Rect head = stillHeadOf(name.overhead);
   if (!over(label, head.center().x)) return {};
   const float up = std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY());
   if (!aside) return markMayStandAt(name, {0, up}, true) ? std::optional(engine::Point(0, up)) : std::nullopt;
@@ -249,10 +254,11 @@ std::optional<engine::Point> NamesPlacer::markOverTheHerosLabel(const Placing& n
 
 std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name) const {
   // Beside her head rather than over it, from its place down to where the sign's middle is level with her chin, the
-  // nearest to its place first: a step down, a step across. Beside a button's caption over her head it would read
-  // as the button's, so it stands no higher than its place.
+  // nearest to its place first: a step down, a step across, at its own height or level with her face before the
+  // heights between and under. Beside a button's caption over her head it would read as the button's, so it stands
+  // no higher than its place.
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect head = headOf(name.overhead);
+  const Rect head = stillHeadOf(name.overhead);
   const Rect face = faceOf(name.overhead);
   const float lowest = head.minY() - sign.center().y;
   // Where the HUD leaves no place beside the head's estimate, which a spear or a staff held over her lifts over her
@@ -261,8 +267,17 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   // while it stays clear of the middle of her eyes: down to where the mark's glow comes no higher than that middle,
   // beside her chin, so that where her face is in the open, the mark has a place beside it under the caption.
   float lowestBesideHerFace = std::min(lowest, face.minY() - sign.center().y);
-  if (const std::optional<Rect> eyes = name.overhead.owner ? eyesOf(*name.overhead.owner) : std::nullopt)
-    lowestBesideHerFace = std::min(lowestBesideHerFace, eyes->center().y - name.markAtItsPlace.maxY());
+  const std::optional<Rect> eyes = name.overhead.owner ? eyesOf(*name.overhead.owner) : std::nullopt;
+  if (eyes) lowestBesideHerFace = std::min(lowestBesideHerFace, eyes->center().y - name.markAtItsPlace.maxY());
+  // Lower than its place, it reads as hers level with the face that she shows: its middle between her brow and her
+  // chin, or over or under them by no more than its glow. Higher, beside her helmet's crest, or lower, at her
+  // shoulder, it stands in the gap between her and what is beside her: it stands there only where no place at its own
+  // height or level with her face is clear.
+  const float glow = sign.minY() - name.markAtItsPlace.minY();
+  const auto levelWithHerFace = [&](float down) {
+    const float middle = sign.center().y - down;
+    return eyes && middle >= eyes->minY() - glow && middle <= eyes->maxY() + glow;
+  };
   // As far aside as a name steps past the head's edge, or a space off the side of the face that the bones draw, which
   // a helmet's plume makes wider than the head.
   const float faceAside = std::max(face.maxX() - head.center().x, head.center().x - face.minX()) + kNameSpace +
@@ -279,17 +294,40 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
              return shown.first.intersects(spaced) && !(mPastTheHero && shown.second == mHeroAt);
            });
   };
-  for (float down = 0; - down >= lowestBesideHerFace; down += kNameStep / 2) {
+  // Level with her face, it is asked to be the nearer her head by both measures, and by a margin: her head and the
+  // others' are reckoned from their steadied boxes, which a breath holds a pixel or two over what is drawn, and a
+  // place on the line between two heads would read as either's.
+  constexpr float kNearerByAtHerFace = kNameStep / 2;
+  const auto rowAt = [&](float down, bool atHerFace) -> std::optional<engine::Point> {
     // Under her head's estimate, its foot far under the top of her head, it is asked to be the nearer hers from both.
-    const bool underTheEstimate = -down < lowest;
+    const bool byBoth = atHerFace || -down < lowest;
+    const float nearerBy = atHerFace ? kNearerByAtHerFace : 0;
     for (int aside = 0;; ++aside) {
       const std::optional<float> across = stepAside(aside, reach);
-      if (!across) break;
+      if (!across) return {};
       const engine::Point by(*across, -down);
       const Rect at = shifted(sign, by);
-      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside, underTheEstimate))
+      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside, byBoth, nearerBy))
         return by;
     }
+  };
+  if (const std::optional<engine::Point> by = rowAt(0, false)) return by;
+  // Then level with her face, from the middle of her eyes up and down.
+  if (eyes) {
+    // On the steps of the search, so that it keeps its place as her eyes move by a hair.
+    const float atHerEyes = std::round((sign.center().y - eyes->center().y) / (kNameStep / 2)) * (kNameStep / 2);
+    for (float off = 0; off <= eyes->size.height / 2 + glow; off += kNameStep / 2) {
+      for (const float down : {atHerEyes - off, atHerEyes + off}) {
+        if (down <= 0 || -down < lowestBesideHerFace || !levelWithHerFace(down)) continue;
+        if (const std::optional<engine::Point> by = rowAt(down, true)) return by;
+        if (off == 0) break;
+      }
+    }
+  }
+  // Then every height down from its place, each place nearer her head than anyone's alone, as before the rows level
+  // with her face were asked: where none of those is clear by the margin, the first that is clear at all.
+  for (float down = kNameStep / 2; - down >= lowestBesideHerFace; down += kNameStep / 2) {
+    if (const std::optional<engine::Point> by = rowAt(down, false)) return by;
   }
   return {};
 }

@@ -523,9 +523,10 @@ class NamesPlacer {
   std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
   /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
   /// nearer her head than anyone else's but, `overTheHero`, the hero's; `byBoth`, from the sign's foot to the top of
-  /// each head as well as from its middle to the nearest edge of each where it stands beside her head.
+  /// each head as well as from its middle to the nearest edge of each where it stands beside her head; nearer hers
+  /// by more than `nearerBy` window pixels.
   bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0,
-                      bool byBoth = false) const;
+                      bool byBoth = false, float nearerBy = 0) const;
   /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
   /// head, clear of the HUD and of everyone else: his title is hidden until the next frame, and the mark stands there.
   /// Where the line of his name would meet it too, the mark stands beside her head where it has room there, else his

@@ -173,7 +173,7 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
 }
 
 const Rect& drawnOf(Overhead& overhead) {
-  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea(&overhead.steadyFigure);
+  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea(&overhead.steadyFigure, &overhead.stillFigure);
   return *overhead.figure;
 }
 

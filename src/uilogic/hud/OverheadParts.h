@@ -39,6 +39,9 @@ struct Overhead {
   /// The same with its top as high as it reached while the figure breathes, asked with it: what its head is reckoned
   /// from (headOf).
   engine::Rect steadyFigure;
+  /// The same holding its sides as well while the figure breathes, asked with it: what a quest mark beside the head
+  /// reckons the head from.
+  engine::Rect stillFigure;
   /// Its head as its bones draw it, in the window, once asked (faceOf).
   std::optional<engine::Rect> face;
 };
