@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1092,6 +1095,14 @@ class PracticeWorld : public PracticeServer {
   void setEnergy(int energy) {
     mServer.withSession([&](practice::Session& session) { session.character().energy = energy; });
   }
+
+  /// Every kind of won run's award, and every activity's award that is not a run's, each with its way to win it.
+  std::vector<AwardKind> runsAwards();
+  std::vector<AwardKind> activitiesAwards();
+
+  /// Wins each kind's award with an empty bag, for a hero as expectEachByMailOnAFullBag() makes him, and expects the
+  /// award named and given into the bag: no word of a full bag, no letter, and each item of the award in the bag.
+  void expectEachInTheBagWithRoom(const std::vector<AwardKind>& kinds);
 };
 
 // The sample gives 5 points every 5 minutes and 50 at noon, each up to the 100 of a hero without VIP levels.
@@ -1379,16 +1390,16 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
 // A won run's award on a full bag is never lost, whatever kind of run it was, nor the award of waking the boss: the
 // items and the gold that come with them go whole into one letter, the client is told so, and the award is named on
 // the victory panel as ever.
-TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
-  const auto withPet = [](practice::Character& hero) {
+std::vector<PracticeWorld::AwardKind> PracticeWorld::runsAwards() {
+  static constexpr auto withPet = [](practice::Character& hero) {
     Json::Value pet;
     pet["id"] = 1;
     hero.saved["pets"]["list"].append(pet);
   };
   // Most of the runs' answers carry the award's text in their award, and the gold given beside it.
-  const auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
-  const auto awardGoldOf = [](const auto& answer) { return std::int64_t{answer.award.gold}; };
-  expectEachByMailOnAFullBag({
+  static constexpr auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
+  static constexpr auto awardGoldOf = [](const auto& answer) { return std::int64_t{answer.award.gold}; };
+  return {
       {"torture copy",
        [&] {
          const int copy = ask<ack_random_torturecopy>(req_random_torturecopy()).value().sceneId;
@@ -1529,14 +1540,16 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
              [](const auto& a) { return a.awards.empty() ? std::string() : a.awards.front().awardText; },
              [](const auto& a) { return a.awards.empty() ? std::int64_t{0} : std::int64_t{a.awards.front().gold}; });
        }},
-  });
+  };
 }
+
+TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) { expectEachByMailOnAFullBag(runsAwards()); }
 
 // The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
 // hero's damage rank, the woken boss's award for its kill, a worship's award and the daily duels' award for a monster
 // that the hero woke each come whole in one letter, and the client is told so.
-TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
-  expectEachByMailOnAFullBag({
+std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
+  return {
       {"quiz",
        [&] {
          int question = ask<ack_answerinfo_get>(req_answerinfo_get()).value().questionId;
@@ -1636,9 +1649,11 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          blow.y = static_cast<int>(woken.y);
          blow.facing = 3;
          blow.comboStep = 1;
+         // The pit tells of each kill; a full bag's notice of the summoner's award comes with it.
          Told told;
-         for (int blows = 0; blows < 40 && !told.byMail; ++blows) {
-           told = awardTold<notify_bagfull_and_send_mail>(req_sync_attack(blow), [&](const auto&) { return award; });
+         for (int blows = 0; blows < 40 && told.award.empty(); ++blows) {
+           told =
+               awardTold<notify_sync_dailyPvp_kill_monster>(req_sync_attack(blow), [&](const auto&) { return award; });
          }
          // A blow may fell more than one of the woken, and each pays its own award in a letter of its own.
          mServer.withSession([](practice::Session& session) {
@@ -1647,7 +1662,75 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          });
          return told;
        }},
+  };
+}
+
+TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
+  expectEachByMailOnAFullBag(activitiesAwards());
+}
+
+void PracticeWorld::expectEachInTheBagWithRoom(const std::vector<AwardKind>& kinds) {
+  for (const AwardKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    mServer.withSession([&](practice::Session& session) {
+      practice::Character& hero = session.character();
+      hero.level = 30;
+      hero.energy = 100;
+      hero.gold = 5000;
+      hero.saved["bag"] = Json::arrayValue;
+      hero.saved["mail"]["inbox"] = Json::arrayValue;
+    });
+    const Told told = kind.win();
+    EXPECT_FALSE(told.award.empty()) << "the award is named";
+    EXPECT_FALSE(told.byMail) << "the client is told of a full bag";
+    std::map<int, int> items;
+    std::istringstream parts(told.award);
+    for (std::string part; std::getline(parts, part, ';');) {
+      int id = 0;
+      int count = 0;
+      if (std::sscanf(part.c_str(), "item %d*%d", &id, &count) == 2) items[id] += count;
+    }
+    // A blow in the daily duels' pit may fell more than one of the woken, and each pays its award.
+    for (const auto& [id, count] : items)
+      EXPECT_GE(inBag(id), count) << "item " << id << " of \"" << told.award << "\"";
+    mServer.withSession([&](practice::Session& session) {
+      EXPECT_EQ(session.character().saved["mail"]["inbox"].size(), 0U) << "a letter as well";
+    });
+  }
+}
+
+// An award that the bag has room for comes into it alone, for every kind of run and activity whose award a full bag
+// sends by mail: none of it goes by mail as well.
+TEST_F(PracticeWorld, AWonRunsAwardThatTheBagHasRoomForComesIntoItAlone) { expectEachInTheBagWithRoom(runsAwards()); }
+
+TEST_F(PracticeWorld, AnActivitysAwardThatTheBagHasRoomForComesIntoItAlone) {
+  expectEachInTheBagWithRoom(activitiesAwards());
+}
+
+// The daily duels' award of the day's kills, claimed on a full bag, is refused for the full bag, not as "no award", and
+// nothing of it is taken.
+TEST_F(PracticeWorld, TheDailyDuelsClaimOnAFullBagIsRefusedForTheBag) {
+  regit_create(ack_get_dailyPvp_award::kKey, creator<ack_get_dailyPvp_award>::create);
+  mServer.withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.level = 30;
+    hero.saved["bag"] = Json::arrayValue;
+    practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+    (void)session.character().saved["dailypvp"];
   });
+  // A first ask makes the day's record; then the hero has killed ten common monsters today.
+  (void)ask<ack_get_dailyPvp_award>(req_get_dailyPvp_award());
+  mServer.withSession([](practice::Session& session) {
+    Json::Value& saved = session.character().saved["dailypvp"];
+    saved["common"] = 10;
+    saved["special"] = 2;
+    saved["taken"] = 0;
+  });
+  const ack_get_dailyPvp_award answer = ask<ack_get_dailyPvp_award>(req_get_dailyPvp_award()).value();
+  EXPECT_EQ(answer.errorCode, 17) << "17 is the full bag's error; 628 is \"There is no award to claim yet.\"";
+  // With room, the same claim is paid: the refusal above was the bag's.
+  mServer.withSession([](practice::Session& session) { session.character().saved["bag"] = Json::arrayValue; });
+  EXPECT_EQ(ask<ack_get_dailyPvp_award>(req_get_dailyPvp_award()).value().errorCode, 0);
 }
 
 // A pet copy's list of loot may name one of its chance drops too, which then falls by its share and not on every run,

@@ -24,6 +24,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Mail.h"
 #include "practice_server/features/Sync.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/DailyPvp.h"
 
 namespace practice {
@@ -213,8 +214,10 @@ void claim(Session& session, const req_get_dailyPvp_award&) {
   std::vector<ItemGroup> items = DailyPvpCfgMgr::getCommonAllAwardByCount(common);
   for (const ItemGroup& item : DailyPvpCfgMgr::getSpecailAllAwardByCount(special)) items.push_back(item);
   ack_get_dailyPvp_award answer;
-  if (saved["taken"].asInt() != 0 || (common == 0 && special == 0) || !giveItems(session, items)) {
+  if (saved["taken"].asInt() != 0 || (common == 0 && special == 0)) {
     answer.errorCode = kNoAward;
+  } else if (!giveItems(session, items)) {
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     saved["taken"] = 1;
   }
