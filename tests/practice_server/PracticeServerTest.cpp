@@ -26,6 +26,7 @@
 #include "config/pve/WorldBossCfg.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/pvp/DailyPvpCfg.h"
+#include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/world/SceneCfg.h"
@@ -43,6 +44,7 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
@@ -1546,8 +1548,8 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::runsAwards() {
 TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) { expectEachByMailOnAFullBag(runsAwards()); }
 
 // The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
-// hero's damage rank, the woken boss's award for its kill, a worship's award and the daily duels' award for a monster
-// that the hero woke each come whole in one letter, and the client is told so.
+// hero's damage rank, the woken boss's award for its kill, a worship's award, the daily duels' award for a monster
+// that the hero woke and an arena win's ore each come whole in one letter, and the client is told so.
 std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
   return {
       {"quiz",
@@ -1660,6 +1662,27 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
            Json::Value& inbox = session.character().saved["mail"]["inbox"];
            if (inbox.size() > 1) inbox.resize(1);
          });
+         return told;
+       }},
+      {"arena win",
+       [&] {
+         const ack_getPvpRank ladder = ask<ack_getPvpRank>(req_getPvpRank()).value();
+         if (ladder.opponents.empty()) {
+           ADD_FAILURE() << "no one to challenge";
+           return Told{};
+         }
+         req_begin_pvp challenge;
+         challenge.roleId = ladder.opponents.front().roleId;
+         EXPECT_EQ(ask<ack_begin_pvp>(std::move(challenge)).value().errorCode, 0);
+         req_PvpResult won;
+         won.roleId = ladder.opponents.front().roleId;
+         won.won = 1;
+         // The win's ore is its award's item; its gold and arena points come beside it.
+         Told told = awardTold<ack_PvpResult>(std::move(won), [](const ack_PvpResult& answer) {
+           const std::size_t item = answer.awardText.find("item ");
+           return item == std::string::npos ? std::string() : answer.awardText.substr(item);
+         });
+         told.goldBesides = PvpCfg::getResultAward(true)->gold;
          return told;
        }},
   };
