@@ -1609,12 +1609,8 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
              [](const notify_wake_boss_boss_killed& killed) {
                const int rank = killed.self.damageRank;
                const WakeBossCfgDef* row = WakeBossCfg::getWakeBossCfgDefByAtkRank(rank);
-               std::string award;
-               for (const DataItemDef& item : row ? row->awards : std::vector<DataItemDef>{}) {
-                 award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id,
-                                      item.count * WakeBossCfg::getMultipleByRank(rank, 1));
-               }
-               return award;
+               return row ? practice::rewardTextOf(row->awards, WakeBossCfg::getMultipleByRank(rank, 1))
+                          : std::string();
              });
        }},
       {"worship",
@@ -1641,9 +1637,7 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
          EXPECT_GT(after.npcPositions.size(), before.npcPositions.size()) << "the monsters woken";
          if (after.npcPositions.size() <= before.npcPositions.size()) return Told{};
          // Its summoner's award, as the pit's row of his level names it.
-         std::string award;
-         for (const DataItemDef& item : DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward)
-           award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id, item.count);
+         const std::string award = practice::rewardTextOf(DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward);
          const obj_pos_info woken = after.npcPositions.back();
          req_sync_attack blow;
          blow.syncId = after.rolePositions.at(0).syncId;

@@ -9,8 +9,6 @@
 #include <ctime>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "common/Clock.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
@@ -161,12 +159,8 @@ void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sc
     player->send(kill);
     sendScore(*player);
     if (wokenBy != character.id) continue;
-    std::string awards;
-    for (const DataItemDef& award : row->summonAward) {
-      awards += fmt::format("{}{} {}*{}", awards.empty() ? "" : ";", award.kind, award.id, award.count);
-    }
     giveOrMail(
-        *player, awards,
+        *player, rewardTextOf(row->summonAward),
         {.sender = "The Quartermaster",
          .title = "Your spoils",
          .body = "Your bag had no room for the award of the monster that you woke, so we sent it on to you here."});
