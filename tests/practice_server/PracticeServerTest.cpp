@@ -1021,6 +1021,15 @@ class PracticeWorld : public PracticeServer {
     std::function<Told()> win;
   };
 
+  /// A hero of level 30 with energy and gold, an empty bag and an empty mailbox.
+  static void readyForAnAward(practice::Character& hero) {
+    hero.level = 30;
+    hero.energy = 100;
+    hero.gold = 5000;
+    hero.saved["bag"] = Json::arrayValue;
+    hero.saved["mail"]["inbox"] = Json::arrayValue;
+  }
+
   /// Wins each kind's award with a full bag, for a hero of level 30 with energy, gold and an empty mailbox, and expects
   /// the award named, the client told, all of it in one letter and none of it given as well: the bag holds its fillers
   /// alone, and the purse gained only the gold that came beside the award.
@@ -1031,12 +1040,8 @@ class PracticeWorld : public PracticeServer {
       int goldBefore = 0;
       mServer.withSession([&](practice::Session& session) {
         practice::Character& hero = session.character();
-        hero.level = 30;
-        hero.energy = 100;
-        hero.gold = 5000;
-        hero.saved["bag"] = Json::arrayValue;
+        readyForAnAward(hero);
         practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-        hero.saved["mail"]["inbox"] = Json::arrayValue;
         goldBefore = hero.gold;
       });
       Json::Value bagBefore;
@@ -1689,14 +1694,7 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
 void PracticeWorld::expectEachInTheBagWithRoom(const std::vector<AwardKind>& kinds) {
   for (const AwardKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    mServer.withSession([&](practice::Session& session) {
-      practice::Character& hero = session.character();
-      hero.level = 30;
-      hero.energy = 100;
-      hero.gold = 5000;
-      hero.saved["bag"] = Json::arrayValue;
-      hero.saved["mail"]["inbox"] = Json::arrayValue;
-    });
+    mServer.withSession([&](practice::Session& session) { readyForAnAward(session.character()); });
     const Told told = kind.win();
     EXPECT_FALSE(told.award.empty()) << "the award is named";
     EXPECT_FALSE(told.byMail) << "the client is told of a full bag";
