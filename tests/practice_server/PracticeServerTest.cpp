@@ -1700,10 +1700,10 @@ void PracticeWorld::expectEachInTheBagWithRoom(const std::vector<AwardKind>& kin
     EXPECT_FALSE(told.byMail) << "the client is told of a full bag";
     std::map<int, int> items;
     std::istringstream parts(told.award);
-    for (std::string part; std::getline(parts, part, ';');) {
+    for (std::string piece; std::getline(parts, piece, ';');) {
       int id = 0;
       int count = 0;
-      if (std::sscanf(part.c_str(), "item %d*%d", &id, &count) == 2) items[id] += count;
+      if (std::sscanf(piece.c_str(), "item %d*%d", &id, &count) == 2) items[id] += count;
     }
     // A blow in the daily duels' pit may fell more than one of the woken, and each pays its award.
     for (const auto& [id, count] : items)
