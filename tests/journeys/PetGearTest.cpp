@@ -26,6 +26,7 @@
 #include "features/petgear/PetTotemMgr.h"
 #include "features/petgear/PetTotemUI.h"
 #include "graph/Graph.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
@@ -141,6 +142,17 @@ TEST_F(Journey, PetGearClaimsAnAlbumReward) {
   EXPECT_EQ(PetCollectMgr::mCurrent->getPetCollectInforByID(kEmberFoxPage)->mAwardStates[0],
             IllustrationsState::Claimed);
   EXPECT_EQ(Game::mMainRole->getGold(), 50000 + 500);
+
+  // A claim of the three grades' reward on a full bag is refused for the bag, and the reward waits.
+  server().withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.saved["petgear"]["album"]["1101"]["states"][3] = 1;
+    practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  PetCollectMgr::mCurrent->reqIllustrationsReward(kEmberFoxPage, 3);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Your bag is too full. Make some room first."));
+  EXPECT_EQ(savedGear(*this)["album"]["1101"]["states"][3].asInt(), 1);
 
   // The elite tab shows the Storm Owl, which was had in blue.
   press(*this, "onMenuItemEliteClicked");

@@ -285,6 +285,13 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
     if (frame > 180) again = again || shown() > 0;
   }
   EXPECT_FALSE(again) << "a notice waited its turn";
+  // Once the bag has room, the next sweep's items come into it, and its list says so: the mail is this sweep's alone.
+  server().withSession([](practice::Session& session) { session.character().saved["bag"] = Json::arrayValue; });
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return runLines().size() == 1; }, "the next sweep's one run");
+  waitForAnswers();
+  EXPECT_THAT(runLines(), ElementsAre(AllOf(HasSubstr("Items:"), Not(HasSubstr("by mail")))));
+  EXPECT_EQ(letters(), before + 3);
 }
 
 // A sweep on a full bag that raises the level: the cards of what the level opens come up over the middle of the window,

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "config/pve/WorldBossCfg.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/pvp/DailyPvpCfg.h"
+#include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/world/SceneCfg.h"
@@ -40,6 +44,7 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Chat.h"
@@ -1016,6 +1021,15 @@ class PracticeWorld : public PracticeServer {
     std::function<Told()> win;
   };
 
+  /// A hero of level 30 with energy and gold, an empty bag and an empty mailbox.
+  static void readyForAnAward(practice::Character& hero) {
+    hero.level = 30;
+    hero.energy = 100;
+    hero.gold = 5000;
+    hero.saved["bag"] = Json::arrayValue;
+    hero.saved["mail"]["inbox"] = Json::arrayValue;
+  }
+
   /// Wins each kind's award with a full bag, for a hero of level 30 with energy, gold and an empty mailbox, and expects
   /// the award named, the client told, all of it in one letter and none of it given as well: the bag holds its fillers
   /// alone, and the purse gained only the gold that came beside the award.
@@ -1026,12 +1040,8 @@ class PracticeWorld : public PracticeServer {
       int goldBefore = 0;
       mServer.withSession([&](practice::Session& session) {
         practice::Character& hero = session.character();
-        hero.level = 30;
-        hero.energy = 100;
-        hero.gold = 5000;
-        hero.saved["bag"] = Json::arrayValue;
+        readyForAnAward(hero);
         practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
-        hero.saved["mail"]["inbox"] = Json::arrayValue;
         goldBefore = hero.gold;
       });
       Json::Value bagBefore;
@@ -1092,6 +1102,14 @@ class PracticeWorld : public PracticeServer {
   void setEnergy(int energy) {
     mServer.withSession([&](practice::Session& session) { session.character().energy = energy; });
   }
+
+  /// Every kind of won run's award, and every activity's award that is not a run's, each with its way to win it.
+  std::vector<AwardKind> runsAwards();
+  std::vector<AwardKind> activitiesAwards();
+
+  /// Wins each kind's award with an empty bag, for a hero as expectEachByMailOnAFullBag() makes him, and expects the
+  /// award named and given into the bag: no word of a full bag, no letter, and each item of the award in the bag.
+  void expectEachInTheBagWithRoom(const std::vector<AwardKind>& kinds);
 };
 
 // The sample gives 5 points every 5 minutes and 50 at noon, each up to the 100 of a hero without VIP levels.
@@ -1379,16 +1397,16 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
 // A won run's award on a full bag is never lost, whatever kind of run it was, nor the award of waking the boss: the
 // items and the gold that come with them go whole into one letter, the client is told so, and the award is named on
 // the victory panel as ever.
-TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
-  const auto withPet = [](practice::Character& hero) {
+std::vector<PracticeWorld::AwardKind> PracticeWorld::runsAwards() {
+  static constexpr auto withPet = [](practice::Character& hero) {
     Json::Value pet;
     pet["id"] = 1;
     hero.saved["pets"]["list"].append(pet);
   };
   // Most of the runs' answers carry the award's text in their award, and the gold given beside it.
-  const auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
-  const auto awardGoldOf = [](const auto& answer) { return std::int64_t{answer.award.gold}; };
-  expectEachByMailOnAFullBag({
+  static constexpr auto awardTextOf = [](const auto& answer) { return answer.award.awardText; };
+  static constexpr auto awardGoldOf = [](const auto& answer) { return std::int64_t{answer.award.gold}; };
+  return {
       {"torture copy",
        [&] {
          const int copy = ask<ack_random_torturecopy>(req_random_torturecopy()).value().sceneId;
@@ -1529,14 +1547,16 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) {
              [](const auto& a) { return a.awards.empty() ? std::string() : a.awards.front().awardText; },
              [](const auto& a) { return a.awards.empty() ? std::int64_t{0} : std::int64_t{a.awards.front().gold}; });
        }},
-  });
+  };
 }
 
+TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) { expectEachByMailOnAFullBag(runsAwards()); }
+
 // The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
-// hero's damage rank, the woken boss's award for its kill, a worship's award and the daily duels' award for a monster
-// that the hero woke each come whole in one letter, and the client is told so.
-TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
-  expectEachByMailOnAFullBag({
+// hero's damage rank, the woken boss's award for its kill, a worship's award, the daily duels' award for a monster
+// that the hero woke and an arena win's ore each come whole in one letter, and the client is told so.
+std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
+  return {
       {"quiz",
        [&] {
          int question = ask<ack_answerinfo_get>(req_answerinfo_get()).value().questionId;
@@ -1594,12 +1614,8 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
              [](const notify_wake_boss_boss_killed& killed) {
                const int rank = killed.self.damageRank;
                const WakeBossCfgDef* row = WakeBossCfg::getWakeBossCfgDefByAtkRank(rank);
-               std::string award;
-               for (const DataItemDef& item : row ? row->awards : std::vector<DataItemDef>{}) {
-                 award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id,
-                                      item.count * WakeBossCfg::getMultipleByRank(rank, 1));
-               }
-               return award;
+               return row ? practice::rewardTextOf(row->awards, WakeBossCfg::getMultipleByRank(rank, 1))
+                          : std::string();
              });
        }},
       {"worship",
@@ -1626,9 +1642,7 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          EXPECT_GT(after.npcPositions.size(), before.npcPositions.size()) << "the monsters woken";
          if (after.npcPositions.size() <= before.npcPositions.size()) return Told{};
          // Its summoner's award, as the pit's row of his level names it.
-         std::string award;
-         for (const DataItemDef& item : DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward)
-           award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id, item.count);
+         const std::string award = practice::rewardTextOf(DailyPvpCfgMgr::getDailyPvpCfg(30)->summonAward);
          const obj_pos_info woken = after.npcPositions.back();
          req_sync_attack blow;
          blow.syncId = after.rolePositions.at(0).syncId;
@@ -1636,9 +1650,11 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          blow.y = static_cast<int>(woken.y);
          blow.facing = 3;
          blow.comboStep = 1;
+         // The pit tells of each kill; a full bag's notice of the summoner's award comes with it.
          Told told;
-         for (int blows = 0; blows < 40 && !told.byMail; ++blows) {
-           told = awardTold<notify_bagfull_and_send_mail>(req_sync_attack(blow), [&](const auto&) { return award; });
+         for (int blows = 0; blows < 40 && told.award.empty(); ++blows) {
+           told =
+               awardTold<notify_sync_dailyPvp_kill_monster>(req_sync_attack(blow), [&](const auto&) { return award; });
          }
          // A blow may fell more than one of the woken, and each pays its own award in a letter of its own.
          mServer.withSession([](practice::Session& session) {
@@ -1647,7 +1663,89 @@ TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
          });
          return told;
        }},
+      {"arena win",
+       [&] {
+         const ack_getPvpRank ladder = ask<ack_getPvpRank>(req_getPvpRank()).value();
+         if (ladder.opponents.empty()) {
+           ADD_FAILURE() << "no one to challenge";
+           return Told{};
+         }
+         req_begin_pvp challenge;
+         challenge.roleId = ladder.opponents.front().roleId;
+         EXPECT_EQ(ask<ack_begin_pvp>(std::move(challenge)).value().errorCode, 0);
+         req_PvpResult won;
+         won.roleId = ladder.opponents.front().roleId;
+         won.won = 1;
+         // The win's ore is its award's item; its gold and arena points come beside it.
+         Told told = awardTold<ack_PvpResult>(std::move(won), [](const ack_PvpResult& answer) {
+           const std::size_t item = answer.awardText.find("item ");
+           return item == std::string::npos ? std::string() : answer.awardText.substr(item);
+         });
+         told.goldBesides = PvpCfg::getResultAward(true)->gold;
+         return told;
+       }},
+  };
+}
+
+TEST_F(PracticeWorld, AnActivitysAwardOnAFullBagComesByMailForEveryKind) {
+  expectEachByMailOnAFullBag(activitiesAwards());
+}
+
+void PracticeWorld::expectEachInTheBagWithRoom(const std::vector<AwardKind>& kinds) {
+  for (const AwardKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    mServer.withSession([&](practice::Session& session) { readyForAnAward(session.character()); });
+    const Told told = kind.win();
+    EXPECT_FALSE(told.award.empty()) << "the award is named";
+    EXPECT_FALSE(told.byMail) << "the client is told of a full bag";
+    std::map<int, int> items;
+    std::istringstream parts(told.award);
+    for (std::string piece; std::getline(parts, piece, ';');) {
+      int id = 0;
+      int count = 0;
+      if (std::sscanf(piece.c_str(), "item %d*%d", &id, &count) == 2) items[id] += count;
+    }
+    // A blow in the daily duels' pit may fell more than one of the woken, and each pays its award.
+    for (const auto& [id, count] : items)
+      EXPECT_GE(inBag(id), count) << "item " << id << " of \"" << told.award << "\"";
+    mServer.withSession([&](practice::Session& session) {
+      EXPECT_EQ(session.character().saved["mail"]["inbox"].size(), 0U) << "a letter as well";
+    });
+  }
+}
+
+// An award that the bag has room for comes into it alone, for every kind of run and activity whose award a full bag
+// sends by mail: none of it goes by mail as well.
+TEST_F(PracticeWorld, AWonRunsAwardThatTheBagHasRoomForComesIntoItAlone) { expectEachInTheBagWithRoom(runsAwards()); }
+
+TEST_F(PracticeWorld, AnActivitysAwardThatTheBagHasRoomForComesIntoItAlone) {
+  expectEachInTheBagWithRoom(activitiesAwards());
+}
+
+// The daily duels' award of the day's kills, claimed on a full bag, is refused for the full bag, not as "no award", and
+// nothing of it is taken.
+TEST_F(PracticeWorld, TheDailyDuelsClaimOnAFullBagIsRefusedForTheBag) {
+  regit_create(ack_get_dailyPvp_award::kKey, creator<ack_get_dailyPvp_award>::create);
+  mServer.withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.level = 30;
+    hero.saved["bag"] = Json::arrayValue;
+    practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+    (void)session.character().saved["dailypvp"];
   });
+  // A first ask makes the day's record; then the hero has killed ten common monsters today.
+  (void)ask<ack_get_dailyPvp_award>(req_get_dailyPvp_award());
+  mServer.withSession([](practice::Session& session) {
+    Json::Value& saved = session.character().saved["dailypvp"];
+    saved["common"] = 10;
+    saved["special"] = 2;
+    saved["taken"] = 0;
+  });
+  const ack_get_dailyPvp_award answer = ask<ack_get_dailyPvp_award>(req_get_dailyPvp_award()).value();
+  EXPECT_EQ(answer.errorCode, 17) << "17 is the full bag's error; 628 is \"There is no award to claim yet.\"";
+  // With room, the same claim is paid: the refusal above was the bag's.
+  mServer.withSession([](practice::Session& session) { session.character().saved["bag"] = Json::arrayValue; });
+  EXPECT_EQ(ask<ack_get_dailyPvp_award>(req_get_dailyPvp_award()).value().errorCode, 0);
 }
 
 // A pet copy's list of loot may name one of its chance drops too, which then falls by its share and not on every run,

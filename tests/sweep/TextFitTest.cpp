@@ -343,7 +343,7 @@ TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
 // A button is drawn over the words above it: a last line that wraps down under a wide button shows only the top of its
 // letters, whatever the button's height (a card that a tap opens is as high as a panel). A button just below the
 // letters cuts nothing, one over the whole text hides it, and a tip that a tap closes, painted with the tips' plate, is
-// a panel laid over the screen, not a button.
+// a panel laid over the screen, not a button; a button no higher than a button on that plate is a button still.
 TEST_F(TextFitTest, AButtonPaintedOverPartOfATextsLettersCutsIt) {
   constexpr const char* kTipsPlate = "ui_tooltip.png";
   const bool addPlate = !SpriteFrame::exists(kTipsPlate);
@@ -352,22 +352,28 @@ TEST_F(TextFitTest, AButtonPaintedOverPartOfATextsLettersCutsIt) {
     const char* name;
     Point middle;  // of the button; the text's is at (200, 100), its letters about 20 high
     Size button;
-    bool framed;  // painted with a framed plate, as the theme's buttons and cards are
+    enum Plate { kPlain, kFramed, kTips } plate;  // framed as the theme's buttons and cards are, or the tips' plate
     const char* found;
   };
   for (const Case& under :
-       {Case{"over the foot of the letters", {200, 82}, {220, 40}, false, "engine::ColorLayer"},
-        Case{"over their top", {200, 118}, {220, 40}, false, "engine::ColorLayer"},
-        Case{"a card as high as a panel, over their foot", {200, 57}, {220, 90}, false, "engine::ColorLayer"},
-        Case{"a framed card, over their foot", {200, 57}, {220, 90}, true, "engine::NineSlice"},
-        Case{"under them", {200, 65}, {220, 40}, false, nullptr},
-        Case{"over them whole", {200, 100}, {220, 60}, false, nullptr}}) {
+       {Case{"over the foot of the letters", {200, 82}, {220, 40}, Case::kPlain, "engine::ColorLayer"},
+        Case{"over their top", {200, 118}, {220, 40}, Case::kPlain, "engine::ColorLayer"},
+        Case{"a card as high as a panel, over their foot", {200, 57}, {220, 90}, Case::kPlain, "engine::ColorLayer"},
+        Case{"a framed card, over their foot", {200, 57}, {220, 90}, Case::kFramed, "engine::NineSlice"},
+        Case{"a button-high caption on the tips' plate, over their foot",
+             {200, 82},
+             {220, 40},
+             Case::kTips,
+             "engine::NineSlice"},
+        Case{"under them", {200, 65}, {220, 40}, Case::kPlain, nullptr},
+        Case{"over them whole", {200, 100}, {220, 60}, Case::kPlain, nullptr}}) {
     SCOPED_TRACE(under.name);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
     text("Moon Dust", {200, 100});
-    if (under.framed) {
-      auto* item = make<MenuItem>(make<NineSlice>(framePicture(6), under.button));
+    if (under.plate != Case::kPlain) {
+      auto* item = make<MenuItem>(under.plate == Case::kTips ? make<NineSlice>(kTipsPlate, under.button)
+                                                             : make<NineSlice>(framePicture(6), under.button));
       item->setPosition(under.middle);
       scene().addChild(item);
     } else {

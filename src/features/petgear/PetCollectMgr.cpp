@@ -112,7 +112,7 @@ void PetCollectMgr::notifyIllustrationsReward(int id, int quality) {
 
 void PetCollectMgr::ackIllustrationsReward(int id, int column, int result) {
   Utils::unLockTcpMsg(RequestLock::IllustrationsReward);
-  if (result != 0) return failTip(kTextClaimFailed);
+  if (tipIfError(result, {}, kTextClaimFailed)) return;
   successTip(kTextClaimed);
   if (column < 0 || column >= IllustraData::kRewards) {
     Log::error("a claim of the album's pet {} answered for column {}", id, column);

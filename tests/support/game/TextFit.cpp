@@ -527,7 +527,10 @@ bool isATipsPlate(const Node& node) {
 }
 
 /// Whether the box is the plate of a button, of any size, as a card that a tap opens; not a tip's, which a tap closes.
-bool isAButtonsPlate(const Drawn& box) { return isOfAButton(*box.node) && !isATipsPlate(*box.node); }
+/// A piece no higher than a button, painted with the tips' plate, is still a button's plate; a taller one is a tip.
+bool isAButtonsPlate(const Drawn& box) {
+  return isOfAButton(*box.node) && (!isATipsPlate(*box.node) || box.area.size.height <= kHighestButton);
+}
 
 /// Whether the label shows a letter's pixel at `world`; a label's pixels are read once.
 bool hasInkAt(Label& label, Point world) {

@@ -20,6 +20,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Ladders.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/ErrorCode.h"
@@ -233,10 +234,14 @@ std::string settle(Session& session, int opponentId, bool won) {
   const PvpAward* award = PvpCfg::getResultAward(won);
   const int points = award ? award->protoss : 0;
   saved["points"] = saved["points"].asInt() + points;
-  // A won fight also brings a piece of ore, when the bag has room for it.
-  const std::string ore = won && giveItems(session, {ItemGroup(kOre, 1)}) ? ";item " + std::to_string(kOre) + "*1" : "";
-  std::string text =
-      "gold " + std::to_string(award ? award->gold : 0) + "*1;pvppoints " + std::to_string(points) + "*1" + ore;
+  // A won fight also brings a piece of ore, by mail when the bag has no room for it.
+  const std::string ore = won ? "item " + std::to_string(kOre) + "*1" : "";
+  giveOrMail(session, ore,
+             {.sender = "The Arena Master",
+              .title = "Your spoils",
+              .body = "Your bag had no room for the ore of your win in the arena, so we sent it on to you here."});
+  std::string text = "gold " + std::to_string(award ? award->gold : 0) + "*1;pvppoints " + std::to_string(points) +
+                     "*1" + (ore.empty() ? "" : ";" + ore);
   giveGold(session, award ? award->gold : 0);
   return text;
 }

@@ -9,8 +9,6 @@
 #include <ctime>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "common/Clock.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
@@ -24,6 +22,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Mail.h"
 #include "practice_server/features/Sync.h"
+#include "protocol/ErrorCode.h"
 #include "protocol/messages/DailyPvp.h"
 
 namespace practice {
@@ -160,12 +159,8 @@ void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sc
     player->send(kill);
     sendScore(*player);
     if (wokenBy != character.id) continue;
-    std::string awards;
-    for (const DataItemDef& award : row->summonAward) {
-      awards += fmt::format("{}{} {}*{}", awards.empty() ? "" : ";", award.kind, award.id, award.count);
-    }
     giveOrMail(
-        *player, awards,
+        *player, rewardTextOf(row->summonAward),
         {.sender = "The Quartermaster",
          .title = "Your spoils",
          .body = "Your bag had no room for the award of the monster that you woke, so we sent it on to you here."});
@@ -213,8 +208,10 @@ void claim(Session& session, const req_get_dailyPvp_award&) {
   std::vector<ItemGroup> items = DailyPvpCfgMgr::getCommonAllAwardByCount(common);
   for (const ItemGroup& item : DailyPvpCfgMgr::getSpecailAllAwardByCount(special)) items.push_back(item);
   ack_get_dailyPvp_award answer;
-  if (saved["taken"].asInt() != 0 || (common == 0 && special == 0) || !giveItems(session, items)) {
+  if (saved["taken"].asInt() != 0 || (common == 0 && special == 0)) {
     answer.errorCode = kNoAward;
+  } else if (!giveItems(session, items)) {
+    answer.errorCode = ErrorCode::BagFull;
   } else {
     saved["taken"] = 1;
   }

@@ -165,6 +165,15 @@ void giveEnergy(Session& session, int amount) {
   session.send(notice);
 }
 
+std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times) {
+  std::string text;
+  for (const DataItemDef& row : rows) {
+    text +=
+        (text.empty() ? "" : ";") + row.kind + " " + std::to_string(row.id) + "*" + std::to_string(row.count * times);
+  }
+  return text;
+}
+
 bool giveReward(Session& session, const std::string& reward) {
   std::vector<std::string> commands;
   SplitStr(reward.c_str(), ';', commands);

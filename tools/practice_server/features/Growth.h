@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "common/ItemGroup.h"
 #include "config/world/BattleProp.h"
 
 namespace practice {
@@ -27,6 +29,8 @@ void addBattlePoints(Character& character, int amount);
 /// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
 /// Of the currencies only the five above, star points and the wings' material are kept.
 bool giveReward(Session& session, const std::string& reward);
+/// The reward text of a table's list of rewards, each count `times` over.
+std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times = 1);
 
 /// What the level, the equipment and the cheering pets give the character, as sendProperties() tells them.
 BattleProp propertiesOf(const Character& character);

@@ -106,7 +106,9 @@ void claimAlbumReward(Session& session, const req_illustrations_reward& request)
     Json::Value& state = album[key]["states"][request.rewardIndex];
     const auto index = static_cast<std::size_t>(request.rewardIndex);
     const std::string reward = index < row->rewards.size() ? row->rewards[index] : row->rewards4;
-    if (state.asInt() == 1 && giveReward(session, reward)) {
+    if (state.asInt() == 1 && !giveReward(session, reward)) {
+      answer.errorCode = ErrorCode::BagFull;
+    } else if (state.asInt() == 1) {
       state = 2;
       answer.errorCode = 0;
     }

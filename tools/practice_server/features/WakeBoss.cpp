@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "common/Clock.h"
 #include "common/ItemGroup.h"
 #include "config/pve/WakeBossCfg.h"
@@ -212,12 +210,7 @@ void sendHp(Session& session, const Boss& boss) {
 std::string killAwardOf(int damageRank, int wakes) {
   const WakeBossCfgDef* row = WakeBossCfg::getWakeBossCfgDefByAtkRank(damageRank);
   if (!row) return {};
-  const int multiple = WakeBossCfg::getMultipleByRank(damageRank, wakes);
-  std::string award;
-  for (const DataItemDef& item : row->awards) {
-    award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id, item.count * multiple);
-  }
-  return award;
+  return rewardTextOf(row->awards, WakeBossCfg::getMultipleByRank(damageRank, wakes));
 }
 
 /// The boss falls to the blow of `killerId`, who is not always the one who dealt the most.
