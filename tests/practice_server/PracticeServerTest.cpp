@@ -1137,6 +1137,29 @@ TEST_F(PracticeWorld, EnergyComesBackByThePeriodAndAtTheFixedHoursUpToItsLimit) 
   EXPECT_EQ(record->fat, 100);
 }
 
+// A new hero's first run costs its energy as it begins, as every run does. Time brings energy back at the periods
+// counted from the hero's making, not from the spending, so a run of a few minutes may end with the bar where it began.
+TEST_F(PracticeWorld, AFirstRunCostsItsEnergyAtItsStartAndTimeMayBringItBackBeforeTheEnd) {
+  constexpr int kWoods = 503001;  // 5 energy
+  ASSERT_EQ(energy(), 100);
+  wait(3 * kMinute);
+  req_enter_general_copy entry;
+  entry.sceneId = kWoods;
+  ASSERT_EQ(ask<ack_enter_general_copy>(std::move(entry)).value().errorCode, 0);
+  EXPECT_EQ(energy(), 95) << "taken as the first run begins";
+  wait(kMinute + 30);
+  EXPECT_EQ(energy(), 95) << "four and a half minutes after the making";
+  wait(kMinute);
+  EXPECT_EQ(energy(), 100) << "the period since the making, a minute and a half after the spending";
+
+  req_finishcopy won;
+  won.sceneId = kWoods;
+  won.stars = 3;
+  won.outcome = 2;
+  ASSERT_EQ(ask<ack_finishcopy>(std::move(won)).value().result, 1);
+  EXPECT_EQ(energy(), 100) << "a win gives no energy";
+}
+
 // A hero without VIP levels buys energy twice a day, and never into a full bar (120 at any level of the sample).
 TEST_F(PracticeWorld, EnergyIsSoldUpToTheDaysLimitAndNeverIntoAFullBar) {
   setEnergy(120);
