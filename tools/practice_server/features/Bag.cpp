@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 
-#include "common/Rewards.h"
 #include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/ObjJob.h"
@@ -214,13 +213,9 @@ const Stack* stackAt(const Grids& grids, int index) {
 int tonicsTaken(const Character& character, const std::string& contents, int wanted) {
   const int room = maxEnergyOf(character) - character.energy;
   if (room <= 0) return 0;
-  std::vector<std::string> commands;
-  SplitStr(contents.c_str(), ';', commands);
-  std::vector<ItemGroup> items;
-  RewardStruct totals;
-  rewardsCmds2ItemArray(commands, items, totals);
-  if (totals.fat <= 0) return wanted;
-  return std::min(wanted, (room + totals.fat - 1) / totals.fat);
+  const int energy = rewardPartsOf(contents).totals.fat;
+  if (energy <= 0) return wanted;
+  return std::min(wanted, (room + energy - 1) / energy);
 }
 
 /// Takes up to `count` from the grid, and gives what those taken are worth: a gift or a tonic its contents, and what

@@ -174,12 +174,16 @@ std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times) {
   return text;
 }
 
-bool giveReward(Session& session, const std::string& reward) {
+RewardParts rewardPartsOf(const std::string& reward) {
   std::vector<std::string> commands;
   SplitStr(reward.c_str(), ';', commands);
-  std::vector<ItemGroup> items;
-  RewardStruct totals;
-  rewardsCmds2ItemArray(commands, items, totals);
+  RewardParts parts;
+  rewardsCmds2ItemArray(commands, parts.items, parts.totals);
+  return parts;
+}
+
+bool giveReward(Session& session, const std::string& reward) {
+  const auto [items, totals] = rewardPartsOf(reward);
   if (!giveItems(session, items)) return false;
 
   if (totals.gold != 0) giveGold(session, totals.gold);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
-#include "common/Rewards.h"
 #include "config/role/RoleCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
@@ -105,14 +104,7 @@ int battlePointsOfPlay(const Character& character) {
     const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
     if (copy && copyId <= character.saved["lastCopy"].asInt()) points += copy->copyBattlePoint;
   }
-  for (const std::string& reward : rewardsOfFinishedQuests(character)) {
-    std::vector<std::string> commands;
-    SplitStr(reward.c_str(), ';', commands);
-    std::vector<ItemGroup> items;
-    RewardStruct totals;
-    rewardsCmds2ItemArray(commands, items, totals);
-    points += totals.batpoint;
-  }
+  for (const std::string& reward : rewardsOfFinishedQuests(character)) points += rewardPartsOf(reward).totals.batpoint;
   return points;
 }
 

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Rewards.h"
 #include "config/Cfgable.h"
 #include "config/Table.h"
 #include "config/role/ItemCfg.h"
@@ -403,11 +402,7 @@ std::vector<std::string> rewardsOfFinishedQuests(const Character& character) {
 std::vector<ItemGroup> ticketsOfFinishedQuests(const Character& character) {
   std::vector<ItemGroup> tickets;
   for (const std::string& reward : rewardsOfFinishedQuests(character)) {
-    std::vector<std::string> commands;
-    SplitStr(reward.c_str(), ';', commands);
-    std::vector<ItemGroup> items;
-    rewardsCmds2ItemArray(commands, items);
-    for (const ItemGroup& item : items) {
+    for (const ItemGroup& item : rewardPartsOf(reward).items) {
       const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
       if (row && row->fileName == kTicketFile) tickets.push_back(item);
     }
