@@ -34,6 +34,7 @@
 #include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/PetCopies.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
@@ -74,6 +75,7 @@ using testing::Not;
 namespace {
 
 constexpr int kWoods = 503001;
+constexpr int kHollow = 503002;
 
 MainRole& hero() { return *Game::mMainRole; }
 
@@ -1701,3 +1703,28 @@ TEST_F(Journey, CopyKeepsTheHeroWholeInTheWindowAtTheEndsOfItsAreas) {
     }
   }
 }
+
+class OgreHollowOnAuto : public Journey, public testing::WithParamInterface<int> {};
+
+// A new hero of each job, at the level that the second copy opens, wins it on auto battle from his whole health: the
+// chief's blows and his club take much of it, but more than a third is left, and the card's force is no more than
+// his.
+TEST_P(OgreHollowOnAuto, IsWonByANewHeroOfItsLevel) {
+  addCharacter({.templateId = GetParam(), .level = 2},
+               [](practice::Character& hero) { hero.saved["lastCopy"] = kWoods; });
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Ogre Hollow");
+  int force = 0;
+  server().withSession([&force](practice::Session& session) { force = practice::battleForceOf(session.character()); });
+  EXPECT_GE(force, SceneCfg::getCfg(kHollow)->fightPoint) << "the card's force";
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kHollow);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  waitUntil([] { return hasWon() || Game::getState() == GameState::Lost; }, "the fight's end", 240);
+  EXPECT_TRUE(hasWon());
+  EXPECT_GT(hero().getHp(), hero().getMaxHp() / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, OgreHollowOnAuto, testing::Values(1, 2, 3, 7));  // a hero of each job

@@ -36,6 +36,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/BlowReach.h"
 #include "practice_server/features/BossFight.h"
+#include "practice_server/features/Characters.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/HeroLevel.h"
@@ -2263,4 +2264,28 @@ TEST_F(PracticeWorld, AGuildsLinesReachItsMemberAndItsHistoryKeepsThreePagesOfTh
   ASSERT_EQ(ask<ack_guild_leave>(req_guild_leave()).value().errorCode, 0);
   EXPECT_TRUE(say("Still here?").empty()) << "left the guild";
   EXPECT_TRUE(page(0).empty());
+}
+
+// A copy's card recommends a force that its fight asks: no less than that of a hero of the copy's level as he is made,
+// the least of the jobs. Each of them wins the ogres' hollow on auto battle from his whole health and no more, with
+// little over a third of it left at worst; a card of a third of his force told a hero that its chief was easy.
+TEST_F(PracticeServer, ACopysCardRecommendsNoLessThanTheForceOfAHeroMadeAtItsLevel) {
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::NormalCopy, copies);
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  ASSERT_GT(copies.size(), 8u);
+  const auto held = mServer.server().lock();
+  std::vector<practice::Character*> heroes;
+  for (const int roleType : {1, 2, 3, 7}) {
+    heroes.push_back(&practice::addNewCharacter(mServer.server(), "anna", fmt::format("Hero{}", roleType), roleType));
+  }
+  for (const int id : copies) {
+    const SceneCfgDef& copy = *SceneCfg::getCfg(id);
+    int least = std::numeric_limits<int>::max();
+    for (practice::Character* hero : heroes) {
+      hero->level = copy.getMinLevel();
+      least = std::min(least, practice::battleForceOf(*hero));
+    }
+    EXPECT_GE(copy.fightPoint, least * 9 / 10) << copy.name << ", whose heroes have " << least << " at the least";
+  }
 }
