@@ -39,7 +39,10 @@ constexpr int kDamagePerMaterial = 100;  // a run pays a piece of wing material 
 constexpr int kMostMaterial = 50;
 constexpr const char* kRunDrop = "item 103*1";  // besides the material, which the damage counts
 // No hero, with his pet and his retinue beside him and a skill of many hits, lands more blows a second than this; kept
-// generous, as a run's report is cut to it and an honest run must never lose a blow.
+// generous, as a run's report is cut to it and an honest run must never lose a blow. The fastest play measured (a bot
+// at the keys for each job at the last level, a pet and a retinue fighting beside him) landed 1.9 blows a second and 5
+// in its busiest second, and dealt half a hardest blow's worth a second, a fortieth of what the bound lets through.
+// Quicker hands, a better order of skills and a skill's many hits could come nearer the count than the bot did.
 constexpr std::int64_t kMostBlowsASecond = 20;
 // A run's blows are counted for the seconds from its entry to its end by the server's clock, and a little more: the
 // entry's answer reaches the client, and the report the server, after the link's delay.
