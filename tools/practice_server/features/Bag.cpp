@@ -213,7 +213,7 @@ const Stack* stackAt(const Grids& grids, int index) {
 int tonicsTaken(const Character& character, const std::string& contents, int wanted) {
   const int room = maxEnergyOf(character) - character.energy;
   if (room <= 0) return 0;
-  const int energy = rewardPartsOf(contents).totals.fat;
+  const int energy = rewardContentsOf(contents).totals.fat;
   if (energy <= 0) return wanted;
   return std::min(wanted, (room + energy - 1) / energy);
 }

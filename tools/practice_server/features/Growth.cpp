@@ -174,16 +174,16 @@ std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times) {
   return text;
 }
 
-RewardParts rewardPartsOf(const std::string& reward) {
+RewardContents rewardContentsOf(const std::string& reward) {
   std::vector<std::string> commands;
   SplitStr(reward.c_str(), ';', commands);
-  RewardParts parts;
-  rewardsCmds2ItemArray(commands, parts.items, parts.totals);
-  return parts;
+  RewardContents contents;
+  rewardsCmds2ItemArray(commands, contents.items, contents.totals);
+  return contents;
 }
 
 bool giveReward(Session& session, const std::string& reward) {
-  const auto [items, totals] = rewardPartsOf(reward);
+  const auto [items, totals] = rewardContentsOf(reward);
   if (!giveItems(session, items)) return false;
 
   if (totals.gold != 0) giveGold(session, totals.gold);

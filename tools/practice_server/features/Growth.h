@@ -28,11 +28,11 @@ int battlePointsOf(const Character& character);
 void addBattlePoints(Character& character, int amount);
 
 /// What a reward text gives: its items, stacks of one id merged, and the total of each currency.
-struct RewardParts {
+struct RewardContents {
   std::vector<ItemGroup> items;
   RewardStruct totals;
 };
-RewardParts rewardPartsOf(const std::string& reward);
+RewardContents rewardContentsOf(const std::string& reward);
 
 /// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
 /// Of the currencies only the five above, star points and the wings' material are kept.

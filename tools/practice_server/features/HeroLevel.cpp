@@ -104,7 +104,8 @@ int battlePointsOfPlay(const Character& character) {
     const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
     if (copy && copyId <= character.saved["lastCopy"].asInt()) points += copy->copyBattlePoint;
   }
-  for (const std::string& reward : rewardsOfFinishedQuests(character)) points += rewardPartsOf(reward).totals.batpoint;
+  for (const std::string& reward : rewardsOfFinishedQuests(character))
+    points += rewardContentsOf(reward).totals.batpoint;
   return points;
 }
 

@@ -402,7 +402,7 @@ std::vector<std::string> rewardsOfFinishedQuests(const Character& character) {
 std::vector<ItemGroup> ticketsOfFinishedQuests(const Character& character) {
   std::vector<ItemGroup> tickets;
   for (const std::string& reward : rewardsOfFinishedQuests(character)) {
-    for (const ItemGroup& item : rewardPartsOf(reward).items) {
+    for (const ItemGroup& item : rewardContentsOf(reward).items) {
       const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
       if (row && row->fileName == kTicketFile) tickets.push_back(item);
     }
