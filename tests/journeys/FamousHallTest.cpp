@@ -600,6 +600,27 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   EXPECT_THAT(overAFace, testing::IsEmpty());
 }
 
+// A fighter who falls lies on the floor, where his head stood a body's height higher: his name goes with him rather
+// than stand over the empty wall where his head was, as "Aldric" did, about 100 px over his body.
+TEST_P(FamousHallCrowd, LeavesOutTheNameOfAFighterWhoLiesFallen) {
+  enterTheHallsFight(*this, GetParam(), 30);
+  std::vector<std::string> shown;
+  int fallen = 0;
+  test::fightUntil(*this, [&] {
+    hero().getScene()->forEachObj([&](GameObject& object) {
+      const auto* fighter = dynamic_cast<const LivingObject*>(&object);
+      if (!fighter || fighter == &hero() || !fighter->isDead() || !fighter->isVisible() || !fighter->mNameLabel) return;
+      ++fallen;
+      if (!fighter->mNameLabel->isVisibleInTree() || shown.size() >= 5) return;
+      shown.push_back(fmt::format("{} {:.0f} px over the top of the fallen figure", fighter->getName(),
+                                  fighter->mNameLabel->getWorldBoundingBox().minY() - fighter->getFigureArea().maxY()));
+    });
+    return uiMgr().isOpen("WorldBossResultUI");
+  });
+  EXPECT_GT(fallen, 10) << "looks at a fighter lying fallen";
+  EXPECT_THAT(shown, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);
 

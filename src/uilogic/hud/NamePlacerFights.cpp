@@ -373,6 +373,20 @@ void placeLookingAhead(std::vector<Overhead>& overheads, const std::vector<HudCa
   placeAll();
 }
 
+/// Leaves out the name of each fallen fighter but the hero while he lies: it stood where his head was as he stood, a
+/// line and more over his body on the floor, where it read as no one's or as a neighbour's. His body still counts as a
+/// figure that the other names keep off, and his name shows again as he rises.
+void leaveOutTheFallen(std::vector<Overhead>& overheads, NameLifts& lifts) {
+  for (Overhead& one : overheads) {
+    if (!one.node || one.liftOver || !one.owner || !one.owner->isDead()) continue;
+    if (one.node->isVisible()) {
+      one.node->setVisible(false);
+      lifts.hidden.emplace_back(one.node);
+    }
+    one.node = nullptr;
+  }
+}
+
 /// How many steps (kNameStep) the hero's label takes aside at most to leave a name beside him the place nearer its
 /// owner's head, as far as a name steps aside (kMostAside): each is one more placing of the frame.
 constexpr int kHerosStepsAside = static_cast<int>(kMostAside / kNameStep);
@@ -380,6 +394,7 @@ constexpr int kHerosStepsAside = static_cast<int>(kMostAside / kNameStep);
 }  // namespace
 
 void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+  leaveOutTheFallen(overheads, lifts);
   const std::size_t moves = lifts.moves.size();
   const std::size_t hidden = lifts.hidden.size();
   Scratch& lists = scratch();
