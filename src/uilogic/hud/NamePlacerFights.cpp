@@ -112,10 +112,14 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
   // As far as a name steps aside in town, its middle within a few steps of the head's side, and over the figure: a name
   // whose middle stands past his side reads as a neighbour's. That the fighters move after the names are laid out is
   // the sway's to keep (below): a pet that stands a step in front of another, its wings spread, finds room for its
-  // name only over its far wing.
+  // name only over its far wing. A player's head is reckoned about its top as drawn: a staff held out or a spear widens
+  // his figure's box to one side, and its middle, from which the head is otherwise reckoned, with it; a beast's head
+  // stands at one end of its body, and its name over its back still reads as its own.
   const Rect figure = bodyOf(overhead);
-  const float left = std::max(head.minX() - kMostAside, figure.minX());
-  const float right = std::min(head.maxX() + kMostAside, figure.maxX());
+  const bool holdsAWeapon = overhead.owner && overhead.owner->getObjType() == ObjType::Role;
+  const float drawnAside = holdsAWeapon ? headsTop(overhead).x - head.center().x : 0;
+  const float left = std::max(head.minX() + drawnAside - kMostAside, figure.minX());
+  const float right = std::min(head.maxX() + drawnAside + kMostAside, figure.maxX());
   const float from = intoTheWindow(overhead.area, mWindow);
   const Reach reach{std::min(0.0f, left - middle - from), std::max(0.0f, right - middle - from)};
   static const std::vector<Rect> noLabels;
