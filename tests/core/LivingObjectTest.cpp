@@ -1,5 +1,11 @@
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "core/object/NumberEffects.h"
 #include "core/object/SceneManager.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "support/Finders.h"
 #include "support/game/Battlefield.h"
 
@@ -17,6 +23,19 @@ int risingNumbers(const engine::Node& creature) {
     count += number && number->isStarted();
   }
   return count;
+}
+
+/// Where the pictures of the numbers rising over `creature` are drawn in the window; empty where none is.
+engine::Rect drawnNumbers(const engine::Node& creature) {
+  std::optional<engine::Rect> drawn;
+  for (engine::Node* child : creature.getChildren()) {
+    if (!dynamic_cast<const WordNumberEffect*>(child)) continue;
+    for (engine::Node* node : test::allNodes(*child)) {
+      if (!dynamic_cast<const engine::Sprite*>(node) || !node->isVisibleInTree()) continue;
+      drawn = drawn ? drawn->united(node->getWorldBoundingBox()) : node->getWorldBoundingBox();
+    }
+  }
+  return drawn.value_or(engine::Rect{});
 }
 
 // States and actions
@@ -248,6 +267,39 @@ TEST_F(Creatures, NumbersRiseOneAfterTheOther) {
   EXPECT_THAT(counts, ElementsAre(1, 1, 2, 3));
   stage().run(1);
   EXPECT_EQ(risingNumbers(*player()), 0);
+}
+
+// A number that a name comes onto as it rises steps up over the name only where the rest of its rise stays under the
+// HUD's words: stepped up across one, it is lowered under it in the next frame, back where it rose from, and leaps up
+// and down as the name passes. Beside a long name, out of the number's reach on either side, it has no step: it is not
+// drawn while the name lies across it, and rises on from where it was.
+TEST_F(Creatures, ANumberStepsUpOverANameOnlyWhereItsRiseStaysUnderTheHudsWords) {
+  Monster* slime = addMonster({1500, 200});
+  slime->showNameOverHead(engine::color::kWhite, 18);
+  dynamic_cast<engine::Label&>(*slime->mNameLabel).setString("Slime of the Far Hills");
+  // A word of the HUD straight over the player, just over the top of his number's rise.
+  WordNumberEffect::setHudWords([] { return std::vector<engine::Rect>{{400, 600, 200, 20}}; });
+  struct HudWordsGo {
+    ~HudWordsGo() { WordNumberEffect::setHudWords({}); }
+  } hudWordsGo;
+  player()->hittedNumEffect(HitType::Normal, 37);
+  std::optional<engine::Rect> before;
+  std::vector<std::string> leaps;
+  int drawn = 0;
+  for (int frame = 0; frame < 28; ++frame) {
+    // The slime passes under the rising number for a frame, its name across it.
+    slime->setPosition(frame == 8 ? Point(500, 415) : Point(1500, 200));
+    stage().step();
+    const engine::Rect number = drawnNumbers(*player());
+    if (number.size.isEmpty()) continue;
+    ++drawn;
+    if (before && number.minY() < before->minY() - 1) {
+      leaps.push_back(fmt::format("frame {}: from {} down to {}", frame, before->minY(), number.minY()));
+    }
+    before = number;
+  }
+  EXPECT_THAT(leaps, testing::IsEmpty());
+  EXPECT_GE(drawn, 24) << "frames with the number drawn";
 }
 
 TEST_F(Creatures, TheSparkAndTheNumberOfAHitGoByThemselves) {

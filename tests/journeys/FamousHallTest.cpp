@@ -545,7 +545,8 @@ TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
 // tried in turn from a name's own place rather than nearest the head, and a name at its own place over a figure widened
 // by a spear looked for none nearer, 193 of 342 stood more than 45 px aside and 228 more than 32 px; where the hero's
 // label held its place over his head while the mage's head stood behind his and her name, kept off his label, stood
-// over the far end of her staff at the window's edge, 179 of 330 and 200.
+// over the far end of her staff at the window's edge, 179 of 330 and 200; where a name stepped aside as far from the
+// middle of its owner's figure as from his head, a staff or spear widening the figure to one side, 52 of 609 and 135.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -593,11 +594,32 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   }
   ASSERT_GT(looks, 1000);
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 4) << shown << " of " << looks;
-  EXPECT_LE(farAside, 53) << "names more than 45 px aside of their heads, of " << shown;
-  EXPECT_LE(aside, 137) << "names more than 32 px aside of their heads, of " << shown;
+  EXPECT_LE(farAside, 45) << "names more than 45 px aside of their heads, of " << shown;
+  EXPECT_LE(aside, 120) << "names more than 32 px aside of their heads, of " << shown;
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_THAT(nearer, testing::IsEmpty());
   EXPECT_THAT(overAFace, testing::IsEmpty());
+}
+
+// A fighter who falls lies on the floor, where his head stood a body's height higher: his name goes with him rather
+// than stand over the empty wall where his head was, as "Aldric" did, about 100 px over his body.
+TEST_P(FamousHallCrowd, LeavesOutTheNameOfAFighterWhoLiesFallen) {
+  enterTheHallsFight(*this, GetParam(), 30);
+  std::vector<std::string> shown;
+  int fallen = 0;
+  test::fightUntil(*this, [&] {
+    hero().getScene()->forEachObj([&](GameObject& object) {
+      const auto* fighter = dynamic_cast<const LivingObject*>(&object);
+      if (!fighter || fighter == &hero() || !fighter->isDead() || !fighter->isVisible() || !fighter->mNameLabel) return;
+      ++fallen;
+      if (!fighter->mNameLabel->isVisibleInTree() || shown.size() >= 5) return;
+      shown.push_back(fmt::format("{} {:.0f} px over the top of the fallen figure", fighter->getName(),
+                                  fighter->mNameLabel->getWorldBoundingBox().minY() - fighter->getFigureArea().maxY()));
+    });
+    return uiMgr().isOpen("WorldBossResultUI");
+  });
+  EXPECT_GT(fallen, 10) << "looks at a fighter lying fallen";
+  EXPECT_THAT(shown, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -473,7 +473,7 @@ void WordNumberEffect::showWhereClear() {
                      !meetsAny(namesThisFrame(), box));
 }
 
-void WordNumberEffect::keepOffTheOthers() {
+void WordNumberEffect::keepOffTheOthers(float risen) {
   // Fighters move apart and together while their numbers rise: the later of two numbers that come to meet, or to stand
   // side by side on one line, steps aside, away from the earlier, or to its other side where the window has no room;
   // and a number that comes to meet a name steps aside from it where that meets no number. No step takes it beyond
@@ -481,6 +481,14 @@ void WordNumberEffect::keepOffTheOthers() {
   const float scale = scaleInWindow();
   if (scale <= 0) return;
   const float gap = kBesideGap * scale;
+  // The rest of its rise from a place: a step that would carry it across a word of the HUD would be undone by the
+  // lowering under that word in the next frame, back onto what it stepped off, and the number would leap up and down.
+  // Short of the rest by a frame's error, as the lowering keeps it just under the word.
+  const float rest = kRise.y * std::max(0.f, 1 - risen / kRiseSeconds) * scale;
+  const auto wayFrom = [rest](const engine::Rect& place) {
+    return engine::Rect(place.minX(), place.minY(), place.size.width,
+                        place.size.height + std::max(0.f, rest - kReachSlack));
+  };
   std::vector<RisingNumber> others;
   std::vector<RisingNumber> earlier;
   for (const Rising& other : othersRising()) {
@@ -502,7 +510,7 @@ void WordNumberEffect::keepOffTheOthers() {
       const engine::Rect place = moved(box, by);
       if (place.minX() < 0 || place.maxX() > windowWidth) continue;
       if (place.minX() - middle > ownReach || middle - place.maxX() > ownReach) continue;
-      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords)) || meetsAny(mCounters, place)) continue;
+      if (meetsAny(mHudWords, grownBy(wayFrom(place), kBelowHudWords)) || meetsAny(mCounters, place)) continue;
       if (!fitting) fitting = &by;
       if (crowdsAny(others, place, gap)) continue;
       fitting = &by;
@@ -583,7 +591,7 @@ void WordNumberEffect::riseBelowTheHudWords() {
   schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
     gatherHudWords();  // a panel that shows as it rises, as the target's as a foe is struck, is kept clear of too
     keepBelowTheHudWords(risen += seconds);
-    keepOffTheOthers();
+    keepOffTheOthers(risen);
     keepInsideTheWindow();
     showWhereClear();
   });

@@ -110,7 +110,8 @@ class WordNumberEffect : public FloatingEffect {
   engine::Rect boxInWindow() const;
   /// How large a point of its pictures is in the window.
   float scaleInWindow() const;
-  void keepOffTheOthers();
+  /// Steps aside from an earlier number or a name that came onto it, `risen` seconds into its rise.
+  void keepOffTheOthers(float risen);
   /// Where the names over heads lie in the window, with the room beside them on their lines, as this frame first found
   /// them.
   const std::vector<engine::Rect>& namesThisFrame() const;

@@ -112,10 +112,14 @@ bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
   // As far as a name steps aside in town, its middle within a few steps of the head's side, and over the figure: a name
   // whose middle stands past his side reads as a neighbour's. That the fighters move after the names are laid out is
   // the sway's to keep (below): a pet that stands a step in front of another, its wings spread, finds room for its
-  // name only over its far wing.
+  // name only over its far wing. A player's head is reckoned about its top as drawn: a staff held out or a spear widens
+  // his figure's box to one side, and its middle, from which the head is otherwise reckoned, with it; a beast's head
+  // stands at one end of its body, and its name over its back still reads as its own.
   const Rect figure = bodyOf(overhead);
-  const float left = std::max(head.minX() - kMostAside, figure.minX());
-  const float right = std::min(head.maxX() + kMostAside, figure.maxX());
+  const bool holdsAWeapon = overhead.owner && overhead.owner->getObjType() == ObjType::Role;
+  const float drawnAside = holdsAWeapon ? headsTop(overhead).x - head.center().x : 0;
+  const float left = std::max(head.minX() + drawnAside - kMostAside, figure.minX());
+  const float right = std::min(head.maxX() + drawnAside + kMostAside, figure.maxX());
   const float from = intoTheWindow(overhead.area, mWindow);
   const Reach reach{std::min(0.0f, left - middle - from), std::max(0.0f, right - middle - from)};
   static const std::vector<Rect> noLabels;
@@ -373,6 +377,20 @@ void placeLookingAhead(std::vector<Overhead>& overheads, const std::vector<HudCa
   placeAll();
 }
 
+/// Leaves out the name of each fallen fighter but the hero while he lies: it stood where his head was as he stood, a
+/// line and more over his body on the floor, where it read as no one's or as a neighbour's. His body still counts as a
+/// figure that the other names keep off, and his name shows again as he rises.
+void leaveOutTheFallen(std::vector<Overhead>& overheads, NameLifts& lifts) {
+  for (Overhead& one : overheads) {
+    if (!one.node || one.liftOver || !one.owner || !one.owner->isDead()) continue;
+    if (one.node->isVisible()) {
+      one.node->setVisible(false);
+      lifts.hidden.emplace_back(one.node);
+    }
+    one.node = nullptr;
+  }
+}
+
 /// How many steps (kNameStep) the hero's label takes aside at most to leave a name beside him the place nearer its
 /// owner's head, as far as a name steps aside (kMostAside): each is one more placing of the frame.
 constexpr int kHerosStepsAside = static_cast<int>(kMostAside / kNameStep);
@@ -380,6 +398,7 @@ constexpr int kHerosStepsAside = static_cast<int>(kMostAside / kNameStep);
 }  // namespace
 
 void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+  leaveOutTheFallen(overheads, lifts);
   const std::size_t moves = lifts.moves.size();
   const std::size_t hidden = lifts.hidden.size();
   Scratch& lists = scratch();
