@@ -3945,11 +3945,11 @@ TEST_F(Journey, TownHoldsTheTitledHerosLabelStillBesideMiraByFame) {
   };
   // Where his label hopped aside and back, or came and went, as they breathed, whether he was put there or walked up
   // and stopped.
-  const Spot kSpots[] = {{960, {-20, -20}, {55, -15}},      {960, {0, 10}, {60, -20}},
-                         {960, {10, 10}, {45, -40}},        {960, {20, 0}, {45, -25}},
-                         {960, {20, -20}, {55, -40}, true}, {960, {0, -20}, {55, -30}, true},
-                         {1136, {20, 10}, {45, -40}},       {1136, {-10, -10}, {75, -10}, true},
-                         {1136, {0, -20}, {55, -40}, true}, {1136, {0, -20}, {55, -30}, true}};
+  const Spot kSpots[] = {
+      {960, {-20, -20}, {55, -15}},      {960, {0, 10}, {60, -20}},        {960, {10, 10}, {45, -40}},
+      {960, {20, 0}, {45, -25}},         {960, {0, -20}, {55, -40}},       {960, {20, -20}, {55, -40}, true},
+      {960, {0, -20}, {55, -30}, true},  {1136, {20, 10}, {45, -40}},      {1136, {-20, -20}, {55, -40}},
+      {1136, {0, -20}, {55, -40}, true}, {1136, {0, -20}, {55, -30}, true}};
   constexpr float kWalkUp = 40;  // px
   constexpr int kFrames = 120;   // three breaths and more
   constexpr float kStill = 2;    // px
