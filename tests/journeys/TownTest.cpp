@@ -3933,22 +3933,26 @@ TEST_F(Journey, TownKeepsTheTitledHerosLettersOffMirasFaceWhereFameTakesHerName)
 
 // With the HUD unfolded, a titled hero stands still a step in front of Captain Mira and to her right, her head under
 // and left of Fame, where his label finds more than one place off her head and her face: as she and he breathe, his
-// label keeps the place where it stood, and neither hops aside and back nor comes and goes.
+// label keeps the place where it stood, and neither hops aside and back nor comes and goes; so too where he has walked
+// up to her and stopped.
 TEST_F(Journey, TownHoldsTheTitledHerosLabelStillBesideMiraByFame) {
   const Point kBesideFame(-89, -87);  // from the middle of Fame's picture to the middle of her head, where she stood
   struct Spot {
-    float width;  // of the window
-    Point mira;   // from where she stood
-    Point hero;   // from her feet
+    float width;           // of the window
+    Point mira;            // from where she stood
+    Point hero;            // from her feet
+    bool walksUp = false;  // from a few steps to the left, rather than put there
   };
-  // Where his label hopped aside and back, or came and went, as they breathed.
-  const Spot kSpots[] = {{960, {-20, -20}, {55, -15}},
-                         {960, {0, 10}, {60, -20}},
-                         {960, {10, 10}, {45, -40}},
-                         {960, {20, 0}, {45, -25}},
-                         {1136, {20, 10}, {45, -40}}};
-  constexpr int kFrames = 120;  // three breaths and more
-  constexpr float kStill = 2;   // px
+  // Where his label hopped aside and back, or came and went, as they breathed, whether he was put there or walked up
+  // and stopped.
+  const Spot kSpots[] = {
+      {960, {-20, -20}, {55, -15}},      {960, {0, 10}, {60, -20}},        {960, {10, 10}, {45, -40}},
+      {960, {20, 0}, {45, -25}},         {960, {0, -20}, {55, -40}},       {960, {20, -20}, {55, -40}, true},
+      {960, {0, -20}, {55, -30}, true},  {1136, {20, 10}, {45, -40}},      {1136, {-20, -20}, {55, -40}},
+      {1136, {0, -20}, {55, -40}, true}, {1136, {0, -20}, {55, -30}, true}};
+  constexpr float kWalkUp = 40;  // px
+  constexpr int kFrames = 120;   // three breaths and more
+  constexpr float kStill = 2;    // px
   addCharacter({.name = "Fenric", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
@@ -3964,21 +3968,28 @@ TEST_F(Journey, TownHoldsTheTitledHerosLabelStillBesideMiraByFame) {
       for (int times = 0; times < 3; ++times) {
         const engine::Rect head = *test::drawnHeadOf(mira);
         mira.setPosition(mira.getPosition() + (fame.center() + kBesideFame + spot.mira - head.center()));
-        hero().setPosition(mira.getPosition() + spot.hero);
+        hero().setPosition(mira.getPosition() + spot.hero - Point(spot.walksUp ? kWalkUp : 0, 0));
         stage().run(0.05f);
       }
+      if (spot.walksUp) {
+        hero().walkTo(mira.getPosition() + spot.hero, 0, "run");
+        waitUntil([&] { return hero().getState() != ObjState::Walk; }, "the hero at his spot", 10);
+      }
       stage().run(2.0f);  // the view glides after him
-      const auto where = fmt::format("Mira {} {} of where she stood, the hero {} {} of her", spot.mira.x, spot.mira.y,
-                                     spot.hero.x, spot.hero.y);
+      const auto where = fmt::format("Mira {} {} of where she stood, the hero {} {} of her{}", spot.mira.x, spot.mira.y,
+                                     spot.hero.x, spot.hero.y, spot.walksUp ? ", walked up" : "");
+      // Measured from his feet on the screen: the view may still glide after him by a pixel or two.
+      const Point feetAtFirst = hero().convertToWorld({});
       const std::vector<engine::Rect> first = shownLettersOf(hero());
       std::optional<std::string> stir;
       for (int frame = 0; frame < kFrames && !stir; ++frame) {
         stage().step();
         const std::vector<engine::Rect> now = shownLettersOf(hero());
+        const Point glided = hero().convertToWorld({}) - feetAtFirst;
         if (now.size() != first.size()) {
           stir = fmt::format("frame {}: {} lines of his label, {} at first", frame, now.size(), first.size());
-        } else if (!now.empty() && (std::abs(now[0].minX() - first[0].minX()) > kStill ||
-                                    std::abs(now[0].minY() - first[0].minY()) > kStill)) {
+        } else if (!now.empty() && (std::abs(now[0].minX() - glided.x - first[0].minX()) > kStill ||
+                                    std::abs(now[0].minY() - glided.y - first[0].minY()) > kStill)) {
           stir =
               fmt::format("frame {}: his letters at {}, at {} at first", frame, describe(now[0]), describe(first[0]));
         }

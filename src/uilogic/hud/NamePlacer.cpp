@@ -504,6 +504,12 @@ void hideNamesUnderTheBoard(std::vector<Overhead>& overheads, const std::vector<
   }
 }
 
+/// In town the labels stand still while nobody moves: each figure of the scene is read held still as it breathes, on
+/// all four sides, wherever the placer reckons a head, a body or a reach from it (drawnOf).
+void holdTheFiguresStill(std::vector<Overhead>& overheads) {
+  for (Overhead& overhead : overheads) overhead.heldStill = true;
+}
+
 }  // namespace
 
 void putNamesBack(NameLifts& lifts) {
@@ -526,6 +532,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   if (!scene) return;
   std::vector<Overhead>& overheads = scratch().overheads;
   overheadsOf(*scene, *hero, overheads, true);
+  if (room == NameRoom::Seek) holdTheFiguresStill(overheads);
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "armature/GxArmature.h"
-#include "armature/GxArmatureDisplay.h"
 #include "core/object/LivingObject.h"
 #include "engine/scene/Node.h"
 #include "uilogic/hud/NamePlacing.h"
@@ -100,23 +98,9 @@ bool inACrowdOfPlayers(std::vector<Overhead>& overheads, Overhead& her) {
 }
 
 /// The face of `figure` as its bones draw it, eyes, brows and mouth, without the helmet, hair or hat about it, in the
-/// window; empty where they draw none. As her head does (faceOf), it holds every place that it took with her breaths,
-/// so that a label kept off it stands still while she breathes.
-Rect drawnFaceOf(Overhead& figure) {
-  const Rect steadyHead = faceOf(figure);
-  const GxArmature* bones = figure.owner->getArmature();
-  const Rect head = bones ? bones->getBranchArea("head") : Rect();
-  const Rect face = bones ? bones->getBranchArea("face") : Rect();
-  if (head.size.isEmpty() || face.size.isEmpty()) return {};
-  const auto toWindow = bones->getDisplay()->getTransformToWorld();
-  const Rect drawnHead = toWindow.apply(head);
-  const Rect drawnFace = toWindow.apply(face);
-  // The steadied head reaches past the head drawn now as far as the breaths moved it: the face, on it, moved as far.
-  return {drawnFace.minX() - (drawnHead.minX() - steadyHead.minX()),
-          drawnFace.minY() - (drawnHead.minY() - steadyHead.minY()),
-          drawnFace.size.width + std::max(0.0f, steadyHead.size.width - drawnHead.size.width),
-          drawnFace.size.height + std::max(0.0f, steadyHead.size.height - drawnHead.size.height)};
-}
+/// window; empty where they draw none. It holds every place that it took with her breaths, so that a label kept off it
+/// stands still while she breathes; a quest mark beside her head keeps off the same face.
+Rect drawnFaceOf(const Overhead& figure) { return figure.owner->getFaceArea(); }
 
 }  // namespace
 

@@ -173,7 +173,10 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
 }
 
 const Rect& drawnOf(Overhead& overhead) {
-  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea(&overhead.steadyFigure, &overhead.stillFigure);
+  if (overhead.figure) return *overhead.figure;
+  overhead.figure = overhead.owner->getFigureArea(&overhead.steadyFigure, &overhead.stillFigure);
+  if (overhead.heldStill && !overhead.figure->size.isEmpty())
+    overhead.figure = overhead.steadyFigure = overhead.stillFigure;
   return *overhead.figure;
 }
 

@@ -40,8 +40,12 @@ struct Overhead {
   /// from (headOf).
   engine::Rect steadyFigure;
   /// The same holding its sides as well while the figure breathes, asked with it: what a quest mark beside the head
-  /// reckons the head from.
+  /// reckons the head from, and in town every label (heldStill).
   engine::Rect stillFigure;
+  /// Whether what its bones draw is read held still on all four sides (stillFigure), as in town: there a label stands
+  /// still while nobody moves, and a box that sways with each breath would move the edge of its search, or take a
+  /// place from it for a frame. A fight's names, which move with their fighters every frame, read the box as drawn.
+  bool heldStill = false;
   /// Its head as its bones draw it, in the window, once asked (faceOf).
   std::optional<engine::Rect> face;
 };
@@ -51,7 +55,8 @@ struct Overhead {
 void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads,
                  bool withTheNameless = false);
 
-/// What the bones of `overhead` draw, in the window, or an empty area: asked of them once a frame at most.
+/// What the bones of `overhead` draw, in the window, or an empty area: asked of them once a frame at most. Held still
+/// as it breathes where `heldStill` says so, and its steadied box with it.
 const engine::Rect& drawnOf(Overhead& overhead);
 
 /// Where the figure of `overhead` is drawn: what its bones draw, or its row's box where they draw nothing. The names
