@@ -504,8 +504,9 @@ class NamesPlacer {
   /// Moves `node`, a name or a mark, by `by` in the window, and notes it in the lifts, in its parent.
   void moveBy(Node& node, engine::Point by);
   /// Whether the name, whose quest mark over it takes the room kept about a name placed before, may stay at its place
-  /// with its mark over it: the name alone is clear there, and so is the mark by the room that marks keep.
-  bool nameStaysUnderItsMark(const Placing& name) const;
+  /// moved by `by` (a step aside, at its own height) with its mark over it: the name alone is clear there, and so is
+  /// the mark by the room that marks keep.
+  bool nameStaysUnderItsMark(const Placing& name, engine::Point by = {}) const;
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside,
