@@ -35,7 +35,8 @@ struct MayMeet {
   std::vector<float> tops;
   std::size_t count = 0;
 
-  /// To be called whenever the list risen clear of changes but by an added box: what was picked is picked again.
+  /// To be called whenever the list risen clear of changes but by an added box: what was picked is picked again. A
+  /// list made again whose heads differ, with as many boxes, is picked again whether or not this was called.
   MayMeet& forget() {
     mPicked = false;
     return *this;
@@ -54,6 +55,7 @@ struct MayMeet {
   float mRightmost = 0;
   std::size_t mListed = 0;
   std::size_t mPlaced = 0;
+  std::vector<engine::Rect> mHeads;  // the list's boxes after the names placed, as they were when picked
 };
 
 /// How far `area` rises clear of `clearOf`, as liftClearOf gives with `labels` and `most`, where the first `placed` of
