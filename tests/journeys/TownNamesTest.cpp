@@ -90,8 +90,9 @@ TEST_F(Journey, TownShowsMirasNameUnderHerMarkWithTheTitledHeroAStepBehindHer) {
       const std::vector<Rect> hers = shownLetters(mira);
       const engine::Node* mark = mira.getQuestSign();
       if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
-        ADD_FAILURE() << spot << fmt::format(": {} lines of her name, her mark {}", hers.size(),
-                                             mark && mark->isVisibleInTree() ? "shown" : "not shown");
+        ADD_FAILURE() << spot
+                      << fmt::format(": {} lines of her name, her mark {}", hers.size(),
+                                     mark && mark->isVisibleInTree() ? "shown" : "not shown");
         continue;
       }
       const Rect name = hers.front();
