@@ -1,5 +1,5 @@
-// The names over the town's people where something comes near them: the hero behind a giver, a lesson over the
-// street, another's label just over or under a name.
+// The names over the town's people where the hero stands close to them: a giver's name and mark with him a step
+// behind her.
 
 #include <optional>
 #include <string>
@@ -11,7 +11,6 @@
 #include "core/object/NPC.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
-#include "graph/ObjLayer.h"
 #include "practice_server/features/Titles.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
