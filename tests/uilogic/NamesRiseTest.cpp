@@ -115,13 +115,9 @@ TEST(NamesRiseOverAListMadeAgain, MeetsWhatTheNewListHolds) {
   EXPECT_EQ(nameplacing::liftClearOfThoseNear(name, after, 1, grid, mayMeet, labels, kEndless),
             nameplacing::liftClearOf(name, after, labels, kEndless));
 
-  // Made again and not told to forget, as a caller that sets its list anew may leave out: the heads that the list
-  // holds now are read, the moved one away again and back across the name.
-  for (const std::vector<Rect>* list : {&before, &after}) {
-    EXPECT_EQ(nameplacing::liftClearOfThoseNear(name, *list, 1, grid, mayMeet, labels, kEndless),
-              nameplacing::liftClearOf(name, *list, labels, kEndless))
-        << (list == &before ? "the head far aside" : "the head across the name");
-  }
+  // Made again and not told to forget, as a caller that sets its list anew may leave out, the head moved away again:
+  // the old pick is not read quietly. Where the tests run, that stops there.
+  EXPECT_DEBUG_DEATH(nameplacing::liftClearOfThoseNear(name, before, 1, grid, mayMeet, labels, kEndless), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowd, NamesRise, testing::Values(Size{1136, 640}, Size{960, 640}), test::namedBySize);

@@ -35,8 +35,8 @@ struct MayMeet {
   std::vector<float> tops;
   std::size_t count = 0;
 
-  /// To be called whenever the list risen clear of changes but by an added box: what was picked is picked again. A
-  /// list made again whose heads differ, with as many boxes, is picked again whether or not this was called.
+  /// To be called whenever the list risen clear of changes but by an added box: what was picked is picked again.
+  /// Where the tests run, a rise over a list made again without it, its heads not those picked from, stops the game.
   MayMeet& forget() {
     mPicked = false;
     return *this;
@@ -55,7 +55,7 @@ struct MayMeet {
   float mRightmost = 0;
   std::size_t mListed = 0;
   std::size_t mPlaced = 0;
-  std::vector<engine::Rect> mHeads;  // the list's boxes after the names placed, as they were when picked
+  std::vector<engine::Rect> mHeads;  // the list's boxes after the names placed when picked, where the tests run
 };
 
 /// How far `area` rises clear of `clearOf`, as liftClearOf gives with `labels` and `most`, where the first `placed` of
