@@ -114,6 +114,10 @@ TEST(NamesRiseOverAListMadeAgain, MeetsWhatTheNewListHolds) {
   mayMeet.forget();
   EXPECT_EQ(nameplacing::liftClearOfThoseNear(name, after, 1, grid, mayMeet, labels, kEndless),
             nameplacing::liftClearOf(name, after, labels, kEndless));
+
+  // Made again and not told to forget, as a caller that sets its list anew may leave out, the head moved away again:
+  // the old pick is not read quietly. Where the tests run, that stops there.
+  EXPECT_DEBUG_DEATH(nameplacing::liftClearOfThoseNear(name, before, 1, grid, mayMeet, labels, kEndless), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowd, NamesRise, testing::Values(Size{1136, 640}, Size{960, 640}), test::namedBySize);

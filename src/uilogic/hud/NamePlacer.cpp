@@ -132,7 +132,13 @@ bool NamesPlacer::seekRoomForTheNamesLine(Placing& name, Reach reach) {
 bool NamesPlacer::mayStandAt(const Placing& name, engine::Point& by, int down) const {
   const Rect& own = name.own;
   if (down == 0) {
-    if (!mayRise(name, shifted(own, by), by.y, false)) return false;
+    // A giver's name whose mark alone meets the room kept about a name placed before stays at its height there, as
+    // at its own place: stepped aside off the figure behind it that it would lie across.
+    const float across = by.x;
+    if (!mayRise(name, shifted(own, by), by.y, false)) {
+      by = {across, 0};
+      if (!nameStaysUnderItsMark(name, by)) return false;
+    }
   } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
     return false;
   }

@@ -47,13 +47,13 @@ bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
          !underFigureInFront(name, sign);
 }
 
-bool NamesPlacer::nameStaysUnderItsMark(const Placing& name) const {
+bool NamesPlacer::nameStaysUnderItsMark(const Placing& name, engine::Point by) const {
   // Its mark, narrower than a name, keeps the marks' own room off the names beside it, a space: beside the end of a
   // label a line under it, it reads as hers over her name, and neither has to rise for the room that keeps two names
   // on one line apart.
   if (!mSeek || !name.overhead.mark || name.overhead.liftOver) return false;
-  const Rect& area = name.overhead.area;
-  return !meets(area) && !onATallLabel(area) && markMayStandAt(name, {});
+  const Rect area = shifted(name.overhead.area, by);
+  return !meets(area) && !onATallLabel(area) && markMayStandAt(name, by);
 }
 
 std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {

@@ -2,6 +2,7 @@
 // town of some hundreds of people asks a rise or the heads near a name many times a frame.
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -108,6 +109,13 @@ float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& clearOf, s
   const bool picked = mayMeet.mPicked && mayMeet.mListed == clearOf.size() && mayMeet.mPlaced == placed &&
                       mayMeet.mFoot == area.minY() && mayMeet.mTop == area.maxY() && mayMeet.mHighest == highest &&
                       mayMeet.mLeftmost <= leftmost && rightmost <= mayMeet.mRightmost;
+#ifndef NDEBUG
+  // The names placed only grow while a frame's names are placed, but the heads after them are set anew for each name
+  // and each try, often as many: a list made again without a word to forget would be read by the old pick, and the
+  // names pass reads no fault in its rises. Where the tests run, that stops here; a release build leaves it unasked.
+  const auto heads = clearOf.begin() + static_cast<std::ptrdiff_t>(std::min(placed, clearOf.size()));
+  assert(!picked || std::equal(heads, clearOf.end(), mayMeet.mHeads.begin(), mayMeet.mHeads.end()));
+#endif
   if (!picked) {
     // The names placed since the last rise are filed first; they only ever come after those filed.
     for (std::size_t at = grid.size(); at < placed; ++at) grid.add(clearOf[at]);
@@ -120,6 +128,9 @@ float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& clearOf, s
     mayMeet.mFoot = area.minY();
     mayMeet.mTop = area.maxY();
     mayMeet.mHighest = highest;
+#ifndef NDEBUG
+    mayMeet.mHeads.assign(heads, clearOf.end());
+#endif
   }
   return climbAcross(area, mayMeet, labels, most);
 }

@@ -36,6 +36,7 @@ struct MayMeet {
   std::size_t count = 0;
 
   /// To be called whenever the list risen clear of changes but by an added box: what was picked is picked again.
+  /// Where the tests run, a rise over a list made again without it, its heads not those picked from, stops the game.
   MayMeet& forget() {
     mPicked = false;
     return *this;
@@ -54,6 +55,7 @@ struct MayMeet {
   float mRightmost = 0;
   std::size_t mListed = 0;
   std::size_t mPlaced = 0;
+  std::vector<engine::Rect> mHeads;  // the list's boxes after the names placed when picked, where the tests run
 };
 
 /// How far `area` rises clear of `clearOf`, as liftClearOf gives with `labels` and `most`, where the first `placed` of
@@ -504,8 +506,9 @@ class NamesPlacer {
   /// Moves `node`, a name or a mark, by `by` in the window, and notes it in the lifts, in its parent.
   void moveBy(Node& node, engine::Point by);
   /// Whether the name, whose quest mark over it takes the room kept about a name placed before, may stay at its place
-  /// with its mark over it: the name alone is clear there, and so is the mark by the room that marks keep.
-  bool nameStaysUnderItsMark(const Placing& name) const;
+  /// moved by `by` (a step aside, at its own height) with its mark over it: the name alone is clear there, and so is
+  /// the mark by the room that marks keep.
+  bool nameStaysUnderItsMark(const Placing& name, engine::Point by = {}) const;
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside,

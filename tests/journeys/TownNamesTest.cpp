@@ -1,0 +1,111 @@
+// The names over the town's people where the hero stands close to them: a giver's name and mark with him a step
+// behind her.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "app/game/Game.h"
+#include "core/object/NPC.h"
+#include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "practice_server/features/Titles.h"
+#include "support/SizeNames.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "support/game/TextFit.h"
+#include "support/game/Town.h"
+
+using engine::Point;
+using engine::Rect;
+using test::Journey;
+
+namespace {
+
+constexpr int kElder = 2001;
+constexpr int kMira = 2002;
+constexpr int kAlda = 2003;
+constexpr int kWayfarer = 101;
+
+MainRole& hero() { return *Game::mMainRole; }
+
+/// Where the letters of the shown lines of `owner`'s label lie in the window: the name, and a title's words.
+std::vector<Rect> shownLetters(const LivingObject& owner) {
+  std::vector<engine::Node*> parts;
+  if (engine::Node* label = owner.mNameLabel.get(); label && label->isVisibleInTree()) parts.push_back(label);
+  if (engine::Node* head = owner.mHeadStuffNode.get(); head && head->isVisibleInTree()) {
+    for (engine::Node* part : head->getChildren()) parts.push_back(part);
+  }
+  std::vector<Rect> letters;
+  for (engine::Node* part : parts) {
+    auto* label = dynamic_cast<engine::Label*>(part);
+    if (!label || !label->isVisibleInTree()) continue;
+    if (const std::optional<Rect> ink = test::inkInWindow(*label)) letters.push_back(*ink);
+  }
+  return letters;
+}
+
+std::string describe(const Rect& area) {
+  return fmt::format("{:.0f} {:.0f} to {:.0f} {:.0f}", area.minX(), area.minY(), area.maxX(), area.maxY());
+}
+
+/// Brings the hero into town in a window of `window`'s size, wearing the Wayfarer's title, with Wren and the townsfolk
+/// but Captain Mira sent off; Mira has a quest for him.
+NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  if (hero().getUseTitle() == 0) {
+    journey.server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+    journey.waitForAnswers();
+  }
+  EXPECT_EQ(hero().getUseTitle(), kWayfarer);
+  test::standingStill(journey, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+  for (const int other : {kElder, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+  NPC& mira = *test::npcOf(kMira);
+  mira.showQuestSign(kQuestToAccept);
+  return mira;
+}
+
+}  // namespace
+
+// A titled hero stands a step behind Captain Mira, who has a quest for him, and a little more than a name's half to her
+// right, off the HUD, where her name over her head would lie across his sword and shoulder, drawn under it, while her
+// mark takes only the room kept about his label: her name steps aside off him, under her mark and over her head, as
+// it would at its own place, rather than leave her mark alone.
+TEST_F(Journey, TownShowsMirasNameUnderHerMarkWithTheTitledHeroAStepBehindHer) {
+  const Point kBehindHer[] = {{110, 40}, {110, 60}, {120, 40}, {120, 60}};
+  addCharacter({.name = "Fenan", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    const Point home = mira.getPosition();
+    for (const Point behind : kBehindHer) {
+      mira.setPosition(home);
+      hero().setPosition(home + behind);
+      stage().run(1);  // the view has come to him
+      const std::string spot = fmt::format("the hero {} {} of Mira", behind.x, behind.y);
+      const std::vector<Rect> hers = shownLetters(mira);
+      const engine::Node* mark = mira.getQuestSign();
+      if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
+        ADD_FAILURE() << spot
+                      << fmt::format(": {} lines of her name, her mark {}", hers.size(),
+                                     mark && mark->isVisibleInTree() ? "shown" : "not shown");
+        continue;
+      }
+      const Rect name = hers.front();
+      const Rect sign = mark->getWorldBoundingBox();
+      EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
+          << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
+      const Rect head = mira.getHeadArea();
+      EXPECT_TRUE(name.minX() < head.center().x && head.center().x < name.maxX())
+          << spot << fmt::format(": her name at {} over her head at {}", describe(name), describe(head));
+      if (const std::optional<Rect> his = test::drawnHeadOf(hero())) {
+        EXPECT_FALSE(name.intersects(*his))
+            << spot << fmt::format(": her name at {} across his head at {}", describe(name), describe(*his));
+      }
+    }
+    stage().savePng(fmt::format("town-miras-name-with-the-titled-hero-behind-her-{}.png", window.width));
+  }
+}
