@@ -36,6 +36,7 @@ using namespace petevolution;
 namespace {
 
 enum Tag {
+  kScreenClose = 1800,
   kCheckPopup = 2400,
   kCheckPicture = 2401,
   kCheckContent = 10000,
@@ -331,6 +332,12 @@ void PetMonsterUI::showWhatTheEvolutionPopUpsCover(bool shown) {
                         static_cast<Node*>(mTargetView), static_cast<Node*>(mMaterialView)}) {
     if (covered) covered->setVisible(shown);
   }
+  showTheScreensClose(shown);
+}
+
+// Each of the evolution's pop-ups has a close of its own on its frame; the screen's, beside it, would read as a second.
+void PetMonsterUI::showTheScreensClose(bool shown) {
+  if (Node* close = find(kScreenClose)) close->setVisible(shown);
 }
 
 void PetMonsterUI::onMenuItemCheckPetClicked() {
