@@ -877,19 +877,25 @@ std::vector<std::string> textsCutByThePopUp(PetMonsterUI& pets, int popUpTag) {
   return cut;
 }
 
-class PetGearEvolution : public Journey, public WithParamInterface<int> {};
+class PetGearEvolution : public Journey, public WithParamInterface<int> {
+ protected:
+  /// The evolution page of a hero of level 12 and his first pets, in a window of the test's width.
+  PetMonsterUI& openTheEvolutionPage() {
+    addCharacter({.level = 12});
+    setWindowSize({static_cast<float>(GetParam()), 640});
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEvolveClicked");
+    return petScreen();
+  }
+};
 
 // A player whose two foxes meet every need evolves them by taps, in either window: the owl that they may become glows
 // on the route and on its card, which opens the owl with its Evolve button. On the cards of the two foxes and of the
 // owl each caption keeps off its value's box, and is set in one type on every card.
 TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   const int width = GetParam();
-  addCharacter({.level = 12});
-  setWindowSize({static_cast<float>(width), 640});
-  enterTown();
-  openPets(*this);
-  press(*this, "onMenuItemPetEvolveClicked");
-  PetMonsterUI& pets = petScreen();
+  PetMonsterUI& pets = openTheEvolutionPage();
   ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 2);
   stage().run(0.2f);
   stage().savePng(fmt::format("petgear-evolution-route-{}.png", width));
@@ -1002,14 +1008,9 @@ std::vector<std::string> treeFaults(PetMonsterUI& pets, const std::string& words
 // pop-up only the pop-up's own close shows; the screen's comes back with the page.
 TEST_P(PetGearEvolution, TreesWordsStandBesideTheirArrowsUnderOneClose) {
   const int width = GetParam();
-  addCharacter({.level = 12});
-  setWindowSize({static_cast<float>(width), 640});
-  enterTown();
-  openPets(*this);
-  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = openTheEvolutionPage();
   tapHandler("onMenuItemTargetPetHeadClicked", 0);
   stage().run(0.3f);
-  PetMonsterUI& pets = petScreen();
   const auto closes = [&] {
     std::vector<std::string> shown;
     for (const char* handler :
