@@ -7,6 +7,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
+#include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -357,6 +358,31 @@ TEST_P(WingsAtSize, WingsMountsPanelsOfEachPageStandApart) {
   }
   press("onMenuItemCollectRetinueClicked");
   stage().savePng("wings/collection-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+// At the top cheer level "+" says that the level is at its top and asks nothing, as Smelt is grey there; an answer
+// that leaves the level there says the same, not what a level after the last would take.
+TEST_F(WingJourney, WingsMountsPlusAtTheTopCheerLevelSaysSo) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    winged(character);
+    character.saved["wings"]["cheerLevel"] = WingsCheerCfg::getMaxWingsCheerCount();
+  });
+  enterTown();
+  openWings();
+  press("onMenuItemFeedClicked");
+  ASSERT_EQ(wings().cheerLevel(), WingsCheerCfg::getMaxWingsCheerCount());
+  EXPECT_FALSE(isEnabled({300, 6000, 1}));
+  press("onMenuItemAddMaterialClicked");
+  EXPECT_TRUE(shows("The cheer level is at its top."));
+  EXPECT_FALSE(shows("The next cheer level takes")) << "a refusal for the level after the last";
+  EXPECT_THAT(server().received<req_wings_guard_smelting>(), IsEmpty());
+  stage().run(3);  // the tip goes
+  ack_wings_guard_smelting answer;
+  answer.guardLvl = WingsCheerCfg::getMaxWingsCheerCount();
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_TRUE(shows("The cheer level is at its top."));
+  EXPECT_FALSE(shows("The next cheer level takes"));
 }
 
 // Where every wing that the hero owns cheers in another slot, an open slot has none to offer, and says so.

@@ -64,6 +64,7 @@ enum TextId {
   kTextNoWingsOwned = 76731,
   kTextAllWingsCheer = 76732,
   kTextSlotOpensAt = 76733,
+  kTextCheerAtTop = 76734,
 };
 enum TabButton { kCheerTab = 1003 };
 
@@ -251,7 +252,11 @@ void WingUI::onMenuItemUpClicked() {
   if (bagCountOf(itemId) >= need) wings().reqWingsGuardSmelting(need);
 }
 
-void WingUI::onMenuItemAddMaterialClicked() { wings().reqWingsGuardSmelting(1); }
+// At the top level no feather raises the cheer: "+" says so, as Smelt is grey there, and asks nothing.
+void WingUI::onMenuItemAddMaterialClicked() {
+  if (wings().cheerLevel() >= WingsCheerCfg::getMaxWingsCheerCount()) return failTip(kTextCheerAtTop);
+  wings().reqWingsGuardSmelting(1);
+}
 
 // A closed slot's button is off; the one under it says which cheer level opens the slot, which is its number.
 void WingUI::onCheerSlotLockedClicked(engine::Node* button) {
