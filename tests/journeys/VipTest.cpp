@@ -140,6 +140,7 @@ TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
   press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
   waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
   server().forgetReceived();
+  stage().run(2);  // the gift's tip has had its time
   stage().tap(*claimButton(1));
   waitForText("You have claimed this gift.");
   EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
@@ -223,8 +224,23 @@ TEST_F(Journey, VipDoubleTapOnClaimAsksOnceAndSaysOneThingAtATime) {
   const engine::Rect yours = saysAlone("The VIP gift is yours.");
   EXPECT_LT(yours.center().distanceTo(claim.center()), claim.size.height)
       << "what the claim brought at " << PrintToString(yours) << ", the button at " << PrintToString(claim);
+  stage().run(2);  // the gift's tip has had its time
   stage().tap(*claimButton(1));
   saysAlone("You have claimed this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
+}
+
+// A second tap that lands just after the answer to the first, on the Claim turned grey, leaves the gift's own tip to be
+// read: its reason would take the tip's place at once, a refusal read after a success.
+TEST_F(Journey, VipSecondTapJustAfterTheClaimsAnswerLeavesTheGiftsTipToBeRead) {
+  enterTown();
+  openVip(*this);
+  stage().tap(*claimButton(1));
+  waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
+  stage().tap(*claimButton(1));
+  stage().run(0.4f);
+  EXPECT_TRUE(shows("The VIP gift is yours."));
+  EXPECT_FALSE(shows("You have claimed this gift.")) << "the second tap's reason over the success";
   EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
 }
 
