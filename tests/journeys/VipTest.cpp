@@ -257,6 +257,25 @@ TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {
   }
 }
 
+// The HUD's VIP badge opens VIP wherever it is tapped: on its letters, its crown or its figure.
+TEST_F(Journey, VipBadgeOnTheHudOpensVipOnEachOfItsParts) {
+  enterTown();
+  engine::Node* letters = test::findByHandler(*MainUI::current(), "onMenuItemVipClicked");
+  engine::Node* figure = test::findByTags(*MainUI::current(), {1100, 9000, 100000});
+  ASSERT_NE(letters, nullptr);
+  ASSERT_NE(figure, nullptr);
+  std::vector<engine::Point> places{letters->getWorldBoundingBox().center()};
+  for (engine::Node* part : figure->getChildren()) places.push_back(part->getWorldBoundingBox().center());
+  ASSERT_GE(places.size(), 3U) << "the letters, the crown and the figure";
+  for (const engine::Point& place : places) {
+    stage().tap(place);
+    waitForAnswers();
+    ASSERT_NE(vipScreen(), nullptr) << "a tap at " << PrintToString(place) << " on the badge opened nothing";
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return vipScreen() == nullptr; }, "the VIP screen closed");
+  }
+}
+
 // The hint reads in one line: its words, the points still needed, then the badge of the level they lead to.
 TEST_F(Journey, VipExperienceHintSaysWhatItsNumberIs) {
   enterTown();
