@@ -265,7 +265,7 @@ TEST_F(Journey, VipBadgeOnTheHudOpensVipOnEachOfItsParts) {
   ASSERT_NE(letters, nullptr);
   ASSERT_NE(figure, nullptr);
   std::vector<engine::Point> places{letters->getWorldBoundingBox().center()};
-  for (engine::Node* part : figure->getChildren()) places.push_back(part->getWorldBoundingBox().center());
+  for (engine::Node* piece : figure->getChildren()) places.push_back(piece->getWorldBoundingBox().center());
   ASSERT_GE(places.size(), 3U) << "the letters, the crown and the figure";
   for (const engine::Point& place : places) {
     stage().tap(place);
