@@ -1037,11 +1037,13 @@ TEST_P(PetGearEvolution, TreesWordsStandBesideTheirArrowsUnderOneClose) {
   stage().run(0.5f);
   stage().savePng(fmt::format("pets/evolution-tree-fox-{}.png", width));
   EXPECT_THAT(treeFaults(pets, "Found in Whispering Woods."), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
   EXPECT_THAT(closes(), ElementsAre("onMenuItemCloseSingNodeRoute"));
   tapItem(*test::findByTags(pets, {2300}), kStormOwlAsTarget);
   stage().run(0.5f);
   stage().savePng(fmt::format("pets/evolution-tree-owl-{}.png", width));
   EXPECT_THAT(treeFaults(pets, "It evolves no further."), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
   press(*this, "onMenuItemCloseSingNodeRoute");
   EXPECT_THAT(closes(), ElementsAre("onMenuItemCloseClicked"));
 

@@ -194,7 +194,7 @@ void PetMonsterUI::createEvolutionRouteNode(Node& parent, int key) {
 void PetMonsterUI::showSingleNodeEvolutionRoute(int key) {
   node(kTargetPopup, kPopupModel).removeAllChildren();
   node(kTargetPopup).setPosition({6000, 6000});
-  showWhatTheEvolutionPopUpsCover(true);
+  showWhatTheEvolutionPopUpsCover(false);  // narrower than the screen, as the target's pop-up that it replaces
   Node& panel = node(kTreePanel);
   panel.setDepth(10);
   panel.setPosition(screenCenter());
@@ -209,8 +209,6 @@ void PetMonsterUI::showSingleNodeEvolutionRoute(int key) {
   close->setHandler({this, &PetMonsterUI::deleteEvolutionModelUI}, "onMenuItemCloseSingNodeRoute");
   menu->addChild(close);
   modal.addChild(menu);
-
-  showTheScreensClose(false);
 
   Node& holder = node(kTreePanel, kTrees);
   Node& tree = addNode(holder);
@@ -274,7 +272,7 @@ void PetMonsterUI::deleteEvolutionModelUI() {
   node(kTreePanel, kTrees).removeAllChildren();
   mCurrentTree = nullptr;
   mIncomingTree = nullptr;
-  showTheScreensClose(true);
+  showWhatTheEvolutionPopUpsCover(true);
 }
 
 // Where evolution opens

@@ -392,7 +392,6 @@ class PetMonsterUI : public UILayer, public Listener {
   void setMaterialpAndDownArrowIsShow(int pages, int page);
   void onMenuItemEvolutionCloseClicked();
   void showWhatTheEvolutionPopUpsCover(bool shown);
-  void showTheScreensClose(bool shown);
   std::string detectionEvolutionPetIsAvailable() const;
   void createEvolutionRouteNode(engine::Node& parent, int key);
   void showGraduallyDisappearTreeNode(bool toRight);
