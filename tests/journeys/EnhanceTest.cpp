@@ -429,6 +429,14 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   tapRow(screen().mBaptizeRangeView, 0);
   EXPECT_EQ(screen().mBaptizeStoneId, kBaptismStone);
   stage().savePng("enhance_stones.png");
+  // Escape puts the stones away as their OK does, the stone chosen, and leaves the screen.
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  ASSERT_NE(uiMgr().find<EquipTransformationUI>(), nullptr) << "Escape on the baptism stones closed the screen";
+  EXPECT_TRUE(isParked(screen().node(7000)));
+  EXPECT_EQ(screen().mBaptizeStoneId, kBaptismStone);
+  test::tapTags(stage(), screen(), {5000, 3099});
+  waitForAnswers();
   test::tapTags(stage(), screen(), {7000, 7020, 1000});
   waitForAnswers();
   EXPECT_EQ(test::textAt(screen(), {5000, 3000, 3020}), "3/1");

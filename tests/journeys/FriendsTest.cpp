@@ -617,6 +617,45 @@ TEST_F(Journey, FriendsPanelLeavesWhatItOpenedOneEscapeAtATime) {
   EXPECT_TRUE(uiMgr().isOpen(TownHud::kScreenName)) << "the town's HUD stays";
 }
 
+// A search left without a name (Cancel, Escape, Search on an empty line) goes back to the list that the panel showed
+// before it, its tab lit; not to an empty search list under no lit tab.
+TEST_F(Journey, FriendsPanelLeftFromItsSearchShowsTheListItCameFrom) {
+  enum { kPanel = 4000, kNearbyTab = 4001, kNearbyButton = 4002, kFriendsTab = 4003, kFriendsButton = 4004 };
+  addCharacter({.level = 5});
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  const auto lit = [](int tab, int button) {
+    const auto* item = test::findByTags<engine::MenuItem>(*SocialPanel::current(), {kPanel, tab, button});
+    return item && !item->isEnabled();  // a chosen tab's button is off
+  };
+  const struct {
+    const char* from;
+    int tab;
+    int button;
+    const char* leave;
+  } rows[] = {{"onMenuItemFriendListClicked", kFriendsTab, kFriendsButton, "onMenuItemCancelSearchClicked"},
+              {"onMenuItemNearFriendClicked", kNearbyTab, kNearbyButton, "Escape"},
+              {"onMenuItemFriendListClicked", kFriendsTab, kFriendsButton, "onMenuItemConfirmSearchClicked"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.from) + " then " + row.leave);
+    press(*this, row.from);
+    press(*this, "onMenuItemSearchFriendClicked");
+    ASSERT_TRUE(shows("Find a player"));
+    if (std::string(row.leave) == "Escape") {
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
+    } else {
+      press(*this, row.leave);
+    }
+    EXPECT_FALSE(shows("Find a player"));
+    ASSERT_FALSE(SocialPanel::current()->isPanelHidden());
+    EXPECT_TRUE(lit(row.tab, row.button)) << "no tab lit";
+    EXPECT_EQ(shows("Ada"), row.tab == kFriendsTab) << "the friends list shown after the search";
+  }
+  EXPECT_THAT(server().received<req_queryrole>(), IsEmpty());
+}
+
 }  // namespace
 
 namespace {

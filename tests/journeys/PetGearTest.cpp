@@ -877,19 +877,25 @@ std::vector<std::string> textsCutByThePopUp(PetMonsterUI& pets, int popUpTag) {
   return cut;
 }
 
-class PetGearEvolution : public Journey, public WithParamInterface<int> {};
+class PetGearEvolution : public Journey, public WithParamInterface<int> {
+ protected:
+  /// The evolution page of a hero of level 12 and his first pets, in a window of the test's width.
+  PetMonsterUI& openTheEvolutionPage() {
+    addCharacter({.level = 12});
+    setWindowSize({static_cast<float>(GetParam()), 640});
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEvolveClicked");
+    return petScreen();
+  }
+};
 
 // A player whose two foxes meet every need evolves them by taps, in either window: the owl that they may become glows
 // on the route and on its card, which opens the owl with its Evolve button. On the cards of the two foxes and of the
 // owl each caption keeps off its value's box, and is set in one type on every card.
 TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   const int width = GetParam();
-  addCharacter({.level = 12});
-  setWindowSize({static_cast<float>(width), 640});
-  enterTown();
-  openPets(*this);
-  press(*this, "onMenuItemPetEvolveClicked");
-  PetMonsterUI& pets = petScreen();
+  PetMonsterUI& pets = openTheEvolutionPage();
   ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 2);
   stage().run(0.2f);
   stage().savePng(fmt::format("petgear-evolution-route-{}.png", width));
@@ -970,6 +976,82 @@ TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
   tapHandler("onMenuItemEvolutionCloseClicked");
   stage().step();
   for (const char* text : {"Details", "Ember Fox", "No pet of this kind"}) EXPECT_TRUE(shows(text)) << text;
+}
+
+/// The faults of a kind's tree as drawn: words outside the frame, or over a ring or an arrow; a ring across the frame.
+std::vector<std::string> treeFaults(PetMonsterUI& pets, const std::string& words) {
+  engine::Node* tree = test::findByTags(pets, {2300});
+  auto* frame = tree ? test::findByType<engine::NineSlice>(*tree) : nullptr;
+  auto* label = dynamic_cast<engine::Label*>(test::findByText(pets, words));
+  if (!frame || !label) return {"no tree, or no \"" + words + "\""};
+  const engine::Rect inside = frame->getWorldBoundingBox();
+  const auto within = [&](const engine::Rect& box) {
+    return inside.contains(box.origin) && inside.contains({box.maxX(), box.maxY()});
+  };
+  std::vector<std::string> faults;
+  const std::optional<engine::Rect> ink = test::inkInWindow(*label);
+  if (!ink || !within(*ink)) faults.push_back(words + " outside the frame");
+  for (engine::Node* node : test::allNodes(*tree)) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || !test::isOnScreen(*sprite)) continue;
+    const std::string image = sprite->getImageName();
+    if (image != "Pet_qualityFrame.png" && image != "PetEvolve_arrow.png") continue;
+    const engine::Rect box = sprite->getWorldBoundingBox();
+    if (ink && box.intersects(*ink)) faults.push_back(words + " over " + image);
+    if (!within(box)) faults.push_back(image + " across the frame");
+  }
+  return faults;
+}
+
+// A kind's tree, opened from a fox's card: where the fox is found stands beside the arrow into it, and "evolves no
+// further" beside the arrow out of the owl, each inside the frame and off every ring. Over the tree and over the owl's
+// pop-up only the pop-up's own close shows; the screen's comes back with the page.
+TEST_P(PetGearEvolution, TreesWordsStandBesideTheirArrowsUnderOneClose) {
+  const int width = GetParam();
+  PetMonsterUI& pets = openTheEvolutionPage();
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.3f);
+  const auto closes = [&] {
+    std::vector<std::string> shown;
+    for (const char* handler :
+         {"onMenuItemCloseClicked", "onMenuItemCloseSingNodeRoute", "onMenuItemEvolutionCloseClicked"}) {
+      engine::Node* close = test::findByHandler(pets, handler);
+      if (close && test::isOnScreen(*close)) shown.emplace_back(handler);
+    }
+    return shown;
+  };
+  EXPECT_THAT(closes(), ElementsAre("onMenuItemCloseClicked"));
+
+  // The first fox's card opens its kind's tree; the owl in it, the owl's.
+  const auto tapItem = [&](engine::Node& root, int tag) {
+    for (engine::Node* node : test::allNodes(root)) {
+      if (dynamic_cast<engine::MenuItem*>(node) && node->getTag() == tag && test::isOnScreen(*node)) {
+        stage().tap(*node);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << tag;
+  };
+  enum { kEmberFox = 11011, kStormOwlAsTarget = 110322 };
+  tapItem(*test::findByTags(pets, {2100, 2100, 1000}), kEmberFox);
+  stage().run(0.5f);
+  stage().savePng(fmt::format("pets/evolution-tree-fox-{}.png", width));
+  EXPECT_THAT(treeFaults(pets, "Found in Whispering Woods."), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
+  EXPECT_THAT(closes(), ElementsAre("onMenuItemCloseSingNodeRoute"));
+  tapItem(*test::findByTags(pets, {2300}), kStormOwlAsTarget);
+  stage().run(0.5f);
+  stage().savePng(fmt::format("pets/evolution-tree-owl-{}.png", width));
+  EXPECT_THAT(treeFaults(pets, "It evolves no further."), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
+  press(*this, "onMenuItemCloseSingNodeRoute");
+  EXPECT_THAT(closes(), ElementsAre("onMenuItemCloseClicked"));
+
+  test::tapTags(stage(), *test::findByType<EvolutionTargetContainer>(pets), {0, 0});
+  stage().run(0.2f);
+  EXPECT_THAT(closes(), ElementsAre("onMenuItemEvolutionCloseClicked"));
+  press(*this, "onMenuItemEvolutionCloseClicked");
+  EXPECT_THAT(closes(), ElementsAre("onMenuItemCloseClicked"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetGearEvolution, Values(1136, 960), [](const TestParamInfo<int>& width) {

@@ -140,6 +140,7 @@ TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
   press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
   waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
   server().forgetReceived();
+  stage().run(2);  // the gift's tip has had its time
   stage().tap(*claimButton(1));
   waitForText("You have claimed this gift.");
   EXPECT_THAT(server().received<req_getviplvlAward>(), IsEmpty());
@@ -223,8 +224,23 @@ TEST_F(Journey, VipDoubleTapOnClaimAsksOnceAndSaysOneThingAtATime) {
   const engine::Rect yours = saysAlone("The VIP gift is yours.");
   EXPECT_LT(yours.center().distanceTo(claim.center()), claim.size.height)
       << "what the claim brought at " << PrintToString(yours) << ", the button at " << PrintToString(claim);
+  stage().run(2);  // the gift's tip has had its time
   stage().tap(*claimButton(1));
   saysAlone("You have claimed this gift.");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
+}
+
+// A second tap that lands just after the answer to the first, on the Claim turned grey, leaves the gift's own tip to be
+// read: its reason would take the tip's place at once, a refusal read after a success.
+TEST_F(Journey, VipSecondTapJustAfterTheClaimsAnswerLeavesTheGiftsTipToBeRead) {
+  enterTown();
+  openVip(*this);
+  stage().tap(*claimButton(1));
+  waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button grey");
+  stage().tap(*claimButton(1));
+  stage().run(0.4f);
+  EXPECT_TRUE(shows("The VIP gift is yours."));
+  EXPECT_FALSE(shows("You have claimed this gift.")) << "the second tap's reason over the success";
   EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
 }
 
@@ -238,6 +254,25 @@ TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {
   const engine::Rect buttonBox = button->getWorldBoundingBox();
   for (engine::Node* part : figure->getChildren()) {
     EXPECT_GT(part->getWorldBoundingBox().minX(), buttonBox.maxX()) << "a part of the figure covers the button";
+  }
+}
+
+// The HUD's VIP badge opens VIP wherever it is tapped: on its letters, its crown or its figure.
+TEST_F(Journey, VipBadgeOnTheHudOpensVipOnEachOfItsParts) {
+  enterTown();
+  engine::Node* letters = test::findByHandler(*MainUI::current(), "onMenuItemVipClicked");
+  engine::Node* figure = test::findByTags(*MainUI::current(), {1100, 9000, 100000});
+  ASSERT_NE(letters, nullptr);
+  ASSERT_NE(figure, nullptr);
+  std::vector<engine::Point> places{letters->getWorldBoundingBox().center()};
+  for (engine::Node* piece : figure->getChildren()) places.push_back(piece->getWorldBoundingBox().center());
+  ASSERT_GE(places.size(), 3U) << "the letters, the crown and the figure";
+  for (const engine::Point& place : places) {
+    stage().tap(place);
+    waitForAnswers();
+    ASSERT_NE(vipScreen(), nullptr) << "a tap at " << PrintToString(place) << " on the badge opened nothing";
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return vipScreen() == nullptr; }, "the VIP screen closed");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
+#include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -300,6 +301,30 @@ TEST_P(WingsAtSize, WingsMountsCheerBarNamesItsMaterial) {
   EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
 }
 
+// A hero who owns no wings: the cheer pop-up says what it lists and why it lists nothing, inside its frame; a closed
+// slot says which cheer level opens it.
+TEST_P(WingsAtSize, WingsMountsCheerWithoutWingsSaysWhy) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, [](practice::Character& character) { addToBag(character, kFeather, 40); });
+  enterTown();
+  openWings();
+  press("onMenuItemFeedClicked");
+  press("onMenuItemUpClicked");
+  ASSERT_EQ(wings().cheerLevel(), 1);
+
+  tapNode(screen().node(300, 3000, 4, 20, 21));
+  EXPECT_TRUE(shows("This slot opens at cheer level 4.")) << "a tap on a closed slot said nothing";
+  stage().run(3);  // the tips go
+
+  tapNode(screen().node(300, 3000, 1, 20, 21));
+  ASSERT_NE(test::findByHandler(screen(), "onSelectWingsListClosed"), nullptr);
+  EXPECT_TRUE(shows("Wings to cheer in this slot"));
+  EXPECT_TRUE(shows("You own no wings yet. Wings that you own can cheer here."));
+  EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
+  stage().savePng("wings/cheer-none-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  press("onSelectWingsListClosed");
+}
+
 // The panels of each page (the collection's model, dyes and wings; the stars' lists; the refining's stage and parts)
 // stand apart inside the window's border.
 TEST_P(WingsAtSize, WingsMountsPanelsOfEachPageStandApart) {
@@ -333,6 +358,48 @@ TEST_P(WingsAtSize, WingsMountsPanelsOfEachPageStandApart) {
   }
   press("onMenuItemCollectRetinueClicked");
   stage().savePng("wings/collection-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+// At the top cheer level "+" says that the level is at its top and asks nothing, as Smelt is grey there; an answer
+// that leaves the level there says the same, not what a level after the last would take.
+TEST_F(WingJourney, WingsMountsPlusAtTheTopCheerLevelSaysSo) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    winged(character);
+    character.saved["wings"]["cheerLevel"] = WingsCheerCfg::getMaxWingsCheerCount();
+  });
+  enterTown();
+  openWings();
+  press("onMenuItemFeedClicked");
+  ASSERT_EQ(wings().cheerLevel(), WingsCheerCfg::getMaxWingsCheerCount());
+  EXPECT_FALSE(isEnabled({300, 6000, 1}));
+  press("onMenuItemAddMaterialClicked");
+  EXPECT_TRUE(shows("The cheer level is at its top."));
+  EXPECT_FALSE(shows("The next cheer level takes")) << "a refusal for the level after the last";
+  EXPECT_THAT(server().received<req_wings_guard_smelting>(), IsEmpty());
+  stage().run(3);  // the tip goes
+  ack_wings_guard_smelting answer;
+  answer.guardLvl = WingsCheerCfg::getMaxWingsCheerCount();
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_TRUE(shows("The cheer level is at its top."));
+  EXPECT_FALSE(shows("The next cheer level takes"));
+}
+
+// Where every wing that the hero owns cheers in another slot, an open slot has none to offer, and says so.
+TEST_F(WingJourney, WingsMountsCheerWithEveryWingCheeringElsewhereSaysSo) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    winged(character);
+    Json::Value& wings = character.saved["wings"];
+    wings["cheerLevel"] = 3;
+    wings["owned"]["1"]["slot"] = 1;
+    wings["owned"]["2"]["slot"] = 2;
+  });
+  enterTown();
+  openWings();
+  press("onMenuItemFeedClicked");
+  tapNode(screen().node(300, 3000, 3, 20, 21));
+  EXPECT_TRUE(shows("Each of your wings cheers in another slot already."));
+  EXPECT_FALSE(shows("You own no wings yet. Wings that you own can cheer here."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,7 @@
 #include "uilogic/hud/DialogState.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using engine::Node;
 
@@ -191,6 +193,28 @@ std::string describe(const Node& button, const Node& screen) {
   return name + " at " + className(screen) + tags;
 }
 
+/// A button that says that it closes what it stands on: by its handler's name, as the layouts' Escape check reads it,
+/// or by the close button's picture, which the pop-ups built in code wear too.
+bool isCloser(const Node& button) {
+  static const std::regex name("close|cancel|hide", std::regex::icase);
+  // A key's word in its own case, so that a description ("Desc") or a call-back is none.
+  static const std::regex word("Esc[A-Z]|([^l]|^)Back");
+  const auto* item = dynamic_cast<const engine::MenuItem*>(&button);
+  if (!item) return false;
+  const auto* picture = dynamic_cast<const engine::Sprite*>(item->getNormalImage());
+  const std::string image = picture ? picture->getImageName() : std::string();
+  const std::string& handler = item->getHandlerName();
+  if (handler == ScrollViewBase::kArrowBack) return false;  // a paged list's arrow to the page before
+  return std::regex_search(handler, name) || std::regex_search(handler, word) || image == "ui_close.png" ||
+         image == "CloseBtn_Normal.png";
+}
+
+/// What a tap brings out that the name takes for a pop-up's closer, and is none.
+const std::set<std::pair<std::string, std::string>, std::less<>> kNoPopUpClosers = {
+    // The start button, turned to end the wait for a match; leaving the screen ends the wait as well.
+    {"SynPvpUI", "onMenuItemCancelMatchClicked"},
+};
+
 /// Controls follow a finger from the moment it comes down, and many show a tip while it stays there (an award's, an
 /// item's, a help mark's); a menu item only lights up.
 bool followsAFinger(const Node& button) { return dynamic_cast<const engine::Control*>(&button) != nullptr; }
@@ -319,6 +343,10 @@ class ScreenSweep final : public test::Journey {
   void TestBody() override {}  // each case calls sweep() or checkEveryScreen()
   /// One case: `part` of the sweep of `screen`.
   void sweep(const Screen& screen, Part part);
+  /// Where the last tap of a path brought out a closer on the screen, Escape closes that pop-up and leaves the screen:
+  /// the layouts' Escape check cannot see the pop-ups that the screens build in code.
+  void expectEscapeClosesAPopUpAlone(const engine::Weak<Node>& screen, const std::vector<Tap>& before,
+                                     const Path& path);
   /// One case: `part` of the screens, each opened and its texts checked.
   void checkEveryScreen(Part part);
 
@@ -608,6 +636,29 @@ void ScreenSweep::checkEveryScreen(Part part) {
   }
 }
 
+void ScreenSweep::expectEscapeClosesAPopUpAlone(const engine::Weak<Node>& screen, const std::vector<Tap>& before,
+                                                const Path& path) {
+  std::vector<Tap> closers;
+  for (const Tap& tap : tapsOf(*screen, *mScreen)) {
+    if (std::find(before.begin(), before.end(), tap) != before.end()) continue;
+    Node* button = findButton(*screen, tap);
+    const auto* item = dynamic_cast<const engine::MenuItem*>(button);
+    if (item && isCloser(*item) && !kNoPopUpClosers.contains({mScreen->name, item->getHandlerName()})) {
+      closers.push_back(tap);
+    }
+  }
+  if (closers.empty()) return;
+  stage().pressEditKey(engine::EditKey::Escape);
+  settle();
+  const bool open = screen && screen->isRunning() && !isParked(*screen);
+  EXPECT_TRUE(open) << mScreen->name << ": Escape on what " << describe(path.taps) << " brought out ("
+                    << closers.front().description << ") closed the screen under it";
+  if (!open) return;
+  const bool closed = std::ranges::any_of(closers, [&](const Tap& tap) { return !findButton(*screen, tap); });
+  EXPECT_TRUE(closed) << mScreen->name << ": Escape left what " << describe(path.taps) << " brought out ("
+                      << closers.front().description << ") open";
+}
+
 void ScreenSweep::sweep(const Screen& screen, Part part) {
   if (mLaunched) tidyUp();  // what the case before left open
   mScreen = &screen;
@@ -674,6 +725,9 @@ void ScreenSweep::sweep(const Screen& screen, Part part) {
       if (!path.hurried || &tap != &path.taps.back()) settle();
     }
     if (!path.hurried && stillOpen()) expectTextsFit(*screen, ".after" + std::to_string(++mTapsWithFindings));
+    // Escape on what the last tap brought out is checked once the paths after it are counted: it closes the screen's
+    // own pop-up, and is taken by a dialog that the tap opened.
+    const bool checksEscape = !path.hurried && tapped && stillOpen() && openDialogs() == dialogsBefore;
     if (path.hurried) {
       if (!stays) closeAndExpectReleased(nodes);
       settle();
@@ -693,6 +747,7 @@ void ScreenSweep::sweep(const Screen& screen, Part part) {
         }
       }
     }
+    if (checksEscape) expectEscapeClosesAPopUpAlone(screen, before, path);
     tidyUp();
     if (!stays && isAtPlace()) closeAndExpectReleased(nodes);
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/shop/VipCfg.h"
@@ -54,6 +55,8 @@ enum Tag {
 constexpr float kTipDescWidth = 250;
 constexpr float kTipDescTop = 10;
 constexpr float kTipDescLeast = 60;
+/// How long the tip of a claimed gift stands over its Claim, in milliseconds of the clock: the time of a red tip.
+constexpr std::int64_t kClaimedTip = 2000;
 /// How far a finger may wander on a grey claim button and still tap it; farther, it swipes the pages.
 constexpr float kTapWander = 7;
 
@@ -156,6 +159,9 @@ void VipUI::onEnter() {
     showVipExp();
     showAllVipShow();
     setAwardImagesState();
+  });
+  mHeard.on<VipLevelAwardAnswered>([this](const VipLevelAwardAnswered& answer) {
+    if (!answer.enabled && mContainer) mContainer->mClaimedAt = Clock::nowMillis();
   });
   // While the phone pays, the top-up button waits for it.
   mHeard.on<PaymentButtonsEnabled>([this](const PaymentButtonsEnabled& event) {
@@ -482,6 +488,7 @@ void VipContainer::onClaimUpInside(Node* /*button*/) {
   if (!Utils::lockTcpMsg(RequestLock::VipLevelAward)) return;
   req_getviplvlAward request;
   request.vipLvl = page + 1;
+  mClaimedLevel = request.vipLvl;
   Tcp::send(request);
 }
 
@@ -489,6 +496,10 @@ void VipContainer::sayWhyGrey(Point at) const {
   for (int level = 1; level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
     const auto* claim = dynamic_cast<const CItemButton*>(getChildByTag(claimTag(level)));
     if (!claim || claim->isEnabled() || !isShownAt(*claim, at)) continue;
+    // A second tap that lands after the answer to the first: the gift's own tip stands in this place for its time, and
+    // says what the reason would, so it is read in place of being taken by the reason at once.
+    const bool justClaimed = level == mClaimedLevel && mClaimedAt > 0 && Clock::nowMillis() - mClaimedAt < kClaimedTip;
+    if (role().getVipLvl() >= level && justClaimed) return;
     // Over the grey button that it answers: the page round it, which fills the window, has words everywhere else.
     const std::string why = role().getVipLvl() < level ? localText(kTextGiftAbove, level) : localText(kTextGiftClaimed);
     return uiMgr().showPromptTips(why, false, claim->getWorldBoundingBox().center());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Layer.h"
 #include "hooks/Events.h"
 #include "uilogic/UILayer.h"
@@ -54,6 +56,8 @@ class VipContainer : public engine::Layer {
   int mDescPage = 1;
   bool mButtonDragged = false;
   bool mItemDragged = false;
+  int mClaimedLevel = 0;        ///< the level of the last gift asked for
+  std::int64_t mClaimedAt = 0;  ///< the clock's milliseconds of the last gift given; 0 before
 };
 
 /// The VIP screen: the player's VIP level as a badge, the experience towards the next level, and one page per level

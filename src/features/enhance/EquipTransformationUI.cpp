@@ -46,6 +46,7 @@ enum Tag {
   kComposePanel = 2000,
   kFusionPanel = 2100,
   kBaptizePanel = 5000,
+  kBaptismStonesDialog = 7000,
   kRecipe = 5000,  ///< under the composition panel
   kGridFrame = 9800,
   kItemGrid = 10000,
@@ -535,9 +536,16 @@ void EquipTransformationUI::snapGrid(bool hideTips) {
 bool EquipTransformationUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
 
 bool EquipTransformationUI::closePopUp() {
-  if (!mLuckyStoneChooser || isParked(*mLuckyStoneChooser)) return false;
-  mLuckyStoneChooser->onMenuItemCancelClicked();
-  return true;
+  if (mLuckyStoneChooser && !isParked(*mLuckyStoneChooser)) {
+    mLuckyStoneChooser->onMenuItemCancelClicked();
+    return true;
+  }
+  // The baptism stones' dialog has no close but its OK, which only puts it away with the stone chosen in it.
+  if (Node* stones = find(kBaptismStonesDialog); stones && !isParked(*stones)) {
+    onMenuItemBaptizeRangeSureClicked();
+    return true;
+  }
+  return false;
 }
 void EquipTransformationUI::onTouchEnded(const Touch&) { snapGrid(true); }
 void EquipTransformationUI::onTouchCancelled(const Touch&) { snapGrid(false); }

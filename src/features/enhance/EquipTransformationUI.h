@@ -62,7 +62,8 @@ class EquipTransformationUI : public UILayer {
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
-  /// Escape puts the lucky stones' chooser away while it is out, as its Cancel does.
+  /// Escape puts the lucky stones' chooser away while it is out, as its Cancel does, and the baptism stones' dialog, as
+  /// its OK does. The baptism's result waits for Keep or Recover: Escape leaves it to the screen's close.
   bool closePopUp() override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;

@@ -38,6 +38,8 @@ enum Tag {
   kLockLabel = 1222,
   kWindow = 1010,
   kTreePanel = 2300,
+  kArrowIn = 2301,
+  kArrowOut = 2302,
   kCentre = 1323,
   kFirstSource = 2310,
   kFirstTarget = 2340,
@@ -63,6 +65,12 @@ constexpr int kTargetEnd = 2;
 constexpr int kGuideArrowBelow = 3;
 constexpr int kGuideArrowAbove = 1;
 constexpr Color kRed{255, 0, 0};
+/// How far the words beside an arrow keep from it, and from the frame's inner edge.
+constexpr float kBesideArrow = 10;
+constexpr float kInsideFrame = 20;
+constexpr float kNoteHeight = 200;
+/// The close button stands on the frame's top right corner.
+constexpr Point kCloseFromCorner{-32, -21};
 
 const std::vector<int>& slotsFor(std::size_t count) {
   static const std::vector<int> kOne{1};
@@ -81,6 +89,12 @@ void addFramedHead(Node& parent, int kind, Point place) {
     head.setFlipX(true);
     head.setDepth(1);
   }
+}
+
+/// The size of a panel's frame, its first child.
+Size frameOf(const Node& panel) {
+  const auto& children = panel.getChildren();
+  return children.empty() ? Size{} : children.front()->getContentSize();
 }
 
 int kindOfTemplate(int templateId) {
@@ -126,9 +140,12 @@ void PetMonsterUI::createEvolutionRouteNode(Node& parent, int key) {
 
   const std::vector<PetMaterialPair>& sources = evolution->needMaterials;
   for (int slot = 0; slot < 3; ++slot) node(kTreePanel, kFirstSource + 10 * slot).setVisible(false);
+  const float frameHalf = frameOf(node(kTreePanel)).width / 2 - kInsideFrame;
   if (sources.empty()) {
-    Label& text = addLabel(parent, evolution->source_desc, 24, {-30, centre.y}, kRed, {1, 0.5f});
-    text.setDimensions({280, 200});
+    // Where the kind is found, in the sources' place: from the frame's inner edge to the arrow into the kind.
+    const float right = node(kTreePanel, kArrowIn).getBoundingBox().minX() - kBesideArrow;
+    Label& text = addLabel(parent, evolution->source_desc, 24, {right, centre.y}, kRed, {1, 0.5f});
+    text.setDimensions({right + frameHalf, kNoteHeight});
     text.setAlign(Align::Right);
     text.setVerticalAlign(VerticalAlign::Center);
   } else {
@@ -155,8 +172,9 @@ void PetMonsterUI::createEvolutionRouteNode(Node& parent, int key) {
   for (const auto& [target, materials] : evolution->targetMaterials) targets.push_back(target);
   for (int slot = 0; slot < 3; ++slot) node(kTreePanel, kFirstTarget + 10 * slot).setVisible(false);
   if (targets.empty()) {
-    Label& text = addLabel(parent, localText(kTextNoTarget), 24, {95, centre.y}, kRed, {0, 0.5f});
-    text.setDimensions({210, 200});
+    const float left = node(kTreePanel, kArrowOut).getBoundingBox().maxX() + kBesideArrow;
+    Label& text = addLabel(parent, localText(kTextNoTarget), 24, {left, centre.y}, kRed, {0, 0.5f});
+    text.setDimensions({frameHalf - left, kNoteHeight});
     text.setAlign(Align::Left);
     text.setVerticalAlign(VerticalAlign::Center);
     return;
@@ -176,7 +194,7 @@ void PetMonsterUI::createEvolutionRouteNode(Node& parent, int key) {
 void PetMonsterUI::showSingleNodeEvolutionRoute(int key) {
   node(kTargetPopup, kPopupModel).removeAllChildren();
   node(kTargetPopup).setPosition({6000, 6000});
-  showWhatTheEvolutionPopUpsCover(true);
+  showWhatTheEvolutionPopUpsCover(false);  // narrower than the screen, as the target's pop-up that it replaces
   Node& panel = node(kTreePanel);
   panel.setDepth(10);
   panel.setPosition(screenCenter());
@@ -186,7 +204,8 @@ void PetMonsterUI::showSingleNodeEvolutionRoute(int key) {
   auto* menu = make<Menu>();
   menu->setTouchPriority(kModalPriority - 1);
   auto* close = make<MenuItem>("CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png");
-  close->setPosition({288, 269});
+  const Size frame = frameOf(panel);
+  close->setPosition(Point{frame.width / 2, frame.height / 2} + kCloseFromCorner);
   close->setHandler({this, &PetMonsterUI::deleteEvolutionModelUI}, "onMenuItemCloseSingNodeRoute");
   menu->addChild(close);
   modal.addChild(menu);
@@ -253,6 +272,7 @@ void PetMonsterUI::deleteEvolutionModelUI() {
   node(kTreePanel, kTrees).removeAllChildren();
   mCurrentTree = nullptr;
   mIncomingTree = nullptr;
+  showWhatTheEvolutionPopUpsCover(true);
 }
 
 // Where evolution opens

@@ -36,6 +36,7 @@ using namespace petevolution;
 namespace {
 
 enum Tag {
+  kScreenClose = 1800,
   kCheckPopup = 2400,
   kCheckPicture = 2401,
   kCheckContent = 10000,
@@ -324,11 +325,12 @@ void PetMonsterUI::hideCheckEvolutionPetUI() {
 }
 
 void PetMonsterUI::showWhatTheEvolutionPopUpsCover(bool shown) {
-  // The pop-ups of a target and of a new pet are narrower than the screen and clear around their panels: the tabs,
-  // the list of pets, the page and its cards that they cover in part wait under them, out of sight, so that no piece
-  // of a name or a caption shows beside their edges.
+  // The pop-ups of a kind's tree, a target and a new pet are narrower than the screen and clear around their panels:
+  // the tabs, the list of pets, the page and its cards that they cover in part wait under them, out of sight, so that
+  // no piece of a name or a caption shows beside their edges. Each has a close of its own on its frame, and the
+  // screen's, beside it, would read as a second.
   for (Node* covered : {find(kPageBar), static_cast<Node*>(mPetList), find(kEvolutionPage),
-                        static_cast<Node*>(mTargetView), static_cast<Node*>(mMaterialView)}) {
+                        static_cast<Node*>(mTargetView), static_cast<Node*>(mMaterialView), find(kScreenClose)}) {
     if (covered) covered->setVisible(shown);
   }
 }

@@ -361,6 +361,7 @@ void SocialPanel::setRoleTableViewShow(int tab) {
     menuItem(kPanel, each.menu, each.button).setEnabled(!chosen || each.tab == kSearchTab);
     placeOrPark(*each.view, chosen);
   }
+  mShownTab = tab;
   putMenuAway();
   node(kPanel, kFriendCount).setVisible(tab == kFriendsTab);
 }
@@ -376,6 +377,7 @@ void SocialPanel::onMenuItemFriendListClicked() {
 }
 
 void SocialPanel::onMenuItemSearchFriendClicked() {
+  if (mShownTab != kSearchTab) mTabBeforeSearch = mShownTab;
   setRoleTableViewShow(kSearchTab);
   setSearchEditShow(true);
   if (mSearchView->hasTable()) clearSearchFriend();
@@ -393,11 +395,19 @@ void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) {
 }
 
 void SocialPanel::onMenuItemConfirmSearchClicked() {
-  if (!mSearchText.empty()) others().reqSearchSomeOne(mSearchText);
-  onMenuItemCancelSearchClicked();
+  if (mSearchText.empty()) return onMenuItemCancelSearchClicked();
+  others().reqSearchSomeOne(mSearchText);
+  closeSearchLine();
 }
 
+// A search left without a name leaves an empty list under a tab that does not read as chosen: the panel goes back to
+// the list that it showed before.
 void SocialPanel::onMenuItemCancelSearchClicked() {
+  closeSearchLine();
+  setRoleTableViewShow(mTabBeforeSearch);
+}
+
+void SocialPanel::closeSearchLine() {
   mSearchText.clear();
   if (mSearchEdit) mSearchEdit->setText("");
   setSearchEditShow(false);

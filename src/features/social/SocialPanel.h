@@ -96,6 +96,7 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   void onScrolled();
   bool isHudParked() const;
   void putMenuAway() { setAddFriendTipShow(false, false); }
+  void closeSearchLine();
   void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
 
   RoleInforTableView* mFriendsView = nullptr;
@@ -103,6 +104,9 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   RoleInforTableView* mSearchView = nullptr;
   engine::EditBox* mSearchEdit = nullptr;
   std::string mSearchText;
+  int mShownTab = kFriendsTab;
+  /// The tab that the search was opened from, to which a search left without a name goes back.
+  int mTabBeforeSearch = kFriendsTab;
   bool mSocialPanelHidden = true;
   engine::Weak<engine::Node> mCloser;  // while the panel is out
   std::string mSelectedRoleName;

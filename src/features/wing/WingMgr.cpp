@@ -29,6 +29,7 @@ enum TextId {
   kTextCheering = 68340,
   kTextCheerUp = 68342,
   kTextCheerNeeds = 76560,
+  kTextCheerAtTop = 76734,
   kTextHp = 11009,
   kTextAttack = 11007,
   kTextDefence = 11008,
@@ -208,6 +209,8 @@ void WingMgr::ackWingsGuardSmelting(int level) {
   if (!isWingUIOpen()) return;
   events::publish(WingCheerRaised{mGuardLvl});
   if (mGuardLvl > before) return successTip(kTextCheerUp);
+  // No level after the last: the table has no material for one.
+  if (mGuardLvl >= WingsCheerCfg::getMaxWingsCheerCount()) return failTip(kTextCheerAtTop);
   // Too little for a level: the server keeps the material in the bag, and the player learns what the level takes.
   const int itemId = WingsCheerCfg::getCheerMaterialIdByLvl(mGuardLvl + 1);
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);

@@ -110,6 +110,7 @@ WingUI::WingUI() {
   on("onMenuItemUpClicked", &WingUI::onMenuItemUpClicked);
   on("onMenuItemAddMaterialClicked", &WingUI::onMenuItemAddMaterialClicked);
   on("onCheerWingSelectClicked", &WingUI::onCheerWingSelectClicked);
+  on("onCheerSlotLockedClicked", &WingUI::onCheerSlotLockedClicked);
   on("onCheerPageLeftClicked", &WingUI::onCheerPageLeftClicked);
   on("onCheerPageRightClicked", &WingUI::onCheerPageRightClicked);
   on("onMenuItemOpenIntroduceClicked", [this](engine::Node*) { node(kCheerPanel, 8000).setPositionX(50); });

@@ -129,6 +129,7 @@ class WingUI : public UILayer, public ScrollBaseDelegate {
   void onCheerPageRightClicked();
   void onMenuItemUpClicked();
   void onMenuItemAddMaterialClicked();
+  void onCheerSlotLockedClicked(engine::Node* button);
 
   // Baptism (WingUIBaptize.cpp)
   void onWingBaptizeUIClicked();

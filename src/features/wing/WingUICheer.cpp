@@ -10,6 +10,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
@@ -18,6 +19,7 @@
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/MaterialCount.h"
+#include "uilogic/Tips.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -50,13 +52,37 @@ enum Tag {
   kConfirmText = 60002,
   kCloseMenu = 70000,
   kClose = 70001,
+  kPopUpTitle = 70002,
+  kPopUpNote = 70003,
 };
-enum TextId { kTextClosedSlot = 68353, kTextOpenSlot = 68321, kTextTopLevel = 68194, kTextConfirm = 10002 };
+enum TextId {
+  kTextClosedSlot = 68353,
+  kTextOpenSlot = 68321,
+  kTextTopLevel = 68194,
+  kTextConfirm = 10002,
+  kTextChooseWings = 76730,
+  kTextNoWingsOwned = 76731,
+  kTextAllWingsCheer = 76732,
+  kTextSlotOpensAt = 76733,
+  kTextCheerAtTop = 76734,
+};
 enum TabButton { kCheerTab = 1003 };
 
 constexpr int kSlotPriority = 3;
 constexpr std::int64_t kArrowPause = 1500;  // ms
 constexpr Color kOpenColor{255, 255, 0};
+constexpr int kVeilOpacity = 165;
+constexpr Size kVeilSize{4000, 4000};
+/// OK stands inside the pop-up's gilt.
+constexpr float kConfirmBelow = 86;
+/// The band of the pop-up's title lies inside its frame's top, over the list of wings; hanging over the frame's edge
+/// it would cover what the screen shows above the pop-up.
+constexpr Size kPopUpBand{660, 40};
+constexpr float kPopUpTitleY = 105;
+constexpr float kPopUpTitleSize = 20;
+/// Where the list would stand, the note that says why it has nothing.
+constexpr Size kPopUpNoteBox{560, 90};
+constexpr float kPopUpNoteY = 25;
 
 WingMgr& wings() { return *WingMgr::mCurrent; }
 
@@ -226,7 +252,16 @@ void WingUI::onMenuItemUpClicked() {
   if (bagCountOf(itemId) >= need) wings().reqWingsGuardSmelting(need);
 }
 
-void WingUI::onMenuItemAddMaterialClicked() { wings().reqWingsGuardSmelting(1); }
+// At the top level no feather raises the cheer: "+" says so, as Smelt is grey there, and asks nothing.
+void WingUI::onMenuItemAddMaterialClicked() {
+  if (wings().cheerLevel() >= WingsCheerCfg::getMaxWingsCheerCount()) return failTip(kTextCheerAtTop);
+  wings().reqWingsGuardSmelting(1);
+}
+
+// A closed slot's button is off; the one under it says which cheer level opens the slot, which is its number.
+void WingUI::onCheerSlotLockedClicked(engine::Node* button) {
+  failTip(localText(kTextSlotOpensAt, transformIdx(button->getParent()->getParent()->getTag(), false)));
+}
 
 // The pop-up of the wings that may cheer in a slot
 
@@ -241,20 +276,25 @@ void WingUI::showSelectWingsList() {
   engine::Node& popUp = addNode(*this);
   MaskingButton::createMaskingButton(this, {World::getWidth() / 2, World::getHeight() / 2}, kPopUpMask, 2);
   const Point centre(World::getWidth() / 2, World::getHeight() * 0.55f);
+  // Under its frame, a veil over the screen, as the layouts' pop-ups have: nothing beside it reads as a word cut in
+  // two.
+  auto* veil = make<ColorLayer>(themeColor("ink"), kVeilOpacity, kVeilSize);
+  veil->setPosition(centre - Point(kVeilSize.width / 2, kVeilSize.height / 2));
+  popUp.addChild(veil);
   auto* background = make<NineSlice>("DialogMainBG.png", Size(660, 250));
   background->setPosition(centre);
   popUp.addChild(background);
-  auto* light = make<NineSlice>("TopLight_For2ndBG.png", Size(660, 50));
-  light->setPosition(centre + Point(2, 125));
+  auto* light = make<NineSlice>("TopLight_For2ndBG.png", kPopUpBand);
+  light->setPosition(centre + Point(2, kPopUpTitleY));
   popUp.addChild(light);
   auto* confirm = make<MenuItem>("CommonBtn-Normal.png", "CommonBtn-Clicked.png", "CommonBtn-Normal.png");
   confirm->setHandler({this, &WingUI::onMenuConfirmClicked}, "onMenuConfirmClicked");
   confirm->setTag(kConfirm);
   auto* confirmMenu = make<Menu>(confirm);
   confirmMenu->setTag(kConfirmMenu);
-  confirmMenu->setPosition(centre - Point(0, 90));
+  confirmMenu->setPosition(centre - Point(0, kConfirmBelow));
   popUp.addChild(confirmMenu);
-  addLabel(popUp, localText(kTextConfirm), 22, centre - Point(0, 90)).setTag(kConfirmText);
+  addLabel(popUp, localText(kTextConfirm), 22, centre - Point(0, kConfirmBelow)).setTag(kConfirmText);
   auto* close = make<MenuItem>("CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png");
   close->setHandler({this, &WingUI::onSelectWingsListClosed}, "onSelectWingsListClosed");
   close->setTag(kClose);
@@ -264,11 +304,20 @@ void WingUI::showSelectWingsList() {
   closeMenu->setPosition(centre + Point(305, 125));
   popUp.addChild(closeMenu);
   for (Menu* menu : {confirmMenu, closeMenu}) menu->setTouchPriority(1);
+  addLabel(popUp, localText(kTextChooseWings), kPopUpTitleSize, centre + Point(0, kPopUpTitleY), themeColor("gold"))
+      .setTag(kPopUpTitle);
 
   const int global = transformIdx(mClickedCheerSlot, false);
   mSelectCandidates = getCanCheersWingsid(mClickedCheerSlot);
   if (mSelectCandidates.empty()) {
     resetScrollViewPos(mWingSelectView, false, mWingSelectViewPos);
+    // Nothing to choose: the hero owns no wings, or each of his cheers in another slot already.
+    Label& note = addLabel(popUp, localText(wings().ownedWings().empty() ? kTextNoWingsOwned : kTextAllWingsCheer), 22,
+                           centre + Point(0, kPopUpNoteY));
+    note.setDimensions(kPopUpNoteBox);
+    note.setAlign(engine::Align::Center);
+    note.setVerticalAlign(engine::VerticalAlign::Center);
+    note.setTag(kPopUpNote);
   } else {
     resetScrollViewPos(mWingSelectView, true, mWingSelectViewPos);
     mWingSelectView->refreshContainerContent(true, static_cast<int>(mSelectCandidates.size()));
