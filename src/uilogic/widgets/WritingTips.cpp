@@ -272,6 +272,35 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow = false) {
   return boxes;
 }
 
+/// The screen that `node` is part of, or null.
+const Node* screenOf(const Node& node) {
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (Screen::of(typeid(*up))) return up;
+  }
+  return nullptr;
+}
+
+/// The dialog that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
+/// largest of the screen painted last. A card that holds it, inside a dialog, is not the dialog. Nothing where no panel
+/// holds it, as over the town.
+std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
+  const Node* front = nullptr;
+  std::optional<Rect> dialog;
+  for (const Shown& one : shown) {
+    if (!one.border || !one.node) continue;
+    const Rect whole = one.node->getWorldBoundingBox();
+    if (!whole.contains(at)) continue;
+    const Node* screen = screenOf(*one.node);
+    if (screen != front) {
+      front = screen;
+      dialog = whole;
+    } else if (whole.size.width * whole.size.height > dialog->size.width * dialog->size.height) {
+      dialog = whole;
+    }
+  }
+  return dialog;
+}
+
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
 Label& addTip(Node& parent, const std::string& text, Point position, Color color) {
@@ -673,6 +702,9 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   const Rect onAsked = plateAt(tip, from);
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
     return std::nullopt;
+  // Where every way covers something, one inside the dialog that the tip tells of reads as the dialog's; across its
+  // border, or over the screen behind it, as neither's.
+  const std::optional<Rect> dialog = dialogAt(taken, from);
   // The refusal stands over the tips, and a tip under it would be lost.
   if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back({mFailBackdrop->getBoundingBox(), nullptr, true});
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
@@ -683,11 +715,14 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     float kept = 0;     ///< of the words and buttons
     float borders = 0;  ///< of the panels' borders
     float icons = 0;
+    bool outside = false;  ///< it leaves the dialog, or lies on its border
     bool none() const { return kept == 0 && borders == 0 && icons == 0; }
     bool spares() const { return kept == 0 && borders == 0; }
-    /// Ways that spare the words and buttons come first, then those that spare the borders too, and of two alike the
-    /// one that covers less.
-    std::tuple<bool, bool, float> rank() const { return {kept > 0, borders > 0, kept + borders + icons}; }
+    /// Ways that spare the words and buttons come first, then those that spare the borders too, then those inside the
+    /// dialog, and of two alike the one that covers less.
+    std::tuple<bool, bool, bool, float> rank() const {
+      return {kept > 0, borders > 0, outside, kept + borders + icons};
+    }
   };
   const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
     const Rect plate = plateAt(tip, start);
@@ -698,6 +733,11 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
     const Rect kept = clearanceOf(way);
     Cover cover;
+    if (dialog) {
+      const Rect inner(dialog->origin + Point(kBorderBand, kBorderBand),
+                       Size(dialog->size.width - 2 * kBorderBand, dialog->size.height - 2 * kBorderBand));
+      cover.outside = !inner.contains(kept.origin) || !inner.contains({kept.maxX(), kept.maxY()});
+    }
     for (const Shown& shown : taken) {
       const Rect both = kept.intersection(shown.box);
       if (both.size.width > 0 && both.size.height > 0)
