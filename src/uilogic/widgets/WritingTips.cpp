@@ -281,20 +281,16 @@ const Node* screenOf(const Node& node) {
 }
 
 /// The dialog that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
-/// largest of the screen painted last. A card that holds it, inside a dialog, is not the dialog, nor is the frame of a
-/// screen that takes the window, whose border leaves no more than a margin outside it. Nothing where no panel holds
-/// it, as over the town.
+/// largest of the screen painted last. A card or a list that holds it, inside the dialog, is not the dialog. Nothing
+/// where no panel holds it, as over the town, or where that panel is the frame of a screen that takes the window:
+/// there the tip's choice of ways is the window's, and inside the frame it would only lie over the screen's list.
 std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
-  const Size window = winSize();
   const Node* front = nullptr;
   std::optional<Rect> dialog;
   for (const Shown& one : shown) {
     if (!one.border || !one.node) continue;
     const Rect whole = one.node->getWorldBoundingBox();
-    if (!whole.contains(at) || whole.size.width > window.width * kWidestPanel ||
-        whole.size.height > window.height * kWidestPanel) {
-      continue;
-    }
+    if (!whole.contains(at)) continue;
     const Node* screen = screenOf(*one.node);
     if (screen != front) {
       front = screen;
@@ -303,6 +299,9 @@ std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
       dialog = whole;
     }
   }
+  const Size window = winSize();
+  if (dialog && (dialog->size.width > window.width * kWidestPanel || dialog->size.height > window.height * kWidestPanel))
+    return std::nullopt;
   return dialog;
 }
 
