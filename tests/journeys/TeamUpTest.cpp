@@ -17,8 +17,8 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Friend.h"
-#include "support/game/Fights.h"
 #include "support/SizeNames.h"
+#include "support/game/Fights.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -317,8 +317,9 @@ TEST_P(TeamUpAtSize, SweepTogethersAwardRisesInsideThePanel) {
   }
   int frames = 0;
   for (std::optional<engine::Rect> tip = awardTip(); tip; tip = awardTip(), ++frames) {
-    ASSERT_TRUE(inside.contains(tip->origin) && inside.contains({tip->maxX(), tip->maxY()})) << "frame " << frames << ": the award at " << PrintToString(*tip)
-                                           << " leaves the panel at " << PrintToString(inside);
+    ASSERT_TRUE(inside.contains(tip->origin) && inside.contains({tip->maxX(), tip->maxY()}))
+        << "frame " << frames << ": the award at " << PrintToString(*tip) << " leaves the panel at "
+        << PrintToString(inside);
     stage().step(1);
   }
   EXPECT_GT(frames, 10) << "the award rose";
