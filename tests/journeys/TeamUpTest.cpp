@@ -299,7 +299,7 @@ TEST_P(TeamUpAtSize, SweepTogethersAwardRisesInsideThePanel) {
   setWindowSize(GetParam());
   addCharacter({.level = 16}, [](practice::Character& character) {
     Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
-    for (const int id : {kPip, kAda, kWren}) list.append(id);
+    for (const int id : {kPip, kAda}) list.append(id);  // two cards, and the room beside them too narrow for it
     character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
   });
   enterTown();
