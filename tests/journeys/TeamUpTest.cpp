@@ -1,7 +1,13 @@
 // Taking a friend along: the panel opened from a team copy's popup, its cards, and sweeping the copy together.
 
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -11,10 +17,12 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Friend.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -265,3 +273,57 @@ TEST_F(Journey, TeamUpPlayedAgainAfterAWinSweepsTheCampTogether) {
   waitForText("That partner has already helped you today.");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
 }
+
+namespace {
+
+struct TeamUpAtSize : Journey, WithParamInterface<engine::Size> {};
+
+/// Where the award of a sweep rises now, its plate and letters: nothing once it has gone.
+std::optional<engine::Rect> awardTip() {
+  for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+    const auto* tip = dynamic_cast<const engine::Label*>(child);
+    if (!tip || !tip->isVisible() || !tip->getString().starts_with("You got ")) continue;
+    engine::Rect plate = tip->getWorldBoundingBox();
+    for (const engine::Node* part : tip->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    return plate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The award of a sweep together is a tip wider than the space beside the cards, and the panel leaves it no clear way:
+// it rises inside the panel, over what it must, rather than across the panel's border and the Copies' frame behind it,
+// where it reads as belonging to neither.
+TEST_P(TeamUpAtSize, SweepTogethersAwardRisesInsideThePanel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : {kPip, kAda}) list.append(id);  // two cards, and the room beside them too narrow for it
+    character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
+  });
+  enterTown();
+  openPanel(*this);
+  test::tapTags(stage(), *panel(), {1700, 1790, 1793});
+  waitUntil([] { return awardTip().has_value(); }, "the award of the sweep");
+  stage().savePng(fmt::format("teamup/sweep-award-{}.png", GetParam().width));
+  // The panel's frame: the largest of its pictures but the veil over the window.
+  engine::Rect inside;
+  for (const engine::Node* part : test::findByTags(*panel(), {1700})->getChildren()) {
+    const engine::Rect box = part->getWorldBoundingBox();
+    if (dynamic_cast<const engine::NineSlice*>(part) && box.size.width < GetParam().width &&
+        box.size.width > inside.size.width)
+      inside = box;
+  }
+  int frames = 0;
+  for (std::optional<engine::Rect> tip = awardTip(); tip; tip = awardTip(), ++frames) {
+    ASSERT_TRUE(inside.contains(tip->origin) && inside.contains({tip->maxX(), tip->maxY()}))
+        << "frame " << frames << ": the award at " << PrintToString(*tip) << " leaves the panel at "
+        << PrintToString(inside);
+    stage().step(1);
+  }
+  EXPECT_GT(frames, 10) << "the award rose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TeamUpAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);

@@ -116,7 +116,8 @@ class WritingTips : public engine::Layer {
   /// and inside the window, a start that grazes only a panel's border stepping off it; failing that, from the nearest
   /// whose plate is clear where it sets out, to rise as far as it is clear; failing that, the way that covers least of
   /// the icons and none of the words, buttons and panels' borders; and last the way that covers least, of those that
-  /// spare the words and buttons if any does. Nothing where the asked way is clear, or where none covers less.
+  /// spare the words and buttons if any does, then of those that stay inside the dialog that holds `from`, where one
+  /// does. Nothing where the asked way is clear, or where none covers less.
   /// With `asShownNow` it keeps clear of what the screens show at this moment; else also of what an opaque panel over
   /// them hides in part, which may show again before the tip has risen.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising,
