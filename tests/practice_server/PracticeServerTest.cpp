@@ -57,6 +57,7 @@
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/DragonTrial.h"
+#include "protocol/messages/Election.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
@@ -1753,6 +1754,37 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
          open.giftId = 7;
          return awardTold<ack_alliance_get_red_gift>(
              std::move(open), [&](const ack_alliance_get_red_gift& answer) { return namesOf(answer.items); });
+       }},
+      {"vote's award",
+       [=, this] {
+         Clock::set(inJanuary(7, 12, 0));  // a Wednesday, in the election's days
+         // Two tickets where the bag is full, one where it is empty: a vote of one leaves the bag as it was.
+         const int ticket = ElectionDataMgr::getTempTicketid();
+         mServer.withSession([&](practice::Session& session) {
+           Json::Value& bag = session.character().saved["bag"];
+           if (bag.empty()) {
+             practice::fillBag(session.character(), {ItemGroup(ticket, 1)});
+           } else {
+             bag[bag.size() - 1][0] = ticket;
+             bag[bag.size() - 1][1] = 2;
+           }
+         });
+         req_cross_server_election_vote vote;
+         vote.candidate.roleId = 920003;
+         vote.candidate.voteServerId = 5;
+         vote.votes = 1;
+         int answers = 0;
+         Told told = awardTold<ack_cross_server_election_vote>(
+             std::move(vote), [&](const ack_cross_server_election_vote& answer) {
+               ++answers;
+               return answer.errorCode == 0 ? namesOf(answer.awards) : std::string();
+             });
+         EXPECT_EQ(answers, 1) << "one vote, one answer";
+         mServer.withSession([&](practice::Session& session) {
+           Json::Value& bag = session.character().saved["bag"];
+           if (bag.size() == 60 && bag[59][0].asInt() == ticket) bag[59] = Json::Value(bag[58]);
+         });
+         return told;
        }},
       {"gift catcher's free cards",
        [=, this] {
