@@ -19,6 +19,7 @@
 #include "config/Cfgable.h"
 #include "config/TableFiles.h"
 #include "config/event/AnswerActivityCfg.h"
+#include "config/event/WishingWellCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/FamousCfg.h"
@@ -63,6 +64,7 @@
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/KingsWar.h"
+#include "protocol/messages/Lottery.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
@@ -1585,8 +1587,9 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) { exp
 
 // The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
 // hero's damage rank, the woken boss's award for its kill, a worship's award, the daily duels' award for a monster
-// that the hero woke, an arena win's ore, the tower's award for the floors of a climb, the alliance's red gift and the
-// gift catcher's cards, free and bought, each come whole in one letter, and the client is told so.
+// that the hero woke, an arena win's ore, the tower's award for the floors of a climb, the alliance's red gift, a vote's
+// award, a wish's prize and the gift catcher's cards, free and bought, each come whole in one letter, and the client
+// is told so.
 std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
   const auto namesOf = [](const auto& cards) {
     std::string text;
@@ -1785,6 +1788,19 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
            if (bag.size() == 60 && bag[59][0].asInt() == ticket) bag[59] = Json::Value(bag[58]);
          });
          return told;
+       }},
+      {"wishing well's wish",
+       [this] {
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         // The prize of the wish's row, for the hero's level.
+         return awardTold<ack_wishing_well_wish_once>(
+             req_wishing_well_wish_once(), [](const ack_wishing_well_wish_once& answer) {
+               for (const WishingWellLvlItemCfgDef* prize : WishingWellCfg::getItemsByLvl(30)) {
+                 if (answer.errorCode == 0 && prize->uniqueid == answer.award.award_id)
+                   return fmt::format("item {}*{}", prize->id, answer.award.count);
+               }
+               return std::string();
+             });
        }},
       {"gift catcher's free cards",
        [=, this] {
