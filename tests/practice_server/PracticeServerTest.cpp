@@ -58,8 +58,8 @@
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/DragonTrial.h"
-#include "protocol/messages/Election.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Election.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
@@ -72,13 +72,13 @@
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Quiz.h"
-#include "protocol/messages/Wing.h"
-#include "protocol/messages/VientianeTower.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/TeamCopy.h"
+#include "protocol/messages/VientianeTower.h"
 #include "protocol/messages/WakeBoss.h"
+#include "protocol/messages/Wing.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/game/Hours.h"
 #include "support/game/TestServer.h"
@@ -1587,13 +1587,14 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) { exp
 
 // The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
 // hero's damage rank, the woken boss's award for its kill, a worship's award, the daily duels' award for a monster
-// that the hero woke, an arena win's ore, the tower's award for the floors of a climb, the alliance's red gift, a vote's
-// award, a wish's prize and the gift catcher's cards, free and bought, each come whole in one letter, and the client
-// is told so.
+// that the hero woke, an arena win's ore, the tower's award for the floors of a climb, the alliance's red gift, a
+// vote's award, a wish's prize and the gift catcher's cards, free and bought, each come whole in one letter, and the
+// client is told so.
 std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
   const auto namesOf = [](const auto& cards) {
     std::string text;
-    for (const auto& card : cards) text += fmt::format("{}item {}*{}", text.empty() ? "" : ";", card.itemId, card.count);
+    for (const auto& card : cards)
+      text += fmt::format("{}item {}*{}", text.empty() ? "" : ";", card.itemId, card.count);
     return text;
   };
   // Into the gift catcher on a Saturday with its net, the bag left as it was.
@@ -1913,8 +1914,8 @@ TEST_F(PracticeWorld, WhatALevelHandsComesByMailOnAFullBag) {
           for (std::string piece; std::getline(parts, piece, ';');) {
             int id = 0;
             int count = 0;
-            const ItemCfgDef* item = std::sscanf(piece.c_str(), "item %d*%d", &id, &count) == 2 ? ItemCfg::getCfg(id)
-                                                                                                  : nullptr;
+            const ItemCfgDef* item =
+                std::sscanf(piece.c_str(), "item %d*%d", &id, &count) == 2 ? ItemCfg::getCfg(id) : nullptr;
             if (item && hook.isIt(*item)) mailed += count;
           }
         }

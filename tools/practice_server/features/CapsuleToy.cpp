@@ -12,9 +12,9 @@
 #include "config/event/GashaponMachinesCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
-#include "practice_server/features/Mail.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "protocol/messages/Lottery.h"
 
 namespace practice {

@@ -19,8 +19,8 @@
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
-#include "practice_server/features/Mail.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Mail.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/messages/Election.h"
 
