@@ -340,6 +340,40 @@ TEST_F(Journey, ArenaRefusalsTellWhyAndLoseNothing) {
   EXPECT_EQ(ladderText({1200, 1201}), "10");
 }
 
+// The rank award claimed today stays claimed for a ladder opened again (as after a new login): Claim is grey from the
+// start and says why, and a claim that the server refuses as taken says the same, not a bare refusal.
+TEST_F(Journey, ArenaRankAwardClaimedTodayStaysGreyAndSaysWhy) {
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  const auto claim = [] { return test::findByTags<engine::MenuItem>(*ladder(), {kLadder, 1423, 1424}); };
+  ASSERT_NE(claim(), nullptr);
+  EXPECT_TRUE(claim()->isEnabled()) << "not claimed yet";
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  ASSERT_TRUE(shows("Rank award claimed: 100 Constellation points, 1000 Gold, 50 Arena points."));
+
+  // A second claim in flight, refused by the server as taken.
+  ack_getPvpAward taken;
+  taken.errorCode = 39;
+  server().push(taken);
+  waitForAnswers();
+  EXPECT_TRUE(shows("You have claimed this award already."));
+  EXPECT_FALSE(shows("That cannot be done now."));
+
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return ladder() == nullptr; }, "the arena closed");
+  server().forgetReceived();
+  openLadder(*this);
+  waitForAnswers();
+  ASSERT_NE(claim(), nullptr);
+  EXPECT_FALSE(claim()->isEnabled()) << "grey from the start";
+  stage().run(3);  // the tips of before go
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  EXPECT_TRUE(shows("You have claimed this award already."));
+  EXPECT_THAT(server().received<req_getPvpAward>(), IsEmpty());
+}
+
 // The end of a cool-down whose diamonds were spent elsewhere while its dialog asked: the server's refusal names
 // diamonds, not gold, and the cool-down runs on.
 TEST_F(Journey, ArenaCoolDownRefusedForDiamondsNamesDiamonds) {

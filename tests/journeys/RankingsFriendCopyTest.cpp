@@ -523,26 +523,30 @@ TEST_F(Journey, RankingsFriendCopyFoughtTodayIsOpenedAgainForDiamonds) {
 }
 
 TEST_F(Journey, RankingsFriendCopyResetRefusedLosesNothing) {
-  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 0); });
+  // VIP 1 allows no reset: the tip at once on the tap, and no price asked.
+  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 1); });
   enterTown();
   openTeamCopies(*this);
-  // The server allows no reset without a VIP level: the player reads why, and keeps the diamonds.
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  EXPECT_TRUE(shows("Your VIP level allows no more resets of friend copies today."));
+  EXPECT_FALSE(shows("Fight this friend copy again today, for 20 Diamonds?"));
+  EXPECT_TRUE(server().received<req_teamcopy_reset>().empty());
+}
+
+// At VIP 2 with the day's resets used elsewhere, which the client has not heard: the server refuses, the player reads
+// why, and keeps the diamonds.
+TEST_F(Journey, RankingsFriendCopyResetRefusedByTheServerLosesNothing) {
+  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 2); });
+  enterTown();
+  server().withSession(
+      [](practice::Session& session) { session.character().saved["friendCopies"]["teamCopies"]["resets"] = 2; });
+  openTeamCopies(*this);
   press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
   tapText("OK");
   waitForAnswers();
   EXPECT_TRUE(shows("Your VIP level allows no more resets today."));
   EXPECT_TRUE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));
   server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 100); });
-
-  // Resets used beyond what the VIP level allows: the tip at once, and nothing asked.
-  server().forgetReceived();
-  notify_syn_teamresettimes used;
-  used.times = 2;
-  server().push(used);
-  waitForAnswers();
-  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
-  EXPECT_TRUE(shows("Your VIP level allows no more resets of friend copies today."));
-  EXPECT_TRUE(server().received<req_teamcopy_reset>().empty());
 }
 
 TEST_F(Journey, RankingsFriendCopyResetWithTooFewDiamondsSaysSo) {

@@ -44,11 +44,14 @@ std::vector<std::string> cardNames() {
   return names;
 }
 
-/// The server counts the camp as passed (unless `passed` is false), and answers its sweeps with `errorCode`.
-void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 0, bool passed = true) {
-  journey.addCharacter({.level = 16}, [friends](practice::Character& character) {
+/// The server counts the camp as passed (unless `passed` is false), and answers its sweeps with `errorCode`; the
+/// friends in `fought` have gone into a team copy with the hero today.
+void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 0, bool passed = true,
+             const std::vector<int>& fought = {}) {
+  journey.addCharacter({.level = 16}, [friends, fought](practice::Character& character) {
     Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
     for (const int id : friends) list.append(id);
+    for (const int id : fought) character.saved["friendCopies"]["teamCopies"]["fought"].append(id);
   });
   journey.server().intercept<req_get_can_hangup_copys>(
       [passed](practice::Session& session, const req_get_can_hangup_copys&) {
@@ -168,6 +171,24 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   press(*this, "onMenuItemFriendListClicked");
   EXPECT_THAT(cardNames(), ElementsAre("Wren"));
   EXPECT_FALSE(shows("Join a guild to take its members along.")) << "the friends' tab has its cards";
+}
+
+// Every friend on the panel has gone in with the hero today, so nobody can be chosen: Sweep Together and Open say
+// that, not "choose a friend", and ask nothing of the server.
+TEST_F(Journey, TeamUpWithEveryFriendFoughtSaysWhyNobodyIsChosen) {
+  prepare(*this, {kWren}, 0, true, {kWren});
+  openPanel(*this);
+  ASSERT_THAT(cardNames(), ElementsAre("Wren"));
+  ASSERT_TRUE(panel()->table().cards().front().fought);
+  EXPECT_EQ(TeamTableView::mFriendID, TeamTableView::kNone);
+  for (const char* handler : {"onMenuItemSweepCopyClicked", "onMenuItemGoToItemCopyClicked"}) {
+    SCOPED_TRACE(handler);
+    stage().run(3);  // the tip of before goes
+    press(*this, handler);
+    EXPECT_TRUE(shows("You have already gone in with this friend today."));
+    EXPECT_FALSE(shows("Choose a friend first."));
+  }
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
 }
 
 // Wren, listed on the panel, left the hero's friends meanwhile: the server refuses the sweep beside her, and the

@@ -19,16 +19,21 @@
 #include "config/Cfgable.h"
 #include "config/TableFiles.h"
 #include "config/event/AnswerActivityCfg.h"
+#include "config/event/WishingWellCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/FamousCfg.h"
+#include "config/pve/VientianeTowerCfg.h"
 #include "config/pve/WakeBossCfg.h"
 #include "config/pve/WorldBossCfg.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/pvp/DailyPvpCfg.h"
+#include "config/pvp/ElectionCfg.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/RoleCfg.h"
 #include "config/role/WingsCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
@@ -45,6 +50,7 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
+#include "protocol/messages/Alliance.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/CatcherGift.h"
@@ -54,10 +60,12 @@
 #include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Election.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/KingsWar.h"
+#include "protocol/messages/Lottery.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
@@ -69,7 +77,9 @@
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/TeamCopy.h"
+#include "protocol/messages/VientianeTower.h"
 #include "protocol/messages/WakeBoss.h"
+#include "protocol/messages/Wing.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/game/Hours.h"
 #include "support/game/TestServer.h"
@@ -1578,8 +1588,32 @@ TEST_F(PracticeWorld, AWonRunsAwardOnAFullBagComesByMailForEveryKindOfRun) { exp
 
 // The awards that are not a run's are never lost on a full bag either: the quiz's prize, the world boss's item for the
 // hero's damage rank, the woken boss's award for its kill, a worship's award, the daily duels' award for a monster
-// that the hero woke and an arena win's ore each come whole in one letter, and the client is told so.
+// that the hero woke, an arena win's ore, the tower's award for the floors of a climb, the alliance's red gift, a
+// vote's award, a wish's prize and the gift catcher's cards, free and bought, each come whole in one letter, and the
+// client is told so.
 std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
+  const auto namesOf = [](const auto& cards) {
+    std::string text;
+    for (const auto& card : cards)
+      text += fmt::format("{}item {}*{}", text.empty() ? "" : ";", card.itemId, card.count);
+    return text;
+  };
+  // Into the gift catcher on a Saturday with its net, the bag left as it was.
+  const auto intoTheCatcher = [this](int sceneId) {
+    const DataItemDef net = CatcherGiftCfgMgr::getCatcherCopyCfg(sceneId)->enterCostItems.back();
+    Json::Value bag;
+    mServer.withSession([&](practice::Session& session) {
+      practice::Character& hero = session.character();
+      hero.rmb = 1000;
+      bag = hero.saved["bag"];
+      practice::fillBag(hero, {ItemGroup(net.id, net.count)});
+    });
+    Clock::set(inJanuary(10, 18, 0));
+    req_enter_catcherGift_copy enter;
+    enter.sceneId = sceneId;
+    EXPECT_EQ(ask<ack_enter_catcherGift_copy>(std::move(enter)).value().errorCode, 0);
+    mServer.withSession([&](practice::Session& session) { session.character().saved["bag"] = bag; });
+  };
   return {
       {"quiz",
        [&] {
@@ -1708,6 +1742,92 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
          told.goldBesides = PvpCfg::getResultAward(true)->gold;
          return told;
        }},
+      {"tower's floors",
+       [=, this] {
+         req_enter_vientianeTower_copy enter;
+         enter.difficulty = VientianeTowerCfg::getAllVientianeTowerCfgDef().front()->difficulty;
+         EXPECT_EQ(ask<ack_enter_vientianeTower_copy>(std::move(enter)).value().errorCode, 0);
+         req_enter_vientianeTower_result result;
+         result.cleared = 1;
+         result.leaving = 1;
+         return awardTold<ack_enter_vientianeTower_result>(
+             std::move(result), [&](const ack_enter_vientianeTower_result& answer) { return namesOf(answer.awards); });
+       }},
+      {"alliance's red gift",
+       [=, this] {
+         req_alliance_get_red_gift open;
+         open.giftId = 7;
+         return awardTold<ack_alliance_get_red_gift>(
+             std::move(open), [&](const ack_alliance_get_red_gift& answer) { return namesOf(answer.items); });
+       }},
+      {"vote's award",
+       [=, this] {
+         Clock::set(inJanuary(7, 12, 0));  // a Wednesday, in the election's days
+         // Two tickets where the bag is full, one where it is empty: a vote of one leaves the bag as it was.
+         const int ticket = ElectionDataMgr::getTempTicketid();
+         mServer.withSession([&](practice::Session& session) {
+           Json::Value& bag = session.character().saved["bag"];
+           if (bag.empty()) {
+             practice::fillBag(session.character(), {ItemGroup(ticket, 1)});
+           } else {
+             bag[bag.size() - 1][0] = ticket;
+             bag[bag.size() - 1][1] = 2;
+           }
+         });
+         req_cross_server_election_vote vote;
+         vote.candidate.roleId = 920003;
+         vote.candidate.voteServerId = 5;
+         vote.votes = 1;
+         int answers = 0;
+         Told told = awardTold<ack_cross_server_election_vote>(
+             std::move(vote), [&](const ack_cross_server_election_vote& answer) {
+               ++answers;
+               return answer.errorCode == 0 ? namesOf(answer.awards) : std::string();
+             });
+         EXPECT_EQ(answers, 1) << "one vote, one answer";
+         mServer.withSession([&](practice::Session& session) {
+           Json::Value& bag = session.character().saved["bag"];
+           if (bag.size() == 60 && bag[59][0].asInt() == ticket) bag[59] = Json::Value(bag[58]);
+         });
+         return told;
+       }},
+      {"wishing well's wish",
+       [this] {
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         // The prize of the wish's row, for the hero's level.
+         return awardTold<ack_wishing_well_wish_once>(
+             req_wishing_well_wish_once(), [](const ack_wishing_well_wish_once& answer) {
+               for (const WishingWellLvlItemCfgDef* prize : WishingWellCfg::getItemsByLvl(30)) {
+                 if (answer.errorCode == 0 && prize->uniqueid == answer.award.award_id)
+                   return fmt::format("item {}*{}", prize->id, answer.award.count);
+               }
+               return std::string();
+             });
+       }},
+      {"gift catcher's free cards",
+       [=, this] {
+         intoTheCatcher(CatcherCopyCfg::getAllCatcherCopyCfgDef().front()->sceneid);
+         req_leave_catcherGift_copy leave;
+         leave.leaveType = 1;
+         leave.gifts.push_back({1, 1000});
+         return awardTold<ack_leave_catcherGift_copy>(
+             std::move(leave), [&](const ack_leave_catcherGift_copy& answer) { return namesOf(answer.cards); });
+       }},
+      {"gift catcher's bought card, in the settlement of the row before",
+       [=, this] {
+         const std::int64_t diamonds = [&] {
+           std::int64_t rmb = 0;
+           mServer.withSession([&](practice::Session& session) { rmb = session.character().rmb; });
+           return rmb;
+         }();
+         Told told = awardTold<ack_catcherGift_topkick_award>(
+             req_catcherGift_topkick_award(), [&](const ack_catcherGift_topkick_award& answer) {
+               return answer.errorCode == 0 ? namesOf(std::vector{answer.award}) : std::string();
+             });
+         mServer.withSession(
+             [&](practice::Session& session) { EXPECT_LT(session.character().rmb, diamonds) << "the card is paid"; });
+         return told;
+       }},
   };
 }
 
@@ -1744,6 +1864,87 @@ TEST_F(PracticeWorld, AWonRunsAwardThatTheBagHasRoomForComesIntoItAlone) { expec
 
 TEST_F(PracticeWorld, AnActivitysAwardThatTheBagHasRoomForComesIntoItAlone) {
   expectEachInTheBagWithRoom(activitiesAwards());
+}
+
+// What a hero is handed once, as he crosses its level, is not lost on a full bag: the first wings' chest and the
+// election's tickets come by mail.
+TEST_F(PracticeWorld, WhatALevelHandsComesByMailOnAFullBag) {
+  constexpr int kWoods = 503001;  // 100 experience a win
+  struct Hook {
+    const char* name;
+    int level;
+    std::function<bool(const ItemCfgDef&)> isIt;
+  };
+  const Hook hooks[] = {
+      {"the first wings' chest", WingsInforCfg::mFirstWing->open_lvl,
+       [](const ItemCfgDef& item) { return item.ReadInt("wingid") == WingsInforCfg::mFirstWing->wingid; }},
+      {"the election's tickets", 16,
+       [](const ItemCfgDef& item) { return item.id == ElectionDataMgr::getTempTicketid(); }},
+  };
+  for (const bool full : {true, false}) {
+    for (const Hook& hook : hooks) {
+      SCOPED_TRACE(fmt::format("{}, {}", hook.name, full ? "a full bag" : "room in the bag"));
+      mServer.withSession([&](practice::Session& session) {
+        practice::Character& hero = session.character();
+        readyForAnAward(hero);
+        hero.level = hook.level - 1;
+        hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hook.level - 1)->getExp() - 1;
+        if (full) practice::fillBag(hero, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+      });
+      req_enter_general_copy entry;
+      entry.sceneId = kWoods;
+      ASSERT_EQ(ask<ack_enter_general_copy>(std::move(entry)).value().errorCode, 0);
+      req_finishcopy won;
+      won.sceneId = kWoods;
+      won.stars = 3;
+      won.outcome = 2;
+      ASSERT_EQ(ask<ack_finishcopy>(std::move(won)).value().result, 1);
+      mServer.withSession([&](practice::Session& session) {
+        const practice::Character& hero = session.character();
+        ASSERT_EQ(hero.level, hook.level) << "the win crossed the level";
+        int held = 0;
+        for (const Json::Value& stack : hero.saved["bag"]) {
+          const ItemCfgDef* item = ItemCfg::getCfg(stack[0].asInt());
+          if (item && hook.isIt(*item)) held += stack[1].asInt();
+        }
+        int mailed = 0;
+        std::string letters;
+        for (const Json::Value& letter : hero.saved["mail"]["inbox"]) {
+          letters += letter["attachment"].asString() + " | ";
+          std::istringstream parts(letter["attachment"].asString());
+          for (std::string piece; std::getline(parts, piece, ';');) {
+            int id = 0;
+            int count = 0;
+            const ItemCfgDef* item =
+                std::sscanf(piece.c_str(), "item %d*%d", &id, &count) == 2 ? ItemCfg::getCfg(id) : nullptr;
+            if (item && hook.isIt(*item)) mailed += count;
+          }
+        }
+        EXPECT_GT(full ? mailed : held, 0) << "letters: " << letters;
+        EXPECT_EQ(full ? held : mailed, 0) << "letters: " << letters;
+      });
+    }
+  }
+}
+
+// A hostile smelting count is worth no more than the bag holds: the cheer level rises by what the held material pays.
+TEST_F(PracticeWorld, ACheerSmeltingCountsNoMoreThanTheBagHolds) {
+  const int material = WingsCheerCfg::getCheerMaterialIdByLvl(1);
+  const int first = WingsCheerCfg::getCheerMaterialCountByLvl(1);
+  for (const int count : {std::numeric_limits<int>::max(), first + 1}) {
+    SCOPED_TRACE(count);
+    mServer.withSession([&](practice::Session& session) {
+      practice::Character& hero = session.character();
+      readyForAnAward(hero);
+      hero.saved["wings"]["cheerLevel"] = 0;
+      hero.saved["wings"]["cheerExp"] = first - 1;  // kept towards the first level by an earlier world
+      practice::fillBag(hero, {ItemGroup(material, 1)});
+    });
+    req_wings_guard_smelting smelt;
+    smelt.count = count;
+    EXPECT_EQ(ask<ack_wings_guard_smelting>(std::move(smelt)).value().guardLvl, 1);
+    EXPECT_EQ(inBag(material), 0);
+  }
 }
 
 // The daily duels' award of the day's kills, claimed on a full bag, is refused for the full bag, not as "no award", and

@@ -232,10 +232,14 @@ void ArenaUI::setArenaNum(int times) { label(kTimes, kTimesLeft).setString(std::
 
 // The awards
 
-void ArenaUI::setAward(int, int secondAmount, int firstAmount, int periodValue, int) {
+void ArenaUI::setAward(int awardState, int secondAmount, int firstAmount, int periodValue, int) {
   label(kLadder, kFirstAward).setString(PvPMgr::awardLine(firstAmount, kTextFirstAward));
   label(kLadder, kSecondAward).setString(PvPMgr::awardLine(secondAmount, kTextSecondAward));
   label(kLadder, kPeriodAward).setString(PvPMgr::awardLine(periodValue, kTextPeriodAward));
+  // The server says whether today's award is still to be claimed: one claimed already stays grey, and says so.
+  MenuItem& claim = menuItem(kLadder, kAwardMenu, kAwardButton);
+  claim.setEnabled(awardState != 0);
+  if (awardState == 0) claim.setRefusal([](MenuItem*) { failTip(kTextAwardClaimed); });
 }
 
 void ArenaUI::onMenuItemAwardClicked() {

@@ -47,6 +47,7 @@ enum Text {
   kTextGold = 10961,
   kTextArenaPoints = 72486,
   kTextAwardClaimed = 72430,
+  kTextClaimedAlready = 72410,
 };
 
 enum PurchaseRefusal { kNoPurchasesLeft = 51, kVipTooLow = 82 };
@@ -57,6 +58,7 @@ constexpr int kNotOpen = 31;
 constexpr int kFirstBeginRefusal = 31;
 constexpr int kLastBeginRefusal = 35;
 constexpr int kCoolDownStays = 35;
+constexpr int kAwardTakenToday = 39;  // the rank award of the day is claimed already
 constexpr int kAnyJob = 6;
 constexpr int kAnySex = 2;
 
@@ -348,7 +350,7 @@ void hander_ack_begin_pvp(const ack_begin_pvp& answer) {
 void hander_ack_PvpResult(const ack_PvpResult& answer) { arena().ackPvpResult(answer.won != 0, answer.awardText); }
 
 void hander_ack_getPvpAward(const ack_getPvpAward& answer) {
-  if (tipIfError(answer.errorCode)) return;
+  if (tipIfError(answer.errorCode, {{kAwardTakenToday, kTextClaimedAlready}})) return;
   arena().ackAwardResult();
   // The answer says only that the award is taken; the tip names what the award panel showed of it.
   if (const std::string award = arena().rankAwardText(); !award.empty()) successTip(kTextAwardClaimed, award);

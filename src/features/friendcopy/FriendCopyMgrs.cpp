@@ -223,7 +223,7 @@ void offerTeamCopyReset() {
   const MainRole& hero = role();
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(hero.getVipLvl());
   const int used = hero.getTeamCopyResetTimes();
-  if (used > (vip ? vip->teamcopybuytimes : 0)) return failTip(kTextNoResetsLeft);
+  if (used >= (vip ? vip->teamcopybuytimes : 0)) return failTip(kTextNoResetsLeft);
   std::string currency;
   const int price = BuyCfg::getCost(BuyType::TeamCopyReset, used, currency);
   uiMgr().showCommonDialog(localText(kTextResetTitle), localText(kTextResetPrice, price, currency.c_str()),

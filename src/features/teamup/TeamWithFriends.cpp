@@ -47,6 +47,7 @@ enum TextId {
   kTextFreeBlessing = 60021,
   kTextPaidBlessing = 60022,
   kTextNoneChosen = 68436,
+  kTextAllFoughtToday = 75960,
   kTextJoinAGuild = 66056,
   kTextNoOtherMember = 75961,
   kTextSweeping = 12853,
@@ -57,6 +58,14 @@ constexpr int kDepth = 251;
 constexpr int kMaskPriority = -128;
 
 MainRole& role() { return *World::mMainRole; }
+
+/// Why nobody can go in yet: a friend to choose, or, where every friend has gone in today, that.
+int noneChosenReason(const TeamTableView& table) {
+  const std::vector<teamInfor>& cards = table.cards();
+  const bool allFought =
+      !cards.empty() && std::all_of(cards.begin(), cards.end(), [](const teamInfor& card) { return card.fought; });
+  return allFought ? kTextAllFoughtToday : kTextNoneChosen;
+}
 
 teamInfor cardOf(const GuildMemberData& member) {
   return {.roleId = member.roleId,
@@ -272,7 +281,7 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
     }
     return close();
   }
-  if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(kTextNoneChosen);
+  if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(noneChosenReason(*mTable));
   switch (mKind) {
     case kFriendTeamCopy: {
       const int copyId = chooserChosenCopy();
@@ -294,7 +303,7 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
 }
 
 void TeamWithFriends::onMenuItemSweepCopyClicked() {
-  if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(kTextNoneChosen);
+  if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(noneChosenReason(*mTable));
   if (!isCopyChooserOpen()) return;
   const int copyId = chooserChosenCopy();
   const SceneCfgDef* copy = SceneCfg::getCfg(copyId);

@@ -12,6 +12,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "protocol/messages/Alliance.h"
 #include "protocol/messages/CutePet.h"
 #include "protocol/records/Growth.h"
@@ -460,7 +461,10 @@ void openRedGift(Session& session, const req_alliance_get_red_gift& request) {
     return session.send(answer);
   }
   stateOf(character)["redGiftOpened"] = true;
-  giveItems(session, {ItemGroup(107, 1)});
+  giveOrMail(session, {ItemGroup(107, 1)},
+             {.sender = "Your Alliance",
+              .title = "Your red gift",
+              .body = "Your bag had no room for the red gift of your alliance, so we sent it on to you here."});
   obj_item item;
   item.itemId = 107;
   item.count = 1;

@@ -3,7 +3,9 @@
 #include "practice_server/features/Bag.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "config/role/ActivateBagGridsCfg.h"
@@ -416,6 +418,14 @@ bool giveItems(Session& session, const std::vector<ItemGroup>& items) {
   }
   store(session, grids);
   return true;
+}
+
+int heldOf(const Character& character, int itemId) {
+  std::int64_t held = 0;
+  for (const Stack& stack : gridsOf(character)) {
+    if (stack.itemId == itemId) held += stack.count;
+  }
+  return static_cast<int>(std::min<std::int64_t>(held, std::numeric_limits<int>::max()));
 }
 
 bool takeItems(Session& session, const std::vector<ItemGroup>& items) {

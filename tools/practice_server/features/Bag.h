@@ -19,6 +19,9 @@ bool giveItems(Session& session, const std::vector<ItemGroup>& items);
 /// Takes them from the bag and tells the client. All or nothing: false when the bag holds too few.
 bool takeItems(Session& session, const std::vector<ItemGroup>& items);
 
+/// How many of the item the bag holds, in all its stacks.
+int heldOf(const Character& character, int itemId);
+
 /// Fills the bag with one of each kind of item that the bag screen treats apart, and gives two fashions.
 void stockSampleBag(Character& character);
 

@@ -14,6 +14,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "protocol/messages/Lottery.h"
 
 namespace practice {
@@ -162,7 +163,11 @@ void buyWithPresent(Session& session, const req_capsuletoy_buy_n_egg& request) {
     machine["eggsBought"] = bought;
     const int step = row.special_offers[0];
     // Every step's purchase brings its present with it.
-    if (step > 0 && bought % step == 0 && giveItems(session, {{won.item_id, row.special_offers[1]}})) {
+    if (step > 0 && bought % step == 0) {
+      giveOrMail(session, {ItemGroup(won.item_id, row.special_offers[1])},
+                 {.sender = "The Capsule Toys",
+                  .title = "Your present",
+                  .body = "Your bag had no room for the present of your purchases, so we sent it on to you here."});
       machine["presents"] = machine["presents"].asInt() + 1;
     }
   }

@@ -12,6 +12,7 @@
 #include "practice_server/features/Activities.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Town.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/messages/CatcherGift.h"
@@ -108,7 +109,10 @@ void leave(Session& session, const req_leave_catcherGift_copy& request) {
   }
   std::vector<ItemGroup> items;
   for (const obj_catchergift_item& card : answer.cards) items.emplace_back(card.itemId, card.count);
-  giveItems(session, items);
+  giveOrMail(session, items,
+             {.sender = "The Gift Catcher",
+              .title = "Your cards",
+              .body = "Your bag had no room for the cards you turned over, so we sent them on to you here."});
   game.settling = true;
   session.send(answer);
 }
@@ -131,7 +135,11 @@ void buyCard(Session& session, const req_catcherGift_topkick_award&) {
   giveRmb(session, -price);
   ++game.bought;
   game.owned.push_back(*card);
-  giveItems(session, {ItemGroup(card->id, card->count)});
+  // Paid for, so never lost: the settlement cannot empty a full bag, and the card comes by mail instead.
+  giveOrMail(session, {ItemGroup(card->id, card->count)},
+             {.sender = "The Gift Catcher",
+              .title = "Your bought card",
+              .body = "Your bag had no room for the card you bought, so we sent it on to you here."});
   answer.award = cardOf(*card);
   session.send(answer);
 }

@@ -20,6 +20,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Mail.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/messages/Election.h"
 
@@ -268,7 +269,10 @@ void vote(Session& session, const req_cross_server_election_vote& request) {
   }
   std::vector<ItemGroup> given;
   for (const auto& award : answer.awards) given.emplace_back(award.itemId, award.count);
-  giveItems(session, given);
+  giveOrMail(session, given,
+             {.sender = "The Election Hall",
+              .title = "Your vote's award",
+              .body = "Your bag had no room for the award of your vote, so we sent it on to you here."});
   session.send(answer);
   // The vote-count awards that the player's cast votes reach now wait as red packets.
   for (const VoteNumArwardInfo* award : ElectionDataMgr::getVoteNumArwardInfosByVoteNum(before + votes)) {
@@ -431,7 +435,10 @@ void openPacket(Session& session, const req_cross_server_election_get_role_vote_
 void welcome(Session& session, int from, int to) {
   loadRules();
   if (from < ElectionSystemCfg::lvl && to >= ElectionSystemCfg::lvl) {
-    giveItems(session, {ItemGroup(ElectionDataMgr::getTempTicketid(), kWelcomeTickets)});
+    giveOrMail(session, {ItemGroup(ElectionDataMgr::getTempTicketid(), kWelcomeTickets)},
+               {.sender = "The Election Hall",
+                .title = "Your election tickets",
+                .body = "Your bag had no room for the tickets to the election, so we sent them on to you here."});
   }
 }
 

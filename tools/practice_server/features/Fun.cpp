@@ -23,6 +23,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
@@ -59,9 +60,15 @@ bool pay(Session& session, int kind, int price) {
   return true;
 }
 
-bool giveItem(Session& session, int itemId, int count) {
-  return count <= 0 || giveItems(session, {ItemGroup(itemId, count)});
+/// A prize won, or paid for, is never lost: on a full bag it comes by mail.
+void givePrizes(Session& session, const std::vector<ItemGroup>& prizes) {
+  giveOrMail(session, prizes,
+             {.sender = "The Pastimes",
+              .title = "Your prize",
+              .body = "Your bag had no room for what you won at the pastimes, so we sent it on to you here."});
 }
+
+void giveItem(Session& session, int itemId, int count) { givePrizes(session, {ItemGroup(itemId, count)}); }
 
 int now() { return static_cast<int>(Clock::now()); }
 
@@ -147,6 +154,7 @@ void drawLottery(Session& session, int wanted) {
     return session.send(answer);
   }
   int drawn = 0;
+  std::vector<ItemGroup> prizes;
   for (; drawn < wanted && drawn < kMaxDraws; ++drawn) {
     if (fun["lotteryFree"].asInt() < (vip ? vip->freelotterytime : 0)) {
       fun["lotteryFree"] = fun["lotteryFree"].asInt() + 1;
@@ -160,7 +168,7 @@ void drawLottery(Session& session, int wanted) {
     }
     const lotteryNewCfgDef* prize = drawPrize(wheelOf(fun));
     if (!prize) break;
-    giveItem(session, prize->itemid, prize->itemnum);
+    prizes.emplace_back(prize->itemid, prize->itemnum);
     Json::Value won(Json::arrayValue);
     won.append(prize->itemid);
     won.append(prize->itemnum);
@@ -175,6 +183,7 @@ void drawLottery(Session& session, int wanted) {
       fun["wheel"] = lotteryNewCfg::getLotteryNewGroupData(next).empty() ? 1 : next;
     }
   }
+  givePrizes(session, prizes);
   Json::Value& wins = fun["lotteryWins"];
   while (wins.size() > kHistoryKept) wins.removeIndex(0, nullptr);
   if (drawn == 0) {
@@ -436,8 +445,8 @@ void drawEgg(Session& session, const req_twistegg_get& request) {
     answer.errorCode = refused;
     return session.send(answer);
   }
-  giveItem(session, goods.front()->goodsId, goods.front()->goodsNum);
-  giveItem(session, machine->rewardItem, machine->rewardItemNum);
+  givePrizes(session, {ItemGroup(goods.front()->goodsId, goods.front()->goodsNum),
+                       ItemGroup(machine->rewardItem, machine->rewardItemNum)});
   eggOf(character, machine->ID)["drawn"] = eggOf(character, machine->ID)["drawn"].asInt() + 1;
   answer.info = eggInfo(character, *machine);
   answer.result = resultOf(*goods.front());
@@ -466,11 +475,13 @@ void drawEggBatch(Session& session, const req_twistegg_eventwist& request) {
     answer.errorCode = refused;
     return session.send(answer);
   }
+  std::vector<ItemGroup> prizes;
   for (const TwistEggGoodsDef* each : goods) {
-    giveItem(session, each->goodsId, each->goodsNum);
+    prizes.emplace_back(each->goodsId, each->goodsNum);
     answer.results.push_back(resultOf(*each));
   }
-  giveItem(session, machine->rewardItem, machine->rewardItemNum * machine->evenTwistNum);
+  prizes.emplace_back(machine->rewardItem, machine->rewardItemNum * machine->evenTwistNum);
+  givePrizes(session, prizes);
   session.send(answer);
   countScheduleActivity(session, getDailyScheduleTypeByName("capsuleToy"));
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
@@ -144,6 +145,15 @@ void giveOrMail(Session& session, const std::string& award, Letter letter) {
   letter.attachment = award;
   sendMail(session, letter);
   session.send(notify_bagfull_and_send_mail{});
+}
+
+void giveOrMail(Session& session, const std::vector<ItemGroup>& items, Letter letter) {
+  std::string award;
+  for (const ItemGroup& item : items) {
+    if (item.count > 0)
+      award += (award.empty() ? "item " : ";item ") + std::to_string(item.itemId) + "*" + std::to_string(item.count);
+  }
+  giveOrMail(session, award, std::move(letter));
 }
 
 }  // namespace practice

@@ -11,6 +11,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Town.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/messages/VientianeTower.h"
@@ -109,7 +110,10 @@ void result(Session& session, const req_enter_vientianeTower_result& request) {
   answer.awardValue = climb.passedOnIt;
   if (climb.passedOnIt > 0) {
     answer.awards.push_back({kFloorAwardItem, climb.passedOnIt, 0});
-    giveItems(session, {ItemGroup(kFloorAwardItem, climb.passedOnIt)});
+    giveOrMail(session, {ItemGroup(kFloorAwardItem, climb.passedOnIt)},
+               {.sender = "The Tower Keeper",
+                .title = "Your floors' award",
+                .body = "Your bag had no room for the award of the floors you climbed, so we sent it on to you here."});
   }
   climb = Climb{};
   returnToTown(session);

@@ -10,6 +10,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Mail.h"
 #include "practice_server/features/Wings.h"
 #include "protocol/ErrorCode.h"
 #include "protocol/messages/Wing.h"
@@ -86,7 +87,10 @@ void starUp(Session& session, const req_wings_starup& request) {
   if (answer.success == 1) {
     wing["star"] = next;
   } else if (const int back = WingsUpStarCfg::getFailureRestitutionCount(next); back > 0) {
-    giveItems(session, {{row->star_up_material, back}});
+    giveOrMail(session, {ItemGroup(row->star_up_material, back)},
+               {.sender = "The Wing Smith",
+                .title = "Your material back",
+                .body = "Your bag had no room for the material of a failed star, so we sent it on to you here."});
   }
   answer.wing = recordOf(character, request.wingId);
   session.send(answer);
@@ -101,7 +105,8 @@ void smelt(Session& session, const req_wings_guard_smelting& request) {
   const int itemId = WingsCheerCfg::getCheerMaterialIdByLvl(level + 1);
   ack_wings_guard_smelting answer;
   const int kept = wings["cheerExp"].asInt();
-  int stored = kept + std::max(0, request.count);
+  // No more than the bag holds can be smelted, whatever count is asked.
+  int stored = kept + std::clamp(request.count, 0, itemId == 0 ? 0 : heldOf(character, itemId));
   int used = 0;
   while (level < WingsCheerCfg::getMaxWingsCheerCount() &&
          stored >= WingsCheerCfg::getCheerMaterialCountByLvl(level + 1)) {
@@ -150,7 +155,10 @@ void giveFirstChest(Session& session, int from, int to) {
   if (!first || from >= first->open_lvl || to < first->open_lvl) return;
   for (const int itemId : ItemCfg::getItemsByType(kWingItemType)) {
     if (ItemCfg::getCfg(itemId)->ReadInt("wingid") == first->wingid) {
-      giveItems(session, {{itemId, 1}});
+      giveOrMail(session, {ItemGroup(itemId, 1)},
+                 {.sender = "The Wing Smith",
+                  .title = "Your first wings",
+                  .body = "Your bag had no room for the chest of your first wings, so we sent it on to you here."});
       return;
     }
   }
