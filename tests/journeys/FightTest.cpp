@@ -701,7 +701,7 @@ TEST_F(Journey, CopyPopupKeepsTheTapsInsideItsFrameFromTheCopiesBehind) {
   ASSERT_NE(chooser, nullptr);
   engine::Node& popup = *chooser->getChildByTag(1700);
   const engine::Point middle = popup.getWorldPosition();
-  // Beside the title, over the loot's list, right of Enter and under Sweep: where the reader's taps went astray.
+  // Beside the title, over the loot's list, right of Enter and under Sweep: where a player's taps go astray.
   for (const engine::Point offset : {engine::Point{-150, 130}, engine::Point{110, 20}, engine::Point{140, -122},
                                      engine::Point{-170, -162}}) {
     stage().tap(middle + offset);
