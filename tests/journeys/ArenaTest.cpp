@@ -2,6 +2,8 @@
 // higher; refusals that the server and the cool-down give; odd ladders; and the point shop.
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,29 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(ladder(), nullptr);
+}
+
+// Each opponent of the practice world's ladder has a name of its own: one beaten low on the ladder never comes back
+// by that name high up it.
+TEST_F(Journey, ArenaOpponentsOfTheLadderBearNamesOfTheirOwn) {
+  addCharacter(levelTen(), [](practice::Character& character) { character.saved["arena"]["rank"] = 8; });
+  enterTown();
+  std::map<std::string, int> ranksByName;
+  const auto readLadder = [&] {
+    openLadder(*this);
+    for (int index = 1; index <= ladder()->enemyCount(); ++index) {
+      const std::optional<obj_pvp_role> opponent = arena().getEnemyInfo(arena().getEnemyIdByIndex(index));
+      ASSERT_TRUE(opponent);
+      const auto [known, fresh] = ranksByName.try_emplace(opponent->name, opponent->rank);
+      EXPECT_TRUE(fresh || known->second == opponent->rank)
+          << opponent->name << " stands at No. " << known->second << " and at No. " << opponent->rank;
+    }
+    press(*this, "onMenuItemCloseClicked");
+  };
+  readLadder();
+  server().withSession([](Session& session) { session.character().saved["arena"]["rank"] = 41; });
+  readLadder();
+  EXPECT_GE(ranksByName.size(), 10u) << "both ends of the ladder were read";
 }
 
 // The victory's round button home stands clear of the award slots, and its caption inside the panel, with as many

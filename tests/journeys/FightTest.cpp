@@ -28,6 +28,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "features/guide/Guide.h"
+#include "graph/Kit.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
@@ -687,6 +688,34 @@ TEST_F(Journey, CopyChooserSaysWhyALockedCopyIsClosed) {
   tapHandler("onLockedLevelItemClicked", 503005);
   waitForText("This copy opens at level 4.");
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays";
+}
+
+// A copy's popup takes every tap inside its frame: a player who just misses one of its buttons keeps the popup, and is
+// told nothing about the copies under it.
+TEST_F(Journey, CopyPopupKeepsTheTapsInsideItsFrameFromTheCopiesBehind) {
+  addCharacter({.level = 3});
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  ASSERT_TRUE(shows("Enter"));
+  auto* chooser = uiMgr().find<LevelChooseDialog>();
+  ASSERT_NE(chooser, nullptr);
+  engine::Node& popup = *chooser->getChildByTag(1700);
+  const engine::Point middle = popup.getWorldPosition();
+  // Beside the title, over the loot's list, right of Enter and under Sweep: where a player's taps go astray.
+  for (const engine::Point offset : {engine::Point{-150, 130}, engine::Point{110, 20}, engine::Point{140, -122},
+                                     engine::Point{-170, -162}}) {
+    stage().tap(middle + offset);
+    stage().step(2);
+    EXPECT_FALSE(isParked(popup)) << "a tap at " << offset.x << "," << offset.y << " closed the popup";
+    EXPECT_FALSE(shows("Win the copy before it first.") || shows("This copy opens at level 4."))
+        << "a tap at " << offset.x << "," << offset.y << " reached a locked copy";
+    if (isParked(popup)) tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  }
+  // Its close button still closes it.
+  tapHandler("onMenuItemDialogCloseClicked");
+  EXPECT_TRUE(isParked(popup));
 }
 
 // The open copies' names of one page of the chooser, both its rows, are set in one type, the one in which the longest

@@ -575,6 +575,33 @@ TEST_F(Journey, FriendsChatHeadsMenuLeavesTheChatOnEscape) {
   EXPECT_EQ(uiMgr().find<ChatingUI>(), nullptr) << "the next Escape closes the chat";
 }
 
+// Below the duels' level a friend's menu has no Duel, and no hole where it would be: Close follows Details a row
+// under it, and the friendship under Close, inside the card.
+TEST_F(Journey, FriendsMenuWithoutDuelsClosesUpItsRows) {
+  addCharacter({.level = 5});
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  choose(*this, "Ada");
+  ASSERT_TRUE(shows("Remove friend"));
+  EXPECT_FALSE(shows("Duel"));
+  engine::Node* menu = test::findByTags(*SocialPanel::current(), {5000});
+  ASSERT_NE(menu, nullptr);
+  const auto middleOf = [menu](const std::string& text) {
+    const engine::Node* found = test::findByText(*menu, text);
+    return found ? found->getWorldBoundingBox().center().y : -1000.f;
+  };
+  const float row = middleOf("Chat") - middleOf("Details");
+  EXPECT_NEAR(middleOf("Details") - middleOf("Close"), row, 1) << "a row's gap between Details and Close";
+  const engine::Node* friendship = test::findByTags(*menu, {5005});
+  ASSERT_NE(friendship, nullptr);
+  const engine::Rect card = test::findByTags(*menu, {5010})->getChildren().front()->getWorldBoundingBox();
+  EXPECT_TRUE(card.contains(friendship->getWorldBoundingBox().center())) << "the friendship lies on the card";
+  EXPECT_LT(card.minY(), friendship->getWorldBoundingBox().minY());
+  EXPECT_LT(friendship->getWorldBoundingBox().minY() - card.minY(), 40) << "the card ends under the friendship";
+  stage().savePng("friends-menu-without-duels.png");
+}
+
 // Escape, a phone's back key, leaves what the friends panel opened over its lists one at a time (a friend's menu, the
 // search, the question before parting), and the panel itself on the Escape after them.
 TEST_F(Journey, FriendsPanelLeavesWhatItOpenedOneEscapeAtATime) {

@@ -30,6 +30,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -95,9 +96,10 @@ constexpr Point kPromptRest{-40, -27};
 
 MainRole& role() { return *World::mMainRole; }
 
-/// A panel's frame: its picture, drawn under the rest as its lowest child.
+/// A panel's frame: its picture, drawn under the rest as its lowest child, the veil that some panels hold aside.
 Node& popupFrame(Node& panel) {
-  const std::vector<Node*> parts = panel.getChildren();
+  std::vector<Node*> parts = panel.getChildren();
+  std::erase_if(parts, [](const Node* part) { return dynamic_cast<const Layer*>(part) != nullptr; });
   const auto lowest = std::min_element(parts.begin(), parts.end(),
                                        [](const Node* a, const Node* b) { return a->getDepth() < b->getDepth(); });
   return lowest != parts.end() ? **lowest : panel;
@@ -176,6 +178,12 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuClosePetEliteEntryClicked", &LevelChooseDialog::hidePetEliteAccess);
   takeAllTouches(2);
   closesPopUps({"onMenuClosePetEliteEntryClicked", "onMenuItemDialogCloseClicked", "onMenuItemCancelClicked"});
+}
+
+void LevelChooseDialog::onLoaded() {
+  // The pop-ups stand over the copies' cells, which would take the taps that miss the pop-ups' buttons.
+  for (const Tag panel : {kPopup, kPurchase, kPetElitePanel})
+    MaskingButton::holdTouchesOnFrame(node(panel), popupFrame(node(panel)));
 }
 
 ScrollView& LevelChooseDialog::copies() const { return child<ScrollView>(kCopies); }

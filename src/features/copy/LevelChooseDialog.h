@@ -133,6 +133,7 @@ class LevelChooseDialog : public UILayer {
   int mChosenCopy = -1;
 
  private:
+  void onLoaded() override;
   engine::ScrollView& copies() const;
   void InitControl();
   void showPage(int page);

@@ -50,6 +50,7 @@ enum Tag {
 
 constexpr int kTextLevel = 68551;
 constexpr int kTextNoAward = 69951;
+constexpr int kTextClosedHours = 76800;
 constexpr int kFirstWindows = 62;
 constexpr int kSecondWindows = 63;
 constexpr std::int64_t kGuardMillis = 1999;
@@ -137,6 +138,12 @@ void DailyTaskUI::showDailyPvpUIInfo() {
     award.setEnabled(false);
     wake.setEnabled(false);
     if (mItemStrip) mItemStrip->setPosition(kStripAway);
+    // A player told to come back is told when; without hours in the table the note stays as laid out.
+    if (const std::vector<std::string> hours = windowsOf(kFirstWindows); !hours.empty()) {
+      std::string list = hours.front();
+      for (std::size_t i = 1; i < hours.size(); ++i) list += ", " + hours[i];
+      label(kPage, kClosed).setString(localText(kTextClosedHours, list));
+    }
     node(kPage, kClosed).setVisible(true);
     return;
   }

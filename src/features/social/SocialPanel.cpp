@@ -48,6 +48,8 @@ enum Tag {
       kFriendCaption = 5002,
     kIntimacy = 5005,
     kDuelMenu = 5006, kDuelButton = 5007,
+    kCloseMenu = 5008,
+    kCard = 5010,
   kRequestTip = 6000,
     kRequestMenu = 6001,
       kRequestIcon = 6002,
@@ -449,6 +451,7 @@ void SocialPanel::setAddFriendTipShow(bool show, bool addMode) {
   const bool duels = World::mMainRole && World::mMainRole->getLvl() >= SynPvpFuntionCfg::mCfgDef.duel_lvl;
   menuItem(kRoleMenu, kDuelMenu, kDuelButton).setVisible(duels);
   Label& intimacy = label(kRoleMenu, kIntimacy);
+  closeUpRoleMenu(duels, intimacy);
   intimacy.setVisible(!addMode);
   if (addMode) {
     setCaption(menuItem(kRoleMenu, kFriendButton, kFriendCaption), localText(kTextAddFriend));
@@ -457,6 +460,23 @@ void SocialPanel::setAddFriendTipShow(bool show, bool addMode) {
   const obj_friendRoleinfo* role = friends().getFrinedInfo(mSelectedRoleId);
   intimacy.setString(localText(kTextIntimacy, role ? role->intimacy : 0, maxIntimacy()));
   setCaption(menuItem(kRoleMenu, kFriendButton, kFriendCaption), localText(kTextDeleteFriend));
+}
+
+/// Close and the friendship under it take the duel's row while duels are hidden, and the card ends under them; its top
+/// stays where it is.
+void SocialPanel::closeUpRoleMenu(bool duels, Label& intimacy) {
+  constexpr float kRow = 54;             // from one button's middle to the next one's
+  constexpr float kUnderClose = 46;      // from Close's middle to the friendship's
+  constexpr float kCardUnderClose = 78;  // from Close's middle to the card's lower edge
+  const float closeY = node(kRoleMenu, kDuelMenu).getPositionY() - (duels ? kRow : 0);
+  node(kRoleMenu, kCloseMenu).setPositionY(closeY);
+  intimacy.setPositionY(closeY - kUnderClose);
+  Node& card = node(kRoleMenu, kCard);
+  Node& picture = *card.getChildren().front();  // the card's own, at its middle
+  const float top = card.getPositionY() + picture.getContentSize().height / 2;
+  const float bottom = closeY - kCardUnderClose;
+  picture.setContentSize({picture.getContentSize().width, top - bottom});
+  card.setPositionY((top + bottom) / 2);
 }
 
 void SocialPanel::onMenuItemAddToFriendClicked() {

@@ -65,6 +65,7 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   // The role menu
 
   void setAddFriendTipShow(bool show, bool addMode);
+  void closeUpRoleMenu(bool duels, engine::Label& intimacy);
   void setAddFriendTipsHide() { setAddFriendTipShow(false, false); }
   void onMenuItemAddToFriendClicked();
   void onMenuItemChatingClicked();

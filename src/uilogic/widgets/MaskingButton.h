@@ -18,4 +18,8 @@ class MaskingButton {
                                                     int touchPriority);
   /// A dark one at the centre of the screen, at the priority of dialogs; given back as the clear one is.
   static engine::ControlButton* createOwnBgMaskingButton(engine::Node* parent);
+  /// Makes `popUp` keep every touch that begins on `frame`, its picture, from what is drawn behind it: a pop-up over
+  /// a screen's own buttons takes the taps inside it, whatever its frame's size then. The pop-up's own buttons are
+  /// asked first, and touches beside the frame go on as before.
+  static void holdTouchesOnFrame(engine::Node& popUp, engine::Node& frame);
 };

@@ -49,8 +49,15 @@ constexpr int kMostLogLines = 3;
 constexpr int kFirstRobot = 800000;
 constexpr int kHeroTemplates = 7;
 constexpr int kOre = 103;
-constexpr const char* kRobotNames[] = {"Ashen Blade",  "Brisk Arrow", "Cinder Fang", "Dusk Warden",
-                                       "Ember Knight", "Frost Lark",  "Gale Rider"};
+// A robot's name is a word of each list, by its rank: as the lists' lengths share no factor, the table's forty robots
+// bear forty names, and the first five the names that they always had.
+constexpr const char* kRobotFirstWords[] = {"Ashen", "Brisk", "Cinder", "Dusk", "Ember", "Frost", "Gale", "Hollow"};
+constexpr const char* kRobotLastWords[] = {"Blade", "Arrow", "Fang", "Warden", "Knight"};
+
+std::string robotName(int rank) {
+  const auto word = [rank](const auto& words) { return std::string(words[rank % std::ssize(words)]); };
+  return word(kRobotFirstWords) + " " + word(kRobotLastWords);
+}
 
 /// The fight under way; 0 for none.
 struct Fight {
@@ -86,7 +93,7 @@ int coolDownLeft(Character& character) {
 obj_pvp_role robotAt(int rank, const Character& character) {
   obj_pvp_role robot;
   robot.roleId = kFirstRobot + rank;
-  robot.name = kRobotNames[rank % std::size(kRobotNames)];
+  robot.name = robotName(rank);
   robot.level = ladder::robotLevel(rank, character);
   robot.templateId = 1 + rank % kHeroTemplates;
   robot.echoValue = rank;
@@ -220,7 +227,7 @@ std::string settle(Session& session, int opponentId, bool won) {
   saved["coolUntil"] = static_cast<int>(Clock::now()) + PvpCfg::getCoolDownTime(fights);
 
   Json::Value line;
-  line["name"] = kRobotNames[std::max(opponentRank, 0) % std::size(kRobotNames)];
+  line["name"] = robotName(std::max(opponentRank, 0));
   line["won"] = won ? 1 : 0;
   line["rank"] = rankOf(character);
   line["change"] = rises ? 1 : 0;
