@@ -24,6 +24,7 @@
 #include "features/constellation/StarUI.h"
 #include "graph/MapLayer.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Arena.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
@@ -40,6 +41,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PagedScrollViews.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using practice::Session;
@@ -719,6 +721,49 @@ TEST_P(ArenaAtSize, ArenaVictoryTakesNoMoreStepsOrSkillsUnderItsCard) {
   test::goOnAtTheKeys(*this);
   EXPECT_EQ(Game::mMainRole->getPosition(), place) << "the hero walked on under the victory";
   for (const CDButton* button : ready) EXPECT_TRUE(button->isReady()) << "a skill cast under the victory";
+}
+
+// Won on a full bag, the victory says inside its panel that the ore went by mail, over none of the figures and awards
+// that it speaks of: the notice once lay some 95 pixels past both borders and across "Your awards:" and the awards.
+TEST_P(ArenaAtSize, ArenaVictoryOnAFullBagSaysInsideItsPanelThatTheOreWentByMail) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen(), [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  openLadder(*this);
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil(inArena, "the arena's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  waitForAnswers();
+  stage().step();
+  ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
+  stage().savePng(fmt::format("arena/won-on-a-full-bag-{}.png", GetParam().width));
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  ASSERT_NE(plate, nullptr) << "the notice's plate";
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
+  const auto* frame = test::findByType<engine::NineSlice>(*test::findByTags<engine::Node>(result, {1200}));
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect panel = frame->getWorldBoundingBox();
+  EXPECT_TRUE(tip.minX() >= panel.minX() && tip.maxX() <= panel.maxX() && tip.minY() >= panel.minY() &&
+              tip.maxY() <= panel.maxY())
+      << "the notice at " << PrintToString(tip) << " leaves the panel at " << PrintToString(panel);
+  // It may stand over the outcome, but not over the figures, the awards and the way home below it.
+  const engine::Node* outcome = test::findByTags<engine::Node>(result, {1200, 1202});
+  for (engine::Node* node : test::allNodes(result)) {
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    if (!words || node == outcome || !test::isOnScreen(*words) || words->getString().empty()) continue;
+    EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
+  }
+  for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
+    engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(test::picturesBox(*cell).intersects(tip)) << "the notice over award " << index;
+  }
 }
 
 // A name that needs smaller type to fit its card sets the ladder's in that type too: "Ember Knight" reads as large as
