@@ -835,5 +835,74 @@ TEST_P(ArenaAtSize, ArenaLogEndsClearOfTheWindowsGilt) {
   stage().savePng(fmt::format("arena/log-{}.png", GetParam().width));
 }
 
+// The rank award's tip, on a ladder of four cards over two lines of the log, stays inside the window's frame and over
+// none of the log's lines: it once rose across the frame's right border and over both lines.
+TEST_P(ArenaAtSize, ArenaClaimsTipStaysInsideTheFrameAndOffTheLog) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  server().intercept<req_getPvpRank>([](Session& session, const req_getPvpRank& request) {
+    ack_getPvpRank answer;
+    answer.kind = request.kind;
+    answer.rank = 21;
+    answer.awardState = 1;
+    answer.awardValue = 50;
+    const char* names[] = {"Cinder Fang", "Ember Knight", "Gale Rider", "Brisk Arrow"};
+    for (int i = 0; i < 4; ++i) answer.opponents.push_back(opponent(800400 + i, names[i], 1 + i, 16 - 5 * i));
+    answer.log = {{.opponentName = "Ashen Blade", .outcome = 1, .initiator = 1, .rank = 21, .rankChange = 1},
+                  {.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 22, .rankChange = 1}};
+    session.send(answer);
+  });
+  openLadder(*this);
+  ASSERT_EQ(ladder()->enemyCount(), 4);
+  std::optional<engine::Rect> frame;
+  for (engine::Node* node : test::allNodes(*ladder())) {
+    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) {
+      frame = node->getWorldBoundingBox();
+    }
+  }
+  ASSERT_TRUE(frame) << "the window's panel";
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  const std::string claimed = "Rank award claimed: 100 Constellation points, 1000 Gold, 50 Arena points.";
+  ASSERT_TRUE(shows(claimed));
+  std::vector<engine::Rect> logLines;
+  for (const char* name : {"Ashen Blade", "Brisk Arrow"}) {
+    for (engine::Node* node : test::allNodes(*ladder())) {
+      auto* line = dynamic_cast<engine::Label*>(node);
+      if (!line || !test::isOnScreen(*line) || line->getString().find(name) == std::string::npos) continue;
+      if (line->getParent() == test::findByText(*ladder(), name)->getParent()) {
+        logLines.push_back(line->getParent()->getWorldBoundingBox().united(line->getWorldBoundingBox()));
+      }
+    }
+  }
+  for (int frameNo = 0; frameNo < 60; ++frameNo) {
+    const engine::Label* tip = nullptr;
+    for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+      auto* label = dynamic_cast<engine::Label*>(child);
+      if (label && label->isVisible() && label->getString() == claimed) tip = label;
+    }
+    if (!tip) break;
+    if (frameNo == 0) stage().savePng(fmt::format("arena/claimed-over-the-log-{}.png", GetParam().width));
+    // A rising tip carries its plate; one that stands has it beside it in the layer.
+    const engine::Node* backing = test::findByType<engine::NineSlice>(*const_cast<engine::Label*>(tip));
+    for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+      if (!backing && dynamic_cast<engine::NineSlice*>(child) && child->isVisible()) backing = child;
+    }
+    ASSERT_NE(backing, nullptr) << "the tip's plate";
+    const engine::Rect plate = backing->getWorldBoundingBox();
+    EXPECT_TRUE(plate.minX() >= frame->minX() && plate.maxX() <= frame->maxX() && plate.minY() >= frame->minY() &&
+                plate.maxY() <= frame->maxY())
+        << "frame " << frameNo << ": the tip at " << PrintToString(plate) << " leaves the frame at "
+        << PrintToString(*frame);
+    for (const engine::Rect& line : logLines) {
+      EXPECT_FALSE(plate.intersects(line))
+          << "frame " << frameNo << ": the tip over the log's line at " << PrintToString(line);
+    }
+    if (HasFailure()) break;
+    stage().step();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          test::namedBySize);
