@@ -67,6 +67,24 @@ void openLadder(Journey& journey) {
   journey.waitUntil([] { return ladder() != nullptr; }, "the arena");
 }
 
+/// From the ladder, a challenge of the first opponent fought to its result's panel, with the server's answers in.
+ArenaResultUI& fightTheFirstOpponent(Journey& journey) {
+  press(journey, "onMenuItemRoleClicked", 1);
+  journey.waitUntil(inArena, "the arena's fight");
+  test::fightUntil(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  journey.waitForAnswers();
+  journey.stage().step();
+  return *uiMgr().find<ArenaResultUI>();
+}
+
+/// The plate of the tip that stands in the tips' layer, as a player sees it; else null.
+const engine::Node* standingTipsPlate() {
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) return part;
+  }
+  return nullptr;
+}
+
 std::string ladderText(std::initializer_list<int> tags) { return test::textAt(*ladder(), tags); }
 
 /// The award strip's arrow back (the one turned about) or on, while a player sees it; else null.
@@ -86,6 +104,23 @@ obj_pvp_role opponent(int roleId, const std::string& name, int templateId, int r
           .echoValue = 7,
           .rank = rank,
           .battleForce = 2400};
+}
+
+/// The server answers the ladder's requests with `answer`, of the kind each asks.
+void answerTheLadderWith(Journey& journey, ack_getPvpRank answer) {
+  journey.server().intercept<req_getPvpRank>([answer](Session& session, const req_getPvpRank& request) mutable {
+    answer.kind = request.kind;
+    session.send(answer);
+  });
+}
+
+/// The box of the ladder's window panel, inside whose gilt it shows.
+std::optional<engine::Rect> windowPanel() {
+  for (engine::Node* node : test::allNodes(*ladder())) {
+    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900)
+      return node->getWorldBoundingBox();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -209,13 +244,8 @@ TEST_F(Journey, ArenaVictoryKeepsItsTownButtonOffTheAwards) {
     setWindowSize(window);
     enterTown();
     openLadder(*this);
-    press(*this, "onMenuItemRoleClicked", 1);
-    waitUntil(inArena, "the arena's fight");
-    test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
-    waitForAnswers();
-    stage().step();
+    ArenaResultUI& result = fightTheFirstOpponent(*this);
     stage().savePng(fmt::format("arena/result-most-awards-{}.png", window.width));
-    ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
     ASSERT_GE(result.awardRows().size(), 5u) << "more than a page";
     const engine::Rect home = test::picturesBox(*test::findByHandler(result, "onMenuItemGoCityClicked"));
     int slots = 0;
@@ -732,20 +762,12 @@ TEST_P(ArenaAtSize, ArenaVictoryOnAFullBagSaysInsideItsPanelThatTheOreWentByMail
   });
   enterTown();
   openLadder(*this);
-  press(*this, "onMenuItemRoleClicked", 1);
-  waitUntil(inArena, "the arena's fight");
-  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
-  waitForAnswers();
-  stage().step();
+  ArenaResultUI& result = fightTheFirstOpponent(*this);
   ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
   stage().savePng(fmt::format("arena/won-on-a-full-bag-{}.png", GetParam().width));
-  const engine::Node* plate = nullptr;
-  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
-    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
-  }
+  const engine::Node* plate = standingTipsPlate();
   ASSERT_NE(plate, nullptr) << "the notice's plate";
   const engine::Rect tip = plate->getWorldBoundingBox();
-  ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
   const auto* frame = test::findByType<engine::NineSlice>(*test::findByTags<engine::Node>(result, {1200}));
   ASSERT_NE(frame, nullptr);
   const engine::Rect panel = frame->getWorldBoundingBox();
@@ -802,22 +824,14 @@ TEST_P(ArenaAtSize, ArenaLogEndsClearOfTheWindowsGilt) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
   enterTown();
-  server().intercept<req_getPvpRank>([](Session& session, const req_getPvpRank& request) {
-    ack_getPvpRank answer;
-    answer.kind = request.kind;
-    answer.rank = 36;
-    answer.opponents = {opponent(800300, "Dusk Warden", 1, 36)};
-    answer.log = {{.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 36, .rankChange = 1},
-                  {.opponentName = "Wwwwwwwwwwww", .outcome = 1, .initiator = 1, .rank = 35, .rankChange = 1}};
-    session.send(answer);
-  });
+  ack_getPvpRank answer;
+  answer.rank = 36;
+  answer.opponents = {opponent(800300, "Dusk Warden", 1, 36)};
+  answer.log = {{.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 36, .rankChange = 1},
+                {.opponentName = "Wwwwwwwwwwww", .outcome = 1, .initiator = 1, .rank = 35, .rankChange = 1}};
+  answerTheLadderWith(*this, answer);
   openLadder(*this);
-  std::optional<engine::Rect> window;
-  for (engine::Node* node : test::allNodes(*ladder())) {
-    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) {
-      window = node->getWorldBoundingBox();
-    }
-  }
+  const std::optional<engine::Rect> window = windowPanel();
   ASSERT_TRUE(window) << "the window's panel";
   constexpr float kGilt = 11;   // the window's border, to its inner line
   constexpr float kClear = 12;  // between that line and a text's last letter
@@ -841,26 +855,18 @@ TEST_P(ArenaAtSize, ArenaClaimsTipStaysInsideTheFrameAndOffTheLog) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
   enterTown();
-  server().intercept<req_getPvpRank>([](Session& session, const req_getPvpRank& request) {
-    ack_getPvpRank answer;
-    answer.kind = request.kind;
-    answer.rank = 21;
-    answer.awardState = 1;
-    answer.awardValue = 50;
-    const char* names[] = {"Cinder Fang", "Ember Knight", "Gale Rider", "Brisk Arrow"};
-    for (int i = 0; i < 4; ++i) answer.opponents.push_back(opponent(800400 + i, names[i], 1 + i, 16 - 5 * i));
-    answer.log = {{.opponentName = "Ashen Blade", .outcome = 1, .initiator = 1, .rank = 21, .rankChange = 1},
-                  {.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 22, .rankChange = 1}};
-    session.send(answer);
-  });
+  ack_getPvpRank answer;
+  answer.rank = 21;
+  answer.awardState = 1;  // the rank award waits to be claimed
+  answer.awardValue = 50;
+  const char* names[] = {"Cinder Fang", "Ember Knight", "Gale Rider", "Brisk Arrow"};
+  for (int i = 0; i < 4; ++i) answer.opponents.push_back(opponent(800400 + i, names[i], 1 + i, 16 - 5 * i));
+  answer.log = {{.opponentName = "Ashen Blade", .outcome = 1, .initiator = 1, .rank = 21, .rankChange = 1},
+                {.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 22, .rankChange = 1}};
+  answerTheLadderWith(*this, answer);
   openLadder(*this);
   ASSERT_EQ(ladder()->enemyCount(), 4);
-  std::optional<engine::Rect> frame;
-  for (engine::Node* node : test::allNodes(*ladder())) {
-    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) {
-      frame = node->getWorldBoundingBox();
-    }
-  }
+  const std::optional<engine::Rect> frame = windowPanel();
   ASSERT_TRUE(frame) << "the window's panel";
   test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
   waitForAnswers();
@@ -886,9 +892,7 @@ TEST_P(ArenaAtSize, ArenaClaimsTipStaysInsideTheFrameAndOffTheLog) {
     if (frameNo == 0) stage().savePng(fmt::format("arena/claimed-over-the-log-{}.png", GetParam().width));
     // A rising tip carries its plate; one that stands has it beside it in the layer.
     const engine::Node* backing = test::findByType<engine::NineSlice>(*const_cast<engine::Label*>(tip));
-    for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
-      if (!backing && dynamic_cast<engine::NineSlice*>(child) && child->isVisible()) backing = child;
-    }
+    if (!backing) backing = standingTipsPlate();
     ASSERT_NE(backing, nullptr) << "the tip's plate";
     const engine::Rect plate = backing->getWorldBoundingBox();
     EXPECT_TRUE(plate.minX() >= frame->minX() && plate.maxX() <= frame->maxX() && plate.minY() >= frame->minY() &&
