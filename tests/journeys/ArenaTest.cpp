@@ -26,6 +26,7 @@
 #include "features/constellation/StarUI.h"
 #include "graph/MapLayer.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Arena.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
@@ -42,6 +43,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PagedScrollViews.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using practice::Session;
@@ -67,6 +69,24 @@ void openLadder(Journey& journey) {
   journey.waitUntil([] { return ladder() != nullptr; }, "the arena");
 }
 
+/// From the ladder, a challenge of the first opponent fought to its result's panel, with the server's answers in.
+ArenaResultUI& fightTheFirstOpponent(Journey& journey) {
+  press(journey, "onMenuItemRoleClicked", 1);
+  journey.waitUntil(inArena, "the arena's fight");
+  test::fightUntil(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  journey.waitForAnswers();
+  journey.stage().step();
+  return *uiMgr().find<ArenaResultUI>();
+}
+
+/// The plate of the tip that stands in the tips' layer, as a player sees it; else null.
+const engine::Node* standingTipsPlate() {
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) return part;
+  }
+  return nullptr;
+}
+
 std::string ladderText(std::initializer_list<int> tags) { return test::textAt(*ladder(), tags); }
 
 /// The award strip's arrow back (the one turned about) or on, while a player sees it; else null.
@@ -86,6 +106,23 @@ obj_pvp_role opponent(int roleId, const std::string& name, int templateId, int r
           .echoValue = 7,
           .rank = rank,
           .battleForce = 2400};
+}
+
+/// The server answers the ladder's requests with `answer`, of the kind each asks.
+void answerTheLadderWith(Journey& journey, ack_getPvpRank answer) {
+  journey.server().intercept<req_getPvpRank>([answer](Session& session, const req_getPvpRank& request) mutable {
+    answer.kind = request.kind;
+    session.send(answer);
+  });
+}
+
+/// The box of the ladder's window panel, inside whose gilt it shows.
+std::optional<engine::Rect> windowPanel() {
+  for (engine::Node* node : test::allNodes(*ladder())) {
+    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900)
+      return node->getWorldBoundingBox();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -232,13 +269,8 @@ TEST_F(Journey, ArenaVictoryKeepsItsTownButtonOffTheAwards) {
     setWindowSize(window);
     enterTown();
     openLadder(*this);
-    press(*this, "onMenuItemRoleClicked", 1);
-    waitUntil(inArena, "the arena's fight");
-    test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
-    waitForAnswers();
-    stage().step();
+    ArenaResultUI& result = fightTheFirstOpponent(*this);
     stage().savePng(fmt::format("arena/result-most-awards-{}.png", window.width));
-    ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
     ASSERT_GE(result.awardRows().size(), 5u) << "more than a page";
     const engine::Rect home = test::picturesBox(*test::findByHandler(result, "onMenuItemGoCityClicked"));
     int slots = 0;
@@ -780,6 +812,41 @@ TEST_P(ArenaAtSize, ArenaVictoryTakesNoMoreStepsOrSkillsUnderItsCard) {
   for (const CDButton* button : ready) EXPECT_TRUE(button->isReady()) << "a skill cast under the victory";
 }
 
+// Won on a full bag, the victory says inside its panel that the ore went by mail, over none of the figures and awards
+// that it speaks of: the notice once lay some 95 pixels past both borders and across "Your awards:" and the awards.
+TEST_P(ArenaAtSize, ArenaVictoryOnAFullBagSaysInsideItsPanelThatTheOreWentByMail) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen(), [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  openLadder(*this);
+  ArenaResultUI& result = fightTheFirstOpponent(*this);
+  ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
+  stage().savePng(fmt::format("arena/won-on-a-full-bag-{}.png", GetParam().width));
+  const engine::Node* plate = standingTipsPlate();
+  ASSERT_NE(plate, nullptr) << "the notice's plate";
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  const auto* frame = test::findByType<engine::NineSlice>(*test::findByTags<engine::Node>(result, {1200}));
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect panel = frame->getWorldBoundingBox();
+  EXPECT_TRUE(tip.minX() >= panel.minX() && tip.maxX() <= panel.maxX() && tip.minY() >= panel.minY() &&
+              tip.maxY() <= panel.maxY())
+      << "the notice at " << PrintToString(tip) << " leaves the panel at " << PrintToString(panel);
+  // It may stand over the outcome, but not over the figures, the awards and the way home below it.
+  const engine::Node* outcome = test::findByTags<engine::Node>(result, {1200, 1202});
+  for (engine::Node* node : test::allNodes(result)) {
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    if (!words || node == outcome || !test::isOnScreen(*words) || words->getString().empty()) continue;
+    EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
+  }
+  for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
+    engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(test::picturesBox(*cell).intersects(tip)) << "the notice over award " << index;
+  }
+}
+
 // A name that needs smaller type to fit its card sets the ladder's in that type too: "Ember Knight" reads as large as
 // "Ashen Blade" beside it and the names of the row above. The buttons under the ladder keep inside the window's gilt.
 TEST_P(ArenaAtSize, ArenaLadderSetsTheNamesOfItsCardsInOneType) {
@@ -816,22 +883,14 @@ TEST_P(ArenaAtSize, ArenaLogEndsClearOfTheWindowsGilt) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
   enterTown();
-  server().intercept<req_getPvpRank>([](Session& session, const req_getPvpRank& request) {
-    ack_getPvpRank answer;
-    answer.kind = request.kind;
-    answer.rank = 36;
-    answer.opponents = {opponent(800300, "Dusk Warden", 1, 36)};
-    answer.log = {{.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 36, .rankChange = 1},
-                  {.opponentName = "Wwwwwwwwwwww", .outcome = 1, .initiator = 1, .rank = 35, .rankChange = 1}};
-    session.send(answer);
-  });
+  ack_getPvpRank answer;
+  answer.rank = 36;
+  answer.opponents = {opponent(800300, "Dusk Warden", 1, 36)};
+  answer.log = {{.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 36, .rankChange = 1},
+                {.opponentName = "Wwwwwwwwwwww", .outcome = 1, .initiator = 1, .rank = 35, .rankChange = 1}};
+  answerTheLadderWith(*this, answer);
   openLadder(*this);
-  std::optional<engine::Rect> window;
-  for (engine::Node* node : test::allNodes(*ladder())) {
-    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) {
-      window = node->getWorldBoundingBox();
-    }
-  }
+  const std::optional<engine::Rect> window = windowPanel();
   ASSERT_TRUE(window) << "the window's panel";
   constexpr float kGilt = 11;   // the window's border, to its inner line
   constexpr float kClear = 12;  // between that line and a text's last letter
@@ -847,6 +906,65 @@ TEST_P(ArenaAtSize, ArenaLogEndsClearOfTheWindowsGilt) {
     EXPECT_LE(end, window->maxX() - kGilt - kClear) << "the line of " << name;
   }
   stage().savePng(fmt::format("arena/log-{}.png", GetParam().width));
+}
+
+// The rank award's tip, on a ladder of four cards over two lines of the log, stays inside the window's frame and over
+// none of the log's lines: it once rose across the frame's right border and over both lines.
+TEST_P(ArenaAtSize, ArenaClaimsTipStaysInsideTheFrameAndOffTheLog) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  ack_getPvpRank answer;
+  answer.rank = 21;
+  answer.awardState = 1;  // the rank award waits to be claimed
+  answer.awardValue = 50;
+  const char* names[] = {"Cinder Fang", "Ember Knight", "Gale Rider", "Brisk Arrow"};
+  for (int i = 0; i < 4; ++i) answer.opponents.push_back(opponent(800400 + i, names[i], 1 + i, 16 - 5 * i));
+  answer.log = {{.opponentName = "Ashen Blade", .outcome = 1, .initiator = 1, .rank = 21, .rankChange = 1},
+                {.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 22, .rankChange = 1}};
+  answerTheLadderWith(*this, answer);
+  openLadder(*this);
+  ASSERT_EQ(ladder()->enemyCount(), 4);
+  const std::optional<engine::Rect> frame = windowPanel();
+  ASSERT_TRUE(frame) << "the window's panel";
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  const std::string claimed = "Rank award claimed: 100 Constellation points, 1000 Gold, 50 Arena points.";
+  ASSERT_TRUE(shows(claimed));
+  std::vector<engine::Rect> logLines;
+  for (const char* name : {"Ashen Blade", "Brisk Arrow"}) {
+    for (engine::Node* node : test::allNodes(*ladder())) {
+      auto* line = dynamic_cast<engine::Label*>(node);
+      if (!line || !test::isOnScreen(*line) || line->getString().find(name) == std::string::npos) continue;
+      if (line->getParent() == test::findByText(*ladder(), name)->getParent()) {
+        logLines.push_back(line->getParent()->getWorldBoundingBox().united(line->getWorldBoundingBox()));
+      }
+    }
+  }
+  for (int frameNo = 0; frameNo < 60; ++frameNo) {
+    const engine::Label* tip = nullptr;
+    for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+      auto* label = dynamic_cast<engine::Label*>(child);
+      if (label && label->isVisible() && label->getString() == claimed) tip = label;
+    }
+    if (!tip) break;
+    if (frameNo == 0) stage().savePng(fmt::format("arena/claimed-over-the-log-{}.png", GetParam().width));
+    // A rising tip carries its plate; one that stands has it beside it in the layer.
+    const engine::Node* backing = test::findByType<engine::NineSlice>(*const_cast<engine::Label*>(tip));
+    if (!backing) backing = standingTipsPlate();
+    ASSERT_NE(backing, nullptr) << "the tip's plate";
+    const engine::Rect plate = backing->getWorldBoundingBox();
+    EXPECT_TRUE(plate.minX() >= frame->minX() && plate.maxX() <= frame->maxX() && plate.minY() >= frame->minY() &&
+                plate.maxY() <= frame->maxY())
+        << "frame " << frameNo << ": the tip at " << PrintToString(plate) << " leaves the frame at "
+        << PrintToString(*frame);
+    for (const engine::Rect& line : logLines) {
+      EXPECT_FALSE(plate.intersects(line))
+          << "frame " << frameNo << ": the tip over the log's line at " << PrintToString(line);
+    }
+    if (HasFailure()) break;
+    stage().step();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -12,6 +12,7 @@
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/copy/Copy.h"
 #include "features/guide/Guide.h"
 #include "features/social/Social.h"
 #include "hooks/BattleHudEvents.h"
@@ -95,6 +96,7 @@ ZORQ_FEATURE(Arena) {
     built.hud->setBlameFixedAttribute(&opponent);
     built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
   });
+  feature.on<AwardSentByMail>([](const AwardSentByMail&) { awardSentByMail(); });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (inArena(cleared.type)) reportOutcome(true);
   });

@@ -1,5 +1,7 @@
 #include "features/arena/ArenaResultUI.h"
 
+#include <optional>
+
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
@@ -8,6 +10,7 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "features/arena/Arena.h"
@@ -19,6 +22,7 @@
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -39,6 +43,9 @@ enum Tag {
 // clang-format on
 
 constexpr int kTextWon = 10975;
+constexpr int kTextSentByMail = 66905;
+/// The gilt of the panel's border, which the notice of a mailed award keeps inside.
+constexpr float kPanelBorder = 12;
 constexpr int kDepth = 200;
 /// Without the ranks, the awards' caption rises this far into their room; the awards and the town button below them
 /// stay.
@@ -50,7 +57,32 @@ constexpr int kCellsPerPage = 4;
 constexpr float kCellWidth = 112.5f;
 constexpr engine::Point kBubbleAway{6000, 6000};
 
+/// The server told, during the fight, that the bag had no room for its award: the panel of its result says so when
+/// it opens, as the notice comes before the result.
+bool gAwardMailed = false;
+
+bool foughtAPlayer(SceneType type) {
+  return type == SceneType::Arena || type == SceneType::PetArena || type == SceneType::CrossServerWar ||
+         type == SceneType::SyncArena || type == SceneType::SyncPvp;
+}
+
+/// The box of what a player sees of `node` and its children.
+std::optional<engine::Rect> shownBox(const engine::Node& node) {
+  if (!node.isVisible()) return std::nullopt;
+  std::optional<engine::Rect> box;
+  if (node.getContentSize().width > 0) box = node.getWorldBoundingBox();
+  for (const engine::Node* child : node.getChildren()) {
+    if (const std::optional<engine::Rect> part = shownBox(*child)) box = box ? box->united(*part) : *part;
+  }
+  return box;
+}
+
 }  // namespace
+
+void awardSentByMail() {
+  if (ArenaResultUI* open = uiMgr().find<ArenaResultUI>()) return open->tellAwardMailed();
+  gAwardMailed = foughtAPlayer(World::getMainRoleSceneType());
+}
 
 ZORQ_SCREEN(ArenaResultUI, .layout = "ArenaResultUI.layout", .depth = kDepth, .whenOpen = WhenOpen::Add);
 
@@ -77,6 +109,10 @@ void ArenaResultUI::onEnter() {
 
 void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel) {
   mRankPanel = rankPanel;
+  if (gAwardMailed) {
+    gAwardMailed = false;
+    tellAwardMailed();
+  }
   if (win) {
     sprite(kPanel, kResultImage).setImage("BattleAcounts_Win.png");
     label(kPanel, kResultText).setString(localText(kTextWon));
@@ -104,6 +140,24 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
     engine::Node& caption = node(kPanel, kBelowRanks);
     caption.setPosition({caption.getPositionX(), caption.getPositionY() + kShiftWithoutRanks});
   }
+}
+
+void ArenaResultUI::tellAwardMailed() {
+  WritingTips* tips = uiMgr().getWritingTips();
+  const engine::NineSlice* frame = nullptr;
+  for (const engine::Node* child : node(kPanel).getChildren()) {
+    if (!frame) frame = dynamic_cast<const engine::NineSlice*>(child);
+  }
+  if (!tips || !frame) return;
+  // Inside the panel, in the band above its figures and awards, which it speaks of: over the outcome, in as many lines
+  // as the panel's width needs.
+  const engine::Rect panel = frame->getWorldBoundingBox();
+  const std::optional<engine::Rect> figures =
+      shownBox(node(kPanel, kRanks)) ? shownBox(node(kPanel, kRanks)) : shownBox(node(kPanel, kBelowRanks));
+  const float top = panel.maxY() - kPanelBorder;
+  const float below = figures ? figures->maxY() : panel.center().y;
+  tips->showfail(localText(kTextSentByMail), {panel.center().x, (top + below) / 2}, color::kRed,
+                 panel.size.width - 2 * kPanelBorder);
 }
 
 void ArenaResultUI::createContainerContent(ScrollViewBase*, engine::Node* cell, int index) {

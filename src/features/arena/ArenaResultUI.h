@@ -8,6 +8,10 @@
 
 /// The result of a fight against another player's character: won or lost, with the server's award and, after an
 /// arena fight, the rank figures. Its one button leaves the fight.
+/// The server sent the award of the fight by mail, the bag being full: the result's panel says so, open or when it
+/// opens after a fight against another player's character.
+void awardSentByMail();
+
 class ArenaResultUI : public UILayer, public ScrollBaseDelegate {
  public:
   ArenaResultUI();
@@ -17,6 +21,8 @@ class ArenaResultUI : public UILayer, public ScrollBaseDelegate {
   void setData(bool win, const std::string& awards, bool rankPanel);
   const std::vector<MailItemInfoParse>& awardRows() const { return mAwards; }
   HorizontalScrollView* awardView() const { return mItems; }
+  /// Says, inside the panel and clear of the awards, that the bag had no room for the award, which went by mail.
+  void tellAwardMailed();
 
   void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
   void refreshContainerContent(ScrollViewBase*, engine::Node*, bool) override {}

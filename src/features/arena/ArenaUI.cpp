@@ -34,6 +34,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -84,6 +85,10 @@ constexpr Size kCardSize{155, 170};
 /// The band under a battle force, inside a card.
 constexpr Size kForceBand{kCardSize.width - 16, 24};
 constexpr Point kAway{6000, 6000};
+/// The column of the player's own rank, portrait and awards, left of the cards: from inside the window's gilt to the
+/// gap before the first card, in the ladder's panel.
+constexpr float kColumnLeft = -440;
+constexpr float kColumnRight = -62;
 
 PvPMgr& arena() { return *PvPMgr::mCurrent; }
 
@@ -240,6 +245,20 @@ void ArenaUI::setAward(int awardState, int secondAmount, int firstAmount, int pe
   MenuItem& claim = menuItem(kLadder, kAwardMenu, kAwardButton);
   claim.setEnabled(awardState != 0);
   if (awardState == 0) claim.setRefusal([](MenuItem*) { failTip(kTextAwardClaimed); });
+}
+
+void ArenaUI::tellAwardClaimed(const std::string& text) {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return;
+  // Over the portrait, between the rank and the battle force: inside the window, and clear of the log's lines, of the
+  // cards and of the awards that it names.
+  Node& ladder = node(kLadder);
+  const float top = label(kLadder, kOwnRank).getWorldBoundingBox().minY();
+  const Node* force = ladder.getChildByTag(kForceIcon);
+  const float bottom = (force ? *force : label(kLadder, kFirstAward)).getWorldBoundingBox().maxY();
+  const Point left = ladder.convertToWorld({kColumnLeft, 0});
+  const Point right = ladder.convertToWorld({kColumnRight, 0});
+  tips->showfail(text, {(left.x + right.x) / 2, (top + bottom) / 2}, color::kYellow, right.x - left.x);
 }
 
 void ArenaUI::onMenuItemAwardClicked() {

@@ -45,6 +45,8 @@ class ArenaUI : public UILayer, public GoodsShop {
   /// The world position of the opponent's card at `position` (from 1); the origin without one.
   engine::Point getEnemyNodePostion(int position);
   void showMyBattleforce();
+  /// Says what the rank award gave, standing over the portrait in the player's own column.
+  void tellAwardClaimed(const std::string& text);
 
   int enemyCount() const { return mEnemyCount; }
   bool canChallenge() const { return mCanChallenge; }

@@ -16,6 +16,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/arena/Arena.h"
 #include "features/arena/ArenaEvents.h"
+#include "features/arena/ArenaUI.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
 #include "hooks/Events.h"
@@ -353,7 +354,11 @@ void hander_ack_getPvpAward(const ack_getPvpAward& answer) {
   if (tipIfError(answer.errorCode, {{kAwardTakenToday, kTextClaimedAlready}})) return;
   arena().ackAwardResult();
   // The answer says only that the award is taken; the tip names what the award panel showed of it.
-  if (const std::string award = arena().rankAwardText(); !award.empty()) successTip(kTextAwardClaimed, award);
+  const std::string award = arena().rankAwardText();
+  if (award.empty()) return;
+  // Over the full screen of the arena, a rising tip finds no way clear of its cards and log, and would cross its gilt.
+  if (ArenaUI* open = uiMgr().find<ArenaUI>()) return open->tellAwardClaimed(localText(kTextAwardClaimed, award));
+  successTip(kTextAwardClaimed, award);
 }
 
 void hander_ack_fresh_pvp_immediately(const ack_fresh_pvp_immediately& answer) {

@@ -98,7 +98,7 @@ void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point
   }
 }
 
-void WritingTips::showfail(const std::string& text, Point point, Color color) {
+void WritingTips::showfail(const std::string& text, Point point, Color color, float width) {
   if (!mFailLabel) {
     // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
     mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
@@ -107,11 +107,19 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
     mFailLabel->setDepth(kFailDepth);
     mFailLabel->setMaxWidth(winSize().width - 2 * kFailPadding.width);
   }
+  // A tip asked inside a panel takes as many lines as that width needs; else it keeps to one line in the window.
+  mFailLabel->setDimensions({});
+  mFailLabel->setAlign(engine::Align::Left);
   mFailLabel->setString(text);
+  const float letters = width - 2 * kFailPadding.width;
+  if (width > 0 && mFailLabel->getContentSize().width > letters) {
+    mFailLabel->setAlign(engine::Align::Center);
+    mFailLabel->setDimensions({letters, 0});
+  }
   mFailLabel->setColor(color);
   mFailLabel->setVisible(true);
-  const Size letters = mFailLabel->getBoundingBox().size;
-  mFailBackdrop->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
+  const Size box = mFailLabel->getBoundingBox().size;
+  mFailBackdrop->setContentSize({box.width + 2 * kFailPadding.width, box.height + 2 * kFailPadding.height});
   mFailAsked = orCenter(point);
   mFailHeld = false;
   standTheFailTip();

@@ -39,8 +39,9 @@ class WritingTips : public engine::Layer {
                        bool forTheTown = false);
 
   /// Stays for two seconds, in place of the fail tip before it. While a card that announces what a level opened is up,
-  /// the tip waits out of sight, and has its two seconds whole once the card goes.
-  void showfail(const std::string& text, Point point, Color color);
+  /// the tip waits out of sight, and has its two seconds whole once the card goes. With a `width`, its plate keeps to
+  /// that width, the text in more lines if need be, as a screen asks it inside a panel.
+  void showfail(const std::string& text, Point point, Color color, float width = 0);
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
   void showsucceed(const std::string& text, Point point);
