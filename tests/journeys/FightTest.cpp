@@ -704,8 +704,8 @@ TEST_F(Journey, CopyPopupKeepsTheTapsInsideItsFrameFromTheCopiesBehind) {
   engine::Node& popup = *chooser->getChildByTag(1700);
   const engine::Point middle = popup.getWorldPosition();
   // Beside the title, over the loot's list, right of Enter and under Sweep: where a player's taps go astray.
-  for (const engine::Point offset : {engine::Point{-150, 130}, engine::Point{110, 20}, engine::Point{140, -122},
-                                     engine::Point{-170, -162}}) {
+  for (const engine::Point offset :
+       {engine::Point{-150, 130}, engine::Point{110, 20}, engine::Point{140, -122}, engine::Point{-170, -162}}) {
     stage().tap(middle + offset);
     stage().step(2);
     EXPECT_FALSE(isParked(popup)) << "a tap at " << offset.x << "," << offset.y << " closed the popup";

@@ -1,8 +1,8 @@
 #include "uilogic/widgets/MaskingButton.h"
 
 #include "engine/scene/Director.h"
-#include "engine/sprites/NineSlice.h"
 #include "engine/scene/Layer.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
