@@ -4233,6 +4233,8 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
   constexpr Look kLooks[] = {
       {{1136, 640}, {630, 203}, {565, 200}},
       {{960, 640}, {542, 203}, {477, 200}},
+      // The hero well off to her left, the Dailies button and the tracker's portrait over and right of her helmet.
+      {{1136, 640}, {890, 205}, {565, 215}},
   };
   constexpr float kAHair = 0.5f;
   addCharacter({.name = "Dorric", .level = 15},
@@ -4256,8 +4258,17 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
         if (!mark.isVisibleInTree()) continue;
         ++shown;
         const engine::Rect sign = signOf(mark);
-        if (sign.minY() >= signAtHome(mark, home).minY() - kAHair) continue;  // at its own height
         const engine::Rect face = drawnFaceOf(mira);
+        if (sign.minY() >= signAtHome(mark, home).minY() - kAHair) {
+          // At its own height: over her head, or its foot over the top of it; beside her head lower, it stands by
+          // her helmet's crest, over the gap beside her.
+          const engine::Rect head = mira.getHeadArea();
+          const bool beside = sign.maxX() <= head.minX() || sign.minX() >= head.maxX();
+          EXPECT_FALSE(beside && sign.minY() < head.maxY() - kAHair)
+              << fmt::format("Mira {} {} of the spot: her mark at {} by her crest, her head at {}, her eyes at {}", dx,
+                             dy, describe(sign), describe(head), describe(face));
+          continue;
+        }
         EXPECT_TRUE(sign.center().y >= face.minY() - kMarkGlow && sign.center().y <= face.maxY() + kMarkGlow)
             << fmt::format("Mira {} {} of the spot: her mark at {}, her eyes at {}", dx, dy, describe(sign),
                            describe(face));
