@@ -4229,12 +4229,13 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
     engine::Size window;
     Point mira;  // her feet in the window
     Point hero;
+    bool alone = false;  // nobody near her head: at its own height, her mark stands over it, not by her crest
   };
   constexpr Look kLooks[] = {
       {{1136, 640}, {630, 203}, {565, 200}},
       {{960, 640}, {542, 203}, {477, 200}},
       // The hero well off to her left, the Dailies button and the tracker's portrait over and right of her helmet.
-      {{1136, 640}, {890, 205}, {565, 215}},
+      {{1136, 640}, {890, 205}, {565, 215}, true},
   };
   constexpr float kAHair = 0.5f;
   addCharacter({.name = "Dorric", .level = 15},
@@ -4264,7 +4265,7 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
           // her helmet's crest, over the gap beside her.
           const engine::Rect head = mira.getHeadArea();
           const bool beside = sign.maxX() <= head.minX() || sign.minX() >= head.maxX();
-          EXPECT_FALSE(beside && sign.minY() < head.maxY() - kAHair)
+          EXPECT_FALSE(look.alone && beside && sign.minY() < head.maxY() - kAHair)
               << fmt::format("Mira {} {} of the spot: her mark at {} by her crest, her head at {}, her eyes at {}", dx,
                              dy, describe(sign), describe(head), describe(face));
           continue;

@@ -312,8 +312,16 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
     }
   };
   // At its own height, where its foot comes under the top of her head as drawn, every place there clear of her head
-  // stands beside her helmet's crest: it comes after the heights level with her face.
-  const bool overHerHead = sign.minY() >= face.maxY();
+  // stands beside her helmet's crest: with no one else near her head, it comes after the heights level with her face.
+  // With another near, a place level with her face may lie on the line between the two heads; it keeps the old order.
+  const auto aloneNearHerHead = [&] {
+    const Rect around = grown(face, {kMostAside + sign.size.width, kMostAside + sign.size.height});
+    for (const std::size_t at : figuresNear(around, 0)) {
+      if (mOverheads[at].owner != name.overhead.owner && mayMeetFigure(around, mOverheads[at].box)) return false;
+    }
+    return true;
+  };
+  const bool overHerHead = sign.minY() >= face.maxY() || !aloneNearHerHead();
   if (overHerHead) {
     if (const std::optional<engine::Point> by = rowAt(0, false)) return by;
   }
