@@ -4279,7 +4279,8 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
     hero().setPosition(Game::screenToWorldPos(look.hero));
     mira.setPosition(Game::screenToWorldPos(look.mira));
     stage().run(0.05f);
-    stage().savePng(fmt::format("town-miras-mark-level-with-her-face-{}.png", look.window.width));
+    stage().savePng(
+        fmt::format("town-miras-mark-level-with-her-face{}-{}.png", look.alone ? "-alone" : "", look.window.width));
   }
 }
 
