@@ -321,8 +321,8 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
     }
     return true;
   };
-  const bool overHerHead = sign.minY() >= face.maxY() || !aloneNearHerHead();
-  if (overHerHead) {
+  const bool ownHeightFirst = sign.minY() >= face.maxY() || !aloneNearHerHead();
+  if (ownHeightFirst) {
     if (const std::optional<engine::Point> by = rowAt(0, false)) return by;
   }
   // Then level with her face, from the middle of her eyes up and down.
@@ -339,7 +339,7 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   }
   // Then every height down from its place, each place nearer her head than anyone's alone, as before the rows level
   // with her face were asked: where none of those is clear by the margin, the first that is clear at all.
-  for (float down = overHerHead ? kNameStep / 2 : 0; - down >= lowestBesideHerFace; down += kNameStep / 2) {
+  for (float down = ownHeightFirst ? kNameStep / 2 : 0; - down >= lowestBesideHerFace; down += kNameStep / 2) {
     if (const std::optional<engine::Point> by = rowAt(down, false)) return by;
   }
   return {};
