@@ -4240,10 +4240,13 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
     engine::Size window;
     Point mira;  // her feet in the window
     Point hero;
+    bool alone = false;  // nobody near her head: at its own height, her mark stands over it, not by her crest
   };
   constexpr Look kLooks[] = {
       {{1136, 640}, {630, 203}, {565, 200}},
       {{960, 640}, {542, 203}, {477, 200}},
+      // The hero well off to her left, the Dailies button and the tracker's portrait over and right of her helmet.
+      {{1136, 640}, {890, 205}, {565, 215}, true},
   };
   constexpr float kAHair = 0.5f;
   addCharacter({.name = "Dorric", .level = 15},
@@ -4267,8 +4270,17 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
         if (!mark.isVisibleInTree()) continue;
         ++shown;
         const engine::Rect sign = signOf(mark);
-        if (sign.minY() >= signAtHome(mark, home).minY() - kAHair) continue;  // at its own height
         const engine::Rect face = drawnFaceOf(mira);
+        if (sign.minY() >= signAtHome(mark, home).minY() - kAHair) {
+          // At its own height: over her head, or its foot over the top of it; beside her head lower, it stands by
+          // her helmet's crest, over the gap beside her.
+          const engine::Rect head = mira.getHeadArea();
+          const bool beside = sign.maxX() <= head.minX() || sign.minX() >= head.maxX();
+          EXPECT_FALSE(look.alone && beside && sign.minY() < head.maxY() - kAHair)
+              << fmt::format("Mira {} {} of the spot: her mark at {} by her crest, her head at {}, her eyes at {}", dx,
+                             dy, describe(sign), describe(head), describe(face));
+          continue;
+        }
         EXPECT_TRUE(sign.center().y >= face.minY() - kMarkGlow && sign.center().y <= face.maxY() + kMarkGlow)
             << fmt::format("Mira {} {} of the spot: her mark at {}, her eyes at {}", dx, dy, describe(sign),
                            describe(face));
@@ -4278,7 +4290,8 @@ TEST_F(Journey, TownSetsMirasMarkLevelWithHerFaceWhereItLeavesItsPlace) {
     hero().setPosition(Game::screenToWorldPos(look.hero));
     mira.setPosition(Game::screenToWorldPos(look.mira));
     stage().run(0.05f);
-    stage().savePng(fmt::format("town-miras-mark-level-with-her-face-{}.png", look.window.width));
+    stage().savePng(
+        fmt::format("town-miras-mark-level-with-her-face{}-{}.png", look.alone ? "-alone" : "", look.window.width));
   }
 }
 

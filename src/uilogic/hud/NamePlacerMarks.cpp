@@ -311,7 +311,20 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
         return by;
     }
   };
-  if (const std::optional<engine::Point> by = rowAt(0, false)) return by;
+  // At its own height, where its foot comes under the top of her head as drawn, every place there clear of her head
+  // stands beside her helmet's crest: with no one else near her head, it comes after the heights level with her face.
+  // With another near, a place level with her face may lie on the line between the two heads; it keeps the old order.
+  const auto aloneNearHerHead = [&] {
+    const Rect around = grown(face, {kMostAside + sign.size.width, kMostAside + sign.size.height});
+    for (const std::size_t at : figuresNear(around, 0)) {
+      if (mOverheads[at].owner != name.overhead.owner && mayMeetFigure(around, mOverheads[at].box)) return false;
+    }
+    return true;
+  };
+  const bool ownHeightFirst = sign.minY() >= face.maxY() || !aloneNearHerHead();
+  if (ownHeightFirst) {
+    if (const std::optional<engine::Point> by = rowAt(0, false)) return by;
+  }
   // Then level with her face, from the middle of her eyes up and down.
   if (eyes) {
     // On the steps of the search, so that it keeps its place as her eyes move by a hair.
@@ -326,7 +339,7 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   }
   // Then every height down from its place, each place nearer her head than anyone's alone, as before the rows level
   // with her face were asked: where none of those is clear by the margin, the first that is clear at all.
-  for (float down = kNameStep / 2; - down >= lowestBesideHerFace; down += kNameStep / 2) {
+  for (float down = ownHeightFirst ? kNameStep / 2 : 0; - down >= lowestBesideHerFace; down += kNameStep / 2) {
     if (const std::optional<engine::Point> by = rowAt(down, false)) return by;
   }
   return {};
