@@ -1,5 +1,5 @@
-// The names over the town's people where the hero stands close to them: a giver's name and mark with him a step
-// behind her.
+// The names over the town's people: a giver's name and mark with the hero a step behind her, and a giver's name
+// beside a button of the HUD while nobody moves.
 
 #include <optional>
 #include <string>
@@ -12,11 +12,13 @@
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "practice_server/features/Titles.h"
+#include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
+#include "uilogic/hud/MainUI.h"
 
 using engine::Point;
 using engine::Rect;
@@ -107,5 +109,111 @@ TEST_F(Journey, TownShowsMirasNameUnderHerMarkWithTheTitledHeroAStepBehindHer) {
       }
     }
     stage().savePng(fmt::format("town-miras-name-with-the-titled-hero-behind-her-{}.png", window.width));
+  }
+}
+
+// Elder Rowan, with something for the hero, stands still beside the HUD's Gifts button, his name's left end a little
+// off its caption, the hero standing still a few steps away: as he breathes his figure sways, and his name, which
+// stands clear of the caption at one breath and would meet its margin at the next, must still neither come nor go while
+// nobody moves.
+TEST_F(Journey, TownHoldsElderRowansNameStillBesideTheGiftsButton) {
+  const Point kOffTheCaption[] = {{84, -50}, {84, -10}, {88, -50}, {88, -10}};
+  addCharacter({.level = 3});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(600, 300));
+    NPC& elder = *test::npcOf(kElder);
+    elder.showQuestSign(kQuestToHandIn);
+    const engine::Node* gifts = test::findByText(*MainUI::current(), "Gifts");
+    ASSERT_NE(gifts, nullptr) << "the Gifts button's caption";
+    for (const Point off : kOffTheCaption) {
+      const Rect caption = gifts->getWorldBoundingBox();
+      const Point head(caption.maxX() + off.x, caption.center().y + off.y);
+      // The view follows the hero, who stands still: the Elder is moved by what is left between his head and the spot.
+      for (int again = 0; again < 2; ++again) {
+        elder.setPosition(elder.getPosition() + (head - elder.getHeadArea().center()));
+        stage().run(again == 0 ? 1.0f : 0.2f);
+      }
+      const std::string spot = fmt::format("his head {} {} of the caption's end", off.x, off.y);
+      const bool atFirst = !shownLetters(elder).empty();
+      for (int frame = 1; frame <= 120; ++frame) {
+        stage().step();
+        const bool now = !shownLetters(elder).empty();
+        if (now == atFirst) continue;
+        ADD_FAILURE() << spot
+                      << fmt::format(": frame {}: his name {}, {} at first", frame, now ? "shown" : "gone",
+                                     atFirst ? "shown" : "gone");
+        break;
+      }
+    }
+    stage().savePng(fmt::format("town-elder-rowans-name-beside-gifts-{}.png", window.width));
+  }
+}
+
+// Wren walks across the street in front of Elder Rowan, who has something for the hero, the hero a few steps to his
+// left: where her name rises over the room kept about the hero's label, a line or more over its place, it never stands
+// level with the Elder's mark nearer it than two names on one line keep, where "Wren" and his "?" would read as one,
+// and her as the one with the quest.
+TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAsSheWalksPastHim) {
+  constexpr float kOnOneLine = 48;
+  constexpr float kOneLine = 20;
+  struct Walk {
+    float hero;   // across from the Elder
+    float front;  // how far in front of him she walks
+  };
+  constexpr Walk kWalks[] = {{-175, 25}, {-175, 35}, {-150, 30}};
+  struct Seen {
+    std::string when;
+    Rect hers;
+    float overHerHead;
+    std::optional<Rect> mark;
+  };
+  addCharacter({.level = 3});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& elder = *test::npcOf(kElder);
+    elder.showQuestSign(kQuestToHandIn);
+    const Point home = elder.getPosition();
+    std::vector<Seen> seen;
+    for (const Walk walk : kWalks) {
+      for (const float way : {1.0f, -1.0f}) {
+        hero().setPosition(home + Point(walk.hero, 0));
+        wren.setPosition(home + Point(-200 * way, -walk.front));
+        stage().run(1);
+        wren.walkTo(home + Point(200 * way, -walk.front), 0, "walk");
+        for (int frame = 0; frame < 200; ++frame) {
+          stage().step();
+          const engine::Node* mark = elder.getQuestSign();
+          const std::optional<Rect> sign =
+              mark && mark->isVisibleInTree() ? std::optional(mark->getWorldBoundingBox()) : std::nullopt;
+          for (const Rect& hers : shownLetters(wren)) {
+            seen.push_back({fmt::format("the hero {} of the Elder, Wren {} in front going {}: frame {}", walk.hero,
+                                        walk.front, way > 0 ? "right" : "left", frame),
+                            hers, hers.minY() - wren.getHeadArea().maxY(), sign});
+          }
+        }
+      }
+    }
+    // Her name's own place over her head: the lowest it stood, in the open street at either end of her walks.
+    ASSERT_FALSE(seen.empty()) << "her name";
+    const float ownPlace = std::min_element(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
+                             return a.overHerHead < b.overHerHead;
+                           })->overHerHead;
+    for (const Seen& one : seen) {
+      if (!one.mark || one.overHerHead - ownPlace < kOneLine) continue;
+      const Rect& sign = *one.mark;
+      if (one.hers.maxY() <= sign.minY() || sign.maxY() <= one.hers.minY()) continue;
+      const float apart = std::max(sign.minX() - one.hers.maxX(), one.hers.minX() - sign.maxX());
+      EXPECT_GE(apart, kOnOneLine) << one.when
+                                   << fmt::format(": her letters at {}, risen {} px, beside his mark at {}",
+                                                  describe(one.hers), one.overHerHead - ownPlace, describe(sign));
+    }
   }
 }

@@ -24,7 +24,7 @@
 // her face alone, under her helmet's brim. A giver's name that would rise a line
 // or more onto the hero's label, over more than a few columns of his letters, would read as its first line: it waits,
 // or steps aside; nor does a name, risen or looking for room, stand a line or more over its place on the head of one
-// of the townsfolk behind it, where her name goes.
+// of the townsfolk behind it, where her name goes, nor a passer-by's beside the quest mark over such a head.
 //
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
@@ -271,7 +271,8 @@ void NamesPlacer::place(std::size_t index) {
   // room of its own.
   const Rect risen = shifted(overhead.area, moved);
   const bool ontoAHead =
-      !tooHigh && (risesOntoATownsHeadBehind(index, risen, moved.y) || risesOntoTheHerosLabel(index, risen, moved.y));
+      !tooHigh && (risesOntoATownsHeadBehind(index, risen, moved.y) || risesOntoTheHerosLabel(index, risen, moved.y) ||
+                   risesBesideAMarkBehind(index, risen, moved.y));
   if (ontoAHead) tooHigh = true;
   if (const std::optional<engine::Point> aside = stepAsideRatherThanRise(name, moved.y)) {
     moved = *aside;

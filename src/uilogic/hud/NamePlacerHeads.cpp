@@ -143,11 +143,25 @@ bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area,
   return false;
 }
 
+bool NamesPlacer::risesBesideAMarkBehind(std::size_t index, const Rect& area, float rise) const {
+  // A passer-by's: the townsfolk's names keep to the rules of their own, with their marks.
+  if (!mSeek || rise <= kMostRiseOver || mOverheads[index].owner->getObjType() != ObjType::Role) return false;
+  // Those behind are placed later: their marks still stand at their own places over their heads.
+  for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
+    const Overhead& figure = mOverheads[other];
+    if (!figure.mark || !figure.mark->isVisible() || figure.owner == mOverheads[index].owner) continue;
+    const Rect mark = figure.mark->getWorldBoundingBox();
+    const bool level = area.minY() < mark.maxY() && mark.minY() < area.maxY();
+    if (level && std::max(mark.minX() - area.maxX(), area.minX() - mark.maxX()) < kNamesApartAcross) return true;
+  }
+  return false;
+}
+
 bool NamesPlacer::seeksOntoATownsHeadBehind(const Placing& name, const Rect& area, engine::Point by) const {
   // A step aside from where it rose too high, as over the hero's label, may bring it over her head there.
   if (name.overhead.liftOver) return false;
   const auto index = static_cast<std::size_t>(&name.overhead - mOverheads.data());
-  return risesOntoATownsHeadBehind(index, area, by.y);
+  return risesOntoATownsHeadBehind(index, area, by.y) || risesBesideAMarkBehind(index, area, by.y);
 }
 
 bool NamesPlacer::risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const {

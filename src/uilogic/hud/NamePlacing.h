@@ -382,6 +382,10 @@ class NamesPlacer {
   /// In town, whether the `index`th name, risen by `rise` to `area`, stands over the middle of the head of one of the
   /// townsfolk behind it, a line or more over its own place: there it stands where her name goes and reads as hers.
   bool risesOntoATownsHeadBehind(std::size_t index, const Rect& area, float rise) const;
+  /// In town, whether the `index`th name, a passer-by's, risen by `rise` to `area`, a line or more over its own place,
+  /// stands level with the quest mark over the head of one of the townsfolk behind her, nearer it than two names on
+  /// one line keep: read together, the mark would read as hers, and she as the one with something for the hero.
+  bool risesBesideAMarkBehind(std::size_t index, const Rect& area, float rise) const;
   /// The same of a place that the name being placed, not the hero's, looks at as it seeks room, moved by `by` to
   /// `area`.
   bool seeksOntoATownsHeadBehind(const Placing& name, const Rect& area, engine::Point by) const;
