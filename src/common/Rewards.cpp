@@ -119,6 +119,14 @@ void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector
   }
 }
 
+RewardContents rewardContentsOf(const std::string& reward) {
+  std::vector<std::string> commands;
+  SplitStr(reward.c_str(), ';', commands);
+  RewardContents contents;
+  rewardsCmds2ItemArray(commands, contents.items, contents.totals);
+  return contents;
+}
+
 void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector<ItemGroup>& items, int* exp, int* gold,
                            int* batpoint, int* consval, int* rmb, int* fat) {
   RewardStruct read;

@@ -77,6 +77,13 @@ void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector
 void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector<ItemGroup>& items,
                            RewardStruct& totals);
 
+/// What a reward text gives: its items, stacks of one id merged, and the total of each currency.
+struct RewardContents {
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+};
+RewardContents rewardContentsOf(const std::string& reward);
+
 /// Reads the items and the currencies named in `kinds`, one row each. An amount of 0 makes no row.
 void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector<ItemGroup>& items,
                            std::vector<RewardData>& currencies, const std::vector<std::string>& kinds);

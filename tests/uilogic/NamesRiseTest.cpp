@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -6,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Faults.h"
 #include "support/SizeNames.h"
 #include "uilogic/hud/BoxGrid.h"
 #include "uilogic/hud/NamePlacing.h"
@@ -116,8 +118,14 @@ TEST(NamesRiseOverAListMadeAgain, MeetsWhatTheNewListHolds) {
             nameplacing::liftClearOf(name, after, labels, kEndless));
 
   // Made again and not told to forget, as a caller that sets its list anew may leave out, the head moved away again:
-  // the old pick is not read quietly. Where the tests run, that stops there.
-  EXPECT_DEBUG_DEATH(nameplacing::liftClearOfThoseNear(name, before, 1, grid, mayMeet, labels, kEndless), "");
+  // the old pick is not read quietly. Outside a release build that is a fault, and the rise is the new list's.
+#ifdef NDEBUG
+  GTEST_SKIP() << "a release build does not compare the list with the one picked from";
+#else
+  test::Faults faults;
+  EXPECT_EQ(nameplacing::liftClearOfThoseNear(name, before, 1, grid, mayMeet, labels, kEndless), 0);
+  EXPECT_THAT(faults.take(), testing::HasSubstr("without telling it to forget"));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowd, NamesRise, testing::Values(Size{1136, 640}, Size{960, 640}), test::namedBySize);

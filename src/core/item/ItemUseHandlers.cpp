@@ -103,9 +103,7 @@ void showPackage(const ItemCfgDef& package) {
 
   const MainRole& role = *World::mMainRole;
   const std::string forJob = package.ReadStr(Utils::makeStr("jobpackage%d%d", role.getJob(), role.getSex()));
-  std::vector<ItemGroup> items;
-  RewardStruct currencies;
-  rewardsCmds2ItemArray(commandsOf(package.ReadStr("oitems") + ";" + forJob), items, currencies);
+  const auto [items, currencies] = rewardContentsOf(package.ReadStr("oitems") + ";" + forJob);
 
   std::vector<std::string> texts{localText(kTextReceived)};
   std::vector<engine::Color> colors{engine::color::kWhite};

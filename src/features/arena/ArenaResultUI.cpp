@@ -119,11 +119,7 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
   }
   parsedAwards2GetItemArray(awards, mAwards);
   if (rankPanel) {
-    std::vector<std::string> commands;
-    SplitStr(awards.c_str(), ';', commands);
-    std::vector<ItemGroup> items;
-    RewardStruct totals;
-    rewardsCmds2ItemArray(commands, items, totals);
+    const RewardStruct totals = rewardContentsOf(awards).totals;
     // The points' own row, by the name that the award's parser gives it: their sum stands on the rank panel.
     std::vector<MailItemInfoParse> points;
     parsedAwards2GetItemArray(std::string(kPvpPoints) + " 1*1", points);

@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "common/Rewards.h"
+#include "common/Saturating.h"
 #include "config/pve/DragonTrialCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/world/SceneCfg.h"
@@ -310,13 +311,8 @@ void DragonTrialMgr::refreshDragonTrialDamage(float) {
 
 void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resultValue) {
   if (!hasResult(award)) return;
-  std::vector<std::string> commands;
-  SplitStr(award.awardText.c_str(), ';', commands);
-  std::vector<ItemGroup> items;
-  int wingMaterial = award.wingRefineMaterial;
-  emailRewardsCmds2ItemArray(commands, items, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, &wingMaterial, nullptr, nullptr, nullptr,
-                             nullptr);
+  auto [items, fromText] = rewardContentsOf(award.awardText);
+  const int wingMaterial = saturatedSum(award.wingRefineMaterial, fromText.wingrefmat);
   MainRole& role = *World::mMainRole;
   showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
   role.ResetBeHitStatistic();

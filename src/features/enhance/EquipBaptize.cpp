@@ -519,6 +519,14 @@ void EquipTransformationUI::BatizeRangeDialog() {
   mBaptizeRangeView->setBaptizeRangeTableViewPos({World::getWidth() / 2 - 346, World::getHeight() / 2 - 167});
 }
 
+bool EquipTransformationUI::putBaptizeRangeDialogAway() {
+  // The dialog has no close but its OK, which only puts it away with the stone chosen in it.
+  Node* dialog = find(kStoneDialog);
+  if (!dialog || isParked(*dialog)) return false;
+  onMenuItemBaptizeRangeSureClicked();
+  return true;
+}
+
 void EquipTransformationUI::baptizeRangeTouched(int row) {
   bool found = false;
   const BaptizeRange range = getBaptizeRangeByIndex(isBaptizeGuiding() ? 0 : row, found);

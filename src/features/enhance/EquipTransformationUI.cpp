@@ -46,7 +46,6 @@ enum Tag {
   kComposePanel = 2000,
   kFusionPanel = 2100,
   kBaptizePanel = 5000,
-  kBaptismStonesDialog = 7000,
   kRecipe = 5000,  ///< under the composition panel
   kGridFrame = 9800,
   kItemGrid = 10000,
@@ -540,12 +539,7 @@ bool EquipTransformationUI::closePopUp() {
     mLuckyStoneChooser->onMenuItemCancelClicked();
     return true;
   }
-  // The baptism stones' dialog has no close but its OK, which only puts it away with the stone chosen in it.
-  if (Node* stones = find(kBaptismStonesDialog); stones && !isParked(*stones)) {
-    onMenuItemBaptizeRangeSureClicked();
-    return true;
-  }
-  return false;
+  return putBaptizeRangeDialogAway();
 }
 void EquipTransformationUI::onTouchEnded(const Touch&) { snapGrid(true); }
 void EquipTransformationUI::onTouchCancelled(const Touch&) { snapGrid(false); }

@@ -265,6 +265,8 @@ class EquipTransformationUI : public UILayer {
   void initBatizeRangeDialog();
   void BatizeRangeDialog();
   void onMenuItemBaptizeRangeSureClicked();
+  /// Puts the stones' dialog away as its OK does, where it is shown; false where it is not.
+  bool putBaptizeRangeDialogAway();
   void showBaptizeStoneInfo();
   void showSelectBaptizeRangeTips(bool on);
   void baptizeRangeTouched(int row);

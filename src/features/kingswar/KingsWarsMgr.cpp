@@ -266,11 +266,7 @@ void KingsWarsMgr::sendKingswarBattleResult() {
 
 void KingsWarsMgr::ackKingswarBattleResult(const ack_kingswar_battle_result& answer) {
   if (answer.won == 0) return showFail("", kDefeatCount);
-  std::vector<std::string> commands;
-  SplitStr(answer.award.awardText.c_str(), ';', commands);
-  std::vector<ItemGroup> items;
-  emailRewardsCmds2ItemArray(commands, items, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  std::vector<ItemGroup> items = rewardContentsOf(answer.award.awardText).items;
   MainRole* role = World::mMainRole;
   if (!role) return;
   showPass(role->getSceneID(), role->getPassTime(), role->getMaxHitStatistics(), role->getBeHitStatistics(), true,

@@ -6,6 +6,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
@@ -752,17 +753,12 @@ bool SyncTeamCopyMgr::isLastArea() { return World::mMapLayer && World::mMapLayer
 
 void SyncTeamCopyMgr::showVictory(SceneType type, const obj_copyaward& award, int zodiacPoints) {
   MainRole& role = *World::mMainRole;
-  std::vector<ItemGroup> items;
-  RewardStruct totals{.exp = award.exp,
-                      .gold = award.gold,
-                      .batpoint = award.battlePoint,
-                      .consval = award.constellVal,
-                      .petexp = award.petExp};
-  std::vector<std::string> commands;
-  SplitStr(award.awardText.c_str(), ';', commands);
-  emailRewardsCmds2ItemArray(commands, items, &totals.exp, &totals.gold, &totals.batpoint, &totals.consval,
-                             &totals.petexp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr);
+  auto [items, fromText] = rewardContentsOf(award.awardText);
+  const RewardStruct totals{.exp = saturatedSum(award.exp, fromText.exp),
+                            .gold = saturatedSum(award.gold, fromText.gold),
+                            .batpoint = saturatedSum(award.battlePoint, fromText.batpoint),
+                            .consval = saturatedSum(award.constellVal, fromText.consval),
+                            .petexp = saturatedSum(award.petExp, fromText.petexp)};
   showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
            type != role.getSceneType());
   role.ResetBeHitStatistic();

@@ -2,11 +2,11 @@
 // town of some hundreds of people asks a rise or the heads near a name many times a frame.
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <limits>
 #include <vector>
 
+#include "engine/base/Diagnostics.h"
 #include "uilogic/hud/BoxGrid.h"
 #include "uilogic/hud/NamePlacing.h"
 
@@ -106,15 +106,21 @@ float liftClearOfThoseNear(const Rect& area, const std::vector<Rect>& clearOf, s
   const float rightmost = std::max(area.minX(), area.maxX());
   // What was picked for a rise from the same foot to the same height over the same list serves where it was picked
   // over these columns too.
-  const bool picked = mayMeet.mPicked && mayMeet.mListed == clearOf.size() && mayMeet.mPlaced == placed &&
-                      mayMeet.mFoot == area.minY() && mayMeet.mTop == area.maxY() && mayMeet.mHighest == highest &&
-                      mayMeet.mLeftmost <= leftmost && rightmost <= mayMeet.mRightmost;
+  bool picked = mayMeet.mPicked && mayMeet.mListed == clearOf.size() && mayMeet.mPlaced == placed &&
+                mayMeet.mFoot == area.minY() && mayMeet.mTop == area.maxY() && mayMeet.mHighest == highest &&
+                mayMeet.mLeftmost <= leftmost && rightmost <= mayMeet.mRightmost;
 #ifndef NDEBUG
   // The names placed only grow while a frame's names are placed, but the heads after them are set anew for each name
   // and each try, often as many: a list made again without a word to forget would be read by the old pick, and the
-  // names pass reads no fault in its rises. Where the tests run, that stops here; a release build leaves it unasked.
+  // names pass reads no fault in its rises. Outside a release build that is a fault, after which the rise picks anew
+  // from the list it is given; a release build leaves it unasked, as the check costs the crowd's placing its time.
   const auto heads = clearOf.begin() + static_cast<std::ptrdiff_t>(std::min(placed, clearOf.size()));
-  assert(!picked || std::equal(heads, clearOf.end(), mayMeet.mHeads.begin(), mayMeet.mHeads.end()));
+  if (picked && !std::equal(heads, clearOf.end(), mayMeet.mHeads.begin(), mayMeet.mHeads.end())) {
+    engine::reportFault(
+        "a name's rise read what was picked for another list of heads: its list was made again "
+        "without telling it to forget");
+    picked = false;
+  }
 #endif
   if (!picked) {
     // The names placed since the last rise are filed first; they only ever come after those filed.

@@ -55,7 +55,7 @@ struct MayMeet {
   float mRightmost = 0;
   std::size_t mListed = 0;
   std::size_t mPlaced = 0;
-  std::vector<engine::Rect> mHeads;  // the list's boxes after the names placed when picked, where the tests run
+  std::vector<engine::Rect> mHeads;  // the list's boxes after the names placed when picked, outside a release build
 };
 
 /// How far `area` rises clear of `clearOf`, as liftClearOf gives with `labels` and `most`, where the first `placed` of

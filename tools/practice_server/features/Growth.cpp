@@ -174,14 +174,6 @@ std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times) {
   return text;
 }
 
-RewardContents rewardContentsOf(const std::string& reward) {
-  std::vector<std::string> commands;
-  SplitStr(reward.c_str(), ';', commands);
-  RewardContents contents;
-  rewardsCmds2ItemArray(commands, contents.items, contents.totals);
-  return contents;
-}
-
 bool giveReward(Session& session, const std::string& reward) {
   const auto [items, totals] = rewardContentsOf(reward);
   if (!giveItems(session, items)) return false;

@@ -27,13 +27,6 @@ int battlePointsOf(const Character& character);
 /// Changes them as giveBattlePoints() does, for a character whose client is not there to be told.
 void addBattlePoints(Character& character, int amount);
 
-/// What a reward text gives: its items, stacks of one id merged, and the total of each currency.
-struct RewardContents {
-  std::vector<ItemGroup> items;
-  RewardStruct totals;
-};
-RewardContents rewardContentsOf(const std::string& reward);
-
 /// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
 /// Of the currencies only the five above, star points and the wings' material are kept.
 bool giveReward(Session& session, const std::string& reward);
