@@ -327,6 +327,8 @@ class PetMonsterUI : public UILayer, public Listener {
 
   // Page buttons and frame handlers
   void onMenuItemCloseClicked();
+  /// Escape on the evolution page's two materials goes back to the chosen pet's route, before it closes the screen.
+  bool closePopUp() override;
   void onMenuItemPetPropertyClicked();
   void onMenuItemPetSwallowClicked();
   void onMenuItemCheerPetsClicked();
