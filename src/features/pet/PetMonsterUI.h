@@ -230,6 +230,10 @@ class PetMonsterUI : public UILayer, public Listener {
   void setBeEatPetImageIsEnabled(bool enabled);
   void createchooseMainEatOwnPetEffect();
   void showChooseEatenPetHint(bool shown);
+  /// The cheering pets' pick list comes out over the page, or goes: it has a close of its own on its frame, and the
+  /// screen's close waits out of sight while it is out.
+  void showPickList();
+  void pickListGone();
   void clearAllSwallowData4UpStep();
   void showGoldNode();
   void showUpPetStarUI();
