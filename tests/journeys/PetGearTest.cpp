@@ -790,8 +790,8 @@ TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
   EXPECT_EQ(test::textAt(pets, {1300, 1350, 1351}), "Storm Owl");
 }
 
-// The pop-ups of the evolution page go on Escape one at a time and leave the page: a material's route, and the pet
-// just evolved.
+// The pop-ups of the evolution page go on Escape one at a time and leave the page: a material's route, the two
+// materials of a target, and the pet just evolved.
 TEST_F(Journey, PetGearEvolutionPopUpsGoOnEscape) {
   PetMonsterUI& pets = openTheEvolutionOfTwoFoxes(*this);
   const auto escape = [this] {
@@ -806,6 +806,13 @@ TEST_F(Journey, PetGearEvolutionPopUpsGoOnEscape) {
   ASSERT_EQ(test::findByTags(pets, {2300})->getPosition(), screenCenter()) << "the material's route";
   ASSERT_NO_FATAL_FAILURE(escape());
   EXPECT_NE(test::findByTags(pets, {2300})->getPosition(), screenCenter());
+  // The two materials of the chosen target give way to the pet's route, and a tap on the target brings them back.
+  ASSERT_EQ(test::findByTags(pets, {2100, 2100})->getPosition(), engine::Point()) << "the two materials";
+  ASSERT_NO_FATAL_FAILURE(escape());
+  EXPECT_NE(test::findByTags(pets, {2100, 2100})->getPosition(), engine::Point());
+  EXPECT_EQ(test::findByTags(pets, {2100, 2200})->getPosition(), engine::Point(50, -280)) << "the route";
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
 
   test::tapTags(stage(), *test::findByType<EvolutionTargetContainer>(pets), {0, 0});
   stage().run(0.2f);

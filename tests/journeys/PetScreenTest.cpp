@@ -192,6 +192,9 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   EXPECT_TRUE(shows("Level 20"));
   EXPECT_FALSE(shows("Opens at")) << "the caption \"Opens:\" says it already";
   choose(*this, "Empty");
+  // The chooser has its own close on its frame: the screen's waits out of sight under it, and comes back after it.
+  const engine::Node& screensClose = *test::findByTags(screen(), {1800, 1801});
+  EXPECT_FALSE(test::isOnScreen(screensClose)) << "two closes side by side";
   // The chooser's card says what the owl adds to the hero's battle force, and the hero's figure, which the HUD shows,
   // rises by that once it cheers.
   const int forceBefore = Game::mMainRole->getBattleForce();
@@ -211,6 +214,7 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
   EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
   EXPECT_TRUE(shows("The pet cheers you on."));
+  EXPECT_TRUE(test::isOnScreen(screensClose));
   EXPECT_EQ(Game::mMainRole->getCheerPetByIndex(0), server().received<req_set_assist_pet>()[0].petId);
 
   // One ember fox eats the other.

@@ -400,6 +400,7 @@ void PetChooseTableView::tableCellTouched(TableView*, TableViewCell* cell) {
 void PetChooseTableView::close() {
   removeChildByTag(kCheerGuide);
   park(*this);
+  mOwner.pickListGone();
   mTouched.clear();
 }
 
@@ -545,6 +546,7 @@ void PetChooseTableView::refreshBeabsortedPetDatas4UpStep() {
 void PetChooseTableView::onMenuItemCloseClicked() {
   removeChildByTag(kCheerGuide);
   park(*this);
+  mOwner.pickListGone();
   std::vector<petListData>& candidates = mOwner.candidates();
   for (int index : mTouched) {
     if (index < std::ssize(candidates)) candidates[index].chosen = !candidates[index].chosen;

@@ -280,6 +280,12 @@ void PetMonsterUI::showSelectedPetEvolutionRoute(PetMonster* pet) {
   }
 }
 
+bool PetMonsterUI::closePopUp() {
+  if (mCurrentPage != kTitleEvolution || node(kEvolutionPage, kDetailArea).getPosition() != Point{}) return false;
+  showSelectedPetEvolutionRoute(mSelectedPet);
+  return true;
+}
+
 void PetMonsterUI::onMenuItemTargetPetHeadClicked(Node* sender) {
   if (!sender) return;
   node(kEvolutionPage, kDetailArea).setPosition({});

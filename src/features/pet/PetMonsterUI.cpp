@@ -66,6 +66,7 @@ enum Tag {
   kStageUpExpBar = 1610,
   kStageUpExpText = 1616,
   kRulePanel = 1800,
+  kScreenClose = 1800,
   kEquipNode = 3100,
 };
 
@@ -345,6 +346,16 @@ void PetMonsterUI::InitControl() {
   menu(kGrowthPanel, kGrowthMenu).setTouchPriority(kOverMaskPriority);
   refreshCanEvolutionIcon();
   showCheersInfor();
+}
+
+void PetMonsterUI::showPickList() {
+  mPickList->setPosition({});
+  mPickList->setTeamInforViewPoint({window().width / 2 - 400, window().height / 2 - 90});
+  if (Node* close = find(kScreenClose)) close->setVisible(false);
+}
+
+void PetMonsterUI::pickListGone() {
+  if (Node* close = find(kScreenClose)) close->setVisible(true);
 }
 
 void PetMonsterUI::showDetailOrAbsort(TitleType page) {

@@ -230,6 +230,10 @@ class PetMonsterUI : public UILayer, public Listener {
   void setBeEatPetImageIsEnabled(bool enabled);
   void createchooseMainEatOwnPetEffect();
   void showChooseEatenPetHint(bool shown);
+  /// The cheering pets' pick list comes out over the page, or goes: it has a close of its own on its frame, and the
+  /// screen's close waits out of sight while it is out.
+  void showPickList();
+  void pickListGone();
   void clearAllSwallowData4UpStep();
   void showGoldNode();
   void showUpPetStarUI();
@@ -327,6 +331,8 @@ class PetMonsterUI : public UILayer, public Listener {
 
   // Page buttons and frame handlers
   void onMenuItemCloseClicked();
+  /// Escape on the evolution page's two materials goes back to the chosen pet's route, before it closes the screen.
+  bool closePopUp() override;
   void onMenuItemPetPropertyClicked();
   void onMenuItemPetSwallowClicked();
   void onMenuItemCheerPetsClicked();

@@ -181,8 +181,7 @@ void PetMonsterUI::initCheersPetDatas(int slot) {
   mPickList->addDatas();
   mPickList->adjustChooseTableViewLayout(true, {window.width / 2 + 300, window.height / 2});
   if (mCurrentPage != kTitleCheers) return;
-  mPickList->setPosition({});
-  mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
+  showPickList();
 }
 
 void PetMonsterUI::initCheersPetNode() {
