@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/object/NumberEffects.h"
@@ -100,6 +101,33 @@ TEST_F(Creatures, AHitFromBehindTurnsAMonsterAndThrowsItBack) {
   slime->setIsUnhurtState(true);
   slime->hittedAction(player(), 0.1f, 40, kAnimBruise);
   EXPECT_EQ(slime->getState(), ObjState::Idle);
+}
+
+// A foe whom the end of the area holds can give no ground to a blow: his attacker's lunges stop short of the distance
+// that a blow pushes its victim to, and a blow that lands while he stands nearer sets him back to it, so that a crowd
+// that presses someone against the end of a hall stands before him rather than stepping onto his spot and through him.
+TEST_F(Creatures, BlowsAtAFoeHeldByTheEndOfTheAreaLeaveTheAttackerBeforeHim) {
+  for (const float from : {1850.0f, 1930.0f, 1995.0f}) {
+    SCOPED_TRACE(fmt::format("the attacker from {}", from));
+    Monster* slime = addMonster({kArea.maxX(), 200});
+    player()->setPosition({from, 200});
+    stage().step();
+    std::optional<float> nearest;
+    int sinceHit = 0;
+    for (int blow = 0; blow < 8; ++blow) {
+      player()->atkInput();
+      for (int frame = 0; frame < 30; ++frame) {
+        stage().step();
+        const float gap = slime->getPositionX() - player()->getPositionX();
+        sinceHit += slime->getHp() < kHp ? 1 : 0;
+        if (sinceHit > 2) nearest = std::min(nearest.value_or(gap), gap);  // its knock-back starts a frame later
+      }
+    }
+    ASSERT_TRUE(nearest) << "no blow landed";
+    EXPECT_GE(*nearest, 99) << "the nearest, from the first blow that landed on";
+    EXPECT_GE(slime->getPositionX(), kArea.maxX() - 2) << "held at the end";
+    SceneManager::objLeaveScene(slime);
+  }
 }
 
 TEST_F(Creatures, AVictimStandsUpAlthoughItsAttackerHasGone) {

@@ -546,7 +546,9 @@ TEST_P(FamousHallCrowd, ShowsNoNameOverTheFaceOfOneInFront) {
 // by a spear looked for none nearer, 193 of 342 stood more than 45 px aside and 228 more than 32 px; where the hero's
 // label held its place over his head while the mage's head stood behind his and her name, kept off his label, stood
 // over the far end of her staff at the window's edge, 179 of 330 and 200; where a name stepped aside as far from the
-// middle of its owner's figure as from his head, a staff or spear widening the figure to one side, 52 of 609 and 135.
+// middle of its owner's figure as from his head, a staff or spear widening the figure to one side, 52 of 609 and 135;
+// where the wave's lunges carried its fighters onto the spot of the hero whom the hall's end held, and on through him,
+// so that the five stood as one figure, 43 of 608 and 118.
 TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   enterTheHallsFight(*this, GetParam());
   const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
@@ -595,7 +597,7 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   ASSERT_GT(looks, 1000);
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 4) << shown << " of " << looks;
   EXPECT_LE(farAside, 45) << "names more than 45 px aside of their heads, of " << shown;
-  EXPECT_LE(aside, 120) << "names more than 32 px aside of their heads, of " << shown;
+  EXPECT_LE(aside, 90) << "names more than 32 px aside of their heads, of " << shown;
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_THAT(nearer, testing::IsEmpty());
   EXPECT_THAT(overAFace, testing::IsEmpty());

@@ -11,9 +11,11 @@
 #include "core/combat/SkillEffects.h"
 #include "core/object/DebugBox.h"
 #include "core/object/LivingObject.h"
+#include "core/object/ObjActions.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "graph/MapLayer.h"
 
 using engine::Point;
 using engine::Rect;
@@ -114,9 +116,31 @@ bool LivingObject::atkOutput() {
   return true;
 }
 
+namespace {
+
+/// How far a lunge of `distance` may carry `attacker`: no nearer than a blow pushes its victim to a foe in his reach
+/// whom the end of the area leaves less room than that push, for that one cannot give the ground, and the lunges would
+/// carry the attacker onto his spot and through him.
+float lungeShortOfTheHeld(const LivingObject& attacker, float distance) {
+  const Scene* scene = attacker.getScene();
+  if (!scene || !World::mMapLayer) return distance;
+  const engine::Rect area = World::mMapLayer->getCurArea();
+  const float ahead = attacker.isFaceLeft() ? -1 : 1;
+  const float end = ahead < 0 ? area.minX() : area.maxX();
+  for (const LivingObject* foe : scene->atkObjs(&attacker)) {
+    if (std::abs(end - foe->getPositionX()) >= BeAttack::sMinDistanceWithAttacker) continue;
+    const float gap = (foe->getPositionX() - attacker.getPositionX()) * ahead;
+    distance = std::clamp(gap - BeAttack::sMinDistanceWithAttacker, 0.0f, distance);
+  }
+  return distance;
+}
+
+}  // namespace
+
 void LivingObject::attackAction(const std::string& animation, float hitDelay, int comboNo, float moveTime,
                                 float moveDistance) {
   aimDisplacement(moveTime, moveDistance, true);
+  mActionTarget = getForwardPos(lungeShortOfTheHeld(*this, moveDistance));
   action(ObjState::Attack, ObjState::Attack, animation);
   if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
     sync->reqSyncAttack(this, comboNo);

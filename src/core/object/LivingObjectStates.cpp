@@ -68,7 +68,7 @@ void LivingObject::doRunAction(ObjState actionState, const std::string& animatio
     default: break;
   }
   stopAllActions();
-  runAction(next);
+  runAction(next, kStateActionTag);
 }
 
 // What a synchronised scene is told

@@ -115,7 +115,7 @@ void WalkTo::setRetinueWalk(LivingObject& retinue, const LivingObject& owner) {
 void BeAttack::onStart() {
   auto* victim = dynamic_cast<LivingObject*>(getTarget());
   if (!victim) return;
-  const LivingObject* attacker = victim->mLastAttacker;
+  LivingObject* attacker = victim->mLastAttacker;
   // The animation plays even when the attacker has gone, for its end is what makes the victim stand again.
   Animate::onStart();
   if (!SceneManager::isContainObj(victim->getSceneID(), attacker)) return;
@@ -126,4 +126,17 @@ void BeAttack::onStart() {
   victim->setPositionX(pushedX);
   const bool clamped = World::mMapLayer->outOfArea(victim);
   mDestination.x += pushedX - (clamped ? victim->getPositionX() : oldX);
+  if (clamped) standOffFromTheEnd(*attacker, *victim);
+}
+
+void BeAttack::standOffFromTheEnd(LivingObject& attacker, const LivingObject& victim) {
+  if (attacker.getState() != ObjState::Attack || attacker.getCtrlMode() == ObjCtrlMode::Remote ||
+      attacker.isHeldInPlace())
+    return;
+  const float shortfall = attacker.getForwardPos(sMinDistanceWithAttacker).x - victim.getPositionX();
+  if (std::abs(shortfall) < 1) return;
+  attacker.setPositionX(attacker.getPositionX() - shortfall);
+  World::mMapLayer->outOfArea(&attacker);
+  // The rest of his lunge would carry him back in.
+  if (auto* lunge = dynamic_cast<Attack*>(attacker.getActionByTag(kStateActionTag))) lunge->end();
 }

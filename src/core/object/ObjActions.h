@@ -8,6 +8,9 @@
 
 class LivingObject;
 
+/// The tag of the action that carries out a creature's present state.
+inline constexpr int kStateActionTag = 1;
+
 /// Starts an animation, which plays on after the action has ended. Runs on any Graph.
 class Animate : public engine::Action {
  public:
@@ -69,12 +72,16 @@ class Attack : public MoveAction {
   using MoveAction::MoveAction;
 
   void step(float seconds) override { displace("Attack", seconds); }
+  /// Stops the lunge where the creature stands.
+  void end() { mDone = true; }
 };
 
 /// The knock-back of a hit.
 class BeAttack : public MoveAction {
  public:
-  /// A victim that stands nearer to its attacker is first pushed out to this distance.
+  /// A victim that stands nearer to its attacker is first pushed out to this distance. Where the area's end holds the
+  /// victim short of it, the attacker is set back to it instead: a crowd that presses someone against the end of a
+  /// hall stands before him, not on his spot.
   static constexpr float sMinDistanceWithAttacker = 100;
 
   static BeAttack* create(engine::Point destination, const std::string& animation);
@@ -84,4 +91,7 @@ class BeAttack : public MoveAction {
 
  protected:
   void onStart() override;
+
+ private:
+  static void standOffFromTheEnd(LivingObject& attacker, const LivingObject& victim);
 };
