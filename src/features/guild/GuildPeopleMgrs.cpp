@@ -177,7 +177,7 @@ std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
       text.append("、").append(name).append("*").append(count);
     }
   }
-  const AwardCurrency currencies[] = {{"exp", totals.exp},         {"gold", totals.gold},
+  const AwardCurrency currencies[] = {{"exp", totals.exp},           {"gold", totals.gold},
                                       {"batpoint", totals.batpoint}, {"consval", totals.consval},
                                       {"petexp", totals.petexp},     {"rmb", totals.rmb},
                                       {"fat", totals.fat},           {"constrib", totals.constrib},

@@ -34,9 +34,9 @@ struct CurrencyText {
   int text;
 };
 constexpr CurrencyText kCurrencyTexts[] = {
-    {&RewardStruct::exp, 66309},      {&RewardStruct::gold, 66310},        {&RewardStruct::batpoint, 66311},
-    {&RewardStruct::consval, 66312},  {&RewardStruct::petexp, 66313},      {&RewardStruct::rmb, 66314},
-    {&RewardStruct::fat, 66315},      {&RewardStruct::constrib, 66316},    {&RewardStruct::exploit, 66317},
+    {&RewardStruct::exp, 66309},         {&RewardStruct::gold, 66310},       {&RewardStruct::batpoint, 66311},
+    {&RewardStruct::consval, 66312},     {&RewardStruct::petexp, 66313},     {&RewardStruct::rmb, 66314},
+    {&RewardStruct::fat, 66315},         {&RewardStruct::constrib, 66316},   {&RewardStruct::exploit, 66317},
     {&RewardStruct::enchantdust, 66696}, {&RewardStruct::enchantgold, 66697}};
 
 /// The decimal number at the start of a text; 0 when there is none.
