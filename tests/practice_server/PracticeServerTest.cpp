@@ -1804,6 +1804,21 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
                return std::string();
              });
        }},
+      {"wishing well's ten wishes, given together",
+       [this] {
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         return awardTold<ack_wishing_well_wish_n>(
+             req_wishing_well_wish_n(), [](const ack_wishing_well_wish_n& answer) {
+               std::string prizes;
+               for (const obj_wishing_well_award& award : answer.awards) {
+                 for (const WishingWellLvlItemCfgDef* prize : WishingWellCfg::getItemsByLvl(30)) {
+                   if (prize->uniqueid == award.award_id)
+                     prizes += fmt::format("{}item {}*{}", prizes.empty() ? "" : ";", prize->id, award.count);
+                 }
+               }
+               return answer.errorCode == 0 && answer.awards.size() == 10 ? prizes : std::string();
+             });
+       }},
       {"gift catcher's free cards",
        [=, this] {
          intoTheCatcher(CatcherCopyCfg::getAllCatcherCopyCfgDef().front()->sceneid);
