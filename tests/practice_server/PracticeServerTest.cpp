@@ -2482,14 +2482,16 @@ TEST_F(PracticeWorld, AGuildsLinesReachItsMemberAndItsHistoryKeepsThreePagesOfTh
   EXPECT_TRUE(page(0).empty());
 }
 
-// A copy's card recommends a force that its fight asks: no less than that of a hero of the copy's level as he is made,
-// the least of the jobs. Each of them wins the ogres' hollow on auto battle from his whole health and no more, with
-// little over a third of it left at worst; a card of a third of his force told a hero that its chief was easy.
-TEST_F(PracticeServer, ACopysCardRecommendsNoLessThanTheForceOfAHeroMadeAtItsLevel) {
+// A copy's card recommends the force that its fight asks: about that of a hero of the copy's level as he is made, the
+// least of the jobs. Each of them wins the ogres' hollow on auto battle from his whole health and no more, with little
+// over a third of it left at worst, so a card of a third of his force told a hero that its chief was easy; and each
+// wins every later copy and print copy of his level, so a card above his force sent him away from a fight he wins.
+TEST_F(PracticeServer, ACopysCardRecommendsTheForceOfAHeroMadeAtItsLevel) {
   std::vector<int> copies;
   SceneCfg::findSceneForType(SceneType::NormalCopy, copies);
   SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  ASSERT_GT(copies.size(), 8u);
+  SceneCfg::findSceneForType(SceneType::BlueprintCopy, copies);
+  ASSERT_GT(copies.size(), 40u);
   const auto held = mServer.server().lock();
   std::vector<practice::Character*> heroes;
   for (const int roleType : {1, 2, 3, 7}) {
@@ -2503,5 +2505,6 @@ TEST_F(PracticeServer, ACopysCardRecommendsNoLessThanTheForceOfAHeroMadeAtItsLev
       least = std::min(least, practice::battleForceOf(*hero));
     }
     EXPECT_GE(copy.fightPoint, least * 9 / 10) << copy.name << ", whose heroes have " << least << " at the least";
+    EXPECT_LE(copy.fightPoint, least) << copy.name << ", whose heroes have " << least << " at the least";
   }
 }
