@@ -296,12 +296,8 @@ void SynPvpUI::onDescProgressAwardTouchUpInsideClicked(Node* button) {
     const ItemCfgDef* item = ItemCfg::getCfg(stack.itemId);
     lines.emplace_back(item ? item->ReadStr("name") : std::string(" "), stack.count);
   }
-  const AwardCurrency currencies[] = {{"exp", totals.exp},
-                                      {"gold", totals.gold},
-                                      {"batpoint", totals.batpoint},
-                                      {"consval", totals.consval},
-                                      {"wingrefmat", totals.wingrefmat}};
-  for (const auto& [word, total] : currencies) {
+  for (const char* word : {"exp", "gold", "batpoint", "consval", "wingrefmat"}) {
+    const int total = amountOf(totals, word);
     if (total > 0) lines.emplace_back(moneyResCfg::getMoneyName(word), total);
   }
   for (const auto& [name, count] : lines) {

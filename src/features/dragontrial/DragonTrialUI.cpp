@@ -460,12 +460,8 @@ void DragonTrialUI::onDescProgressAwardTouchDownClicked(engine::Node* sender) {
     const ItemCfgDef* item = ItemCfg::getCfg(group.itemId);
     mRewardEntries.push_back({item ? item->ReadStr("icon") + ".png" : "Lottery_random.png", group.count});
   }
-  const AwardCurrency currencies[] = {{"exp", totals.exp},
-                                      {"gold", totals.gold},
-                                      {"batpoint", totals.batpoint},
-                                      {"consval", totals.consval},
-                                      {"wingrefmat", totals.wingrefmat}};
-  for (const auto& [word, total] : currencies) {
+  for (const char* word : {"exp", "gold", "batpoint", "consval", "wingrefmat"}) {
+    const int total = amountOf(totals, word);
     if (total > 0) mRewardEntries.push_back({currencyIcon(word), total});
   }
   under(panel).label(kAwardName).setString(row->progressAwardName);

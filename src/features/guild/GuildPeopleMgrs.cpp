@@ -177,16 +177,13 @@ std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
       text.append("、").append(name).append("*").append(count);
     }
   }
-  const AwardCurrency currencies[] = {{"exp", totals.exp},           {"gold", totals.gold},
-                                      {"batpoint", totals.batpoint}, {"consval", totals.consval},
-                                      {"petexp", totals.petexp},     {"rmb", totals.rmb},
-                                      {"fat", totals.fat},           {"constrib", totals.constrib},
-                                      {"exploit", totals.exploit},   {"enchantdust", totals.enchantdust}};
-  for (const AwardCurrency& currency : currencies) {
-    if (currency.total <= 0) continue;
+  for (const char* word :
+       {"exp", "gold", "batpoint", "consval", "petexp", "rmb", "fat", "constrib", "exploit", "enchantdust"}) {
+    const int total = amountOf(totals, word);
+    if (total <= 0) continue;
     if (!text.empty()) text += "、";
-    if (const moneyRes* money = moneyResCfg::getMoneyRes(currency.word)) {
-      text = Utils::makeStr("%s%s%s", text, UIMgr::setShowNum(currency.total), money->name);
+    if (const moneyRes* money = moneyResCfg::getMoneyRes(word)) {
+      text = Utils::makeStr("%s%s%s", text, UIMgr::setShowNum(total), money->name);
     }
   }
   return text;

@@ -83,29 +83,14 @@ std::string costText(const std::vector<std::string>& commands) {
   std::vector<ItemGroup> items;
   RewardStruct totals;
   rewardsCmds2ItemArray(commands, items, totals);
-  const AwardCurrency currencies[] = {
-      {"exp", totals.exp},
-      {"gold", totals.gold},
-      {"batpoint", totals.batpoint},
-      {"consval", totals.consval},
-      {"petexp", totals.petexp},
-      {"rmb", totals.rmb},
-      {"fat", totals.fat},
-      {"constrib", totals.constrib},
-      {"exploit", totals.exploit},
-      {"enchantdust", totals.enchantdust},
-      {"enchantgold", totals.enchantgold},
-      {"pvppoints", totals.pvppoints},
-      {"cspvpoints", totals.cspvpoints},
-      {"wingrefmat", totals.wingrefmat},
-      {"mountsdefcrystal", totals.mountsdefcrystal},
-  };
   std::vector<std::string> entries;
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     entries.push_back((row ? row->ReadStr("name") : " ") + " * " + Utils::makeStr("%d", item.count));
   }
-  for (const auto& [word, total] : currencies) {
+  for (const char* word : {"exp", "gold", "batpoint", "consval", "petexp", "rmb", "fat", "constrib", "exploit",
+                           "enchantdust", "enchantgold", "pvppoints", "cspvpoints", "wingrefmat", "mountsdefcrystal"}) {
+    const int total = amountOf(totals, word);
     if (total > 0) entries.push_back(moneyResCfg::getMoneyName(word) + " * " + Utils::makeStr("%d", total));
   }
   return localText(kTextOpenCost) + join(entries, ",");
