@@ -452,6 +452,12 @@ TEST_F(Journey, ArenaClaimOfARankWithoutAnAwardSaysThereIsNothing) {
   EXPECT_FALSE(shows("You have claimed this award already."));
   EXPECT_FALSE(shows("Rank award claimed"));
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
+  // Claim stays grey, and a tap on it says the same again.
+  stage().run(3);  // the tip of before goes
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  EXPECT_TRUE(shows("There is nothing to collect."));
+  EXPECT_FALSE(shows("You have claimed this award already."));
+  EXPECT_THAT(server().received<req_getPvpAward>(), SizeIs(1));
 }
 
 // The end of a cool-down whose diamonds were spent elsewhere while its dialog asked: the server's refusal names

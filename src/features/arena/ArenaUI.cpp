@@ -261,6 +261,12 @@ void ArenaUI::tellAwardClaimed(const std::string& text) {
   tips->showfail(text, {(left.x + right.x) / 2, (top + bottom) / 2}, color::kYellow, right.x - left.x);
 }
 
+void ArenaUI::keepClaimRefused(int errorCode) {
+  menuItem(kLadder, kAwardMenu, kAwardButton).setRefusal([errorCode](MenuItem*) {
+    PvPMgr::tipClaimRefused(errorCode);
+  });
+}
+
 void ArenaUI::onMenuItemAwardClicked() {
   Tcp::send(req_getPvpAward{});
   MenuItem& claim = menuItem(kLadder, kAwardMenu, kAwardButton);
