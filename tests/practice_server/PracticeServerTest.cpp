@@ -73,6 +73,7 @@
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Quiz.h"
+#include "protocol/messages/RealPvp.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
@@ -1960,6 +1961,37 @@ TEST_F(PracticeWorld, ACheerSmeltingCountsNoMoreThanTheBagHolds) {
     EXPECT_EQ(ask<ack_wings_guard_smelting>(std::move(smelt)).value().guardLvl, 1);
     EXPECT_EQ(inBag(material), 0);
   }
+}
+
+// A hostile count that a client sends is refused, or held to what it may be, before anything is multiplied or added by
+// it: the check build's server would end on the overflow.
+TEST_F(PracticeWorld, AHostileCountIsRefusedBeforeItIsReckonedWith) {
+  mServer.withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    readyForAnAward(hero);
+    hero.rmb = 1000;
+    practice::fillBag(hero, {ItemGroup(101, 5)});
+    hero.saved["wornData"][0] = R"({"star":2})";
+  });
+  req_composeItem compose;
+  compose.recipeId = 10;  // five ore make a dust
+  compose.count = 858'993'460;
+  EXPECT_NE(ask<ack_composeItem>(std::move(compose)).value().errorCode, 0) << "a composition";
+  EXPECT_EQ(inBag(101), 5);
+
+  req_upgEquip stars;
+  stars.mode = 1;
+  stars.levels = std::numeric_limits<int>::max();
+  EXPECT_NE(ask<ack_upgEquip>(std::move(stars)).value().errorCode, 0) << "the stars of a piece";
+
+  req_realpvp_buyAwardTimes one;
+  one.count = 1;
+  ASSERT_EQ(ask<ack_realpvp_buyAwardTimes>(std::move(one)).value().errorCode, 0);
+  req_realpvp_buyAwardTimes more;
+  more.count = std::numeric_limits<int>::max();
+  const ack_realpvp_buyAwardTimes bought = ask<ack_realpvp_buyAwardTimes>(std::move(more)).value();
+  EXPECT_NE(bought.errorCode, 0) << "the real-time arena's award times";
+  EXPECT_EQ(bought.boughtTimes, 1);
 }
 
 // The daily duels' award of the day's kills, claimed on a full bag, is refused for the full bag, not as "no award", and
