@@ -19,6 +19,7 @@
 #include "config/Cfgable.h"
 #include "config/TableFiles.h"
 #include "config/event/AnswerActivityCfg.h"
+#include "config/event/LotteryNewCfg.h"
 #include "config/event/WishingWellCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
@@ -1819,6 +1820,25 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
                }
                return answer.errorCode == 0 && answer.awards.size() == 10 ? prizes : std::string();
              });
+       }},
+      {"lucky wheel's ten draws, given together",
+       [this] {
+         mServer.withSession([](practice::Session& session) {
+           session.character().rmb = 100'000;
+           session.character().saved["vip"]["level"] = 5;  // free and paid draws enough for ten
+         });
+         return awardTold<ack_n_lottery>(req_n_lottery(), [](const ack_n_lottery& answer) {
+           // A wheel's prize is known by its item; the count is its row's.
+           std::map<int, int> counts;
+           for (int wheel = 1; wheel <= 10; ++wheel) {
+             for (const lotteryNewCfgDef* row : lotteryNewCfg::getLotteryNewGroupData(wheel))
+               counts.try_emplace(row->itemid, row->itemnum);
+           }
+           std::string prizes;
+           for (const int prize : answer.prizes)
+             prizes += fmt::format("{}item {}*{}", prizes.empty() ? "" : ";", prize, counts[prize]);
+           return answer.errorCode == 0 && answer.draws == 10 ? prizes : std::string();
+         });
        }},
       {"gift catcher's free cards",
        [=, this] {
