@@ -20,6 +20,7 @@
 #include "config/TableFiles.h"
 #include "config/event/AnswerActivityCfg.h"
 #include "config/event/LotteryNewCfg.h"
+#include "config/event/TwistEggCfg.h"
 #include "config/event/WishingWellCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
@@ -1838,6 +1839,22 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
            for (const int prize : answer.prizes)
              prizes += fmt::format("{}item {}*{}", prizes.empty() ? "" : ";", prize, counts[prize]);
            return answer.errorCode == 0 && answer.draws == 10 ? prizes : std::string();
+         });
+       }},
+      {"batch of twist eggs, given together",
+       [this] {
+         constexpr int kMachine = 3;  // paid in diamonds, open at every hour
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 100'000; });
+         const TwistEggCommonDef& machine = *TwistEggCfgMgr::getTwistEgg(kMachine, static_cast<int>(Clock::now()));
+         req_twistegg_eventwist batch;
+         batch.egg_id = kMachine;
+         return awardTold<ack_twistegg_eventwist>(std::move(batch), [&](const ack_twistegg_eventwist& answer) {
+           // The eggs' goods, then the machine's own reward for each egg of the batch.
+           std::string prizes;
+           for (const obj_twistegg_result& result : answer.results)
+             prizes += fmt::format("item {}*{};", result.item_id, result.count);
+           prizes += fmt::format("item {}*{}", machine.rewardItem, machine.rewardItemNum * machine.evenTwistNum);
+           return answer.errorCode == 0 && std::ssize(answer.results) == machine.evenTwistNum ? prizes : std::string();
          });
        }},
       {"gift catcher's free cards",
