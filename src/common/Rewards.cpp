@@ -127,6 +127,12 @@ RewardContents rewardContentsOf(const std::string& reward) {
   return contents;
 }
 
+int amountOf(const RewardStruct& totals, std::string_view word) {
+  const auto* currency = std::find_if(std::begin(kCurrencies), std::end(kCurrencies),
+                                      [word](const Currency& each) { return word == each.word; });
+  return currency == std::end(kCurrencies) ? 0 : totals.*currency->amount;
+}
+
 void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector<ItemGroup>& items, int* exp, int* gold,
                            int* batpoint, int* consval, int* rmb, int* fat) {
   RewardStruct read;

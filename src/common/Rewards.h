@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ItemGroup.h"
@@ -83,6 +84,9 @@ struct RewardContents {
   RewardStruct totals;
 };
 RewardContents rewardContentsOf(const std::string& reward);
+
+/// The total of the currency that a command's `word` names ("gold"); 0 for a word that names none.
+int amountOf(const RewardStruct& totals, std::string_view word);
 
 /// Reads the items and the currencies named in `kinds`, one row each. An amount of 0 makes no row.
 void rewardsCmds2ItemArray(const std::vector<std::string>& commands, std::vector<ItemGroup>& items,

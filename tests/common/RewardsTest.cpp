@@ -41,6 +41,16 @@ TEST(Rewards, MatchesWholeWordsFromTheStartAndSkipsTheRest) {
               ElementsAre(3, 0, 4, 0, 0, INT_MAX));
 }
 
+// A screen lists the currencies that it shows by their words: each word finds the total that the text gave it.
+TEST(Rewards, GivesATextsTotalByTheWordOfItsCurrency) {
+  const RewardContents read = rewardContentsOf("exploit 3*1;exp 2*1;cspvpoints 5*1;mountsdefcrystal 6*1;gold 4*1");
+  EXPECT_THAT(
+      (std::vector{amountOf(read.totals, "exp"), amountOf(read.totals, "exploit"), amountOf(read.totals, "petexp"),
+                   amountOf(read.totals, "cspvpoints"), amountOf(read.totals, "mountsdefcrystal"),
+                   amountOf(read.totals, "gold"), amountOf(read.totals, "cspvppoints"), amountOf(read.totals, "")}),
+      ElementsAre(2, 3, 0, 5, 6, 4, 0, 0));
+}
+
 // An award's line lists the eleven currencies in one order, what the answer gave first plus what its text adds.
 TEST(Rewards, ReadsAnAwardsItemsAndItsElevenCurrenciesInTheirOrder) {
   std::vector<ItemGroup> items;

@@ -11,6 +11,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/World.h"
 #include "core/object/NumberEffects.h"
@@ -149,8 +150,9 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_EQ(Game::mFriendRole->getName(), arena().getEnemyInfo(challenged)->name);
   stage().savePng("arena/fight.png");
   test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
-  EXPECT_THAT(server().received<req_PvpResult>(),
-              ElementsAre(AllOf(Field(&req_PvpResult::won, 1), Field(&req_PvpResult::roleId, challenged))));
+  EXPECT_THAT(
+      server().received<req_PvpResult>(),
+      ElementsAre(AllOf(testing::Field(&req_PvpResult::won, 1), testing::Field(&req_PvpResult::roleId, challenged))));
   EXPECT_TRUE(shows("You won the fight!"));
   waitForAnswers();
   stage().step();
@@ -431,6 +433,33 @@ TEST_F(Journey, ArenaRankAwardClaimedTodayStaysGreyAndSaysWhy) {
   EXPECT_THAT(server().received<req_getPvpAward>(), IsEmpty());
 }
 
+// A rank whose band of the award table lists no award earns none: a claim says so, not that it was claimed, and gives
+// nothing.
+TEST_F(Journey, ArenaClaimOfARankWithoutAnAwardSaysThereIsNothing) {
+  struct LastBandWithoutAwards {
+    LastBandWithoutAwards() { PvpCfg::mCfg.rankAward.back().awards.clear(); }
+    ~LastBandWithoutAwards() { PvpCfg::mCfg.rankAward = std::move(kept); }
+    std::vector<PvpAwardDef> kept = PvpCfg::mCfg.rankAward;
+  };
+  addCharacter(levelTen());
+  enterTown();
+  const LastBandWithoutAwards table;  // after the tables are loaded
+  openLadder(*this);
+  const std::int64_t gold = Game::mMainRole->getGold();
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  EXPECT_TRUE(shows("There is nothing to collect."));
+  EXPECT_FALSE(shows("You have claimed this award already."));
+  EXPECT_FALSE(shows("Rank award claimed"));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+  // Claim stays grey, and a tap on it says the same again.
+  stage().run(3);  // the tip of before goes
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  EXPECT_TRUE(shows("There is nothing to collect."));
+  EXPECT_FALSE(shows("You have claimed this award already."));
+  EXPECT_THAT(server().received<req_getPvpAward>(), SizeIs(1));
+}
+
 // The end of a cool-down whose diamonds were spent elsewhere while its dialog asked: the server's refusal names
 // diamonds, not gold, and the cool-down runs on.
 TEST_F(Journey, ArenaCoolDownRefusedForDiamondsNamesDiamonds) {
@@ -507,7 +536,8 @@ TEST_F(Journey, ArenaShopSellsForPointsAndTellsARefusal) {
   waitForText("Exchanged.");
   EXPECT_EQ(ladderText({1600, 1601}), "40");
   EXPECT_THAT(server().received<req_pvp_point_exchange>(),
-              ElementsAre(AllOf(Field(&req_pvp_point_exchange::goodsId, 1), Field(&req_pvp_point_exchange::count, 1))));
+              ElementsAre(AllOf(testing::Field(&req_pvp_point_exchange::goodsId, 1),
+                                testing::Field(&req_pvp_point_exchange::count, 1))));
 
   // A refusal says so, and the balance stays the server's.
   server().intercept<req_pvp_point_exchange>([](Session& session, const req_pvp_point_exchange&) {

@@ -19,6 +19,8 @@
 #include "config/Cfgable.h"
 #include "config/TableFiles.h"
 #include "config/event/AnswerActivityCfg.h"
+#include "config/event/LotteryNewCfg.h"
+#include "config/event/TwistEggCfg.h"
 #include "config/event/WishingWellCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
@@ -73,6 +75,7 @@
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Quiz.h"
+#include "protocol/messages/RealPvp.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
@@ -1804,6 +1807,56 @@ std::vector<PracticeWorld::AwardKind> PracticeWorld::activitiesAwards() {
                return std::string();
              });
        }},
+      {"wishing well's ten wishes, given together",
+       [this] {
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+         return awardTold<ack_wishing_well_wish_n>(
+             req_wishing_well_wish_n(), [](const ack_wishing_well_wish_n& answer) {
+               std::string prizes;
+               for (const obj_wishing_well_award& award : answer.awards) {
+                 for (const WishingWellLvlItemCfgDef* prize : WishingWellCfg::getItemsByLvl(30)) {
+                   if (prize->uniqueid == award.award_id)
+                     prizes += fmt::format("{}item {}*{}", prizes.empty() ? "" : ";", prize->id, award.count);
+                 }
+               }
+               return answer.errorCode == 0 && answer.awards.size() == 10 ? prizes : std::string();
+             });
+       }},
+      {"lucky wheel's ten draws, given together",
+       [this] {
+         mServer.withSession([](practice::Session& session) {
+           session.character().rmb = 100'000;
+           session.character().saved["vip"]["level"] = 5;  // free and paid draws enough for ten
+         });
+         return awardTold<ack_n_lottery>(req_n_lottery(), [](const ack_n_lottery& answer) {
+           // A wheel's prize is known by its item; the count is its row's.
+           std::map<int, int> counts;
+           for (int wheel = 1; wheel <= 10; ++wheel) {
+             for (const lotteryNewCfgDef* row : lotteryNewCfg::getLotteryNewGroupData(wheel))
+               counts.try_emplace(row->itemid, row->itemnum);
+           }
+           std::string prizes;
+           for (const int prize : answer.prizes)
+             prizes += fmt::format("{}item {}*{}", prizes.empty() ? "" : ";", prize, counts[prize]);
+           return answer.errorCode == 0 && answer.draws == 10 ? prizes : std::string();
+         });
+       }},
+      {"batch of twist eggs, given together",
+       [this] {
+         constexpr int kMachine = 3;  // paid in diamonds, open at every hour
+         mServer.withSession([](practice::Session& session) { session.character().rmb = 100'000; });
+         const TwistEggCommonDef& machine = *TwistEggCfgMgr::getTwistEgg(kMachine, static_cast<int>(Clock::now()));
+         req_twistegg_eventwist batch;
+         batch.egg_id = kMachine;
+         return awardTold<ack_twistegg_eventwist>(std::move(batch), [&](const ack_twistegg_eventwist& answer) {
+           // The eggs' goods, then the machine's own reward for each egg of the batch.
+           std::string prizes;
+           for (const obj_twistegg_result& result : answer.results)
+             prizes += fmt::format("item {}*{};", result.item_id, result.count);
+           prizes += fmt::format("item {}*{}", machine.rewardItem, machine.rewardItemNum * machine.evenTwistNum);
+           return answer.errorCode == 0 && std::ssize(answer.results) == machine.evenTwistNum ? prizes : std::string();
+         });
+       }},
       {"gift catcher's free cards",
        [=, this] {
          intoTheCatcher(CatcherCopyCfg::getAllCatcherCopyCfgDef().front()->sceneid);
@@ -1945,6 +1998,37 @@ TEST_F(PracticeWorld, ACheerSmeltingCountsNoMoreThanTheBagHolds) {
     EXPECT_EQ(ask<ack_wings_guard_smelting>(std::move(smelt)).value().guardLvl, 1);
     EXPECT_EQ(inBag(material), 0);
   }
+}
+
+// A hostile count that a client sends is refused, or held to what it may be, before anything is multiplied or added by
+// it: the check build's server would end on the overflow.
+TEST_F(PracticeWorld, AHostileCountIsRefusedBeforeItIsReckonedWith) {
+  mServer.withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    readyForAnAward(hero);
+    hero.rmb = 1000;
+    practice::fillBag(hero, {ItemGroup(101, 5)});
+    hero.saved["wornData"][0] = R"({"star":2})";
+  });
+  req_composeItem compose;
+  compose.recipeId = 10;  // five ore make a dust
+  compose.count = 858'993'460;
+  EXPECT_NE(ask<ack_composeItem>(std::move(compose)).value().errorCode, 0) << "a composition";
+  EXPECT_EQ(inBag(101), 5);
+
+  req_upgEquip stars;
+  stars.mode = 1;
+  stars.levels = std::numeric_limits<int>::max();
+  EXPECT_NE(ask<ack_upgEquip>(std::move(stars)).value().errorCode, 0) << "the stars of a piece";
+
+  req_realpvp_buyAwardTimes one;
+  one.count = 1;
+  ASSERT_EQ(ask<ack_realpvp_buyAwardTimes>(std::move(one)).value().errorCode, 0);
+  req_realpvp_buyAwardTimes more;
+  more.count = std::numeric_limits<int>::max();
+  const ack_realpvp_buyAwardTimes bought = ask<ack_realpvp_buyAwardTimes>(std::move(more)).value();
+  EXPECT_NE(bought.errorCode, 0) << "the real-time arena's award times";
+  EXPECT_EQ(bought.boughtTimes, 1);
 }
 
 // The daily duels' award of the day's kills, claimed on a full bag, is refused for the full bag, not as "no award", and
@@ -2467,14 +2551,16 @@ TEST_F(PracticeWorld, AGuildsLinesReachItsMemberAndItsHistoryKeepsThreePagesOfTh
   EXPECT_TRUE(page(0).empty());
 }
 
-// A copy's card recommends a force that its fight asks: no less than that of a hero of the copy's level as he is made,
-// the least of the jobs. Each of them wins the ogres' hollow on auto battle from his whole health and no more, with
-// little over a third of it left at worst; a card of a third of his force told a hero that its chief was easy.
-TEST_F(PracticeServer, ACopysCardRecommendsNoLessThanTheForceOfAHeroMadeAtItsLevel) {
+// A copy's card recommends the force that its fight asks: about that of a hero of the copy's level as he is made, the
+// least of the jobs. Each of them wins the ogres' hollow on auto battle from his whole health and no more, with little
+// over a third of it left at worst, so a card of a third of his force told a hero that its chief was easy; and each
+// wins every later copy and print copy of his level, so a card above his force sent him away from a fight he wins.
+TEST_F(PracticeServer, ACopysCardRecommendsTheForceOfAHeroMadeAtItsLevel) {
   std::vector<int> copies;
   SceneCfg::findSceneForType(SceneType::NormalCopy, copies);
   SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  ASSERT_GT(copies.size(), 8u);
+  SceneCfg::findSceneForType(SceneType::BlueprintCopy, copies);
+  ASSERT_GT(copies.size(), 40u);
   const auto held = mServer.server().lock();
   std::vector<practice::Character*> heroes;
   for (const int roleType : {1, 2, 3, 7}) {
@@ -2488,5 +2574,6 @@ TEST_F(PracticeServer, ACopysCardRecommendsNoLessThanTheForceOfAHeroMadeAtItsLev
       least = std::min(least, practice::battleForceOf(*hero));
     }
     EXPECT_GE(copy.fightPoint, least * 9 / 10) << copy.name << ", whose heroes have " << least << " at the least";
+    EXPECT_LE(copy.fightPoint, least) << copy.name << ", whose heroes have " << least << " at the least";
   }
 }

@@ -47,6 +47,8 @@ class ArenaUI : public UILayer, public GoodsShop {
   void showMyBattleforce();
   /// Says what the rank award gave, standing over the portrait in the player's own column.
   void tellAwardClaimed(const std::string& text);
+  /// The grey Claim, tapped again after the server refused it, tells the server's reason again.
+  void keepClaimRefused(int errorCode);
 
   int enemyCount() const { return mEnemyCount; }
   bool canChallenge() const { return mCanChallenge; }

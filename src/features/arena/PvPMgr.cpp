@@ -178,6 +178,8 @@ std::string PvPMgr::awardLine(int amount, int nameText) {
   return UIMgr::setShowNum(amount) + " " + localText(nameText);
 }
 
+bool PvPMgr::tipClaimRefused(int errorCode) { return tipIfError(errorCode, {{kAwardTakenToday, kTextClaimedAlready}}); }
+
 std::string PvPMgr::rankAwardText() const {
   const PvpAward* award = PvpCfg::getRankAward(mRank);
   if (!award) return {};
@@ -351,7 +353,10 @@ void hander_ack_begin_pvp(const ack_begin_pvp& answer) {
 void hander_ack_PvpResult(const ack_PvpResult& answer) { arena().ackPvpResult(answer.won != 0, answer.awardText); }
 
 void hander_ack_getPvpAward(const ack_getPvpAward& answer) {
-  if (tipIfError(answer.errorCode, {{kAwardTakenToday, kTextClaimedAlready}})) return;
+  if (PvPMgr::tipClaimRefused(answer.errorCode)) {
+    if (ArenaUI* open = uiMgr().find<ArenaUI>()) open->keepClaimRefused(answer.errorCode);
+    return;
+  }
   arena().ackAwardResult();
   // The answer says only that the award is taken; the tip names what the award panel showed of it.
   const std::string award = arena().rankAwardText();

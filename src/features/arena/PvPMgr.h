@@ -101,6 +101,9 @@ class PvPMgr {
   /// What the award of the player's rank gives, as the award panel lists it, without the figures that give nothing;
   /// empty for a rank without an award.
   std::string rankAwardText() const;
+  /// Tells why the server refused a claim of the rank award, and gives true; false, with nothing told, for a claim
+  /// that it gave.
+  static bool tipClaimRefused(int errorCode);
 
   // Lookups
 

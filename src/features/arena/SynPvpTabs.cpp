@@ -290,21 +290,14 @@ void SynPvpUI::onDescProgressAwardTouchUpInsideClicked(Node* button) {
   if (!row) return;
   label(kAwardTip, kAwardTitle).setString(row->awardName);
 
-  std::vector<std::string> commands;
-  for (const std::string& piece : StringTokenizer(row->awards, ";")) commands.push_back(piece);
-  std::vector<ItemGroup> items;
-  int exp = 0, gold = 0, batpoint = 0, consval = 0, wingrefmat = 0;
-  emailRewardsCmds2ItemArray(commands, items, &exp, &gold, &batpoint, &consval, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, &wingrefmat, nullptr, nullptr, nullptr,
-                             nullptr);
+  const auto [items, totals] = rewardContentsOf(row->awards);
   std::vector<std::pair<std::string, int>> lines;
   for (const ItemGroup& stack : items) {
     const ItemCfgDef* item = ItemCfg::getCfg(stack.itemId);
     lines.emplace_back(item ? item->ReadStr("name") : std::string(" "), stack.count);
   }
-  const std::pair<const char*, int> currencies[] = {
-      {"exp", exp}, {"gold", gold}, {"batpoint", batpoint}, {"consval", consval}, {"wingrefmat", wingrefmat}};
-  for (const auto& [word, total] : currencies) {
+  for (const char* word : {"exp", "gold", "batpoint", "consval", "wingrefmat"}) {
+    const int total = amountOf(totals, word);
     if (total > 0) lines.emplace_back(moneyResCfg::getMoneyName(word), total);
   }
   for (const auto& [name, count] : lines) {

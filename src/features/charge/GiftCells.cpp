@@ -29,8 +29,9 @@ std::vector<std::string> commandsOf(const std::string& award) {
 
 std::vector<GiftCell> giftCells(const std::vector<std::string>& commands) {
   std::vector<ItemGroup> items;
-  std::array<int, 6> totals{};
-  rewardsCmds2ItemArray(commands, items, &totals[0], &totals[1], &totals[2], &totals[3], &totals[4], &totals[5]);
+  RewardStruct read;
+  rewardsCmds2ItemArray(commands, items, read);
+  const std::array totals{read.exp, read.gold, read.batpoint, read.consval, read.rmb, read.fat};
   std::vector<GiftCell> cells;
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "common/Rewards.h"
-#include "common/StringTokenizer.h"
 #include "config/event/ChargeActivityCfg.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/role/ItemCfg.h"
@@ -266,13 +265,8 @@ void CrossServiceWarMgr::ackRankingSimpleDatas(const std::vector<obj_cspvp_roler
 void CrossServiceWarMgr::showWorshipAward() const {
   std::string awards;
   for (const auto& [key, row] : CrossServiceWarWorshipCfg::worshipcfg) awards = row.awards;
-  std::vector<ItemGroup> items;
-  std::vector<std::string> commands;
-  for (const std::string& command : StringTokenizer(awards, ";")) commands.push_back(command);
-  emailRewardsCmds2ItemArray(commands, items, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   std::vector<std::string> lines{localText(kTextWorshipped)};
-  for (const ItemGroup& item : items) {
+  for (const ItemGroup& item : rewardContentsOf(awards).items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     lines.push_back(localText(kTextWorshipAward, row ? row->ReadStr("name") : std::string(), item.count));
   }

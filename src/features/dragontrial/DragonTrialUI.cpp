@@ -455,24 +455,13 @@ void DragonTrialUI::onDescProgressAwardTouchDownClicked(engine::Node* sender) {
   mRewardEntries.clear();
   const DragonTrialProgressAward* row = DragonTrialCfg::getDragonTrialProgressAward(sender->getTag());
   if (!row) return;
-  std::vector<std::string> commands;
-  SplitStr(row->progressaward.c_str(), ';', commands);
-  std::vector<ItemGroup> items;
-  int exp = 0;
-  int gold = 0;
-  int batpoint = 0;
-  int consval = 0;
-  int wingrefmat = 0;
-  emailRewardsCmds2ItemArray(commands, items, &exp, &gold, &batpoint, &consval, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, &wingrefmat, nullptr, nullptr, nullptr,
-                             nullptr);
+  const auto [items, totals] = rewardContentsOf(row->progressaward);
   for (const ItemGroup& group : items) {
     const ItemCfgDef* item = ItemCfg::getCfg(group.itemId);
     mRewardEntries.push_back({item ? item->ReadStr("icon") + ".png" : "Lottery_random.png", group.count});
   }
-  const std::pair<const char*, int> currencies[] = {
-      {"exp", exp}, {"gold", gold}, {"batpoint", batpoint}, {"consval", consval}, {"wingrefmat", wingrefmat}};
-  for (const auto& [word, total] : currencies) {
+  for (const char* word : {"exp", "gold", "batpoint", "consval", "wingrefmat"}) {
+    const int total = amountOf(totals, word);
     if (total > 0) mRewardEntries.push_back({currencyIcon(word), total});
   }
   under(panel).label(kAwardName).setString(row->progressAwardName);

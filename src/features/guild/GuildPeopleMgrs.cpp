@@ -5,7 +5,6 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
-#include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/Tips.h"
@@ -166,12 +165,7 @@ void GuildPlayerMgr::reqGuildDetail() { Tcp::send(req_player_guild_detail()); }
 void GuildPlayerMgr::ackGuildPlayerData(const GuildPlayerData& data) { events::publish(GuildPlayerDataCame{&data}); }
 
 std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
-  std::vector<ItemGroup> items;
-  int exp = 0, gold = 0, batpoint = 0, consval = 0, petexp = 0, rmb = 0, fat = 0, constrib = 0, exploit = 0,
-      enchantdust = 0;
-  emailRewardsCmds2ItemArray(StrSpilt(commands, ";"), items, &exp, &gold, &batpoint, &consval, &petexp, &rmb, &fat,
-                             &constrib, &exploit, &enchantdust, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr);
+  const auto [items, totals] = rewardContentsOf(commands);
   std::string text;
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
@@ -183,14 +177,13 @@ std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
       text.append("、").append(name).append("*").append(count);
     }
   }
-  const AwardCurrency currencies[] = {
-      {"exp", exp}, {"gold", gold}, {"batpoint", batpoint}, {"consval", consval}, {"petexp", petexp},
-      {"rmb", rmb}, {"fat", fat},   {"constrib", constrib}, {"exploit", exploit}, {"enchantdust", enchantdust}};
-  for (const AwardCurrency& currency : currencies) {
-    if (currency.total <= 0) continue;
+  for (const char* word :
+       {"exp", "gold", "batpoint", "consval", "petexp", "rmb", "fat", "constrib", "exploit", "enchantdust"}) {
+    const int total = amountOf(totals, word);
+    if (total <= 0) continue;
     if (!text.empty()) text += "、";
-    if (const moneyRes* money = moneyResCfg::getMoneyRes(currency.word)) {
-      text = Utils::makeStr("%s%s%s", text, UIMgr::setShowNum(currency.total), money->name);
+    if (const moneyRes* money = moneyResCfg::getMoneyRes(word)) {
+      text = Utils::makeStr("%s%s%s", text, UIMgr::setShowNum(total), money->name);
     }
   }
   return text;

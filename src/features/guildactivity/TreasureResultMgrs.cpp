@@ -6,7 +6,6 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
-#include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/Tips.h"
@@ -30,7 +29,15 @@ enum TextId {
   kTextAwarded = 66319,
 };
 enum ClaimCode { kClaimed = 0, kClaimedBefore = 186, kNotYours = 188, kBagFull = 17, kNotNow = 97 };
-constexpr int kCurrencyTexts[] = {66309, 66310, 66311, 66312, 66313, 66314, 66315, 66316, 66317, 66696, 66697};
+struct CurrencyText {
+  int RewardStruct::*amount;
+  int text;
+};
+constexpr CurrencyText kCurrencyTexts[] = {
+    {&RewardStruct::exp, 66309},         {&RewardStruct::gold, 66310},       {&RewardStruct::batpoint, 66311},
+    {&RewardStruct::consval, 66312},     {&RewardStruct::petexp, 66313},     {&RewardStruct::rmb, 66314},
+    {&RewardStruct::fat, 66315},         {&RewardStruct::constrib, 66316},   {&RewardStruct::exploit, 66317},
+    {&RewardStruct::enchantdust, 66696}, {&RewardStruct::enchantgold, 66697}};
 
 /// The decimal number at the start of a text; 0 when there is none.
 int dayNumber(const std::string& text) { return std::atoi(text.c_str()); }
@@ -151,17 +158,13 @@ void TreasureManorsMgr::ackTreasureAwardComfort(const ack_treasurecopy_get_guild
 
 std::string TreasureManorsMgr::parseAwardStr(const std::string& commands) {
   std::string text = localText(kTextAwarded);
-  std::vector<ItemGroup> items;
-  int totals[std::size(kCurrencyTexts)] = {};
-  emailRewardsCmds2ItemArray(StrSpilt(commands, ";"), items, &totals[0], &totals[1], &totals[2], &totals[3], &totals[4],
-                             &totals[5], &totals[6], &totals[7], &totals[8], &totals[9], &totals[10], nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr);
+  const auto [items, totals] = rewardContentsOf(commands);
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     text += Utils::makeStr("%d %s，", item.count, row ? row->ReadStr("name") : std::string());
   }
-  for (std::size_t kind = 0; kind < std::size(kCurrencyTexts); ++kind) {
-    if (totals[kind] > 0) text += localText(kCurrencyTexts[kind], UIMgr::setShowNum(totals[kind]));
+  for (const auto& [amount, currencyText] : kCurrencyTexts) {
+    if (totals.*amount > 0) text += localText(currencyText, UIMgr::setShowNum(totals.*amount));
   }
   return text;
 }

@@ -150,9 +150,9 @@ int TicketActivityUI::getTicketCount(int itemId) {
 }
 
 void TicketActivityUI::getEnterCopyCost(const LimitActivityDef& def, std::vector<ItemGroup>& items, int& fat) {
-  int energy = 0;
-  rewardsCmds2ItemArray(def.cost, items, nullptr, nullptr, nullptr, nullptr, nullptr, &energy);
-  fat += energy;
+  RewardStruct read;
+  rewardsCmds2ItemArray(def.cost, items, read);
+  fat += read.fat;
 }
 
 void TicketActivityUI::snapPage() {

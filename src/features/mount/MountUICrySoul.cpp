@@ -81,22 +81,17 @@ const MountsCrySoulSystemCfgDef* systemRow(int id) {
 /// The cost of opening a hole as the pop-up lists it: the items, then each currency above 0.
 std::string costText(const std::vector<std::string>& commands) {
   std::vector<ItemGroup> items;
-  int totals[15] = {};
-  emailRewardsCmds2ItemArray(commands, items, &totals[0], &totals[1], &totals[2], &totals[3], &totals[4], &totals[5],
-                             &totals[6], &totals[7], &totals[8], &totals[9], &totals[10], &totals[11], &totals[12],
-                             &totals[13], nullptr, nullptr, nullptr, &totals[14]);
-  static constexpr const char* kWords[15] = {
-      "exp",         "gold",      "batpoint",   "consval",    "petexp",
-      "rmb",         "fat",       "constrib",   "exploit",    "enchantdust",
-      "enchantgold", "pvppoints", "cspvpoints", "wingrefmat", "mountsdefcrystal"};
+  RewardStruct totals;
+  rewardsCmds2ItemArray(commands, items, totals);
   std::vector<std::string> entries;
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     entries.push_back((row ? row->ReadStr("name") : " ") + " * " + Utils::makeStr("%d", item.count));
   }
-  for (int k = 0; k < 15; ++k) {
-    if (totals[k] > 0)
-      entries.push_back(moneyResCfg::getMoneyName(kWords[k]) + " * " + Utils::makeStr("%d", totals[k]));
+  for (const char* word : {"exp", "gold", "batpoint", "consval", "petexp", "rmb", "fat", "constrib", "exploit",
+                           "enchantdust", "enchantgold", "pvppoints", "cspvpoints", "wingrefmat", "mountsdefcrystal"}) {
+    const int total = amountOf(totals, word);
+    if (total > 0) entries.push_back(moneyResCfg::getMoneyName(word) + " * " + Utils::makeStr("%d", total));
   }
   return localText(kTextOpenCost) + join(entries, ",");
 }

@@ -179,10 +179,7 @@ void PetAdventureUI::setPetAdventureCotent(int sceneId) {
   std::sort(ids.begin(), ids.end(), _cmp);
   std::vector<ItemGroup> groups;
   if (const PetAdventureCfgDef* row = PetAdventureCfg::getPetAdventureCfgDef(sceneId)) {
-    const StringTokenizer commands(row->extraFallItems, ";", StringTokenizer::kIgnoreEmpty);
-    emailRewardsCmds2ItemArray(commands.tokens(), groups, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr);
+    groups = rewardContentsOf(row->extraFallItems).items;
   }
   createAwardScroll(ids, groups);
 }

@@ -47,14 +47,8 @@ struct Totals {
 };
 
 Totals totalsOf(const std::string& award) {
-  Totals totals;
-  std::vector<std::string> parts;
-  for (const String& part : String(award).split(";")) {
-    if (!part.str().empty()) parts.push_back(part.str());
-  }
-  auto& c = totals.currencies;
-  rewardsCmds2ItemArray(parts, totals.items, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]);
-  return totals;
+  auto [items, read] = rewardContentsOf(award);
+  return {std::move(items), {read.exp, read.gold, read.batpoint, read.consval, read.rmb, read.fat}};
 }
 
 constexpr const char* kCurrencyIcons[] = {"VipUI_Award_Exp.png",      "VipUI_Award_Gold.png",

@@ -8,7 +8,7 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
-#include "common/StringTokenizer.h"
+#include "common/Saturating.h"
 #include "common/Utils.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SceneCfg.h"
@@ -281,15 +281,12 @@ void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards, int ma
   std::vector<Run> runs;
   for (int run = 1; run <= times && run <= std::ssize(awards); ++run) {
     const obj_copyaward& award = awards[run - 1];
-    std::vector<ItemGroup> items;
-    int gold = award.gold;
-    int exp = award.exp;
-    int battlePoints = award.battlePoint;
-    int constellation = award.constellVal;
-    int petExp = award.petExp;
-    emailRewardsCmds2ItemArray(StringTokenizer(award.awardText, ";").tokens(), items, &exp, &gold, &battlePoints,
-                               &constellation, &petExp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    // The answer's own figures, and what its reward text adds to them.
+    auto [items, fromText] = rewardContentsOf(award.awardText);
+    const int gold = saturatedSum(award.gold, fromText.gold);
+    const int exp = saturatedSum(award.exp, fromText.exp);
+    const int battlePoints = saturatedSum(award.battlePoint, fromText.batpoint);
+    const int petExp = saturatedSum(award.petExp, fromText.petexp);
     std::string text = localText(kTextRun, run, gold, battlePoints, exp);
     if (award.copyFigure > 0) text = localText(kTextRunExtra, text, award.copyFigure);
     if (role().getPet()) text = localText(kTextRunPet, text, petExp);

@@ -39,7 +39,7 @@ enum Error {
   kNotCooling = 35,
   kTooFewPoints = 37,
   kNoSuchGoods = 38,
-  kNothingToClaim = 39,
+  kClaimedAlready = 39,
   kNoMorePurchases = 51,
 };
 
@@ -273,8 +273,11 @@ void claimAward(Session& session, const req_getPvpAward&) {
   Json::Value& saved = savedOf(character);
   ack_getPvpAward answer;
   const PvpAward* award = PvpCfg::getRankAward(rankOf(character));
-  if (saved["claimed"].asBool() || !award) {
-    answer.errorCode = kNothingToClaim;
+  if (!award) {
+    // A rank that the award table does not reach earns nothing: that is no award claimed already.
+    answer.errorCode = ErrorCode::NothingToCollect;
+  } else if (saved["claimed"].asBool()) {
+    answer.errorCode = kClaimedAlready;
   } else {
     saved["claimed"] = true;
     giveStarPoints(session, award->protoss);

@@ -98,7 +98,8 @@ int strengthen(Session& session, Worn& worn, const req_upgEquip& request, int& e
   }
   std::int64_t gold = 0;
   std::vector<ItemGroup> stones;
-  for (int level = star + 1; level <= star + request.levels; ++level) {
+  // Summed in 64 bits: a hostile count of levels would overflow; the loop stops at the top star anyway.
+  for (int level = star + 1; level <= std::int64_t{star} + request.levels; ++level) {
     if (level > StarCfg::MAX_STAR_LVL) return kStarsAtMaximum;
     if (StarCfg::getReqLvl(level) > character.level) return kStarsAboveLevel;
     if (request.costKind == kGold) {
@@ -183,16 +184,23 @@ void compose(Session& session, const req_composeItem& request) {
   answer.count = request.count;
   const SynthesisCfgDef* recipe = SynthesisCfg::getSynthesisCfg(request.recipeId);
   Character& character = session.character();
-  const std::int64_t gold = recipe ? std::int64_t{recipe->synthesis_gold} * request.count : 0;
+  // A count whose stacks no bag could hold is refused before it is multiplied.
+  const auto countable = [&request](const std::vector<ItemCell>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [&request](const ItemCell& cell) {
+      return std::int64_t{cell.count} * request.count <= std::numeric_limits<int>::max();
+    });
+  };
+  if (!recipe || request.count < 1 || character.level < recipe->synthesis_lvl || !countable(recipe->materials) ||
+      !countable(recipe->synthetics)) {
+    answer.errorCode = ErrorCode::Refused;
+    return session.send(answer);
+  }
+  const std::int64_t gold = std::int64_t{recipe->synthesis_gold} * request.count;
   std::vector<ItemGroup> materials;
   std::vector<ItemGroup> products;
-  if (recipe) {
-    for (const ItemCell& cell : recipe->materials) materials.push_back({cell.itemId, cell.count * request.count});
-    for (const ItemCell& cell : recipe->synthetics) products.push_back({cell.itemId, cell.count * request.count});
-  }
-  if (!recipe || request.count < 1 || character.level < recipe->synthesis_lvl) {
-    answer.errorCode = ErrorCode::Refused;
-  } else if (character.gold < gold) {
+  for (const ItemCell& cell : recipe->materials) materials.push_back({cell.itemId, cell.count * request.count});
+  for (const ItemCell& cell : recipe->synthetics) products.push_back({cell.itemId, cell.count * request.count});
+  if (character.gold < gold) {
     answer.errorCode = kTooLittleGold;
   } else if (!takeItems(session, materials)) {
     answer.errorCode = kTooFewItems;

@@ -536,13 +536,21 @@ void wellRoleData(Session& session, const req_wishing_well_get_role_data&) {
   session.send(answer);
 }
 
-/// One prize of the character's level by weight, given; its award as the client names it.
-obj_wishing_well_award wish(Session& session) {
+/// A wish's prize: its award as the client names it, and the items that it gives.
+struct Wish {
+  obj_wishing_well_award award;
+  ItemGroup prize;
+};
+
+/// One prize of the character's level by weight, kept in the records; the caller gives it. A draw does not hang on
+/// what the draws before gave, so the caller may give the prizes of several wishes at once.
+Wish wish(Session& session) {
   Character& character = session.character();
   Json::Value& fun = funOf(character);
   const std::vector<const WishingWellLvlItemCfgDef*> prizes = WishingWellCfg::getItemsByLvl(character.level);
-  obj_wishing_well_award award;
-  if (prizes.empty()) return award;
+  Wish drawn;
+  obj_wishing_well_award& award = drawn.award;
+  if (prizes.empty()) return drawn;
   std::vector<int> weights;
   for (const WishingWellLvlItemCfgDef* prize : prizes) weights.push_back(std::max(prize->prop, 0));
   const WishingWellLvlItemCfgDef& prize =
@@ -550,13 +558,13 @@ obj_wishing_well_award wish(Session& session) {
   award.award_id = prize.uniqueid;
   award.count =
       prize.type == 1 ? static_cast<int>(static_cast<float>(poolOf(fun)) * prize.jackpot_percent) : prize.itemnum;
-  giveItem(session, prize.id, award.count);
+  drawn.prize = ItemGroup(prize.id, award.count);
   Json::Value won(Json::arrayValue);
   won.append(award.award_id);
   won.append(award.count);
   fun["wellWins"].append(won);
   while (fun["wellWins"].size() > kWinsKept) fun["wellWins"].removeIndex(0, nullptr);
-  return award;
+  return drawn;
 }
 
 void wishOnce(Session& session, const req_wishing_well_wish_once&) {
@@ -569,7 +577,11 @@ void wishOnce(Session& session, const req_wishing_well_wish_once&) {
   } else {
     answer.errorCode = kTooFewDiamondsToWish;
   }
-  if (answer.errorCode == 0) answer.award = wish(session);
+  if (answer.errorCode == 0) {
+    const Wish drawn = wish(session);
+    givePrizes(session, {drawn.prize});
+    answer.award = drawn.award;
+  }
   answer.free_times = freeWishes(fun);
   answer.pool_diamonds = poolOf(fun);
   session.send(answer);
@@ -581,7 +593,14 @@ void wishTen(Session& session, const req_wishing_well_wish_n&) {
   ack_wishing_well_wish_n answer;
   if (pay(session, kCostRmb, WishingWellCfg::costRmb10)) {
     fun["pool"] = poolOf(fun) + kWishes;
-    for (int n = 0; n < kWishes; ++n) answer.awards.push_back(wish(session));
+    // The ten prizes come together, into the bag or in one letter.
+    std::vector<ItemGroup> prizes;
+    for (int n = 0; n < kWishes; ++n) {
+      const Wish drawn = wish(session);
+      answer.awards.push_back(drawn.award);
+      prizes.push_back(drawn.prize);
+    }
+    givePrizes(session, prizes);
   } else {
     answer.errorCode = kTooFewDiamondsToWish;
   }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "common/Clock.h"
+#include "common/Rewards.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/ErrorCode.h"
@@ -148,12 +150,10 @@ void giveOrMail(Session& session, const std::string& award, Letter letter) {
 }
 
 void giveOrMail(Session& session, const std::vector<ItemGroup>& items, Letter letter) {
-  std::string award;
-  for (const ItemGroup& item : items) {
-    if (item.count > 0)
-      award += (award.empty() ? "item " : ";item ") + std::to_string(item.itemId) + "*" + std::to_string(item.count);
-  }
-  giveOrMail(session, award, std::move(letter));
+  std::vector<ItemGroup> given;
+  std::copy_if(items.begin(), items.end(), std::back_inserter(given),
+               [](const ItemGroup& item) { return item.count > 0; });
+  giveOrMail(session, items2String(given), std::move(letter));
 }
 
 }  // namespace practice

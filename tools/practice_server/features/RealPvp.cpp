@@ -321,7 +321,7 @@ void buyRewardTimes(Session& session, const req_realpvp_buyAwardTimes& request) 
   const SynPvpFunctionCfgDef& settings = SynPvpFuntionCfg::mCfgDef;
   const int bought = saved["bought"].asInt();
   ack_realpvp_buyAwardTimes answer;
-  if (request.count <= 0 || bought + request.count > settings.maxBuyTimes) {
+  if (request.count <= 0 || request.count > settings.maxBuyTimes - bought) {
     answer.errorCode = kRefused;
   } else if (const int cost = settings.getRmbCost(bought, request.count); character.rmb < cost) {
     answer.errorCode = kTooFewDiamonds;
