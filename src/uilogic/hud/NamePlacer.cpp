@@ -511,6 +511,32 @@ void hideNamesUnderTheBoard(std::vector<Overhead>& overheads, const std::vector<
   }
 }
 
+/// A dialog over the street, as the friends' search, is drawn over the figures, and the names keep the places that
+/// they have without it (its plate is no caption of the HUD): a label that it would cut, the hero's too, gives way
+/// whole, its title and mark with it, until the next frame, rather than show a sliver beside its rim or step aside for
+/// it; the labels that it leaves in view stay as they were.
+void hideNamesUnderAStreetDialog(const std::vector<Overhead>& overheads, const std::vector<Rect>& dialogs,
+                                 NameLifts& lifts) {
+  if (dialogs.empty()) return;
+  for (const Overhead& overhead : overheads) {
+    if (!overhead.node || !overhead.node->isVisible()) continue;
+    Rect area = overhead.area;
+    for (const auto& [name, lift] : lifts.moves) {
+      const Node* parent = overhead.node->getParent();
+      if (name.get() != overhead.node || !parent) continue;
+      const engine::Point at = overhead.node->getPosition();
+      area.origin = area.origin + parent->convertToWorld(at) - parent->convertToWorld(at - lift);
+    }
+    if (std::none_of(dialogs.begin(), dialogs.end(), [&area](const Rect& dialog) { return dialog.intersects(area); }))
+      continue;
+    for (Node* part : {overhead.node, overhead.mark}) {
+      if (!part || !part->isVisible()) continue;
+      part->setVisible(false);
+      lifts.hidden.emplace_back(part);
+    }
+  }
+}
+
 /// In town the labels stand still while nobody moves: each figure of the scene is read held still as it breathes, on
 /// all four sides, wherever the placer reckons a head, a body or a reach from it (drawnOf).
 void holdTheFiguresStill(std::vector<Overhead>& overheads) {
@@ -549,4 +575,9 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
     hideNamesUnderTheBoard(overheads, boxes, boardsOwn, lifts);
   }
   placeNames(overheads, boxes, lifts, room);
+  if (hud && hud->isVisible()) {
+    std::vector<Rect> dialogs;  // none but while one shows, which asks no allocation of the other frames
+    captions.collectDialogs(dialogs);
+    hideNamesUnderAStreetDialog(overheads, dialogs, lifts);
+  }
 }
