@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -19,6 +20,7 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
 
@@ -41,6 +43,16 @@ Point viewOn(Point focus, float left, float right) {
   const Point view = window.center() - focus;
   return {std::max(std::min(view.x, -left), window.width - right),
           std::max(std::min(view.y, 0.0f), window.height - Game::mMapLayer->getMapExtent().height)};
+}
+
+/// How near the map's left end an area may begin for the view to show the map to that end: as near as a hero who turns
+/// there and swings reaches, or, where the fight's HUD keeps a panel of lines at the window's left over the floor (the
+/// Brawl Pit's players), as near as its right edge and a swing, so that a hero at the area's end stands right of it.
+float roomLeftOfTheArea() {
+  const FightingUI* hud = FightingUI::current();
+  const std::optional<engine::Rect> lines = hud ? hud->infoInWindow() : std::nullopt;
+  return lines && lines->minX() < kRoomForASwing ? std::max(kRoomForASwing, lines->maxX() + kRoomForASwing)
+                                                 : kRoomForASwing;
 }
 
 /// What the right bound grows by, so that a stretch narrower than the window stands in its middle.
@@ -85,7 +97,7 @@ void Game::bornView() {
 void Game::updateView(float dt) {
   const engine::Rect& area = mMapLayer->getCurArea();
   // Where the map goes on beside the area, the view shows some of it, so that a hero at the area's edge is whole.
-  const float left = mState == GameState::MovingOn || area.minX() <= kRoomForASwing
+  const float left = mState == GameState::MovingOn || area.minX() <= roomLeftOfTheArea()
                          ? 0
                          : std::max(area.minX() - kRoomBesideArea, 0.0f);
   const float right = std::min(area.maxX() + kRoomBesideAreaOnTheRight, mMapLayer->getMapExtent().width);
