@@ -705,10 +705,11 @@ std::string describe(const std::vector<engine::Node*>& parts) {
   return described;
 }
 
-// "Find a player" opens over the middle of the street, over most of the titled hero's label, with Elder Rowan's name
-// under it too at 1136 and beside its rim at 960: as under any dialog, a label stays where it stood, whole, or gives
-// way whole where the dialog would cut it; none steps aside for it, as the hero's did onto the HUD's column without
-// his title, and none shows a sliver beside its rim.
+// "Find a player" opens over the middle of the street, over most of the titled hero's label at his first spot, with
+// Elder Rowan's name under it too at 1136 and beside its rim at 960, and clear of the hero's a few steps in front of
+// it: as under any dialog, a label stays where it stood, whole, or gives way whole where the dialog would cut it; none
+// steps aside for it, as the hero's did onto the HUD's column without his title, and none shows a sliver beside its
+// rim.
 TEST_F(Journey, FriendsSearchLeavesTheTownsLabelsWholeWhereTheyStood) {
   constexpr int kWayfarer = 101;
   constexpr int kElder = 2001;
@@ -721,53 +722,58 @@ TEST_F(Journey, FriendsSearchLeavesTheTownsLabelsWholeWhereTheyStood) {
       server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
       waitForAnswers();
     }
-    stage().run(1);
-    NPC& elder = *test::npcOf(kElder);
-    // What the names' placing shows or hides of each: the hero's whole label, the Elder's name and his mark.
-    const struct {
-      const char* who;
-      std::vector<engine::Node*> parts;
-    } labels[] = {{"the hero's label", {Game::mMainRole->mHeadStuffNode.get()}},
-                  {"the Elder's name", {elder.mNameLabel.get(), elder.getQuestSign()}}};
-    std::vector<std::string> before;
-    std::vector<engine::Rect> stood;
-    for (const auto& label : labels) {
-      before.push_back(describe(label.parts));
-      ASSERT_THAT(before.back(), Not(HasSubstr("hidden"))) << label.who;
-      engine::Rect area = label.parts.front()->getWorldBoundingBox();
-      for (engine::Node* part : label.parts) {
-        for (const engine::Node* piece : test::allNodes(*part)) {
-          if (piece->getContentSize().width > 0) area = area.united(piece->getWorldBoundingBox());
+    const engine::Point home = Game::mMainRole->getPosition();
+    for (const engine::Point spot : {engine::Point{0, 0}, engine::Point{0, -150}}) {
+      SCOPED_TRACE(fmt::format("the hero {} {} of his first spot", spot.x, spot.y));
+      Game::mMainRole->setPosition(home + spot);
+      stage().run(1);  // the view has come to him
+      NPC& elder = *test::npcOf(kElder);
+      // What the names' placing shows or hides of each: the hero's whole label, the Elder's name and his mark.
+      const struct {
+        const char* who;
+        std::vector<engine::Node*> parts;
+      } labels[] = {{"the hero's label", {Game::mMainRole->mHeadStuffNode.get()}},
+                    {"the Elder's name", {elder.mNameLabel.get(), elder.getQuestSign()}}};
+      std::vector<std::string> before;
+      std::vector<engine::Rect> stood;
+      for (const auto& label : labels) {
+        before.push_back(describe(label.parts));
+        ASSERT_THAT(before.back(), Not(HasSubstr("hidden"))) << label.who;
+        engine::Rect area = label.parts.front()->getWorldBoundingBox();
+        for (engine::Node* part : label.parts) {
+          for (const engine::Node* piece : test::allNodes(*part)) {
+            if (piece->getContentSize().width > 0) area = area.united(piece->getWorldBoundingBox());
+          }
+        }
+        stood.push_back(area);
+      }
+      press(*this, "onMenuItemFriendClicked");
+      press(*this, "onMenuItemSearchFriendClicked");
+      ASSERT_TRUE(shows("Find a player"));
+      engine::Rect dialog;
+      for (const engine::Node* piece : test::findByText(scene(), "Find a player")->getParent()->getChildren()) {
+        dialog = dialog.size.width > 0 ? dialog.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
+      }
+      for (int frame = 0; frame < 30; ++frame) {
+        stage().run(1.0f / 30);
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+          const bool cut = stood[i].intersects(dialog);
+          std::string allHidden;
+          for (std::size_t part = 0; part < labels[i].parts.size(); ++part) allHidden += "[hidden] ";
+          EXPECT_EQ(describe(labels[i].parts), cut ? allHidden : before[i])
+              << labels[i].who << " at frame " << frame << " of the search, "
+              << (cut ? "which its dialog would cut" : "which its dialog leaves in view");
         }
       }
-      stood.push_back(area);
-    }
-    press(*this, "onMenuItemFriendClicked");
-    press(*this, "onMenuItemSearchFriendClicked");
-    ASSERT_TRUE(shows("Find a player"));
-    engine::Rect dialog;
-    for (const engine::Node* piece : test::findByText(scene(), "Find a player")->getParent()->getChildren()) {
-      dialog = dialog.size.width > 0 ? dialog.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
-    }
-    for (int frame = 0; frame < 30; ++frame) {
-      stage().run(1.0f / 30);
+      stage().savePng(fmt::format("friends-search-over-the-town-{}-{}.png", window.width, -spot.y));
+      press(*this, "onMenuItemCancelSearchClicked");
+      stage().run(0.1f);
       for (std::size_t i = 0; i < std::size(labels); ++i) {
-        const bool cut = stood[i].intersects(dialog);
-        std::string allHidden;
-        for (std::size_t part = 0; part < labels[i].parts.size(); ++part) allHidden += "[hidden] ";
-        EXPECT_EQ(describe(labels[i].parts), cut ? allHidden : before[i])
-            << labels[i].who << " at frame " << frame << " of the search, "
-            << (cut ? "which its dialog would cut" : "which its dialog leaves in view");
+        EXPECT_EQ(describe(labels[i].parts), before[i]) << labels[i].who << " after the search";
       }
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
     }
-    stage().savePng(fmt::format("friends-search-over-the-town-{}.png", window.width));
-    press(*this, "onMenuItemCancelSearchClicked");
-    stage().run(0.1f);
-    for (std::size_t i = 0; i < std::size(labels); ++i) {
-      EXPECT_EQ(describe(labels[i].parts), before[i]) << labels[i].who << " after the search";
-    }
-    stage().pressEditKey(engine::EditKey::Escape);
-    waitForAnswers();
   }
 }
 
