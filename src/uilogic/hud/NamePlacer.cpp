@@ -518,17 +518,26 @@ void hideNamesUnderTheBoard(std::vector<Overhead>& overheads, const std::vector<
 void hideNamesUnderAStreetDialog(const std::vector<Overhead>& overheads, const std::vector<Rect>& dialogs,
                                  NameLifts& lifts) {
   if (dialogs.empty()) return;
+  const auto cut = [&dialogs](const Rect& area) {
+    return std::any_of(dialogs.begin(), dialogs.end(), [&area](const Rect& dialog) { return dialog.intersects(area); });
+  };
   for (const Overhead& overhead : overheads) {
-    if (!overhead.node || !overhead.node->isVisible()) continue;
-    Rect area = overhead.area;
-    for (const auto& [name, lift] : lifts.moves) {
+    const bool named = overhead.node && overhead.node->isVisible();
+    const bool marked = overhead.mark && overhead.mark->isVisible();
+    if (!named && !marked) continue;
+    bool under = marked && cut(overhead.mark->getWorldBoundingBox());
+    if (named && !under) {
+      // Where the name stands now: its own place and what it was lifted by this frame.
+      Rect area = overhead.area;
       const Node* parent = overhead.node->getParent();
-      if (name.get() != overhead.node || !parent) continue;
-      const engine::Point at = overhead.node->getPosition();
-      area.origin = area.origin + parent->convertToWorld(at) - parent->convertToWorld(at - lift);
+      for (const auto& [name, lift] : lifts.moves) {
+        if (name.get() != overhead.node || !parent) continue;
+        const engine::Point at = overhead.node->getPosition();
+        area.origin = area.origin + parent->convertToWorld(at) - parent->convertToWorld(at - lift);
+      }
+      under = cut(area);
     }
-    if (std::none_of(dialogs.begin(), dialogs.end(), [&area](const Rect& dialog) { return dialog.intersects(area); }))
-      continue;
+    if (!under) continue;
     for (Node* part : {overhead.node, overhead.mark}) {
       if (!part || !part->isVisible()) continue;
       part->setVisible(false);
