@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -20,7 +19,6 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
 
@@ -32,8 +30,10 @@ constexpr float kSiegeLookAhead = 350;
 constexpr float kKnockOutHeight = 0.7f;
 constexpr float kRoomBesideArea = 80;
 /// Where the map ends this near an area's left end, the view shows it to its end: a hero who turns there and swings
-/// reaches up to 125 before his feet (the mage's staff), and the view keeps all of it in the window.
-constexpr float kRoomForASwing = 130;
+/// reaches up to 125 before his feet (the mage's staff), and the view keeps all of it in the window. A mode whose HUD
+/// keeps a panel at the window's left over the floor (the Brawl Pit's players, 220 wide) begins its floor past the
+/// panel and a swing, and the view still shows the map's end, so that the hero at the floor's end stands right of it.
+constexpr float kMapsEndInView = 350;
 /// On the right, the fight's skill buttons take the window's corner: a hero at the area's end stays clear of them.
 constexpr float kRoomBesideAreaOnTheRight = 300;
 
@@ -43,16 +43,6 @@ Point viewOn(Point focus, float left, float right) {
   const Point view = window.center() - focus;
   return {std::max(std::min(view.x, -left), window.width - right),
           std::max(std::min(view.y, 0.0f), window.height - Game::mMapLayer->getMapExtent().height)};
-}
-
-/// How near the map's left end an area may begin for the view to show the map to that end: as near as a hero who turns
-/// there and swings reaches, or, where the fight's HUD keeps a panel of lines at the window's left over the floor (the
-/// Brawl Pit's players), as near as its right edge and a swing, so that a hero at the area's end stands right of it.
-float roomLeftOfTheArea() {
-  const FightingUI* hud = FightingUI::current();
-  const std::optional<engine::Rect> lines = hud ? hud->infoInWindow() : std::nullopt;
-  return lines && lines->minX() < kRoomForASwing ? std::max(kRoomForASwing, lines->maxX() + kRoomForASwing)
-                                                 : kRoomForASwing;
 }
 
 /// What the right bound grows by, so that a stretch narrower than the window stands in its middle.
@@ -97,7 +87,7 @@ void Game::bornView() {
 void Game::updateView(float dt) {
   const engine::Rect& area = mMapLayer->getCurArea();
   // Where the map goes on beside the area, the view shows some of it, so that a hero at the area's edge is whole.
-  const float left = mState == GameState::MovingOn || area.minX() <= roomLeftOfTheArea()
+  const float left = mState == GameState::MovingOn || area.minX() <= kMapsEndInView
                          ? 0
                          : std::max(area.minX() - kRoomBesideArea, 0.0f);
   const float right = std::min(area.maxX() + kRoomBesideAreaOnTheRight, mMapLayer->getMapExtent().width);
