@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/DailyPvpCfg.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyTaskUI.h"
+#include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
 #include "support/Finders.h"
@@ -333,6 +336,42 @@ TEST_P(DailyPvpAtSize, GreyClaimSaysWhyAndSendsNothing) {
   EXPECT_TRUE(shows("There is no award to claim yet.")) << PrintToString(texts());
   EXPECT_THAT(server().received<req_get_dailyPvp_award>(), IsEmpty());
   stage().savePng("dailypvp/grey-claim-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+// At the pit's left end, where the view stops at the wall, the hero stands right of the "Players" box that the HUD
+// keeps at the window's left, at the back of the floor as at its front: the box is drawn over the fighters.
+TEST_P(DailyPvpAtSize, HeroAtThePitsLeftEndStandsClearOfThePlayersBox) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  const auto* plate = test::findByTags<engine::Node>(*FightingUI::current(), {1700, 1710, 1799});
+  ASSERT_NE(plate, nullptr) << "the Players box";
+  for (const engine::Key depth : {engine::kKeyUp, engine::kKeyDown}) {
+    SCOPED_TRACE(depth == engine::kKeyUp ? "at the back" : "at the front");
+    stage().keyDown(engine::kKeyLeft);
+    stage().keyDown(depth);
+    waitUntil(
+        [&] {
+          const engine::Point at = Game::mMainRole->getPosition();
+          return at.x <= area.minX() + 15 &&
+                 (depth == engine::kKeyUp ? at.y >= area.maxY() - 2 : at.y <= area.minY() + 2);
+        },
+        "the hero in the pit's corner", 30);
+    stage().run(2);  // the view glides after him
+    stage().keyUp(depth);
+    stage().keyUp(engine::kKeyLeft);
+    const engine::Rect box = plate->getWorldBoundingBox();
+    const engine::Rect figure = Game::mMainRole->getFigureArea();
+    EXPECT_FALSE(box.intersects(figure)) << fmt::format(
+        "the hero's figure at {:.0f} {:.0f} to {:.0f} {:.0f} under the box at {:.0f} {:.0f} to {:.0f} {:.0f}",
+        figure.minX(), figure.minY(), figure.maxX(), figure.maxY(), box.minX(), box.minY(), box.maxX(), box.maxY());
+  }
+  stage().savePng(fmt::format("dailypvp/left-end-{}.png", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyPvpAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

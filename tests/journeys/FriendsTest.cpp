@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "app/game/Game.h"
 #include "common/PlayerText.h"
+#include "core/object/NPC.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
@@ -21,6 +23,7 @@
 #include "features/social/SocialPanel.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Sync.h"
+#include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Property.h"
@@ -31,6 +34,7 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -681,6 +685,96 @@ TEST_F(Journey, FriendsPanelLeftFromItsSearchShowsTheListItCameFrom) {
     EXPECT_EQ(shows("Ada"), row.tab == kFriendsTab) << "the friends list shown after the search";
   }
   EXPECT_THAT(server().received<req_queryrole>(), IsEmpty());
+}
+
+/// Where each of `parts` lies in the window, with what it holds, or that it does not show.
+std::string describe(const std::vector<engine::Node*>& parts) {
+  std::string described;
+  for (engine::Node* part : parts) {
+    if (!part->isVisibleInTree()) {
+      described += "[hidden] ";
+      continue;
+    }
+    engine::Rect area = part->getWorldBoundingBox();
+    for (const engine::Node* piece : test::allNodes(*part)) {
+      if (piece->isVisibleInTree() && piece->getContentSize().width > 0)
+        area = area.size.width > 0 ? area.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
+    }
+    described += fmt::format("[{:.0f} {:.0f} to {:.0f} {:.0f}] ", area.minX(), area.minY(), area.maxX(), area.maxY());
+  }
+  return described;
+}
+
+// "Find a player" opens over the middle of the street, over most of the titled hero's label at his first spot, with
+// Elder Rowan's name under it too at 1136 and beside its rim at 960, and clear of the hero's a few steps in front of
+// it: as under any dialog, a label stays where it stood, whole, or gives way whole where the dialog would cut it; none
+// steps aside for it, as the hero's did onto the HUD's column without his title, and none shows a sliver beside its
+// rim.
+TEST_F(Journey, FriendsSearchLeavesTheTownsLabelsWholeWhereTheyStood) {
+  constexpr int kWayfarer = 101;
+  constexpr int kElder = 2001;
+  addCharacter({.name = "Aldelle", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    if (Game::mMainRole->getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    const engine::Point home = Game::mMainRole->getPosition();
+    for (const engine::Point spot : {engine::Point{0, 0}, engine::Point{0, -150}}) {
+      SCOPED_TRACE(fmt::format("the hero {} {} of his first spot", spot.x, spot.y));
+      Game::mMainRole->setPosition(home + spot);
+      stage().run(1);  // the view has come to him
+      NPC& elder = *test::npcOf(kElder);
+      // What the names' placing shows or hides of each: the hero's whole label, the Elder's name and his mark.
+      const struct {
+        const char* who;
+        std::vector<engine::Node*> parts;
+      } labels[] = {{"the hero's label", {Game::mMainRole->mHeadStuffNode.get()}},
+                    {"the Elder's name", {elder.mNameLabel.get(), elder.getQuestSign()}}};
+      std::vector<std::string> before;
+      std::vector<engine::Rect> stood;
+      for (const auto& label : labels) {
+        before.push_back(describe(label.parts));
+        ASSERT_THAT(before.back(), Not(HasSubstr("hidden"))) << label.who;
+        engine::Rect area = label.parts.front()->getWorldBoundingBox();
+        for (engine::Node* part : label.parts) {
+          for (const engine::Node* piece : test::allNodes(*part)) {
+            if (piece->getContentSize().width > 0) area = area.united(piece->getWorldBoundingBox());
+          }
+        }
+        stood.push_back(area);
+      }
+      press(*this, "onMenuItemFriendClicked");
+      press(*this, "onMenuItemSearchFriendClicked");
+      ASSERT_TRUE(shows("Find a player"));
+      engine::Rect dialog;
+      for (const engine::Node* piece : test::findByText(scene(), "Find a player")->getParent()->getChildren()) {
+        dialog = dialog.size.width > 0 ? dialog.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
+      }
+      for (int frame = 0; frame < 30; ++frame) {
+        stage().run(1.0f / 30);
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+          const bool cut = stood[i].intersects(dialog);
+          std::string allHidden;
+          for (std::size_t part = 0; part < labels[i].parts.size(); ++part) allHidden += "[hidden] ";
+          EXPECT_EQ(describe(labels[i].parts), cut ? allHidden : before[i])
+              << labels[i].who << " at frame " << frame << " of the search, "
+              << (cut ? "which its dialog would cut" : "which its dialog leaves in view");
+        }
+      }
+      stage().savePng(fmt::format("friends-search-over-the-town-{}-{}.png", window.width, -spot.y));
+      press(*this, "onMenuItemCancelSearchClicked");
+      stage().run(0.1f);
+      for (std::size_t i = 0; i < std::size(labels); ++i) {
+        EXPECT_EQ(describe(labels[i].parts), before[i]) << labels[i].who << " after the search";
+      }
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
+    }
+  }
 }
 
 }  // namespace

@@ -985,7 +985,8 @@ TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
   for (const char* text : {"Details", "Ember Fox", "No pet of this kind"}) EXPECT_TRUE(shows(text)) << text;
 }
 
-/// The faults of a kind's tree as drawn: words outside the frame, or over a ring or an arrow; a ring across the frame.
+/// The faults of a kind's tree as drawn: words outside the frame, or over a ring or an arrow; a ring across the frame;
+/// an arrow whose head or tail runs into a ring rather than end at it.
 std::vector<std::string> treeFaults(PetMonsterUI& pets, const std::string& words) {
   engine::Node* tree = test::findByTags(pets, {2300});
   auto* frame = tree ? test::findByType<engine::NineSlice>(*tree) : nullptr;
@@ -998,6 +999,8 @@ std::vector<std::string> treeFaults(PetMonsterUI& pets, const std::string& words
   std::vector<std::string> faults;
   const std::optional<engine::Rect> ink = test::inkInWindow(*label);
   if (!ink || !within(*ink)) faults.push_back(words + " outside the frame");
+  std::vector<engine::Rect> rings;
+  std::vector<engine::Rect> arrows;
   for (engine::Node* node : test::allNodes(*tree)) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (!sprite || !test::isOnScreen(*sprite)) continue;
@@ -1006,6 +1009,16 @@ std::vector<std::string> treeFaults(PetMonsterUI& pets, const std::string& words
     const engine::Rect box = sprite->getWorldBoundingBox();
     if (ink && box.intersects(*ink)) faults.push_back(words + " over " + image);
     if (!within(box)) faults.push_back(image + " across the frame");
+    (image == "PetEvolve_arrow.png" ? arrows : rings).push_back(box);
+  }
+  // The arrows point across the middle of the rings' row, where a ring's box is as wide as its ring.
+  for (const engine::Rect& arrow : arrows) {
+    for (const engine::Rect& ring : rings) {
+      const float into = std::min(arrow.maxX(), ring.maxX()) - std::max(arrow.minX(), ring.minX());
+      if (arrow.intersects(ring) && into > 1)
+        faults.push_back(fmt::format("an arrow at {:.0f} to {:.0f} runs {:.0f} px into the ring at {:.0f} to {:.0f}",
+                                     arrow.minX(), arrow.maxX(), into, ring.minX(), ring.maxX()));
+    }
   }
   return faults;
 }

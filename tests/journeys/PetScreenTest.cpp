@@ -431,6 +431,24 @@ TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
       EXPECT_THAT(card.line, StartsWith("Stage ")) << card.name << " in the stage-up's list";
     }
     EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}, {.frames = true}), IsEmpty());
+    // The stage-up's list and the swallow's have one close each, their own, as the cheer's has, and Escape puts the
+    // list away alone.
+    const engine::Node& screensClose = *test::findByTags(screen(), {1800, 1801});
+    for (const char* list : {"onMenuItemChooseMainPet4UpStepClicked", "onMenuItemPetSwallowClicked"}) {
+      SCOPED_TRACE(list);
+      if (std::string(list) == "onMenuItemPetSwallowClicked") {
+        press(*this, list);
+        list = "onMenuItemChooseMainPetClicked";
+      }
+      press(*this, list);
+      ASSERT_FALSE(isParked(screen().pickList()));
+      EXPECT_FALSE(test::isOnScreen(screensClose)) << "two closes side by side";
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
+      EXPECT_TRUE(isParked(screen().pickList())) << "Escape left the list out";
+      ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr) << "Escape closed the pets' screen";
+      EXPECT_TRUE(test::isOnScreen(screensClose)) << "the screen's close back with the list gone";
+    }
     press(*this, "onMenuItemCloseClicked");
   }
 }
@@ -899,7 +917,7 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     press(*this, "onMenuItemChooseMainPet4UpStepClicked");
     stage().savePng("pets/stage-pick-" + suffix);
     expectTextsFit("stage, the main pets");
-    press(*this, "onMenuItemCloseClicked");
+    test::tapTags(stage(), screen().pickList(), {70000, 70001});  // the list's own close button
     chooseForStageUp(*this);
     stage().savePng("pets/stage-" + suffix);
     expectTextsFit("stage");

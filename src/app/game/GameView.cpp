@@ -30,8 +30,10 @@ constexpr float kSiegeLookAhead = 350;
 constexpr float kKnockOutHeight = 0.7f;
 constexpr float kRoomBesideArea = 80;
 /// Where the map ends this near an area's left end, the view shows it to its end: a hero who turns there and swings
-/// reaches up to 125 before his feet (the mage's staff), and the view keeps all of it in the window.
-constexpr float kRoomForASwing = 130;
+/// reaches up to 125 before his feet (the mage's staff), and the view keeps all of it in the window. A mode whose HUD
+/// keeps a panel at the window's left over the floor (the Brawl Pit's players, 220 wide) begins its floor past the
+/// panel and a swing, and the view still shows the map's end, so that the hero at the floor's end stands right of it.
+constexpr float kMapsEndInView = 350;
 /// On the right, the fight's skill buttons take the window's corner: a hero at the area's end stays clear of them.
 constexpr float kRoomBesideAreaOnTheRight = 300;
 
@@ -85,7 +87,7 @@ void Game::bornView() {
 void Game::updateView(float dt) {
   const engine::Rect& area = mMapLayer->getCurArea();
   // Where the map goes on beside the area, the view shows some of it, so that a hero at the area's edge is whole.
-  const float left = mState == GameState::MovingOn || area.minX() <= kRoomForASwing
+  const float left = mState == GameState::MovingOn || area.minX() <= kMapsEndInView
                          ? 0
                          : std::max(area.minX() - kRoomBesideArea, 0.0f);
   const float right = std::min(area.maxX() + kRoomBesideAreaOnTheRight, mMapLayer->getMapExtent().width);

@@ -176,9 +176,7 @@ bool PetMonsterUI::initChoosePetViewDatas4UpStep(bool main) {
   }
   mPickList->addDatas();
   if (mCurrentPage != kTitleStageUp) return true;
-  const Size window = winSize();
-  mPickList->setPosition({});
-  mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
+  showPickList();
   return true;
 }
 

@@ -133,9 +133,7 @@ bool PetMonsterUI::initChoosePetViewDatas(bool main) {
   }
   mPickList->addDatas();
   if (mCurrentPage != kTitleSwallow) return true;
-  const Size window = winSize();
-  mPickList->setPosition({});
-  mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
+  showPickList();
   return true;
 }
 

@@ -386,9 +386,16 @@ void SocialPanel::onMenuItemSearchFriendClicked() {
 }
 
 void SocialPanel::setSearchEditShow(bool show) {
-  const Point centre(World::getWidth() * 0.5f, World::getHeight() * 0.5f);
-  placeOrPark(node(kSearchBox), show, centre);
-  if (mSearchEdit) placeOrPark(*mSearchEdit, show, centre + Point(0, 20));
+  Node& box = node(kSearchBox);
+  placeOrPark(box, show, Point(World::getWidth() * 0.5f, World::getHeight() * 0.5f));
+  if (!mSearchEdit) return;
+  // The edit box is the dialog's, which the names over the street stay under, and goes with it.
+  if (mSearchEdit->getParent() != &box) {
+    const engine::Handle<Node> kept(mSearchEdit);
+    mSearchEdit->removeFromParent(engine::Cleanup::No);
+    box.addChild(mSearchEdit, mSearchEdit->getDepth());
+  }
+  mSearchEdit->setPosition(0, 20);
 }
 
 void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) {

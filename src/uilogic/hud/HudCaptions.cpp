@@ -13,6 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/OverheadParts.h"
+#include "uilogic/hud/StreetDialog.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/widgets/FightCues.h"
 
@@ -56,6 +57,11 @@ void HudCaptions::find(const Node& node, int parent) {
   // count and its "go" stand there for seconds, in front of the fighters whom the player looks at, and are read
   // there: a name under one is cut whatever its size, however wide it pulses, and waits (isFightCueFigure, below).
   if (const auto* effect = dynamic_cast<const UIEffect*>(&node); effect && effect->removesOnCompletion()) return;
+  // A dialog over the street is no caption that the names make room for (see keepNamesClear).
+  if (dynamic_cast<const StreetDialog*>(&node)) {
+    mDialogs.push_back(&node);
+    return;
+  }
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   // A plate of a button's own is its picture, which the button stands for.
@@ -97,6 +103,7 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     mHud = &hud;
     mPictures = pictures;
     mFound.clear();
+    mDialogs.clear();
     find(hud, -1);
     mPlaced.assign(mFound.size(), {});
   }
@@ -130,6 +137,19 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     const bool mark = found.mark && found.node->getOpacity() > 0;
     if (text || icon || panel || picture || mark)
       boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark, text && picture});
+  }
+}
+
+void HudCaptions::collectDialogs(std::vector<Rect>& areas) const {
+  for (const Node* dialog : mDialogs) {
+    if (!dialog->isVisibleInTree()) continue;
+    Rect area;
+    for (const Node* piece : dialog->getChildren()) {
+      if (!piece->isVisible()) continue;
+      const Rect box = piece->getWorldBoundingBox();
+      area = area.size.width > 0 ? area.united(box) : box;
+    }
+    if (area.size.width > 0 && area.intersects(Rect({}, engine::winSize()))) areas.push_back(area);
   }
 }
 

@@ -511,6 +511,41 @@ void hideNamesUnderTheBoard(std::vector<Overhead>& overheads, const std::vector<
   }
 }
 
+/// A dialog over the street, as the friends' search, is drawn over the figures, and the names keep the places that
+/// they have without it (its plate is no caption of the HUD): a label that it would cut, the hero's too, gives way
+/// whole, its title and mark with it, until the next frame, rather than show a sliver beside its rim or step aside for
+/// it; the labels that it leaves in view stay as they were.
+void hideNamesUnderAStreetDialog(const std::vector<Overhead>& overheads, const std::vector<Rect>& dialogs,
+                                 NameLifts& lifts) {
+  if (dialogs.empty()) return;
+  const auto cut = [&dialogs](const Rect& area) {
+    return std::any_of(dialogs.begin(), dialogs.end(), [&area](const Rect& dialog) { return dialog.intersects(area); });
+  };
+  for (const Overhead& overhead : overheads) {
+    const bool named = overhead.node && overhead.node->isVisible();
+    const bool marked = overhead.mark && overhead.mark->isVisible();
+    if (!named && !marked) continue;
+    bool under = marked && cut(overhead.mark->getWorldBoundingBox());
+    if (named && !under) {
+      // Where the name stands now: its own place and what it was lifted by this frame.
+      Rect area = overhead.area;
+      const Node* parent = overhead.node->getParent();
+      for (const auto& [name, lift] : lifts.moves) {
+        if (name.get() != overhead.node || !parent) continue;
+        const engine::Point at = overhead.node->getPosition();
+        area.origin = area.origin + parent->convertToWorld(at) - parent->convertToWorld(at - lift);
+      }
+      under = cut(area);
+    }
+    if (!under) continue;
+    for (Node* part : {overhead.node, overhead.mark}) {
+      if (!part || !part->isVisible()) continue;
+      part->setVisible(false);
+      lifts.hidden.emplace_back(part);
+    }
+  }
+}
+
 /// In town the labels stand still while nobody moves: each figure of the scene is read held still as it breathes, on
 /// all four sides, wherever the placer reckons a head, a body or a reach from it (drawnOf).
 void holdTheFiguresStill(std::vector<Overhead>& overheads) {
@@ -549,4 +584,9 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
     hideNamesUnderTheBoard(overheads, boxes, boardsOwn, lifts);
   }
   placeNames(overheads, boxes, lifts, room);
+  if (hud && hud->isVisible()) {
+    std::vector<Rect> dialogs;  // none but while one shows, which asks no allocation of the other frames
+    captions.collectDialogs(dialogs);
+    hideNamesUnderAStreetDialog(overheads, dialogs, lifts);
+  }
 }

@@ -124,6 +124,8 @@ class HudCaptions {
   /// button: what a name that looks for a place beside keeps clear of too. With `plates`, each plate counts however
   /// wide, as those of a dialog over the street.
   void collect(const engine::Node& hud, std::vector<HudCaption>& boxes, bool pictures = false, bool plates = false);
+  /// Adds where each dialog over the street (StreetDialog) that the HUD of the last collect shows lies in the window.
+  void collectDialogs(std::vector<engine::Rect>& areas) const;
 
  private:
   /// A text, a button or a panel, or a node above one; parents come before their children.
@@ -149,6 +151,7 @@ class HudCaptions {
   const engine::Node* mHud = nullptr;
   bool mPictures = false;
   std::vector<Found> mFound;
+  std::vector<const engine::Node*> mDialogs;
   std::vector<Placed> mPlaced;
 };
 
