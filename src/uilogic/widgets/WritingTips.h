@@ -40,7 +40,9 @@ class WritingTips : public engine::Layer {
 
   /// Stays for two seconds, in place of the fail tip before it. While a card that announces what a level opened is up,
   /// the tip waits out of sight, and has its two seconds whole once the card goes. With a `width`, its plate keeps to
-  /// that width, the text in more lines if need be, as a screen asks it inside a panel.
+  /// that width, the text in more lines if need be, as a screen asks it inside a panel. Without one, a tip asked over a
+  /// panel of a screen, a dialog or a full screen's frame, where it would lie on words or across a border, stands at
+  /// the nearest place inside that panel where it covers none, in more lines if one is wider than the room there.
   void showfail(const std::string& text, Point point, Color color, float width = 0);
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
@@ -80,6 +82,16 @@ class WritingTips : public engine::Layer {
   void riseWaitingTips();
   /// Puts the fail tip where it was asked, or below the success tips that rise through that place.
   void placeTheFailTip();
+  struct Stand {
+    Point at;
+    float letters = 0;  ///< how wide its lines are; 0 for one line
+  };
+  /// Where the fail tip, its text set on one line, stands when it is asked at `at` with no width of its own: of the
+  /// panels of the front screen that hold `at`, innermost first, the first with room where the tip covers no words,
+  /// button or border, at the nearest such place, on one line or in as few as that room takes; failing all, where it
+  /// covers least inside the innermost panel that it fits. Nothing where `at` covers none already, or no panel holds
+  /// it. The label is left on one line.
+  std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
   /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.
