@@ -85,6 +85,20 @@ engine::Rect frameOf(engine::Node& root) {
   return frame;
 }
 
+/// The smallest panel of `root` that holds `node` and is larger than it: its card.
+engine::Rect cardOf(engine::Node& root, const engine::Node& node) {
+  const engine::Rect held = node.getWorldBoundingBox();
+  engine::Rect card;
+  for (engine::Node* part : test::allNodes(root)) {
+    const engine::Rect box = part->getWorldBoundingBox();
+    if (dynamic_cast<engine::NineSlice*>(part) && test::isOnScreen(*part) && box.contains(held.center()) &&
+        box.size.width > held.size.width && box.size.height > held.size.height &&
+        (card.size.width == 0 || box.size.width * box.size.height < card.size.width * card.size.height))
+      card = box;
+  }
+  return card;
+}
+
 LevelChooseDialog& copies() { return *uiMgr().find<LevelChooseDialog>(); }
 
 /// From the hub's hired allies to the team copies.
@@ -128,9 +142,10 @@ TEST_P(StandingTipsAtSize, SweepTogethersRefusalStandsOffTheFriendsCards) {
   press(*this, "onMenuItemInviteFriends");
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the team-up panel");
   stage().step(2);
-  engine::Node& panel = *test::findByTags(*uiMgr().find<TeamWithFriends>(), {1700});
-  test::tapTags(stage(), *uiMgr().find<TeamWithFriends>(), {1700, 1790, 1793});
-  expectInsideAndOffTheWords("Pass the copy before you sweep it.", frameOf(panel), panel, "sweep-together-refused");
+  TeamWithFriends& panel = *uiMgr().find<TeamWithFriends>();
+  test::tapTags(stage(), panel, {1700, 1790, 1793});
+  expectInsideAndOffTheWords("Pass the copy before you sweep it.", frameOf(*test::findByTags(panel, {1700})), panel,
+                             "sweep-together-refused");
 }
 
 // The baptism with no stone chosen: the refusal, asked in the middle of the screen between its two panels, stands
@@ -172,7 +187,9 @@ TEST_P(StandingTipsAtSize, ResetsRefusalStandsOffTheCardsForce) {
                              "reset-refused");
 }
 
-// VIP's grey Claim of a level not reached, and a Claim's gift taken: each tip stands by the button inside the frame.
+// A Claim's gift taken: its tip stands by the button inside the gift's card, which its one line is wider than. The
+// grey Claim of a level not reached, whose card has no room off its gift's figures: the tip stands by the button inside
+// the frame.
 TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   setWindowSize(GetParam());
   enterTown();
@@ -181,7 +198,7 @@ TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   VipUI& vip = *uiMgr().find<VipUI>();
   const auto claim = [&vip](int level) { return vip.container()->getChildByTag(10000 * level); };
   stage().tap(*claim(1));
-  expectInsideAndOffTheWords("The VIP gift is yours.", frameOf(vip), vip, "vip-claimed", claim(1));
+  expectInsideAndOffTheWords("The VIP gift is yours.", cardOf(vip, *claim(1)), vip, "vip-claimed", claim(1));
   stage().run(2);  // its time
   tapHandler("onMenuItemRightClicked");
   stage().run(1);
