@@ -114,6 +114,7 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
   std::optional<Stand> stand;
   if (width <= 0) stand = standInsideItsPanel(*mFailLabel, orCenter(point));
   if (stand) letters = stand->letters;
+  mFailForWantOfRoom = stand && !stand->spares;
   if (letters > 0 && mFailLabel->getContentSize().width > letters) {
     mFailLabel->setAlign(engine::Align::Center);
     mFailLabel->setDimensions({letters, 0});

@@ -58,6 +58,9 @@ class WritingTips : public engine::Layer {
   bool coversLeastForWantOfRoom(const engine::Node& tip) const;
   /// Whether, of those, the tip's way covers words, a button or a panel's border too, as no way left them all in view.
   bool coversWordsForWantOfRoom(const engine::Node& tip) const;
+  /// Whether the fail tip stands over words, a button or a panel's border, as no place inside the panel that it was
+  /// asked over spared them all.
+  bool standsForWantOfRoom() const { return mFailForWantOfRoom; }
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
@@ -84,13 +87,17 @@ class WritingTips : public engine::Layer {
   void placeTheFailTip();
   struct Stand {
     Point at;
-    float letters = 0;  ///< how wide its lines are; 0 for one line
+    float letters = 0;   ///< how wide its lines are; 0 for one line
+    bool spares = true;  ///< it covers no words, button or border there
   };
   /// Where the fail tip, its text set on one line, stands when it is asked at `at` with no width of its own: of the
   /// panels of the front screen that hold `at`, innermost first, the first with room where the tip covers no words,
-  /// button or border, at the nearest such place, on one line or in as few as that room takes; failing all, where it
-  /// covers least inside the innermost panel that it fits. Nothing where `at` covers none already, or no panel holds
-  /// it. The label is left on one line.
+  /// button or border, at the nearest such place that covers least of the icons, on one line or in as few as that
+  /// room takes. Failing all, a tip asked in the window's middle stays there; one asked at a place of the screen's
+  /// choosing stands within a line's height of it where it covers least, or else at it, moved inside the innermost
+  /// panel that its line fits, or wrapped to the outermost.
+  /// A button under `at` is the one that the tip answers, which it may cover. Nothing where `at` covers none already,
+  /// or no panel holds it. The label is left on one line.
   std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
@@ -157,6 +164,7 @@ class WritingTips : public engine::Layer {
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   Point mFailAsked;                       ///< where the fail tip was asked to stand
   bool mFailHeld = false;                 ///< the fail tip waits behind a card
+  bool mFailForWantOfRoom = false;
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
   std::deque<Line> mLines;                   ///< of the list, those that have not risen yet

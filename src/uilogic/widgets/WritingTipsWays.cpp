@@ -18,6 +18,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/SystemFont.h"
 #include "engine/text/TextLayout.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "graph/Kit.h"
@@ -257,6 +258,8 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow) {
     const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
     if (label) {
       if (showsLetters(*label)) boxes.push_back({box, &node, true});
+    } else if (dynamic_cast<const EditBox*>(&node)) {
+      boxes.push_back({box, &node, true});  // where the player types, and reads what he typed
     } else if ((isPicture || isButton) && isIcon) {
       boxes.push_back({box, &node, isButton});
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);
@@ -653,6 +656,13 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     if (button && button->getWorldBoundingBox().contains(at)) answered = button;
   }
   if (answered) std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node) == answered; });
+  // The tips that rise still, all their way up: one under its plate would go unread.
+  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
+  for (const Rising& rising : mRises) {
+    if (!rising.tip || rising.halted) continue;
+    const Rect now = plateAt(*rising.tip, rising.tip->getPosition());
+    shown.push_back({now.united(plateAt(*rising.tip, rising.from + rising.rise)), nullptr, true});
+  }
   // The panels of the screen painted last of those whose panels hold the asked place.
   std::vector<Rect> panels;
   const Node* front = nullptr;
@@ -718,6 +728,9 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     const float top = std::min(panel.maxY(), window.height - kEdgeMargin) - band;
     return Rect(left, bottom, right - left, top - bottom);
   };
+  // Failing a place that spares them, the one near the asked place that covers least.
+  std::optional<std::pair<Rank, Stand>> nearest;
+  const float reach = oneLine.height;
   for (const Rect& panel : panels) {
     const Rect inside = insideOf(panel);
     std::optional<std::pair<Rank, Stand>> best;
@@ -731,14 +744,20 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
           const Cover cover = coverOf(around(centre, shape.plate));
           const Rank rank{cover.words, cover.borders, cover.icons, lines, centre.distanceTo(at)};
           if (!best || rank < best->first) best = {rank, Stand{centre, shape.letters}};
+          if (std::get<4>(rank) <= reach && (!nearest || rank < nearest->first))
+            nearest = {rank, Stand{centre, shape.letters, false}};
         }
       }
     }
     // The innermost panel with room that spares its words and borders.
     if (best && std::get<0>(best->first) == 0 && std::get<1>(best->first) == 0) return best->second;
   }
-  // Failing all, it stands where it was asked, as the screen chose that place, but moved inside the innermost panel
-  // that its line fits, or in the lines that the outermost takes.
+  // A tip asked in the window's middle, at no place of the screen's choosing, stays there, where it reads as the
+  // window's own.
+  if (at.distanceTo(screenCenter()) < 1) return Stand{at, 0, false};
+  if (nearest) return nearest->second;
+  // Else it stands where it was asked, as the screen chose that place, but moved inside the innermost panel that its
+  // line fits, or in the lines that the outermost takes.
   const auto movedInto = [&](const Rect& inside, Size plate) {
     return Point(std::clamp(at.x, inside.minX() + plate.width / 2, inside.maxX() - plate.width / 2),
                  std::clamp(at.y, inside.minY() + plate.height / 2, inside.maxY() - plate.height / 2));
@@ -746,14 +765,16 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   for (const Rect& panel : panels) {
     const Rect inside = insideOf(panel);
     if (oneLine.width <= inside.size.width && oneLine.height <= inside.size.height)
-      return Stand{movedInto(inside, oneLine), 0};
+      return Stand{movedInto(inside, oneLine), 0, false};
   }
   const Rect inside = insideOf(panels.back());
+  if (inside.size.width <= 2 * kFailPadding.width) return std::nullopt;
   tip.setDimensions({inside.size.width - 2 * kFailPadding.width, 0});
   keepFiguresWithTheirWords(tip);
-  const Stand wrapped{movedInto(inside, plateOf(tip.getBoundingBox().size)), tip.getDimensions().width};
-  const bool fits = plateOf(tip.getBoundingBox().size).height <= inside.size.height;
+  const float letters = tip.getDimensions().width;
+  const Size plate = plateOf(tip.getBoundingBox().size);
   tip.setDimensions({});
-  if (fits) return wrapped;
-  return std::nullopt;
+  // A text taller than the panel, as a long answer of the server's, stands where it was asked.
+  if (plate.width > inside.size.width || plate.height > inside.size.height) return std::nullopt;
+  return Stand{movedInto(inside, plate), letters, false};
 }

@@ -1529,6 +1529,31 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
   }
 }
 
+/// A tip that stands where the player reads it, as a refusal does, over a dialog or a screen's frame keeps inside the
+/// panels that it stands over: across a border it seems to belong to both sides, unless no place inside spared it.
+void findStandingTipsAcrossABorder(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                                   const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || isRisingTip(*text.node)) continue;
+    const auto [tip, layer] = tipOf(*text.node);
+    if (!layer || layer->standsForWantOfRoom()) continue;
+    Drawn resting = *plate;
+    resting.area = grown(plate->area, kSlack);
+    for (const Drawn& under : drawn) {
+      if (under.order >= plate->order) break;
+      if (under.part != Part::Screen || under.kind != Kind::Box || isSmall(under) || isOfAMenuItem(under) ||
+          !liesAcrossTheBorder(resting, under, drawn, Gilt::Whole)) {
+        continue;
+      }
+      findings.push_back(fmt::format("{}: the standing tip \"{}\" lies across the border of the panel {} {}, at {}",
+                                     screenName, text.text, describe(*under.node, screen, screenName),
+                                     describe(under.area), describe(plate->area)));
+      break;
+    }
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1715,6 +1740,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findTipsUnderTips(drawn, window, screen, screenName, findings);
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
     findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
+    findStandingTipsAcrossABorder(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);
