@@ -721,7 +721,7 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   using Rank = std::tuple<float, float, float, std::size_t, float>;
   const Size window = winSize();
   const auto insideOf = [&](const Rect& panel) {
-    const float band = kBorderBand + kStandClearance;
+    const float band = kBorderBand + kTipClearance + kStandClearance;  // off the gilt's inner line too
     const float left = std::max(panel.minX(), kEdgeMargin) + band;
     const float bottom = std::max(panel.minY(), kEdgeMargin) + band;
     const float right = std::min(panel.maxX(), window.width - kEdgeMargin) - band;
