@@ -148,13 +148,12 @@ const Node* screenOf(const Node& node) {
   return nullptr;
 }
 
-/// The dialog that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
-/// largest of the screen painted last. A card or a list that holds it, inside the dialog, is not the dialog. Nothing
-/// where no panel holds it, as over the town, or where that panel is the frame of a screen that takes the window:
-/// there the tip's choice of ways is the window's, and inside the frame it would only lie over the screen's list.
-std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
+/// The panel that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
+/// largest of the screen painted last. A card or a list that holds it, inside the panel, is not the panel. Nothing
+/// where no panel holds it, as over the town.
+std::optional<Rect> panelAt(const std::vector<Shown>& shown, Point at) {
   const Node* front = nullptr;
-  std::optional<Rect> dialog;
+  std::optional<Rect> panel;
   for (const Shown& one : shown) {
     if (!one.border || !one.node) continue;
     const Rect whole = one.node->getWorldBoundingBox();
@@ -162,16 +161,18 @@ std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
     const Node* screen = screenOf(*one.node);
     if (screen != front) {
       front = screen;
-      dialog = whole;
-    } else if (whole.size.width * whole.size.height > dialog->size.width * dialog->size.height) {
-      dialog = whole;
+      panel = whole;
+    } else if (whole.size.width * whole.size.height > panel->size.width * panel->size.height) {
+      panel = whole;
     }
   }
+  return panel;
+}
+
+/// Whether `panel` is the frame of a screen that takes the window, rather than a dialog.
+bool isAScreensFrame(const Rect& panel) {
   const Size window = winSize();
-  if (dialog &&
-      (dialog->size.width > window.width * kWidestPanel || dialog->size.height > window.height * kWidestPanel))
-    return std::nullopt;
-  return dialog;
+  return panel.size.width > window.width * kWidestPanel || panel.size.height > window.height * kWidestPanel;
 }
 
 /// How far a standing tip's plate keeps from words, buttons and borders: it does not move, so only as far as reads as
@@ -417,8 +418,11 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
     return std::nullopt;
   // Where every way covers something, one inside the dialog that the tip tells of reads as the dialog's; across its
-  // border, or over the screen behind it, as neither's.
-  const std::optional<Rect> dialog = dialogAt(taken, from);
+  // border, or over the screen behind it, as neither's. Inside a full screen's frame, whose list or page lies under
+  // every way, one inside the frame wins only among ways that cover alike.
+  std::optional<Rect> dialog = panelAt(taken, from);
+  std::optional<Rect> frame;
+  if (dialog && isAScreensFrame(*dialog)) frame = std::exchange(dialog, std::nullopt);
   // The refusal stands over the tips, and a tip under it would be lost.
   if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back({mFailBackdrop->getBoundingBox(), nullptr, true});
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
@@ -429,15 +433,16 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     float kept = 0;     ///< of the words and buttons
     float borders = 0;  ///< of the panels' borders
     float icons = 0;
-    bool outside = false;  ///< it leaves the dialog, or lies on its border
+    bool outside = false;       ///< it leaves the dialog, or lies on its border
+    bool outsideFrame = false;  ///< it leaves the screen's frame, or lies on its border
     bool none() const { return kept == 0 && borders == 0 && icons == 0; }
     /// Whether it leaves every word, button and border in view, inside the dialog: one that leaves it reads as
     /// neither the dialog's nor the screen's behind it, as a tip over words does.
     bool spares() const { return kept == 0 && borders == 0 && !outside; }
     /// Ways that spare the words and buttons inside the dialog come first, then those that spare the borders too, then
     /// those inside the dialog, and of two alike the one that covers less.
-    std::tuple<bool, bool, bool, float> rank() const {
-      return {kept > 0 || outside, borders > 0, outside, kept + borders + icons};
+    std::tuple<bool, bool, bool, bool, float> rank() const {
+      return {kept > 0 || outside, borders > 0, outside, outsideFrame, kept + borders + icons};
     }
   };
   const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
@@ -449,11 +454,13 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
     const Rect kept = clearanceOf(way);
     Cover cover;
-    if (dialog) {
-      const Rect inner(dialog->origin + Point(kBorderBand, kBorderBand),
-                       Size(dialog->size.width - 2 * kBorderBand, dialog->size.height - 2 * kBorderBand));
-      cover.outside = !inner.contains(kept.origin) || !inner.contains({kept.maxX(), kept.maxY()});
-    }
+    const auto leaves = [&](const Rect& panel) {
+      const Rect inner(panel.origin + Point(kBorderBand, kBorderBand),
+                       Size(panel.size.width - 2 * kBorderBand, panel.size.height - 2 * kBorderBand));
+      return !inner.contains(kept.origin) || !inner.contains({kept.maxX(), kept.maxY()});
+    };
+    if (dialog) cover.outside = leaves(*dialog);
+    if (frame) cover.outsideFrame = leaves(*frame);
     for (const Shown& shown : taken) {
       const Rect both = kept.intersection(shown.box);
       if (both.size.width > 0 && both.size.height > 0)
