@@ -148,6 +148,45 @@ TEST_P(StandingTipsAtSize, SweepTogethersRefusalStandsOffTheFriendsCards) {
                              "sweep-together-refused");
 }
 
+// Take a Friend with every friend gone in with the hero today: Sweep Together's reason, wider than the panel on one
+// line, stands inside it and off the friends' cards.
+TEST_P(StandingTipsAtSize, EveryFriendFoughtsReasonStandsInsideThePanel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : {kPip, kAda}) {
+      list.append(id);
+      character.saved["friendCopies"]["teamCopies"]["fought"].append(id);
+    }
+    character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
+  });
+  enterTown();
+  openTeamCopies(*this);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  press(*this, "onMenuItemInviteFriends");
+  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the team-up panel");
+  stage().step(2);
+  TeamWithFriends& panel = *uiMgr().find<TeamWithFriends>();
+  press(*this, "onMenuItemSweepCopyClicked");
+  expectInsideAndOffTheWords("You have already gone in with this friend today.",
+                             frameOf(*test::findByTags(panel, {1700})), panel, "every-friend-fought");
+}
+
+// The cleared camp's card at a VIP level that allows no reset: the reason, wider than the Copies' frame on one line,
+// stands inside it in two.
+TEST_P(StandingTipsAtSize, NoResetAtThisVipLevelStandsInsideTheCopiesFrame) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    character.saved["vip"]["level"] = 1;
+    character.saved["friendCopies"]["teamCopies"]["finished"].append(kBanditCamp);
+  });
+  enterTown();
+  openTeamCopies(*this);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  expectInsideAndOffTheWords("Your VIP level allows no more resets of friend copies today.", frameOf(copies()),
+                             copies(), "no-reset-at-vip-1");
+}
+
 // The baptism with no stone chosen: the refusal, asked in the middle of the screen between its two panels, stands
 // inside the screen's frame and off the piece's words.
 TEST_P(StandingTipsAtSize, BaptismsRefusalStandsInsideTheFrameOffThePiecesWords) {
