@@ -110,6 +110,17 @@ void openTeamCopies(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
 }
 
+/// From the town through the camp's popup to Take a Friend.
+TeamWithFriends& openTheCampsPanel(Journey& journey) {
+  journey.enterTown();
+  openTeamCopies(journey);
+  press(journey, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  press(journey, "onMenuItemInviteFriends");
+  journey.waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the team-up panel");
+  journey.stage().step(2);
+  return *uiMgr().find<TeamWithFriends>();
+}
+
 }  // namespace
 
 // A copy never won: its Sweep's refusal, asked in the window's middle, stands inside the copy's window, which is
@@ -136,13 +147,7 @@ TEST_P(StandingTipsAtSize, SweepTogethersRefusalStandsOffTheFriendsCards) {
   });
   server().intercept<req_get_can_hangup_copys>(
       [](practice::Session& session, const req_get_can_hangup_copys&) { session.send(ack_get_can_hangup_copys()); });
-  enterTown();
-  openTeamCopies(*this);
-  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
-  press(*this, "onMenuItemInviteFriends");
-  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the team-up panel");
-  stage().step(2);
-  TeamWithFriends& panel = *uiMgr().find<TeamWithFriends>();
+  TeamWithFriends& panel = openTheCampsPanel(*this);
   test::tapTags(stage(), panel, {1700, 1790, 1793});
   expectInsideAndOffTheWords("Pass the copy before you sweep it.", frameOf(*test::findByTags(panel, {1700})), panel,
                              "sweep-together-refused");
@@ -160,13 +165,7 @@ TEST_P(StandingTipsAtSize, EveryFriendFoughtsReasonStandsInsideThePanel) {
     }
     character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
   });
-  enterTown();
-  openTeamCopies(*this);
-  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
-  press(*this, "onMenuItemInviteFriends");
-  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the team-up panel");
-  stage().step(2);
-  TeamWithFriends& panel = *uiMgr().find<TeamWithFriends>();
+  TeamWithFriends& panel = openTheCampsPanel(*this);
   press(*this, "onMenuItemSweepCopyClicked");
   expectInsideAndOffTheWords("You have already gone in with this friend today.",
                              frameOf(*test::findByTags(panel, {1700})), panel, "every-friend-fought");
