@@ -5,6 +5,8 @@
 #include <chrono>
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
@@ -12,6 +14,7 @@
 #include "config/world/BattleFormulas.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailyTaskUI.h"
@@ -31,6 +34,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -166,6 +170,52 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   waitForAnswers();
   EXPECT_TRUE(shows("3/10"));
   EXPECT_EQ(dailyTask()->currentQuest(), kWolves);
+}
+
+// Handed in on the daily quests' screen, a full screen whose page leaves the rising points tip no clear way: the tip
+// rises inside the screen's frame, not across its border, in either window.
+TEST_F(Journey, DailyQuestsPointsTipRisesInsideTheScreensFrame) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    addCharacter({.level = 3}, [](practice::Character& character) {
+      pastTheFirstQuests(character);
+      Json::Value& doing = character.saved["quests"]["doing"][std::to_string(kWolves)] = Json::arrayValue;
+      doing.append(1);  // the wolves fought
+      character.saved["quests"]["daily"] = 1;
+    });
+    enterTown();
+    openTheDailyQuests(*this);
+    ASSERT_TRUE(book().isCanSubmit(kWolves));
+    engine::Rect frame;
+    for (engine::Node* node : test::allNodes(*dailyTask())) {
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && box.size.width < window.width &&
+          box.size.width * box.size.height > frame.size.width * frame.size.height)
+        frame = box;
+    }
+    tapHandler("onMenuItemAcceptDailyTaskClicked");  // Hand in
+    const auto rising = [] {
+      for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label && label->isVisible() && label->getString().find("raised your activity points") != std::string::npos)
+          return label;
+      }
+      return static_cast<const engine::Label*>(nullptr);
+    };
+    waitUntil([&] { return rising() != nullptr; }, "the points tip");
+    stage().savePng(fmt::format("daily-quests/points-tip-on-the-screen-{}.png", window.width));
+    int frames = 0;
+    for (const engine::Label* label = rising(); label; label = rising(), ++frames) {
+      engine::Rect plate = label->getWorldBoundingBox();
+      for (const engine::Node* part : label->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+      ASSERT_TRUE(frame.contains(plate.origin) && frame.contains({plate.maxX(), plate.maxY()}))
+          << "frame " << frames << ": the tip at " << PrintToString(plate) << " leaves the screen's frame at "
+          << PrintToString(frame);
+      stage().step(1);
+    }
+    EXPECT_GT(frames, 10) << "the tip rose";
+  }
 }
 
 // A main-line quest that waits to be handed in keeps the town's quest button, also after the daily quest's Go has led

@@ -9,6 +9,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -40,6 +41,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -321,6 +323,23 @@ TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
   EXPECT_TRUE(shows("Your level is too low for that yet."));
   EXPECT_FALSE(shows("The skill could not be learned."));
   stage().savePng("growth-skill-level-too-low.png");
+  // It stands inside one of the screen's panels or beside them, never across the border between the list and the
+  // skill's page.
+  engine::Rect plate;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part->getWorldBoundingBox();
+  }
+  ASSERT_GT(plate.size.width, 0) << "the refusal's plate";
+  for (engine::Node* node : test::allNodes(*uiMgr().find<SkillLearningUI>())) {
+    const engine::Rect panel = node->getWorldBoundingBox();
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node) || panel.size.width < 200 ||
+        panel.size.height < 200 || dynamic_cast<engine::MenuItem*>(node->getParent()))
+      continue;
+    const bool inside = panel.contains(plate.origin) && panel.contains({plate.maxX(), plate.maxY()});
+    const engine::Rect both = panel.intersection(plate);
+    EXPECT_TRUE(inside || both.size.width <= 0 || both.size.height <= 0)
+        << "the refusal at " << PrintToString(plate) << " across the panel at " << PrintToString(panel);
+  }
   EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 2);
   EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().front(), kCleave + 2);
 }

@@ -32,6 +32,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -245,6 +246,54 @@ TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {
     EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(withdrawn + 1));
     EXPECT_TRUE(shows("Application withdrawn."));
     EXPECT_TRUE(GuildListMgr::mCurrent->mAppliedIds.empty());
+  }
+}
+
+// What the answer to an application says stands by the Apply that asked it, inside the list's frame and off the
+// field's hint under the list, in either window: the list leaves no room off its words, and a tip that rose from the
+// window's middle went off to its corner, across the frame.
+TEST_F(Journey, GuildDirectoryTellsOfAnApplicationByItsRowInsideTheFrame) {
+  addCharacter({.level = 12}, rich);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    engine::Node* apply = openDirectoryAtItsLastApply(*this, window);
+    ASSERT_NE(apply, nullptr);
+    stage().tap(apply->convertToWorld(apply->getContentSize().center()));
+    waitForText("Application sent.");
+    stage().step(1);
+    // The tip's plate: its own where it rises, the one beneath it where it stands.
+    engine::Node& tips = *uiMgr().getWritingTips();
+    const engine::Node* said = test::findByText(tips, "Application sent.");
+    ASSERT_NE(said, nullptr);
+    engine::Rect plate = said->getWorldBoundingBox();
+    for (const engine::Node* part : said->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    for (const engine::Node* part : tips.getChildren()) {
+      if (dynamic_cast<const engine::NineSlice*>(part) && part->isVisible() &&
+          part->getWorldBoundingBox().contains(said->getWorldBoundingBox().center()))
+        plate = part->getWorldBoundingBox();
+    }
+    engine::Rect frame;
+    for (engine::Node* node : test::allNodes(*directory())) {
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && box.size.width < window.width &&
+          box.size.width * box.size.height > frame.size.width * frame.size.height)
+        frame = box;
+    }
+    stage().savePng(fmt::format("guild-list-applied-tip-{}.png", window.width));
+    constexpr float kGilt = 8;
+    EXPECT_TRUE(plate.minX() >= frame.minX() + kGilt && plate.maxX() <= frame.maxX() - kGilt &&
+                plate.minY() >= frame.minY() + kGilt && plate.maxY() <= frame.maxY() - kGilt)
+        << "the tip at " << PrintToString(plate) << " leaves the frame at " << PrintToString(frame);
+    const engine::Node* hint = test::findByText(*directory(), "Type a name, then Return");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(plate.intersects(hint->getWorldBoundingBox())) << "the tip over the field's hint";
+    EXPECT_LT(plate.center().distanceTo(apply->getWorldBoundingBox().center()), 2 * plate.size.height)
+        << "the tip at " << PrintToString(plate) << " far from its Apply at "
+        << PrintToString(apply->getWorldBoundingBox());
+    // Withdrawn, for the next window's application.
+    stage().run(1);
+    stage().tap(apply->convertToWorld(apply->getContentSize().center()));
+    waitForText("Application withdrawn.");
   }
 }
 

@@ -1,6 +1,9 @@
 // Taking a friend along: the panel opened from a team copy's popup, its cards, and sweeping the copy together.
 
+#include <cctype>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -8,6 +11,8 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -299,6 +304,26 @@ namespace {
 
 struct TeamUpAtSize : Journey, WithParamInterface<engine::Size> {};
 
+/// The award of a sweep that rises now, or null.
+const engine::Label* awardLabel() {
+  for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+    const auto* tip = dynamic_cast<const engine::Label*>(child);
+    if (tip && tip->isVisible() && tip->getString().starts_with("You got ")) return tip;
+  }
+  return nullptr;
+}
+
+/// The lines of `label` as it lays them out.
+std::vector<std::u32string> linesOf(const engine::Label& label) {
+  engine::SystemFont& font = engine::SystemFont::get(label.getFontName(), label.getFontSize());
+  std::vector<std::u32string> lines;
+  for (const engine::TextLine& line : engine::breakLines(
+           label.getString(), label.getDimensions().width,
+           [&font](char32_t previous, char32_t next) { return static_cast<float>(font.advance(previous, next)); }))
+    lines.push_back(line.characters);
+  return lines;
+}
+
 /// Where the award of a sweep rises now, its plate and letters: nothing once it has gone.
 std::optional<engine::Rect> awardTip() {
   for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
@@ -328,6 +353,13 @@ TEST_P(TeamUpAtSize, SweepTogethersAwardRisesInsideThePanel) {
   test::tapTags(stage(), *panel(), {1700, 1790, 1793});
   waitUntil([] { return awardTip().has_value(); }, "the award of the sweep");
   stage().savePng(fmt::format("teamup/sweep-award-{}.png", GetParam().width));
+  // Its lines break between the awards, never between a figure and its word.
+  const std::vector<std::u32string> lines = linesOf(*awardLabel());
+  EXPECT_GT(lines.size(), 1U) << "the award is wider than a line";
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    EXPECT_FALSE(!lines[i].empty() && std::isdigit(static_cast<int>(lines[i].back())))
+        << "line " << i << " of \"" << awardLabel()->getString() << "\" ends on a figure";
+  }
   // The panel's frame: the largest of its pictures but the veil over the window.
   engine::Rect inside;
   for (const engine::Node* part : test::findByTags(*panel(), {1700})->getChildren()) {

@@ -222,7 +222,8 @@ TEST_F(Journey, VipDoubleTapOnClaimAsksOnceAndSaysOneThingAtATime) {
     return tips.back().second;
   };
   const engine::Rect yours = saysAlone("The VIP gift is yours.");
-  EXPECT_LT(yours.center().distanceTo(claim.center()), claim.size.height)
+  // By the button: in two lines just above it, inside the gift's card, which one line would cross.
+  EXPECT_LT(yours.center().distanceTo(claim.center()), 2 * claim.size.height)
       << "what the claim brought at " << PrintToString(yours) << ", the button at " << PrintToString(claim);
   stage().run(2);  // the gift's tip has had its time
   stage().tap(*claimButton(1));

@@ -670,6 +670,37 @@ TEST_F(TextFitTest, ARisingTipAcrossTheBorderOfACardOrOverAButtonIsFound) {
   }
 }
 
+// A refusal that stands over a dialog stands inside it: across the dialog's edge it seems to belong to the dialog and
+// to the screen behind at once.
+TEST_F(TextFitTest, AStandingTipAcrossTheBorderOfADialogIsFound) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  frame({40, 40, 200, 120}, &screen, 3, false, 10);  // the dialog, from (40, 40) to (240, 160)
+  auto* tips = make<WritingTips>();
+  scene().addChild(tips, 2);
+  Label& tip = text("Not yet.", {140, 100}, tips);
+  plate(tip, {10, 5});
+  struct Case {
+    const char* name;
+    Point at;
+    bool found;
+  };
+  for (const Case& place :
+       {Case{"inside the dialog", {140, 100}, false}, Case{"across its right edge", {240, 100}, true},
+        Case{"across its foot", {140, 40}, true}, Case{"beside it", {320, 100}, false}}) {
+    SCOPED_TRACE(place.name);
+    tip.setPosition(place.at);
+    if (place.found) {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+                  ElementsAre(AllOf(HasSubstr("the standing tip \"Not yet.\""),
+                                    HasSubstr("lies across the border of the panel engine::NineSlice at Screen/-1"))));
+    } else {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+    }
+  }
+}
+
 class TextFitRisingTipsTest : public TextFitTest {
  protected:
   TextFitRisingTipsTest() : TextFitTest({640, 400}) {

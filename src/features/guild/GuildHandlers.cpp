@@ -19,11 +19,14 @@
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildScreenEvents.h"
+#include "features/guild/GuildTableView.h"
 #include "features/guild/GuildUI.h"
 #include "hooks/Events.h"
 #include "hooks/GuildEvents.h"
 #include "protocol/messages/Guild.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -76,6 +79,17 @@ void recomputeRole(bool propertiesToo) {
 
 // The directory
 
+/// What the answer to an application or its withdrawal says, by the guild's Apply where the list shows it, as the
+/// player looks there: the list fills its frame with words, and a tip that rose from the window's middle went off to a
+/// corner of the window, across the frame.
+void tellByTheRow(int textId, int guildId) {
+  const GuildList* list = uiMgr().find<GuildList>();
+  const engine::Node* apply = list && list->isRunning() ? list->table().applyShownFor(guildId) : nullptr;
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!apply || !tips) return successTip(textId);
+  tips->showfail(localText(textId), apply->getWorldBoundingBox().center(), engine::color::kYellow);
+}
+
 void hander_ack_guild_list(const ack_guild_list& answer) {
   if (isGuildListOpen()) GuildListMgr::mCurrent->ackGuildListData(answer.guilds, answer.start);
 }
@@ -118,7 +132,7 @@ void hander_ack_create_guild(const ack_create_guild& answer) {
 void hander_ack_apply_guild(const ack_apply_guild& answer) {
   switch (answer.errorCode) {
     case 0:
-      successTip(kTextApplied);
+      tellByTheRow(kTextApplied, answer.guildId);
       GuildListMgr::mCurrent->addApplied(answer.guildId);
       events::publish(GuildApplicationMarked{answer.guildId, true});
       break;
@@ -137,7 +151,7 @@ void hander_ack_cancel_apply_guild(const ack_cancel_apply_guild& answer) {
   GuildListMgr::mCurrent->removeApplied(answer.guildId);
   if (isGuildListOpen()) {
     events::publish(GuildApplicationMarked{answer.guildId, false});
-    successTip(kTextCancelled);
+    tellByTheRow(kTextCancelled, answer.guildId);
   }
 }
 

@@ -110,6 +110,16 @@ void GuildTableView::setApplyImageState(int guildId, bool applied) {
   }
 }
 
+const Node* GuildTableView::applyShownFor(int guildId) const {
+  if (!mTable) return nullptr;
+  for (int index = 0; index < guilds().getDataSize(); ++index) {
+    if (guilds().mGuilds[index].guildId != guildId) continue;
+    const TableViewCell* cell = mTable->cellAtIndex(index);
+    return cell ? &under(cell).menuItem(kApplyMenu, kApplyItem) : nullptr;
+  }
+  return nullptr;
+}
+
 int GuildTableView::numberOfCellsInTableView(TableView*) { return guilds().getDataSize(); }
 
 Size GuildTableView::cellSizeForTable(TableView*) { return kCellSize; }

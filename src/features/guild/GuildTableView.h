@@ -17,6 +17,8 @@ class GuildTableView : public engine::Node, public engine::TableViewDataSource, 
   void updateGuildListDateByIndex(int guildId);
   /// The apply button of that guild's row, if the row is in view.
   void setApplyImageState(int guildId, bool applied);
+  /// The Apply of the guild's row, where the list shows it; else null.
+  const engine::Node* applyShownFor(int guildId) const;
 
   int numberOfCellsInTableView(engine::TableView*) override;
   engine::Size cellSizeForTable(engine::TableView*) override;

@@ -24,9 +24,6 @@ constexpr float kFontSize = 30;
 constexpr float kFailSeconds = 2;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;
-/// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
-/// alone.
-constexpr engine::Size kFailPadding{36, 16};
 constexpr const char* kFailPlate = "ui_tooltip.png";
 /// The widest that a rising tip's line is: inside the panel of a dialog, 640 wide, with the plate's padding.
 constexpr float kWidestTip = 520;
@@ -74,6 +71,7 @@ Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color
   if (label.getContentSize().width > kWidestTip) {
     label.setAlign(engine::Align::Center);
     label.setDimensions({kWidestTip, 0});
+    keepFiguresWithTheirWords(label);
   }
   if (SpriteFrame::exists(kFailPlate)) {
     const Size letters = label.getContentSize();
@@ -107,20 +105,26 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
     mFailLabel->setDepth(kFailDepth);
     mFailLabel->setMaxWidth(winSize().width - 2 * kFailPadding.width);
   }
-  // A tip asked inside a panel takes as many lines as that width needs; else it keeps to one line in the window.
+  // A tip asked inside a panel takes as many lines as that width needs; else it keeps to one line in the window, or
+  // to as many as the room inside the panel under it takes.
   mFailLabel->setDimensions({});
   mFailLabel->setAlign(engine::Align::Left);
   mFailLabel->setString(text);
-  const float letters = width - 2 * kFailPadding.width;
-  if (width > 0 && mFailLabel->getContentSize().width > letters) {
+  float letters = width - 2 * kFailPadding.width;
+  std::optional<Stand> stand;
+  if (width <= 0) stand = standInsideItsPanel(*mFailLabel, orCenter(point));
+  if (stand) letters = stand->letters;
+  mFailForWantOfRoom = stand && !stand->spares;
+  if (letters > 0 && mFailLabel->getContentSize().width > letters) {
     mFailLabel->setAlign(engine::Align::Center);
     mFailLabel->setDimensions({letters, 0});
+    keepFiguresWithTheirWords(*mFailLabel);
   }
   mFailLabel->setColor(color);
   mFailLabel->setVisible(true);
   const Size box = mFailLabel->getBoundingBox().size;
   mFailBackdrop->setContentSize({box.width + 2 * kFailPadding.width, box.height + 2 * kFailPadding.height});
-  mFailAsked = orCenter(point);
+  mFailAsked = stand ? stand->at : orCenter(point);
   mFailHeld = false;
   standTheFailTip();
   schedule(kCardWatch, 0, [this] { holdTheFailTipBehindACard(); });

@@ -40,7 +40,9 @@ class WritingTips : public engine::Layer {
 
   /// Stays for two seconds, in place of the fail tip before it. While a card that announces what a level opened is up,
   /// the tip waits out of sight, and has its two seconds whole once the card goes. With a `width`, its plate keeps to
-  /// that width, the text in more lines if need be, as a screen asks it inside a panel.
+  /// that width, the text in more lines if need be, as a screen asks it inside a panel. Without one, a tip asked over a
+  /// panel of a screen, a dialog or a full screen's frame, where it would lie on words or across a border, stands at
+  /// the nearest place inside that panel where it covers none, in more lines if one is wider than the room there.
   void showfail(const std::string& text, Point point, Color color, float width = 0);
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
@@ -56,6 +58,9 @@ class WritingTips : public engine::Layer {
   bool coversLeastForWantOfRoom(const engine::Node& tip) const;
   /// Whether, of those, the tip's way covers words, a button or a panel's border too, as no way left them all in view.
   bool coversWordsForWantOfRoom(const engine::Node& tip) const;
+  /// Whether the fail tip stands over words, a button or a panel's border, as no place inside the panel that it was
+  /// asked over spared them all.
+  bool standsForWantOfRoom() const { return mFailForWantOfRoom; }
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
@@ -80,6 +85,20 @@ class WritingTips : public engine::Layer {
   void riseWaitingTips();
   /// Puts the fail tip where it was asked, or below the success tips that rise through that place.
   void placeTheFailTip();
+  struct Stand {
+    Point at;
+    float letters = 0;   ///< how wide its lines are; 0 for one line
+    bool spares = true;  ///< it covers no words, button or border there
+  };
+  /// Where the fail tip, its text set on one line, stands when it is asked at `at` with no width of its own: of the
+  /// panels of the front screen that hold `at`, innermost first, the first with room where the tip covers no words,
+  /// button or border, at the nearest such place that covers least of the icons, on one line or in as few as that
+  /// room takes. Failing all, a tip asked in the window's middle stays there; one asked at a place of the screen's
+  /// choosing stands within a line's height of it where it covers least, or else at it, moved inside the innermost
+  /// panel that its line fits, or wrapped to the outermost.
+  /// A button under `at` is the one that the tip answers, which it may cover. Nothing where `at` covers none already,
+  /// or no panel holds it. The label is left on one line.
+  std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
   /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.
@@ -145,6 +164,7 @@ class WritingTips : public engine::Layer {
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   Point mFailAsked;                       ///< where the fail tip was asked to stand
   bool mFailHeld = false;                 ///< the fail tip waits behind a card
+  bool mFailForWantOfRoom = false;
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
   std::deque<Line> mLines;                   ///< of the list, those that have not risen yet

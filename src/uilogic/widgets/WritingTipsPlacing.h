@@ -9,6 +9,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "uilogic/widgets/WritingTips.h"
 
 #pragma GCC visibility push(hidden)
@@ -23,6 +24,9 @@ constexpr engine::Point kLinesRise{0, 100};
 constexpr float kEdgeMargin = 8;
 /// Tips that come together: how far apart their plates keep where one starts below another that still rises.
 constexpr float kTipsGap = 4;
+/// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
+/// alone.
+constexpr engine::Size kFailPadding{36, 16};
 
 bool overlaps(const engine::Rect& one, const engine::Rect& other);
 
@@ -36,6 +40,10 @@ bool meetsWhatIsKept(const engine::Rect& way, const std::vector<WritingTips::Sho
 /// With `asShownNow`, what an opaque panel covers in part counts only where it shows; else the whole of it counts, as a
 /// panel may be on its way out, as a chooser that closes as its choice is told.
 std::vector<WritingTips::Shown> shownBeneath(const engine::Node& tips, bool asShownNow = false);
+
+/// Narrows a label that wraps where a line would end on a figure whose word begins the next ("30" and "Battle Points"):
+/// to the widest that leaves each figure on the line of its word, in as many lines if one does, else in the fewest.
+void keepFiguresWithTheirWords(engine::Label& label);
 
 }  // namespace writingtips
 

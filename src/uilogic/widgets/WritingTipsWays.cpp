@@ -16,6 +16,9 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "graph/Kit.h"
@@ -145,13 +148,12 @@ const Node* screenOf(const Node& node) {
   return nullptr;
 }
 
-/// The dialog that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
-/// largest of the screen painted last. A card or a list that holds it, inside the dialog, is not the dialog. Nothing
-/// where no panel holds it, as over the town, or where that panel is the frame of a screen that takes the window:
-/// there the tip's choice of ways is the window's, and inside the frame it would only lie over the screen's list.
-std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
+/// The panel that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
+/// largest of the screen painted last. A card or a list that holds it, inside the panel, is not the panel. Nothing
+/// where no panel holds it, as over the town.
+std::optional<Rect> panelAt(const std::vector<Shown>& shown, Point at) {
   const Node* front = nullptr;
-  std::optional<Rect> dialog;
+  std::optional<Rect> panel;
   for (const Shown& one : shown) {
     if (!one.border || !one.node) continue;
     const Rect whole = one.node->getWorldBoundingBox();
@@ -159,16 +161,39 @@ std::optional<Rect> dialogAt(const std::vector<Shown>& shown, Point at) {
     const Node* screen = screenOf(*one.node);
     if (screen != front) {
       front = screen;
-      dialog = whole;
-    } else if (whole.size.width * whole.size.height > dialog->size.width * dialog->size.height) {
-      dialog = whole;
+      panel = whole;
+    } else if (whole.size.width * whole.size.height > panel->size.width * panel->size.height) {
+      panel = whole;
     }
   }
+  return panel;
+}
+
+/// Whether `panel` is the frame of a screen that takes the window, rather than a dialog.
+bool isAScreensFrame(const Rect& panel) {
   const Size window = winSize();
-  if (dialog &&
-      (dialog->size.width > window.width * kWidestPanel || dialog->size.height > window.height * kWidestPanel))
-    return std::nullopt;
-  return dialog;
+  return panel.size.width > window.width * kWidestPanel || panel.size.height > window.height * kWidestPanel;
+}
+
+/// How far a standing tip's plate keeps from words, buttons and borders: it does not move, so only as far as reads as
+/// apart.
+constexpr float kStandClearance = 2;
+/// How far apart the places are that a standing tip tries inside its panel.
+constexpr float kStandStep = 8;
+/// The most lines that a standing tip takes to find room inside its panel.
+constexpr int kMostStandingLines = 4;
+
+/// How much narrower a wrapped tip may grow to keep a figure with its word, at most, and by how much at a time.
+constexpr float kNarrowest = 0.6f;
+constexpr float kNarrowingStep = 2;
+
+bool isFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
+bool isLetter(char32_t character) {
+  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') || character > 0x7f;
+}
+
+float squareOf(const Rect& box) {
+  return box.size.width > 0 && box.size.height > 0 ? box.size.width * box.size.height : 0;
 }
 
 TimedAction* riseAndGo(Point from, Point rise) {
@@ -182,6 +207,36 @@ namespace writingtips {
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
   return both.size.width > 0 && both.size.height > 0;
+}
+
+void keepFiguresWithTheirWords(Label& label) {
+  const float asked = label.getDimensions().width;
+  if (asked <= 0) return;
+  SystemFont& font = SystemFont::get(label.getFontName(), label.getFontSize());
+  const auto linesAt = [&](float width) {
+    return breakLines(label.getString(), width, [&font](char32_t previous, char32_t character) {
+      return static_cast<float>(font.advance(previous, character));
+    });
+  };
+  const auto partsAFigure = [](const std::vector<TextLine>& lines) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      const std::u32string& line = lines[i].characters;
+      const std::u32string& next = lines[i + 1].characters;
+      if (!line.empty() && !next.empty() && isFigure(line.back()) && isLetter(next.front())) return true;
+    }
+    return false;
+  };
+  const std::vector<TextLine> lines = linesAt(asked);
+  if (!partsAFigure(lines)) return;
+  // The widest that parts none, in as many lines if it can be, else in the fewest more.
+  std::optional<float> more;
+  for (float width = asked - kNarrowingStep; width >= asked * kNarrowest; width -= kNarrowingStep) {
+    const std::vector<TextLine> narrower = linesAt(width);
+    if (partsAFigure(narrower)) continue;
+    if (narrower.size() == lines.size()) return label.setDimensions({width, 0});
+    if (!more) more = width;
+  }
+  if (more) label.setDimensions({*more, 0});
 }
 
 bool meetsWhatIsKept(const Rect& way, const std::vector<WritingTips::Shown>& shown) {
@@ -204,6 +259,8 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow) {
     const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
     if (label) {
       if (showsLetters(*label)) boxes.push_back({box, &node, true});
+    } else if (dynamic_cast<const EditBox*>(&node)) {
+      boxes.push_back({box, &node, true});  // where the player types, and reads what he typed
     } else if ((isPicture || isButton) && isIcon) {
       boxes.push_back({box, &node, isButton});
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);
@@ -361,8 +418,11 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
     return std::nullopt;
   // Where every way covers something, one inside the dialog that the tip tells of reads as the dialog's; across its
-  // border, or over the screen behind it, as neither's.
-  const std::optional<Rect> dialog = dialogAt(taken, from);
+  // border, or over the screen behind it, as neither's. Inside a full screen's frame, whose list or page lies under
+  // every way, one inside the frame wins only among ways that cover alike.
+  std::optional<Rect> dialog = panelAt(taken, from);
+  std::optional<Rect> frame;
+  if (dialog && isAScreensFrame(*dialog)) frame = std::exchange(dialog, std::nullopt);
   // The refusal stands over the tips, and a tip under it would be lost.
   if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back({mFailBackdrop->getBoundingBox(), nullptr, true});
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
@@ -373,13 +433,16 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     float kept = 0;     ///< of the words and buttons
     float borders = 0;  ///< of the panels' borders
     float icons = 0;
-    bool outside = false;  ///< it leaves the dialog, or lies on its border
+    bool outside = false;       ///< it leaves the dialog, or lies on its border
+    bool outsideFrame = false;  ///< it leaves the screen's frame, or lies on its border
     bool none() const { return kept == 0 && borders == 0 && icons == 0; }
-    bool spares() const { return kept == 0 && borders == 0; }
-    /// Ways that spare the words and buttons come first, then those that spare the borders too, then those inside the
-    /// dialog, and of two alike the one that covers less.
-    std::tuple<bool, bool, bool, float> rank() const {
-      return {kept > 0, borders > 0, outside, kept + borders + icons};
+    /// Whether it leaves every word, button and border in view, inside the dialog: one that leaves it reads as
+    /// neither the dialog's nor the screen's behind it, as a tip over words does.
+    bool spares() const { return kept == 0 && borders == 0 && !outside; }
+    /// Ways that spare the words and buttons inside the dialog come first, then those that spare the borders too, then
+    /// those inside the dialog, and of two alike the one that covers less.
+    std::tuple<bool, bool, bool, bool, float> rank() const {
+      return {kept > 0 || outside, borders > 0, outside, outsideFrame, kept + borders + icons};
     }
   };
   const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
@@ -391,11 +454,13 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
     const Rect kept = clearanceOf(way);
     Cover cover;
-    if (dialog) {
-      const Rect inner(dialog->origin + Point(kBorderBand, kBorderBand),
-                       Size(dialog->size.width - 2 * kBorderBand, dialog->size.height - 2 * kBorderBand));
-      cover.outside = !inner.contains(kept.origin) || !inner.contains({kept.maxX(), kept.maxY()});
-    }
+    const auto leaves = [&](const Rect& panel) {
+      const Rect inner(panel.origin + Point(kBorderBand, kBorderBand),
+                       Size(panel.size.width - 2 * kBorderBand, panel.size.height - 2 * kBorderBand));
+      return !inner.contains(kept.origin) || !inner.contains({kept.maxX(), kept.maxY()});
+    };
+    if (dialog) cover.outside = leaves(*dialog);
+    if (frame) cover.outsideFrame = leaves(*frame);
     for (const Shown& shown : taken) {
       const Rect both = kept.intersection(shown.box);
       if (both.size.width > 0 && both.size.height > 0)
@@ -581,4 +646,142 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
   if (nearest) return {below + *nearest, true};
   if (!best) return {below, false, false};
   return {best->second, best->first.first <= 1};
+}
+
+std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, Point at) const {
+  std::vector<Shown> shown = shownBeneath(*this, true);
+  // The button that the tip answers, asked over it: the tip may stand on it, as on the place the player looks at.
+  const auto buttonOf = [](const Node* node) -> const Node* {
+    for (; node; node = node->getParent()) {
+      if (dynamic_cast<const MenuItem*>(node)) return node;
+    }
+    return nullptr;
+  };
+  const Node* answered = nullptr;
+  for (const Shown& one : shown) {
+    const Node* button = buttonOf(one.node);
+    if (button && button->getWorldBoundingBox().contains(at)) answered = button;
+  }
+  if (answered) std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node) == answered; });
+  // The tips that rise still, all their way up: one under its plate would go unread.
+  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
+  for (const Rising& rising : mRises) {
+    if (!rising.tip || rising.halted) continue;
+    const Rect now = plateAt(*rising.tip, rising.tip->getPosition());
+    shown.push_back({now.united(plateAt(*rising.tip, rising.from + rising.rise)), nullptr, true});
+  }
+  // The panels of the screen painted last of those whose panels hold the asked place.
+  std::vector<Rect> panels;
+  const Node* front = nullptr;
+  for (const Shown& one : shown) {
+    if (!one.border || !one.node) continue;
+    const Node* screen = screenOf(*one.node);
+    const Rect whole = one.node->getWorldBoundingBox();
+    if (!screen || !whole.contains(at)) continue;
+    if (screen != front) {
+      front = screen;
+      panels.clear();
+    }
+    if (std::ranges::find(panels, whole) == panels.end()) panels.push_back(whole);
+  }
+  if (panels.empty()) return std::nullopt;
+  std::ranges::sort(panels, {}, [](const Rect& panel) { return squareOf(panel); });
+  // What a plate covers, in square pixels.
+  struct Cover {
+    float words = 0;  ///< of the words and buttons
+    float borders = 0;
+    float icons = 0;
+    bool spares() const { return words == 0 && borders == 0; }
+  };
+  const auto coverOf = [&](const Rect& plate) {
+    const Rect near(plate.origin - Point(kStandClearance, kStandClearance),
+                    Size(plate.size.width + 2 * kStandClearance, plate.size.height + 2 * kStandClearance));
+    Cover cover;
+    for (const Shown& one : shown)
+      (one.border ? cover.borders : one.kept ? cover.words : cover.icons) += squareOf(near.intersection(one.box));
+    return cover;
+  };
+  const auto plateOf = [](Size letters) {
+    return Size(letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height);
+  };
+  const auto around = [](Point centre, Size plate) {
+    return Rect(centre - Point(plate.width / 2, plate.height / 2), plate);
+  };
+  const Size oneLine = plateOf(tip.getBoundingBox().size);
+  if (coverOf(around(at, oneLine)).spares()) return std::nullopt;
+  // The shapes that the tip may take: one line, and then as few more as the room takes, each as narrow as its longest
+  // line may be, a figure kept with its word.
+  struct Shape {
+    float letters = 0;
+    Size plate;
+  };
+  std::vector<Shape> shapes{{0, oneLine}};
+  const float natural = tip.getContentSize().width;
+  for (int lines = 2; lines <= kMostStandingLines; ++lines) {
+    tip.setDimensions({std::ceil(natural / static_cast<float>(lines)) + kFailPadding.width, 0});
+    keepFiguresWithTheirWords(tip);
+    if (tip.getLineCount() <= lines && !tip.isCut())
+      shapes.push_back({tip.getDimensions().width, plateOf(tip.getBoundingBox().size)});
+  }
+  tip.setDimensions({});
+  // Words first, then borders, then icons, then the fewest lines, then the distance from the asked place.
+  using Rank = std::tuple<float, float, float, std::size_t, float>;
+  const Size window = winSize();
+  const auto insideOf = [&](const Rect& panel) {
+    const float band = kBorderBand + kTipClearance + kStandClearance;  // off the gilt's inner line too
+    const float left = std::max(panel.minX(), kEdgeMargin) + band;
+    const float bottom = std::max(panel.minY(), kEdgeMargin) + band;
+    const float right = std::min(panel.maxX(), window.width - kEdgeMargin) - band;
+    const float top = std::min(panel.maxY(), window.height - kEdgeMargin) - band;
+    return Rect(left, bottom, right - left, top - bottom);
+  };
+  // Failing a place that spares them, the one near the asked place that covers least.
+  std::optional<std::pair<Rank, Stand>> nearest;
+  const float reach = oneLine.height;
+  for (const Rect& panel : panels) {
+    const Rect inside = insideOf(panel);
+    std::optional<std::pair<Rank, Stand>> best;
+    for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
+      const Shape& shape = shapes[lines];
+      const float halfAcross = shape.plate.width / 2;
+      const float halfUp = shape.plate.height / 2;
+      for (float y = inside.minY() + halfUp; y <= inside.maxY() - halfUp; y += kStandStep) {
+        for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep) {
+          const Point centre(x, y);
+          const Cover cover = coverOf(around(centre, shape.plate));
+          const Rank rank{cover.words, cover.borders, cover.icons, lines, centre.distanceTo(at)};
+          if (!best || rank < best->first) best = {rank, Stand{centre, shape.letters}};
+          if (std::get<4>(rank) <= reach && (!nearest || rank < nearest->first))
+            nearest = {rank, Stand{centre, shape.letters, false}};
+        }
+      }
+    }
+    // The innermost panel with room that spares its words and borders.
+    if (best && std::get<0>(best->first) == 0 && std::get<1>(best->first) == 0) return best->second;
+  }
+  // A tip asked in the window's middle, at no place of the screen's choosing, stays there, where it reads as the
+  // window's own.
+  if (at.distanceTo(screenCenter()) < 1) return Stand{at, 0, false};
+  if (nearest) return nearest->second;
+  // Else it stands where it was asked, as the screen chose that place, but moved inside the innermost panel that its
+  // line fits, or in the lines that the outermost takes.
+  const auto movedInto = [&](const Rect& inside, Size plate) {
+    return Point(std::clamp(at.x, inside.minX() + plate.width / 2, inside.maxX() - plate.width / 2),
+                 std::clamp(at.y, inside.minY() + plate.height / 2, inside.maxY() - plate.height / 2));
+  };
+  for (const Rect& panel : panels) {
+    const Rect inside = insideOf(panel);
+    if (oneLine.width <= inside.size.width && oneLine.height <= inside.size.height)
+      return Stand{movedInto(inside, oneLine), 0, false};
+  }
+  const Rect inside = insideOf(panels.back());
+  if (inside.size.width <= 2 * kFailPadding.width) return std::nullopt;
+  tip.setDimensions({inside.size.width - 2 * kFailPadding.width, 0});
+  keepFiguresWithTheirWords(tip);
+  const float letters = tip.getDimensions().width;
+  const Size plate = plateOf(tip.getBoundingBox().size);
+  tip.setDimensions({});
+  // A text taller than the panel, as a long answer of the server's, stands where it was asked.
+  if (plate.width > inside.size.width || plate.height > inside.size.height) return std::nullopt;
+  return Stand{movedInto(inside, plate), letters, false};
 }

@@ -1529,6 +1529,44 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
   }
 }
 
+/// The piece of the tree under the scene that `node` belongs to: a screen, a dialog or a HUD.
+const Node* topOf(const Node& node) {
+  const Node* top = &node;
+  while (top->getParent() && top->getParent()->getParent()) top = top->getParent();
+  return top;
+}
+
+/// A tip that stands where the player reads it, as a refusal does, keeps inside the dialog or the screen's frame that
+/// it stands over, the largest panel under its middle of the piece painted last there: across the border it seems to
+/// belong to both sides, unless no place inside spared it. A card inside, as one that opens after the tip, it may
+/// cross.
+void findStandingTipsAcrossABorder(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                                   const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || isRisingTip(*text.node)) continue;
+    const auto [tip, layer] = tipOf(*text.node);
+    if (!layer || layer->standsForWantOfRoom()) continue;
+    const Drawn* dialog = nullptr;
+    for (const Drawn& under : drawn) {
+      if (under.order >= plate->order) break;
+      if (under.part != Part::Screen || under.kind != Kind::Box || isSmall(under) || isOfAMenuItem(under) ||
+          !under.area.contains(plate->area.center()) || holdsExactly(under.area, window)) {
+        continue;
+      }
+      const bool later = !dialog || topOf(*under.node) != topOf(*dialog->node);
+      if (later || under.area.size.width * under.area.size.height > dialog->area.size.width * dialog->area.size.height)
+        dialog = &under;
+    }
+    Drawn resting = *plate;
+    resting.area = grown(plate->area, kSlack);
+    if (!dialog || !liesAcrossTheBorder(resting, *dialog, drawn, Gilt::Whole)) continue;
+    findings.push_back(fmt::format("{}: the standing tip \"{}\" lies across the border of the panel {} {}, at {}",
+                                   screenName, text.text, describe(*dialog->node, screen, screenName),
+                                   describe(dialog->area), describe(plate->area)));
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1715,6 +1753,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findTipsUnderTips(drawn, window, screen, screenName, findings);
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
     findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
+    findStandingTipsAcrossABorder(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);

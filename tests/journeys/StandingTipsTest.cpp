@@ -1,0 +1,248 @@
+// The red refusal, and the tip that stands as it does, asked over a dialog or a screen's frame: it stands inside that
+// frame and off its words where the frame has room, in more lines where one would be wider than the room.
+
+#include <string>
+
+#include <fmt/core.h>
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
+#include "features/activity/ActivityUI.h"
+#include "features/charge/VipUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/enhance/EquipTransformationUI.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Copy.h"
+#include "support/Finders.h"
+#include "support/SizeNames.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kHiredAllies = 8;
+constexpr int kBanditCamp = 506941;
+constexpr int kPip = 900001;
+constexpr int kAda = 900002;
+constexpr int kWoods = 503001;
+constexpr int kWoodsNeverWon = 503002;
+constexpr int kBaptismStone = 113;
+/// The strip along a frame's edge that holds its gilt.
+constexpr float kGilt = 8;
+
+struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
+  /// The plate of the tip that stands, once it reads `text`.
+  engine::Rect standingTip(const std::string& text) {
+    waitForText(text);
+    stage().step(1);
+    engine::Rect plate;
+    for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part->getWorldBoundingBox();
+    }
+    EXPECT_GT(plate.size.width, 0) << "the plate of \"" << text << "\"";
+    return plate;
+  }
+
+  /// The tip that reads `text` stands inside `frame`, clear of its gilt, and over none of the words of `screen` but
+  /// the word of `answered`, the button that it answers.
+  void expectInsideAndOffTheWords(const std::string& text, const engine::Rect& frame, engine::Node& screen,
+                                  const std::string& picture, const engine::Node* answered = nullptr) {
+    const engine::Rect tip = standingTip(text);
+    stage().savePng(fmt::format("tips/{}-{}.png", picture, GetParam().width));
+    EXPECT_TRUE(tip.minX() >= frame.minX() + kGilt && tip.maxX() <= frame.maxX() - kGilt &&
+                tip.minY() >= frame.minY() + kGilt && tip.maxY() <= frame.maxY() - kGilt)
+        << "\"" << text << "\" at " << PrintToString(tip) << " leaves the frame at " << PrintToString(frame);
+    for (engine::Node* node : test::allNodes(screen)) {
+      const auto* words = dynamic_cast<const engine::Label*>(node);
+      if (!words || !test::isOnScreen(*words) || words->getString().find_first_not_of(' ') == std::string::npos)
+        continue;
+      if (answered && answered->getWorldBoundingBox().contains(words->getWorldBoundingBox().center())) continue;
+      const engine::Rect both = words->getWorldBoundingBox().intersection(tip);
+      EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
+          << "\"" << text << "\" at " << PrintToString(tip) << " over \"" << words->getString() << "\"";
+    }
+  }
+};
+
+/// The largest panel that `root` paints, but a veil over the whole window: its frame.
+engine::Rect frameOf(engine::Node& root) {
+  engine::Rect frame;
+  for (engine::Node* node : test::allNodes(root)) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && box.size.width < engine::winSize().width &&
+        box.size.width * box.size.height > frame.size.width * frame.size.height)
+      frame = box;
+  }
+  return frame;
+}
+
+/// The smallest panel of `root` that holds `node` and is larger than it: its card.
+engine::Rect cardOf(engine::Node& root, const engine::Node& node) {
+  const engine::Rect held = node.getWorldBoundingBox();
+  engine::Rect card;
+  for (engine::Node* part : test::allNodes(root)) {
+    const engine::Rect box = part->getWorldBoundingBox();
+    if (dynamic_cast<engine::NineSlice*>(part) && test::isOnScreen(*part) && box.contains(held.center()) &&
+        box.size.width > held.size.width && box.size.height > held.size.height &&
+        (card.size.width == 0 || box.size.width * box.size.height < card.size.width * card.size.height))
+      card = box;
+  }
+  return card;
+}
+
+LevelChooseDialog& copies() { return *uiMgr().find<LevelChooseDialog>(); }
+
+/// From the hub's hired allies to the team copies.
+void openTeamCopies(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+}
+
+/// From the town through the camp's popup to Take a Friend.
+TeamWithFriends& openTheCampsPanel(Journey& journey) {
+  journey.enterTown();
+  openTeamCopies(journey);
+  press(journey, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  press(journey, "onMenuItemInviteFriends");
+  journey.waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the team-up panel");
+  journey.stage().step(2);
+  return *uiMgr().find<TeamWithFriends>();
+}
+
+}  // namespace
+
+// A copy never won: its Sweep's refusal, asked in the window's middle, stands inside the copy's window, which is
+// narrower than its one line, and off its loot.
+TEST_P(StandingTipsAtSize, CopysSweepRefusalStandsInsideTheCopysWindow) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 5}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  enterTown();
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoodsNeverWon);
+  stage().step(2);
+  engine::Node& window = *test::findByTags(copies(), {1700});
+  press(*this, "onMenuItemWipeoutClicked");
+  expectInsideAndOffTheWords("Pass the copy before you sweep it.", frameOf(window), window, "copy-sweep-refused");
+}
+
+// Take a Friend's Sweep Together before the camp is won: the refusal stands inside the panel, off the friends' cards.
+TEST_P(StandingTipsAtSize, SweepTogethersRefusalStandsOffTheFriendsCards) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : {kPip, kAda}) list.append(id);
+  });
+  server().intercept<req_get_can_hangup_copys>(
+      [](practice::Session& session, const req_get_can_hangup_copys&) { session.send(ack_get_can_hangup_copys()); });
+  TeamWithFriends& panel = openTheCampsPanel(*this);
+  test::tapTags(stage(), panel, {1700, 1790, 1793});
+  expectInsideAndOffTheWords("Pass the copy before you sweep it.", frameOf(*test::findByTags(panel, {1700})), panel,
+                             "sweep-together-refused");
+}
+
+// Take a Friend with every friend gone in with the hero today: Sweep Together's reason, wider than the panel on one
+// line, stands inside it and off the friends' cards.
+TEST_P(StandingTipsAtSize, EveryFriendFoughtsReasonStandsInsideThePanel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : {kPip, kAda}) {
+      list.append(id);
+      character.saved["friendCopies"]["teamCopies"]["fought"].append(id);
+    }
+    character.saved["hireCopies"][std::to_string(kBanditCamp)] = kBanditCamp;
+  });
+  TeamWithFriends& panel = openTheCampsPanel(*this);
+  press(*this, "onMenuItemSweepCopyClicked");
+  expectInsideAndOffTheWords("You have already gone in with this friend today.",
+                             frameOf(*test::findByTags(panel, {1700})), panel, "every-friend-fought");
+}
+
+// The cleared camp's card at a VIP level that allows no reset: the reason, wider than the Copies' frame on one line,
+// stands inside it in two.
+TEST_P(StandingTipsAtSize, NoResetAtThisVipLevelStandsInsideTheCopiesFrame) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    character.saved["vip"]["level"] = 1;
+    character.saved["friendCopies"]["teamCopies"]["finished"].append(kBanditCamp);
+  });
+  enterTown();
+  openTeamCopies(*this);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  expectInsideAndOffTheWords("Your VIP level allows no more resets of friend copies today.", frameOf(copies()),
+                             copies(), "no-reset-at-vip-1");
+}
+
+// The baptism with no stone chosen: the refusal, asked in the middle of the screen between its two panels, stands
+// inside the screen's frame and off the piece's words.
+TEST_P(StandingTipsAtSize, BaptismsRefusalStandsInsideTheFrameOffThePiecesWords) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 30}, [](practice::Character& character) {
+    practice::stockSampleBag(character);
+    Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
+    grid.append(kBaptismStone);
+    grid.append(3);
+  });
+  enterTown();
+  press(*this, "onMenuItemTransformClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  press(*this, "onMenuItemBaptizeClicked");
+  stage().step(2);
+  EquipTransformationUI& screen = *uiMgr().find<EquipTransformationUI>();
+  press(*this, "onMenuItemBaptizeEquipClicked");
+  expectInsideAndOffTheWords("Choose a baptism stone first.", frameOf(screen), screen, "baptism-refused");
+}
+
+// A reset of the camp that the server refuses: the refusal stands in the frame's room, off the card's force.
+TEST_P(StandingTipsAtSize, ResetsRefusalStandsOffTheCardsForce) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    character.rmb = 100;
+    character.saved["vip"]["level"] = 2;
+    character.saved["friendCopies"]["teamCopies"]["finished"].append(kBanditCamp);
+  });
+  enterTown();
+  server().withSession(
+      [](practice::Session& session) { session.character().saved["friendCopies"]["teamCopies"]["resets"] = 2; });
+  openTeamCopies(*this);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  tapText("OK");
+  waitForAnswers();
+  expectInsideAndOffTheWords("Your VIP level allows no more resets today.", frameOf(copies()), copies(),
+                             "reset-refused");
+}
+
+// A Claim's gift taken: its tip stands by the button inside the gift's card, which its one line is wider than. The
+// grey Claim of a level not reached, whose card has no room off its gift's figures: the tip stands by the button inside
+// the frame.
+TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
+  setWindowSize(GetParam());
+  enterTown();
+  press(*this, "onMenuItemVipClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
+  VipUI& vip = *uiMgr().find<VipUI>();
+  const auto claim = [&vip](int level) { return vip.container()->getChildByTag(10000 * level); };
+  stage().tap(*claim(1));
+  expectInsideAndOffTheWords("The VIP gift is yours.", cardOf(vip, *claim(1)), vip, "vip-claimed", claim(1));
+  stage().run(2);  // its time
+  tapHandler("onMenuItemRightClicked");
+  stage().run(1);
+  stage().tap(*claim(2));
+  expectInsideAndOffTheWords("Reach VIP 2 to claim this gift.", frameOf(vip), vip, "vip-grey-claim", claim(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, StandingTipsAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
