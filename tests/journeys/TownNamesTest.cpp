@@ -1,6 +1,8 @@
-// The names over the town's people: a giver's name and mark with the hero a step behind her, and a giver's name
-// beside a button of the HUD while nobody moves.
+// The names over the town's people: a giver's name and mark with the hero a step behind her, a giver's name beside a
+// button of the HUD while nobody moves, and between two of its captions with nobody near.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +72,76 @@ NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
   return mira;
 }
 
+/// Where the letters of the HUD's caption `text` lie in the window.
+Rect captionLetters(const std::string& text) {
+  auto* caption = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), text));
+  const std::optional<Rect> ink = caption ? test::inkInWindow(*caption) : std::nullopt;
+  EXPECT_TRUE(ink) << "the HUD's caption " << text;
+  return ink.value_or(Rect());
+}
+
 }  // namespace
+
+// Captain Mira, who has a quest for the titled hero, stands alone under the gap between the HUD's Fame and Dailies
+// buttons, the hero still a few steps off: her name under her mark fits whole between the two captions, a small step
+// off the middle of her figure, at places that the search's steps a step apart pass over. It shows there, clear of both
+// captions, rather than leave her mark alone.
+TEST_F(Journey, TownShowsMirasNameBetweenTheFameAndDailiesCaptionsWithNobodyNear) {
+  // Her head from the end of Fame's caption across, and from its foot down.
+  const Point kUnderTheGap[] = {{64, 40}, {72, 40}, {96, 40}, {112, 40}};
+  constexpr float kSmallStep = 32;      // the most a name's middle stands off its owner's figure's
+  constexpr float kOffACaption = 16;    // between the letters of a name and of a caption on one line, at least
+  constexpr float kUnderACaption = 14;  // between the two, one over the other in shared columns, at least
+  addCharacter({.name = "Fenan", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    const Rect fame = captionLetters("Fame");
+    const std::vector<Rect> captions = {fame, captionLetters("Dailies")};
+    for (const Point off : kUnderTheGap) {
+      const Point head(fame.maxX() + off.x, fame.minY() - off.y);
+      mira.setPosition(Game::screenToWorldPos(head));
+      // The view follows the hero, who stands still: she is moved by what is left between her head and the spot.
+      for (int again = 0; again < 2; ++again) {
+        stage().run(again == 0 ? 1.0f : 0.3f);
+        mira.setPosition(mira.getPosition() + (head - mira.getHeadArea().center()));
+      }
+      stage().run(0.3f);
+      const std::string spot = fmt::format("her head {} {} off Fame's caption, at {:.0f} {:.0f}", off.x, off.y,
+                                           mira.getHeadArea().center().x, mira.getHeadArea().center().y);
+      const std::vector<Rect> hers = shownLetters(mira);
+      const engine::Node* mark = mira.getQuestSign();
+      if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
+        ADD_FAILURE() << spot
+                      << fmt::format(": {} lines of her name, her mark {}", hers.size(),
+                                     mark && mark->isVisibleInTree() ? "shown" : "not shown");
+        continue;
+      }
+      const Rect name = hers.front();
+      const Rect sign = mark->getWorldBoundingBox();
+      EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
+          << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
+      const Rect figure = mira.getFigureArea();
+      EXPECT_LE(std::abs(name.center().x - figure.center().x), kSmallStep)
+          << spot << fmt::format(": her name at {} over her figure at {}", describe(name), describe(figure));
+      for (const Rect& caption : captions) {
+        const float rows = std::min(name.maxY(), caption.maxY()) - std::max(name.minY(), caption.minY());
+        const float across = std::max(caption.minX() - name.maxX(), name.minX() - caption.maxX());
+        const float up = std::max(caption.minY() - name.maxY(), name.minY() - caption.maxY());
+        EXPECT_FALSE((rows > 0 && across < kOffACaption) || (across < 0 && up < kUnderACaption))
+            << spot << fmt::format(": her name at {} beside a caption at {}", describe(name), describe(caption));
+      }
+      // And it stays while she breathes and nobody moves.
+      for (int frame = 1; frame <= 120; ++frame) {
+        stage().step();
+        if (shownLetters(mira).size() == 1) continue;
+        ADD_FAILURE() << spot << fmt::format(": frame {}: her name gone", frame);
+        break;
+      }
+    }
+    stage().savePng(fmt::format("town-miras-name-between-fame-and-dailies-{}.png", window.width));
+  }
+}
 
 // A titled hero stands a step behind Captain Mira, who has a quest for him, and a little more than a name's half to her
 // right, off the HUD, where her name over her head would lie across his sword and shoulder, drawn under it, while her

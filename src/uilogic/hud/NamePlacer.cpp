@@ -325,8 +325,8 @@ void NamesPlacer::place(std::size_t index) {
     // His label keeps off the faces that the bones draw around him too where it finds room so; else off the estimates
     // of their heads alone, which leave the chin of one under a flag or a spear out, as before.
     const bool clear = shown && !acrossAHead;
-    shown =
-        (overhead.liftOver && seekRoomOffTheFaces(index, name, reach)) || clear || seekRoom(name, reach) || acrossAHead;
+    shown = (overhead.liftOver && seekRoomOffTheFaces(index, name, reach)) || clear || seekRoom(name, reach) ||
+            acrossAHead || seekRoomBesideTheHudAlone(name);
     // Where he finds no room off the heads around him, his name rather lies across one than leaves him. Where his
     // whole label finds none even so, as under a button of the HUD that leaves no place near his head for a title's
     // ribbon over his name, the line of his name shows alone: his title is the part of it that he can do without.

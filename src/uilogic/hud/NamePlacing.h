@@ -3,9 +3,10 @@
 // What the files of the names placer share: the one frame's placing of the names (NamesPlacer), the name being placed,
 // the lists that a frame works in and the small measures of where names stand. NamePlacer.cpp holds the entry points
 // and the town's placing, NamePlacerMarks.cpp the quest marks, NamePlacerFights.cpp the fight's rules and
-// NamePlacerHeads.cpp the heads that the names keep off, NamePlacerNear.cpp what a name asks of those near it. Only
-// those files and the test of the rise include it, and it is hidden from other libraries, as it was when one file held
-// it all, but for the rise over a crowd.
+// NamePlacerHeads.cpp the heads that the names keep off, NamePlacerNear.cpp what a name asks of those near it,
+// NamePlacerAside.cpp a giver's name beside the HUD with nobody near. Only those files and the test of the rise
+// include it, and it is hidden from other libraries, as it was when one file held it all, but for the rise over a
+// crowd.
 
 #include <algorithm>
 #include <cmath>
@@ -499,6 +500,10 @@ class NamesPlacer {
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
   /// place a step or a few aside at its own height where it rises over nothing and is shown, as far as it moves.
   std::optional<engine::Point> stepAsideRatherThanRise(const Placing& name, float rise) const;
+  /// In town, where the name of one with a quest mark, with nobody near her, found no room by seekRoom: the nearest
+  /// place at its own height, a pixel at a time, clear of the HUD and of all else, as far aside as the middle of its
+  /// letters stays a small step (kMostAside) off the middle of her figure; moves it there.
+  bool seekRoomBesideTheHudAlone(Placing& name) const;
   /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
   /// finds one, moves the name there and hides the title until the next frame.
   bool seekRoomForTheNamesLine(Placing& name, Reach reach);
