@@ -72,6 +72,35 @@ NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
   return mira;
 }
 
+/// Captain Mira's name shows under her mark and over her head, off the hero's head and clear of his letters.
+void expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
+  const std::vector<Rect> hers = shownLetters(mira);
+  const engine::Node* mark = mira.getQuestSign();
+  if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
+    ADD_FAILURE() << spot
+                  << fmt::format(": {} lines of her name, her mark {}", hers.size(),
+                                 mark && mark->isVisibleInTree() ? "shown" : "not shown");
+    return;
+  }
+  const Rect name = hers.front();
+  const Rect sign = mark->getWorldBoundingBox();
+  EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
+      << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
+  const Rect head = mira.getHeadArea();
+  EXPECT_TRUE(name.minX() < head.center().x && head.center().x < name.maxX())
+      << spot << fmt::format(": her name at {} over her head at {}", describe(name), describe(head));
+  if (const std::optional<Rect> his = test::drawnHeadOf(hero())) {
+    EXPECT_FALSE(name.intersects(*his)) << spot
+                                        << fmt::format(": her name at {} across his head at {}", describe(name),
+                                                       describe(*his));
+  }
+  for (const Rect& his : shownLetters(hero())) {
+    EXPECT_FALSE(name.intersects(his)) << spot
+                                       << fmt::format(": her name at {} across his letters at {}", describe(name),
+                                                      describe(his));
+  }
+}
+
 /// Where the letters of the HUD's caption `text` lie in the window.
 Rect captionLetters(const std::string& text) {
   auto* caption = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), text));
@@ -158,28 +187,33 @@ TEST_F(Journey, TownShowsMirasNameUnderHerMarkWithTheTitledHeroAStepBehindHer) {
       mira.setPosition(home);
       hero().setPosition(home + behind);
       stage().run(1);  // the view has come to him
-      const std::string spot = fmt::format("the hero {} {} of Mira", behind.x, behind.y);
-      const std::vector<Rect> hers = shownLetters(mira);
-      const engine::Node* mark = mira.getQuestSign();
-      if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
-        ADD_FAILURE() << spot
-                      << fmt::format(": {} lines of her name, her mark {}", hers.size(),
-                                     mark && mark->isVisibleInTree() ? "shown" : "not shown");
-        continue;
-      }
-      const Rect name = hers.front();
-      const Rect sign = mark->getWorldBoundingBox();
-      EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
-          << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
-      const Rect head = mira.getHeadArea();
-      EXPECT_TRUE(name.minX() < head.center().x && head.center().x < name.maxX())
-          << spot << fmt::format(": her name at {} over her head at {}", describe(name), describe(head));
-      if (const std::optional<Rect> his = test::drawnHeadOf(hero())) {
-        EXPECT_FALSE(name.intersects(*his))
-            << spot << fmt::format(": her name at {} across his head at {}", describe(name), describe(*his));
-      }
+      expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", behind.x, behind.y));
     }
     stage().savePng(fmt::format("town-miras-name-with-the-titled-hero-behind-her-{}.png", window.width));
+  }
+}
+
+// A titled hero stands a few steps to the right of Captain Mira, who has a quest for him, level with her or a little
+// behind: her name under her mark ends short of the ribbon of his title, whose tails reach past the line of his name,
+// and well off that line. Her name shows there, under her mark, rather than leave the mark alone.
+TEST_F(Journey, TownShowsMirasNameBesideTheTitledHerosRibbon) {
+  struct Spots {
+    engine::Size window;
+    std::vector<Point> hero;
+  };
+  const Spots kBesideHer[] = {{{1136, 640}, {{150, 0}, {150, 20}, {160, -10}}}, {{960, 640}, {{140, 10}, {140, 20}}}};
+  addCharacter({.name = "Fenan", .level = 30});
+  for (const Spots& spots : kBesideHer) {
+    SCOPED_TRACE(test::sizeName(spots.window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, spots.window);
+    const Point home = mira.getPosition();
+    for (const Point beside : spots.hero) {
+      mira.setPosition(home);
+      hero().setPosition(home + beside);
+      stage().run(1);  // the view has come to him
+      expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", beside.x, beside.y));
+    }
+    stage().savePng(fmt::format("town-miras-name-beside-the-titled-heros-ribbon-{}.png", spots.window.width));
   }
 }
 

@@ -430,11 +430,19 @@ void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool
   const Overhead& overhead = mOverheads[index];
   const engine::Size apart(kNamesApartAcross, kNamesApartUp);
   if (mSeek ? shown : !waits) {
-    mPlaced.push_back(grown(spot, apart));
+    // In town, where a title's ribbon over the hero's name reaches past his words, its tails keep less room across.
+    const std::optional<Rect> words = mSeek && overhead.liftOver ? herosWordsAcross(overhead, spot) : std::nullopt;
+    mPlaced.push_back(words ? grown(spot, {kNameOffTheTails, kNamesApartUp}) : grown(spot, apart));
     mPlacedLabels.push_back(overhead.area);  // moved with the name
     mTallLabels = mTallLabels || overhead.area.size.height > kTallestLabelToStandOn;
     if (shown && overhead.liftOver) mHerosRoom = mPlacedMarks.size();
     mPlacedMarks.push_back(marksRoomOf(spot));
+    if (words) {
+      mHerosWords = mPlaced.size();
+      mPlaced.push_back(grown(*words, apart));
+      mPlacedLabels.push_back(overhead.area);
+      mPlacedMarks.emplace_back();  // the marks keep off his label as a whole, above
+    }
   }
   if (markAlone) {
     mPlaced.push_back(markAtItsPlace);
