@@ -12,6 +12,7 @@
 #include "app/game/Game.h"
 #include "core/object/NPC.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "practice_server/features/Titles.h"
 #include "support/Finders.h"
@@ -214,6 +215,72 @@ TEST_F(Journey, TownShowsMirasNameBesideTheTitledHerosRibbon) {
       expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", beside.x, beside.y));
     }
     stage().savePng(fmt::format("town-miras-name-beside-the-titled-heros-ribbon-{}.png", spots.window.width));
+  }
+}
+
+// Wren a step in front of a titled hero and aside, in the open street, her name beside his title: the tails of his
+// title's ribbon, which reach past his words, are art, and her name stays over her hat beside them, where it shares a
+// line with his letters three capitals off them and with the tails a capital off, rather than rise a line or more
+// over her hat clear of his whole label, or give way.
+TEST_F(Journey, TownKeepsWrensNameOverHerHatBesideTheTitledHerosRibbon) {
+  struct Spots {
+    engine::Size window;
+    std::vector<Point> wren;  // from his feet
+  };
+  const Spots kBesideHim[] = {{{1136, 640}, {{60, -4}, {80, -4}, {-80, -4}}}, {{960, 640}, {{-80, 6}, {-80, -4}}}};
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
+  constexpr float kOffHisLetters = 42;     // three capitals: nearer, two names on one line read as one
+  constexpr float kOffTheTails = 14;       // a capital
+  addCharacter({.name = "Caelara", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const Spots& spots : kBesideHim) {
+    SCOPED_TRACE(test::sizeName(spots.window));
+    setWindowSize(spots.window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int other : {kElder, kMira, kAlda})
+      test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const Point at = Game::screenToWorldPos({spots.window.width / 2 - 40, 160});
+    const auto footOverHer = [&] {
+      stage().run(0.3f);
+      const std::vector<Rect> letters = shownLetters(wren);
+      return letters.empty() ? std::optional<float>() : letters.front().minY() - wren.getFigureArea().maxY();
+    };
+    for (const Point from : spots.wren) {
+      const std::string spot = fmt::format("Wren {} {} of his feet", from.x, from.y);
+      hero().setPosition(at + Point(0, 600));
+      wren.setPosition(at + from);
+      const std::optional<float> alone = footOverHer();
+      ASSERT_TRUE(alone) << spot << ": her name with no one near";
+      hero().setPosition(at);
+      wren.setPosition(at + from);
+      const std::optional<float> beside = footOverHer();
+      if (!beside) {
+        ADD_FAILURE() << spot << ": her name gone";
+        continue;
+      }
+      EXPECT_LE(*beside - *alone, kMostOverHerPlace) << spot << ": her name " << *beside - *alone << " over its place";
+      const Rect hers = shownLetters(wren).front();
+      const auto apart = [&](const Rect& his) { return std::max(his.minX() - hers.maxX(), hers.minX() - his.maxX()); };
+      const auto onItsRows = [&](const Rect& his) { return his.minY() < hers.maxY() && hers.minY() < his.maxY(); };
+      for (const Rect& his : shownLetters(hero())) {
+        EXPECT_FALSE(onItsRows(his) && apart(his) < kOffHisLetters)
+            << spot << fmt::format(": her name at {}, his letters at {}", describe(hers), describe(his));
+      }
+      const engine::Node* head = hero().mHeadStuffNode.get();
+      ASSERT_TRUE(head && head->isVisibleInTree()) << spot << ": his label";
+      for (const engine::Node* part : head->getChildren()) {
+        if (!part->isVisible() || !dynamic_cast<const engine::Sprite*>(part)) continue;
+        const Rect ribbon = part->getWorldBoundingBox();
+        EXPECT_FALSE(onItsRows(ribbon) && apart(ribbon) < kOffTheTails)
+            << spot << fmt::format(": her name at {}, his ribbon at {}", describe(hers), describe(ribbon));
+      }
+    }
+    stage().savePng(fmt::format("town-wrens-name-beside-the-titled-heros-ribbon-{}.png", spots.window.width));
   }
 }
 
