@@ -173,6 +173,23 @@ TEST_F(Journey, TownShowsMirasNameBetweenTheFameAndDailiesCaptionsWithNobodyNear
   }
 }
 
+// At 960 the titled hero stands a few steps left of Captain Mira, who has a quest for him, her head under the gap
+// between the HUD's Fame and Dailies buttons: nobody else near, and his own label over his head, her name under her
+// mark fits between the two captions a small step off the middle of her figure, and shows there.
+TEST_F(Journey, TownShowsMirasNameBetweenTheFameAndDailiesCaptionsWithTheTitledHeroLeftOfHer) {
+  const Point kLeftOfHer[] = {{-150, 10}, {-150, 20}};  // his feet from hers
+  addCharacter({.name = "Fenan", .level = 30});
+  NPC& mira = miraWithAQuestForTheTitledHero(*this, {960, 640});
+  const Point spot = mira.getPosition() + Point(-200, 0);
+  for (const Point left : kLeftOfHer) {
+    mira.setPosition(spot);
+    hero().setPosition(spot + left);
+    stage().run(2);  // the view has come to him
+    expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", left.x, left.y));
+  }
+  stage().savePng("town-miras-name-between-fame-and-dailies-the-titled-hero-left-of-her-960.png");
+}
+
 // A titled hero stands a step behind Captain Mira, who has a quest for him, and a little more than a name's half to her
 // right, off the HUD, where her name over her head would lie across his sword and shoulder, drawn under it, while her
 // mark takes only the room kept about his label: her name steps aside off him, under her mark and over her head, as

@@ -1,6 +1,7 @@
-// Where a giver's name in town, with nobody near her, finds its place over her head taken by the HUD: the steps aside
-// that the search for room takes are a step apart and reckoned from an estimate of her head, so between two captions of
-// the HUD, or beside a button's ring, they may miss the one place where her name fits whole.
+// A town name beside the HUD's captions. Where a giver's name, with nobody but the hero near her, finds its place over
+// her head taken by the HUD, the steps aside that the search for room takes are a step apart and reckoned from an
+// estimate of her head, so between two captions, or beside a button's ring, they may miss the one place where her name
+// fits whole.
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +26,11 @@ bool NamesPlacer::seekRoomBesideTheHudAlone(Placing& name) const {
   const float figure = (drawn.size.isEmpty() ? overhead.box : drawn).center().x;
   constexpr float kSmallStep = kMostAside - kNameGap;
   const Reach wide{std::ceil(figure - kSmallStep - middle), std::floor(figure + kSmallStep - middle)};
-  // Only where nobody stands near: between the heads of others a name a little farther aside would read as theirs.
+  // Only where nobody stands near: between the heads of others a name a little farther aside would read as theirs. The
+  // hero's own label, where it shows, tells his player that the name beside it is not his.
   const Rect span(area.minX() + wide.left, area.minY(), area.size.width + wide.right - wide.left, area.size.height);
   const bool alone = std::none_of(mOverheads.begin(), mOverheads.end(), [&](const Overhead& other) {
+    if (other.liftOver && mHeroSpot) return false;
     return other.owner != overhead.owner && mayMeetFigure(span, other.box);
   });
   if (!alone) return false;

@@ -504,9 +504,9 @@ class NamesPlacer {
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
   /// place a step or a few aside at its own height where it rises over nothing and is shown, as far as it moves.
   std::optional<engine::Point> stepAsideRatherThanRise(const Placing& name, float rise) const;
-  /// In town, where the name of one with a quest mark, with nobody near her, found no room by seekRoom: the nearest
-  /// place at its own height, a pixel at a time, clear of the HUD and of all else, as far aside as the middle of its
-  /// letters stays a small step (kMostAside) off the middle of her figure; moves it there.
+  /// In town, where the name of one with a quest mark, with nobody but the hero near her, whose label shows, found no
+  /// room by seekRoom: the nearest place at its own height, a pixel at a time, clear of the HUD and of all else, as far
+  /// aside as the middle of its letters stays a small step (kMostAside) off the middle of her figure; moves it there.
   bool seekRoomBesideTheHudAlone(Placing& name) const;
   /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
   /// finds one, moves the name there and hides the title until the next frame.
