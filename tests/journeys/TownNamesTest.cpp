@@ -73,15 +73,16 @@ NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
   return mira;
 }
 
-/// Captain Mira's name shows under her mark and over her head, off the hero's head and clear of his letters.
-void expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
+/// Captain Mira's name shows under her mark and over her head, off the hero's head and clear of his letters. Gives
+/// where her letters lie, where her name and mark show.
+std::optional<Rect> expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
   const std::vector<Rect> hers = shownLetters(mira);
   const engine::Node* mark = mira.getQuestSign();
   if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
     ADD_FAILURE() << spot
                   << fmt::format(": {} lines of her name, her mark {}", hers.size(),
                                  mark && mark->isVisibleInTree() ? "shown" : "not shown");
-    return;
+    return std::nullopt;
   }
   const Rect name = hers.front();
   const Rect sign = mark->getWorldBoundingBox();
@@ -100,6 +101,7 @@ void expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
                                        << fmt::format(": her name at {} across his letters at {}", describe(name),
                                                       describe(his));
   }
+  return name;
 }
 
 /// Where the letters of the HUD's caption `text` lie in the window.
@@ -139,18 +141,9 @@ TEST_F(Journey, TownShowsMirasNameBetweenTheFameAndDailiesCaptionsWithNobodyNear
       stage().run(0.3f);
       const std::string spot = fmt::format("her head {} {} off Fame's caption, at {:.0f} {:.0f}", off.x, off.y,
                                            mira.getHeadArea().center().x, mira.getHeadArea().center().y);
-      const std::vector<Rect> hers = shownLetters(mira);
-      const engine::Node* mark = mira.getQuestSign();
-      if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
-        ADD_FAILURE() << spot
-                      << fmt::format(": {} lines of her name, her mark {}", hers.size(),
-                                     mark && mark->isVisibleInTree() ? "shown" : "not shown");
-        continue;
-      }
-      const Rect name = hers.front();
-      const Rect sign = mark->getWorldBoundingBox();
-      EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
-          << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
+      const std::optional<Rect> shown = expectHerNameUnderHerMarkOffHim(mira, spot);
+      if (!shown) continue;
+      const Rect name = *shown;
       const Rect figure = mira.getFigureArea();
       EXPECT_LE(std::abs(name.center().x - figure.center().x), kSmallStep)
           << spot << fmt::format(": her name at {} over her figure at {}", describe(name), describe(figure));
