@@ -1,6 +1,8 @@
-// The names over the town's people: a giver's name and mark with the hero a step behind her, and a giver's name
-// beside a button of the HUD while nobody moves.
+// The names over the town's people: a giver's name and mark with the hero a step behind her, a giver's name beside a
+// button of the HUD while nobody moves, and between two of its captions with nobody near.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/game/Game.h"
 #include "core/object/NPC.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "practice_server/features/Titles.h"
 #include "support/Finders.h"
@@ -70,7 +73,115 @@ NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
   return mira;
 }
 
+/// Captain Mira's name shows under her mark and over her head, off the hero's head and clear of his letters. Gives
+/// where her letters lie, where her name and mark show.
+std::optional<Rect> expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
+  const std::vector<Rect> hers = shownLetters(mira);
+  const engine::Node* mark = mira.getQuestSign();
+  if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
+    ADD_FAILURE() << spot
+                  << fmt::format(": {} lines of her name, her mark {}", hers.size(),
+                                 mark && mark->isVisibleInTree() ? "shown" : "not shown");
+    return std::nullopt;
+  }
+  const Rect name = hers.front();
+  const Rect sign = mark->getWorldBoundingBox();
+  EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
+      << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
+  const Rect head = mira.getHeadArea();
+  EXPECT_TRUE(name.minX() < head.center().x && head.center().x < name.maxX())
+      << spot << fmt::format(": her name at {} over her head at {}", describe(name), describe(head));
+  if (const std::optional<Rect> his = test::drawnHeadOf(hero())) {
+    EXPECT_FALSE(name.intersects(*his)) << spot
+                                        << fmt::format(": her name at {} across his head at {}", describe(name),
+                                                       describe(*his));
+  }
+  for (const Rect& his : shownLetters(hero())) {
+    EXPECT_FALSE(name.intersects(his)) << spot
+                                       << fmt::format(": her name at {} across his letters at {}", describe(name),
+                                                      describe(his));
+  }
+  return name;
+}
+
+/// Where the letters of the HUD's caption `text` lie in the window.
+Rect captionLetters(const std::string& text) {
+  auto* caption = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), text));
+  const std::optional<Rect> ink = caption ? test::inkInWindow(*caption) : std::nullopt;
+  EXPECT_TRUE(ink) << "the HUD's caption " << text;
+  return ink.value_or(Rect());
+}
+
 }  // namespace
+
+// Captain Mira, who has a quest for the titled hero, stands alone under the gap between the HUD's Fame and Dailies
+// buttons, the hero still a few steps off: her name under her mark fits whole between the two captions, a small step
+// off the middle of her figure, at places that the search's steps a step apart pass over. It shows there, clear of both
+// captions, rather than leave her mark alone.
+TEST_F(Journey, TownShowsMirasNameBetweenTheFameAndDailiesCaptionsWithNobodyNear) {
+  // Her head from the end of Fame's caption across, and from its foot down.
+  const Point kUnderTheGap[] = {{64, 40}, {72, 40}, {96, 40}, {112, 40}};
+  constexpr float kSmallStep = 32;      // the most a name's middle stands off its owner's figure's
+  constexpr float kOffACaption = 16;    // between the letters of a name and of a caption on one line, at least
+  constexpr float kUnderACaption = 14;  // between the two, one over the other in shared columns, at least
+  addCharacter({.name = "Fenan", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, window);
+    const Rect fame = captionLetters("Fame");
+    const std::vector<Rect> captions = {fame, captionLetters("Dailies")};
+    for (const Point off : kUnderTheGap) {
+      const Point head(fame.maxX() + off.x, fame.minY() - off.y);
+      mira.setPosition(Game::screenToWorldPos(head));
+      // The view follows the hero, who stands still: she is moved by what is left between her head and the spot.
+      for (int again = 0; again < 2; ++again) {
+        stage().run(again == 0 ? 1.0f : 0.3f);
+        mira.setPosition(mira.getPosition() + (head - mira.getHeadArea().center()));
+      }
+      stage().run(0.3f);
+      const std::string spot = fmt::format("her head {} {} off Fame's caption, at {:.0f} {:.0f}", off.x, off.y,
+                                           mira.getHeadArea().center().x, mira.getHeadArea().center().y);
+      const std::optional<Rect> shown = expectHerNameUnderHerMarkOffHim(mira, spot);
+      if (!shown) continue;
+      const Rect name = *shown;
+      const Rect figure = mira.getFigureArea();
+      EXPECT_LE(std::abs(name.center().x - figure.center().x), kSmallStep)
+          << spot << fmt::format(": her name at {} over her figure at {}", describe(name), describe(figure));
+      for (const Rect& caption : captions) {
+        const float rows = std::min(name.maxY(), caption.maxY()) - std::max(name.minY(), caption.minY());
+        const float across = std::max(caption.minX() - name.maxX(), name.minX() - caption.maxX());
+        const float up = std::max(caption.minY() - name.maxY(), name.minY() - caption.maxY());
+        EXPECT_FALSE((rows > 0 && across < kOffACaption) || (across < 0 && up < kUnderACaption))
+            << spot << fmt::format(": her name at {} beside a caption at {}", describe(name), describe(caption));
+      }
+      // And it stays while she breathes and nobody moves.
+      for (int frame = 1; frame <= 120; ++frame) {
+        stage().step();
+        if (shownLetters(mira).size() == 1) continue;
+        ADD_FAILURE() << spot << fmt::format(": frame {}: her name gone", frame);
+        break;
+      }
+    }
+    stage().savePng(fmt::format("town-miras-name-between-fame-and-dailies-{}.png", window.width));
+  }
+}
+
+// At 960 the titled hero stands a few steps left of Captain Mira, who has a quest for him, her head under the gap
+// between the HUD's Fame and Dailies buttons: nobody else near, and his own label over his head, her name under her
+// mark fits between the two captions a small step off the middle of her figure, and shows there.
+TEST_F(Journey, TownShowsMirasNameBetweenTheFameAndDailiesCaptionsWithTheTitledHeroLeftOfHer) {
+  const Point kLeftOfHer[] = {{-150, 10}, {-150, 20}};  // his feet from hers
+  addCharacter({.name = "Fenan", .level = 30});
+  NPC& mira = miraWithAQuestForTheTitledHero(*this, {960, 640});
+  const Point spot = mira.getPosition() + Point(-200, 0);
+  for (const Point left : kLeftOfHer) {
+    mira.setPosition(spot);
+    hero().setPosition(spot + left);
+    stage().run(2);  // the view has come to him
+    expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", left.x, left.y));
+  }
+  stage().savePng("town-miras-name-between-fame-and-dailies-the-titled-hero-left-of-her-960.png");
+}
 
 // A titled hero stands a step behind Captain Mira, who has a quest for him, and a little more than a name's half to her
 // right, off the HUD, where her name over her head would lie across his sword and shoulder, drawn under it, while her
@@ -87,28 +198,99 @@ TEST_F(Journey, TownShowsMirasNameUnderHerMarkWithTheTitledHeroAStepBehindHer) {
       mira.setPosition(home);
       hero().setPosition(home + behind);
       stage().run(1);  // the view has come to him
-      const std::string spot = fmt::format("the hero {} {} of Mira", behind.x, behind.y);
-      const std::vector<Rect> hers = shownLetters(mira);
-      const engine::Node* mark = mira.getQuestSign();
-      if (hers.size() != 1 || !mark || !mark->isVisibleInTree()) {
-        ADD_FAILURE() << spot
-                      << fmt::format(": {} lines of her name, her mark {}", hers.size(),
-                                     mark && mark->isVisibleInTree() ? "shown" : "not shown");
-        continue;
-      }
-      const Rect name = hers.front();
-      const Rect sign = mark->getWorldBoundingBox();
-      EXPECT_TRUE(name.minX() < sign.center().x && sign.center().x < name.maxX() && sign.minY() >= name.minY())
-          << spot << fmt::format(": her mark at {} over her name at {}", describe(sign), describe(name));
-      const Rect head = mira.getHeadArea();
-      EXPECT_TRUE(name.minX() < head.center().x && head.center().x < name.maxX())
-          << spot << fmt::format(": her name at {} over her head at {}", describe(name), describe(head));
-      if (const std::optional<Rect> his = test::drawnHeadOf(hero())) {
-        EXPECT_FALSE(name.intersects(*his))
-            << spot << fmt::format(": her name at {} across his head at {}", describe(name), describe(*his));
-      }
+      expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", behind.x, behind.y));
     }
     stage().savePng(fmt::format("town-miras-name-with-the-titled-hero-behind-her-{}.png", window.width));
+  }
+}
+
+// A titled hero stands a few steps to the right of Captain Mira, who has a quest for him, level with her or a little
+// behind: her name under her mark ends short of the ribbon of his title, whose tails reach past the line of his name,
+// and well off that line. Her name shows there, under her mark, rather than leave the mark alone.
+TEST_F(Journey, TownShowsMirasNameBesideTheTitledHerosRibbon) {
+  struct Spots {
+    engine::Size window;
+    std::vector<Point> hero;
+  };
+  const Spots kBesideHer[] = {{{1136, 640}, {{150, 0}, {150, 20}, {160, -10}}}, {{960, 640}, {{140, 10}, {140, 20}}}};
+  addCharacter({.name = "Fenan", .level = 30});
+  for (const Spots& spots : kBesideHer) {
+    SCOPED_TRACE(test::sizeName(spots.window));
+    NPC& mira = miraWithAQuestForTheTitledHero(*this, spots.window);
+    const Point home = mira.getPosition();
+    for (const Point beside : spots.hero) {
+      mira.setPosition(home);
+      hero().setPosition(home + beside);
+      stage().run(1);  // the view has come to him
+      expectHerNameUnderHerMarkOffHim(mira, fmt::format("the hero {} {} of Mira", beside.x, beside.y));
+    }
+    stage().savePng(fmt::format("town-miras-name-beside-the-titled-heros-ribbon-{}.png", spots.window.width));
+  }
+}
+
+// Wren a step in front of a titled hero and aside, in the open street, her name beside his title: the tails of his
+// title's ribbon, which reach past his words, are art, and her name stays over her hat beside them, where it shares a
+// line with his letters three capitals off them and with the tails a capital off, rather than rise a line or more
+// over her hat clear of his whole label, or give way.
+TEST_F(Journey, TownKeepsWrensNameOverHerHatBesideTheTitledHerosRibbon) {
+  struct Spots {
+    engine::Size window;
+    std::vector<Point> wren;  // from his feet
+  };
+  const Spots kBesideHim[] = {{{1136, 640}, {{60, -4}, {80, -4}, {-80, -4}}}, {{960, 640}, {{-80, 6}, {-80, -4}}}};
+  constexpr float kMostOverHerPlace = 20;  // a name that looks for room stands no higher over its own place
+  constexpr float kOffHisLetters = 42;     // three capitals: nearer, two names on one line read as one
+  constexpr float kOffTheTails = 14;       // a capital
+  addCharacter({.name = "Caelara", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const Spots& spots : kBesideHim) {
+    SCOPED_TRACE(test::sizeName(spots.window));
+    setWindowSize(spots.window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int other : {kElder, kMira, kAlda})
+      test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const Point at = Game::screenToWorldPos({spots.window.width / 2 - 40, 160});
+    const auto footOverHer = [&] {
+      stage().run(0.3f);
+      const std::vector<Rect> letters = shownLetters(wren);
+      return letters.empty() ? std::optional<float>() : letters.front().minY() - wren.getFigureArea().maxY();
+    };
+    for (const Point from : spots.wren) {
+      const std::string spot = fmt::format("Wren {} {} of his feet", from.x, from.y);
+      hero().setPosition(at + Point(0, 600));
+      wren.setPosition(at + from);
+      const std::optional<float> alone = footOverHer();
+      ASSERT_TRUE(alone) << spot << ": her name with no one near";
+      hero().setPosition(at);
+      wren.setPosition(at + from);
+      const std::optional<float> beside = footOverHer();
+      if (!beside) {
+        ADD_FAILURE() << spot << ": her name gone";
+        continue;
+      }
+      EXPECT_LE(*beside - *alone, kMostOverHerPlace) << spot << ": her name " << *beside - *alone << " over its place";
+      const Rect hers = shownLetters(wren).front();
+      const auto apart = [&](const Rect& his) { return std::max(his.minX() - hers.maxX(), hers.minX() - his.maxX()); };
+      const auto onItsRows = [&](const Rect& his) { return his.minY() < hers.maxY() && hers.minY() < his.maxY(); };
+      for (const Rect& his : shownLetters(hero())) {
+        EXPECT_FALSE(onItsRows(his) && apart(his) < kOffHisLetters)
+            << spot << fmt::format(": her name at {}, his letters at {}", describe(hers), describe(his));
+      }
+      const engine::Node* head = hero().mHeadStuffNode.get();
+      ASSERT_TRUE(head && head->isVisibleInTree()) << spot << ": his label";
+      for (const engine::Node* part : head->getChildren()) {
+        if (!part->isVisible() || !dynamic_cast<const engine::Sprite*>(part)) continue;
+        const Rect ribbon = part->getWorldBoundingBox();
+        EXPECT_FALSE(onItsRows(ribbon) && apart(ribbon) < kOffTheTails)
+            << spot << fmt::format(": her name at {}, his ribbon at {}", describe(hers), describe(ribbon));
+      }
+    }
+    stage().savePng(fmt::format("town-wrens-name-beside-the-titled-heros-ribbon-{}.png", spots.window.width));
   }
 }
 

@@ -1753,6 +1753,24 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
                          [](const engine::Rect& a, const engine::Rect& b) { return a.united(b); });
 }
 
+/// What shows of the head of `owner` as one box but a title's ribbon, the picture that stands on the head itself: the
+/// letters and the badge beside them. Empty where nothing of them shows.
+std::optional<engine::Rect> shownWordsBoxOf(const LivingObject& owner) {
+  std::vector<engine::Rect> parts = shownLettersOf(owner);
+  if (const engine::Node* head = owner.mHeadStuffNode.get(); head && head->isVisibleInTree()) {
+    for (const engine::Node* part : head->getChildren()) {
+      if (!part->isVisible() || dynamic_cast<const engine::Sprite*>(part)) continue;
+      for (const engine::Node* picture : part->getChildren()) {
+        if (picture->isVisible() && dynamic_cast<const engine::Sprite*>(picture))
+          parts.push_back(picture->getWorldBoundingBox());
+      }
+    }
+  }
+  if (parts.empty()) return std::nullopt;
+  return std::accumulate(parts.begin(), parts.end(), parts.front(),
+                         [](const engine::Rect& a, const engine::Rect& b) { return a.united(b); });
+}
+
 }  // namespace
 
 // Captain Mira, Steward Alda and Wren, each walking about the hero a step in front of him or behind and aside, in the
@@ -1760,10 +1778,12 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 // or three letters' height apart across, never 4-6 px over each other as two lines of one label ("Captain Mira" over
 // "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head. Once he wears a title,
 // whose ribbon stands over his name, none of theirs stands less than two capitals over the two in his columns, where
-// it reads as the top line of his label ("Wren" over "Wayfarer" over "V1 Caelara").
+// it reads as the top line of his label ("Wren" over "Wayfarer" over "V1 Caelara"); the ribbon's tails, which reach
+// past his words, are art, and a name on their line may come nearer them than to his letters, a capital off.
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet: the floor of one line
+  constexpr float kOffTheTails = kLetter;    // between a name and the tails of his title's ribbon on its line
   constexpr int kWayfarer = 101;             // a title, worn at once as a first title is
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
@@ -1834,9 +1854,12 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
             EXPECT_LE(*footOver(*other) - *alone, kOneLine) << where << ": her name over her head";
             const float up = std::max(hers->minY() - his->maxY(), his->minY() - hers->maxY());
             const float across = std::max(hers->minX() - his->maxX(), his->minX() - hers->maxX());
-            EXPECT_TRUE(up >= kLetter || across >= kOnOneLine)
-                << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
-                << " apart up and " << across << " across";
+            const engine::Rect words = shownWordsBoxOf(hero()).value_or(*his);
+            const float offHisWords = std::max(hers->minX() - words.maxX(), words.minX() - hers->maxX());
+            EXPECT_TRUE(up >= kLetter || (offHisWords >= kOnOneLine && across >= kOffTheTails))
+                << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", his words at "
+                << describe(words) << ", " << up << " apart up, " << across << " across and " << offHisWords
+                << " off his words";
             const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
             const bool twoLines = his->size.height > 3 * kLetter;  // his title shows over his name
             EXPECT_FALSE(twoLines && shared > kLetterGraze && hers->minY() > his->maxY() - kLetterGraze &&

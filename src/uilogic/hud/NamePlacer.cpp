@@ -325,8 +325,8 @@ void NamesPlacer::place(std::size_t index) {
     // His label keeps off the faces that the bones draw around him too where it finds room so; else off the estimates
     // of their heads alone, which leave the chin of one under a flag or a spear out, as before.
     const bool clear = shown && !acrossAHead;
-    shown =
-        (overhead.liftOver && seekRoomOffTheFaces(index, name, reach)) || clear || seekRoom(name, reach) || acrossAHead;
+    shown = (overhead.liftOver && seekRoomOffTheFaces(index, name, reach)) || clear || seekRoom(name, reach) ||
+            acrossAHead || seekRoomBesideTheHudAlone(name);
     // Where he finds no room off the heads around him, his name rather lies across one than leaves him. Where his
     // whole label finds none even so, as under a button of the HUD that leaves no place near his head for a title's
     // ribbon over his name, the line of his name shows alone: his title is the part of it that he can do without.
@@ -430,11 +430,19 @@ void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool
   const Overhead& overhead = mOverheads[index];
   const engine::Size apart(kNamesApartAcross, kNamesApartUp);
   if (mSeek ? shown : !waits) {
-    mPlaced.push_back(grown(spot, apart));
+    // In town, where a title's ribbon over the hero's name reaches past his words, its tails keep less room across.
+    const std::optional<Rect> words = mSeek && overhead.liftOver ? herosWordsAcross(overhead, spot) : std::nullopt;
+    mPlaced.push_back(words ? grown(spot, {kNameOffTheTails, kNamesApartUp}) : grown(spot, apart));
     mPlacedLabels.push_back(overhead.area);  // moved with the name
     mTallLabels = mTallLabels || overhead.area.size.height > kTallestLabelToStandOn;
     if (shown && overhead.liftOver) mHerosRoom = mPlacedMarks.size();
     mPlacedMarks.push_back(marksRoomOf(spot));
+    if (words) {
+      mHerosWords = mPlaced.size();
+      mPlaced.push_back(grown(*words, apart));
+      mPlacedLabels.push_back(overhead.area);
+      mPlacedMarks.emplace_back();  // the marks keep off his label as a whole, above
+    }
   }
   if (markAlone) {
     mPlaced.push_back(markAtItsPlace);

@@ -162,7 +162,7 @@ std::optional<engine::Point> NamesPlacer::nameWhereTheHeroGaveWay(const Placing&
   if (by.y > kMostRiseOver) return {};
   const Rect own = shifted(name.own, by);
   const Rect area = shifted(name.overhead.area, by);
-  const auto his = [&](std::size_t at) { return at == *mHerosRoom || at == *mHerosBody; };
+  const auto his = [&](std::size_t at) { return at == *mHerosRoom || at == mHerosWords || at == *mHerosBody; };
   for (std::size_t at = 0; at < mClearOf.size(); ++at) {
     if (!his(at) && mClearOf[at].intersects(own)) return {};
   }

@@ -3,9 +3,10 @@
 // What the files of the names placer share: the one frame's placing of the names (NamesPlacer), the name being placed,
 // the lists that a frame works in and the small measures of where names stand. NamePlacer.cpp holds the entry points
 // and the town's placing, NamePlacerMarks.cpp the quest marks, NamePlacerFights.cpp the fight's rules and
-// NamePlacerHeads.cpp the heads that the names keep off, NamePlacerNear.cpp what a name asks of those near it. Only
-// those files and the test of the rise include it, and it is hidden from other libraries, as it was when one file held
-// it all, but for the rise over a crowd.
+// NamePlacerHeads.cpp the heads that the names keep off, NamePlacerNear.cpp what a name asks of those near it,
+// NamePlacerAside.cpp a giver's name beside the HUD with nobody near, NamePlacerTails.cpp the room about the hero's
+// title. Only those files and the test of the rise include it, and it is hidden from other libraries, as it was when
+// one file held it all, but for the rise over a crowd.
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,10 @@ constexpr float kNameSpace = 6;
 /// of two such names rises clear of the other by as much, within a line, or waits.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
+/// How far across a name keeps from the tails of the ribbon of a title over the hero's name, where they reach past his
+/// words: art, not letters, so nearer than two names keep, but not so near that the name and his label read as one
+/// line; a caption's letters keep as far from a name on their line.
+constexpr float kNameOffTheTails = 20;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
 /// behind, whose name stands over a taller figure (about two lines of the names' type, of about 26 points, a capital's
 /// height between, and a step), as a fight's names rise by a line. Higher, over a stack of names or a label of three
@@ -499,6 +504,10 @@ class NamesPlacer {
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
   /// place a step or a few aside at its own height where it rises over nothing and is shown, as far as it moves.
   std::optional<engine::Point> stepAsideRatherThanRise(const Placing& name, float rise) const;
+  /// In town, where the name of one with a quest mark, with nobody but the hero near her, whose label shows, found no
+  /// room by seekRoom: the nearest place at its own height, a pixel at a time, clear of the HUD and of all else, as far
+  /// aside as the middle of its letters stays a small step (kMostAside) off the middle of her figure; moves it there.
+  bool seekRoomBesideTheHudAlone(Placing& name) const;
   /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
   /// finds one, moves the name there and hides the title until the next frame.
   bool seekRoomForTheNamesLine(Placing& name, Reach reach);
@@ -569,6 +578,10 @@ class NamesPlacer {
   /// label, straight over her head or, `aside`, a step or a few to either side of it, still over his label, as far
   /// as it moves from its place; nothing where it has no room there.
   std::optional<engine::Point> markOverTheHerosLabel(const Placing& name, bool aside) const;
+  /// Where the hero's label, shown at `spot`, wears a title whose ribbon's tails reach past his words (the line of his
+  /// name with its badge, and the ribbon's plate, which carries the title's words): those words' columns, at the
+  /// label's whole height; nothing where no tails reach past them.
+  std::optional<Rect> herosWordsAcross(const Overhead& overhead, const Rect& spot) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -676,7 +689,8 @@ class NamesPlacer {
   // Which of mPlaced, mPlacedLabels and mPlacedMarks, which keep step, his shown label keeps, and of mClearOf, which
   // starts with mPlaced.
   std::optional<std::size_t> mHerosRoom;
-  std::optional<std::size_t> mHerosBody;  // the same for his body
+  std::optional<std::size_t> mHerosWords;  // the same for the room about his words, where his title's tails reach past
+  std::optional<std::size_t> mHerosBody;   // the same for his body
   bool mPastTheHero = false;  // the quest mark being placed looks past the hero's label, which gives way to it
   // The names and figures placed so far, and the figures' reaches, filed by where they stand in the window, so that a
   // name in a crowd asks only those near it. Each is filled as it is first asked.
