@@ -35,6 +35,7 @@
 #include "features/social/SocialPanel.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/RealPvp.h"
+#include "protocol/messages/Sync.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -746,3 +747,60 @@ INSTANTIATE_TEST_SUITE_P(Classes, ArenaRealTimeLent,
                                 LentRole{"WarriorAsMage", 1, 2, {1136, 640}},
                                 LentRole{"EragonAsItself", 7, 7, {1136, 640}}),
                          [](const TestParamInfo<LentRole>& info) { return std::string(info.param.what); });
+
+namespace {
+
+struct DuelHero {
+  const char* what;
+  int templateId;
+  engine::Size window;
+};
+
+void PrintTo(const DuelHero& hero, std::ostream* out) { *out << hero.what; }
+
+class ArenaDuelWithFen : public Journey, public WithParamInterface<DuelHero> {};
+
+}  // namespace
+
+// A hero of any class who stands before Fen and strikes him takes his hit points, and wins the duel.
+TEST_P(ArenaDuelWithFen, TheHerosBlowsTakeFensHitPoints) {
+  const DuelHero& duelist = GetParam();
+  setWindowSize(duelist.window);
+  addCharacter({.name = "Fenwyn", .templateId = duelist.templateId, .level = 12});
+  enterTown();
+  drawOnly(*this, 2);
+  openRealTimeArena(*this);
+  waitUntil([] { return arena().isStillApply(); }, "Fen's offer");
+  press(*this, "onMenuItemStartMatchClicked");
+  waitUntil(inRing, "the ring");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
+  press(*this, "onMenuItemGoCityClicked");
+  waitUntil([] { return arenaScreen() != nullptr; }, "the real-time arena");
+  press(*this, "onMenuItemCloseClicked");
+  waitForTown();
+  press(*this, "onMenuItemMakeDuleTipsClicked");
+  tapText("Accept");
+  waitUntil(inRing, "the duel's ring");
+  EXPECT_EQ(Game::mMainRole->getTpltID(), duelist.templateId) << "a duel is fought as oneself";
+  const LivingObject* rival = nullptr;
+  waitUntil([&] { return (rival = nearestRival()) != nullptr; }, "Fen in the ring");
+  const std::int64_t full = rival->getHp();
+  for (int move = 0; move < 400 && rival->getHp() == full && Game::getState() != GameState::Lost; ++move) {
+    test::playOneMove(*this);
+  }
+  EXPECT_LT(rival->getHp(), full) << "the hero's blows reach Fen";
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won || Game::getState() == GameState::Lost; });
+  EXPECT_EQ(Game::getState(), GameState::Won) << "a hero who fights back wins";
+  stage().savePng(std::string("arena/duel-") + duelist.what + ".png");
+  // The caption under the castle takes the tap as the castle does.
+  waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the duel's result");
+  tapText("To town");
+  waitForTown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ArenaDuelWithFen,
+                         Values(DuelHero{"Warrior", 1, {960, 640}}, DuelHero{"Mage", 2, {1136, 640}},
+                                DuelHero{"Assassin", 3, {960, 640}}, DuelHero{"Four", 4, {1136, 640}},
+                                DuelHero{"Five", 5, {960, 640}}, DuelHero{"Six", 6, {1136, 640}},
+                                DuelHero{"Eragon", 7, {960, 640}}),
+                         [](const TestParamInfo<DuelHero>& info) { return std::string(info.param.what); });
