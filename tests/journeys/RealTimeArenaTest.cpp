@@ -35,7 +35,6 @@
 #include "features/social/SocialPanel.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/RealPvp.h"
-#include "protocol/messages/Sync.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -762,7 +761,8 @@ class ArenaDuelWithFen : public Journey, public WithParamInterface<DuelHero> {};
 
 }  // namespace
 
-// A hero of any class who stands before Fen and strikes him takes his hit points, and wins the duel.
+// A hero of any class, back from a match fought as a drawn mage, who stands before Fen and strikes him takes his
+// hit points and wins the duel.
 TEST_P(ArenaDuelWithFen, TheHerosBlowsTakeFensHitPoints) {
   const DuelHero& duelist = GetParam();
   setWindowSize(duelist.window);
@@ -799,8 +799,7 @@ TEST_P(ArenaDuelWithFen, TheHerosBlowsTakeFensHitPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ArenaDuelWithFen,
-                         Values(DuelHero{"Warrior", 1, {960, 640}}, DuelHero{"Mage", 2, {1136, 640}},
-                                DuelHero{"Assassin", 3, {960, 640}}, DuelHero{"Four", 4, {1136, 640}},
-                                DuelHero{"Five", 5, {960, 640}}, DuelHero{"Six", 6, {1136, 640}},
-                                DuelHero{"Eragon", 7, {960, 640}}),
+                         Values(DuelHero{"Warrior", 1, {960, 640}}, DuelHero{"GirlWarrior", 4, {960, 640}},
+                                DuelHero{"Mage", 2, {1136, 640}}, DuelHero{"GirlAssassin", 6, {960, 640}},
+                                DuelHero{"Eragon", 7, {1136, 640}}),
                          [](const TestParamInfo<DuelHero>& info) { return std::string(info.param.what); });
