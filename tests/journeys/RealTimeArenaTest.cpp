@@ -746,3 +746,60 @@ INSTANTIATE_TEST_SUITE_P(Classes, ArenaRealTimeLent,
                                 LentRole{"WarriorAsMage", 1, 2, {1136, 640}},
                                 LentRole{"EragonAsItself", 7, 7, {1136, 640}}),
                          [](const TestParamInfo<LentRole>& info) { return std::string(info.param.what); });
+
+namespace {
+
+struct DuelHero {
+  const char* what;
+  int templateId;
+  engine::Size window;
+};
+
+void PrintTo(const DuelHero& hero, std::ostream* out) { *out << hero.what; }
+
+class ArenaDuelWithFen : public Journey, public WithParamInterface<DuelHero> {};
+
+}  // namespace
+
+// A hero of any class, back from a match fought as a drawn mage, who stands before Fen and strikes him takes his
+// hit points and wins the duel.
+TEST_P(ArenaDuelWithFen, TheHerosBlowsTakeFensHitPoints) {
+  const DuelHero& duelist = GetParam();
+  setWindowSize(duelist.window);
+  addCharacter({.name = "Fenwyn", .templateId = duelist.templateId, .level = 12});
+  enterTown();
+  drawOnly(*this, 2);
+  openRealTimeArena(*this);
+  waitUntil([] { return arena().isStillApply(); }, "Fen's offer");
+  press(*this, "onMenuItemStartMatchClicked");
+  waitUntil(inRing, "the ring");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
+  press(*this, "onMenuItemGoCityClicked");
+  waitUntil([] { return arenaScreen() != nullptr; }, "the real-time arena");
+  press(*this, "onMenuItemCloseClicked");
+  waitForTown();
+  press(*this, "onMenuItemMakeDuleTipsClicked");
+  tapText("Accept");
+  waitUntil(inRing, "the duel's ring");
+  EXPECT_EQ(Game::mMainRole->getTpltID(), duelist.templateId) << "a duel is fought as oneself";
+  const LivingObject* rival = nullptr;
+  waitUntil([&] { return (rival = nearestRival()) != nullptr; }, "Fen in the ring");
+  const std::int64_t full = rival->getHp();
+  for (int move = 0; move < 400 && rival->getHp() == full && Game::getState() != GameState::Lost; ++move) {
+    test::playOneMove(*this);
+  }
+  EXPECT_LT(rival->getHp(), full) << "the hero's blows reach Fen";
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won || Game::getState() == GameState::Lost; });
+  EXPECT_EQ(Game::getState(), GameState::Won) << "a hero who fights back wins";
+  stage().savePng(std::string("arena/duel-") + duelist.what + ".png");
+  // The caption under the castle takes the tap as the castle does.
+  waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the duel's result");
+  tapText("To town");
+  waitForTown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ArenaDuelWithFen,
+                         Values(DuelHero{"Warrior", 1, {960, 640}}, DuelHero{"GirlWarrior", 4, {960, 640}},
+                                DuelHero{"Mage", 2, {1136, 640}}, DuelHero{"GirlAssassin", 6, {960, 640}},
+                                DuelHero{"Eragon", 7, {1136, 640}}),
+                         [](const TestParamInfo<DuelHero>& info) { return std::string(info.param.what); });

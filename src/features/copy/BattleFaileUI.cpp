@@ -117,9 +117,9 @@ void BattleFaileUI::onEnter() {
 void BattleFaileUI::setcomeAgainImageIsShow(bool show) {
   const float x = show ? 90 : 0;
   node(kPanel, kButtons, kGoCity).setPosition(x, 0);
-  node(kPanel, kGoCityCaption).setPosition(x, -52);
+  node(kPanel, kButtons, kGoCityCaption).setPosition(x, -52);
   node(kPanel, kButtons, kComeAgain).setVisible(show);
-  node(kPanel, kComeAgainCaption).setVisible(show);
+  node(kPanel, kButtons, kComeAgainCaption).setVisible(show);
 }
 
 void BattleFaileUI::setValue(const std::string& text, int count) {
