@@ -74,7 +74,7 @@ enum Text {
   kTextOk = 10002,
   kTextCancel = 10003,
   kTextTooFewDiamonds = 40004,
-  kTextAwardClaimed = 72410,
+  kTextClaimedAlready = 72410,
 };
 
 constexpr Point kLogPlace{-90, -420};
@@ -244,7 +244,7 @@ void ArenaUI::setAward(int awardState, int secondAmount, int firstAmount, int pe
   // The server says whether today's award is still to be claimed: one claimed already stays grey, and says so.
   MenuItem& claim = menuItem(kLadder, kAwardMenu, kAwardButton);
   claim.setEnabled(awardState != 0);
-  if (awardState == 0) claim.setRefusal([](MenuItem*) { failTip(kTextAwardClaimed); });
+  if (awardState == 0) claim.setRefusal([](MenuItem*) { failTip(kTextClaimedAlready); });
 }
 
 void ArenaUI::tellAwardClaimed(const std::string& text) {
@@ -265,7 +265,7 @@ void ArenaUI::onMenuItemAwardClicked() {
   Tcp::send(req_getPvpAward{});
   MenuItem& claim = menuItem(kLadder, kAwardMenu, kAwardButton);
   claim.setEnabled(false);
-  claim.setRefusal([](MenuItem*) { failTip(kTextAwardClaimed); });
+  claim.setRefusal([](MenuItem*) { failTip(kTextClaimedAlready); });
 }
 
 // The cool-down and the challenges left
