@@ -388,6 +388,35 @@ TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
 }
 
+// The trials' Pets tab and the activities say one thing of what the pet trials give, and it is what each trial's
+// loot list and its win give: Pet Biscuits and materials, and no pet books.
+TEST_F(Journey, PetTrialsClaimTheAwardsThatTheirLootListsShow) {
+  enterTownWith(*this, {kFox});
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  press(*this, "onMenuItemPetActClicked");
+  waitUntil([this] { return shows("Pet Trials"); }, "the pet trials' row");
+  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
+  const std::string trialsClaim = test::textAt(*uiMgr().find<OrdinaryActivityUI>(), {1400, 1405});
+  stage().savePng("petelite/trials-claim.png");
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<OrdinaryActivityUI>(), "OrdinaryActivityUI", {}), IsEmpty());
+  press(*this, "onMenuItemCloseClicked");
+
+  press(*this, "onMenuItemActivityClicked");
+  waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  for (int page = 0; page < 3 && !shows("Pet Trials"); ++page) press(*this, "onMenuItemRightClicked");
+  press(*this, "onDescAwardTouchUpInsideClicked", kPetTrials);
+  EXPECT_EQ(test::textAt(*uiMgr().find<ActivityUI>(), {1400, 1405}), trialsClaim) << "one claim for one activity";
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+  for (const int copy : {kThornfield, kCinderRing}) {
+    openPanel(*this, copy);
+    EXPECT_TRUE(shows("Pet Biscuit")) << copy << "'s loot";
+  }
+  EXPECT_THAT(trialsClaim, HasSubstr("Pet Biscuits"));
+  EXPECT_THAT(trialsClaim, Not(HasSubstr("books"))) << "no trial gives a book";
+}
+
 class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {
  protected:
   /// The choice of pets for Thornfield, opened by taps at the window's size for a level-15 hero, with what `stock`
