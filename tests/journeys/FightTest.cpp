@@ -203,7 +203,11 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
   stage().savePng("copies/first-fight.png");
   EXPECT_TRUE(shows("Ember Fox"));
-  // The win ends with the guide's word that what was lent goes back, and the town waits until it is read.
+  // The win ends with the guide's word that what was lent goes back, and the town waits until it is read. Until then
+  // the fox that the HUD shows still stands on the field beside the hero who says "we".
+  fightUntil(*this, [this] { return shows("We held it together."); });
+  ASSERT_NE(hero().getPet(), nullptr) << "the fox, as the HUD shows it, while the hero says \"we\"";
+  EXPECT_EQ(hero().getPet()->getScene(), hero().getScene());
   fightUntil(*this, [this] { return shows("you are yourself again"); });
   EXPECT_EQ(Game::getState(), GameState::Won);
   stage().savePng("copies/farewell.png");

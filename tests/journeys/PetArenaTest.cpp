@@ -478,13 +478,17 @@ namespace {
 
 class PetArenaFightStart : public Journey, public WithParamInterface<engine::Size> {};
 
-/// The name over `fighter`, as the window shows it; none while it waits.
-std::optional<engine::Rect> nameOver(LivingObject& fighter) {
+/// The label of the name over `fighter`, as the window shows it; null while it waits.
+engine::Label* nameLabelOver(LivingObject& fighter) {
   for (engine::Node* node : test::allNodes(fighter)) {
     auto* label = dynamic_cast<engine::Label*>(node);
-    if (label && label->getString() == fighter.getName() && test::isOnScreen(*label))
-      return label->getWorldBoundingBox();
+    if (label && label->getString() == fighter.getName() && test::isOnScreen(*label)) return label;
   }
+  return nullptr;
+}
+
+std::optional<engine::Rect> nameOver(LivingObject& fighter) {
+  if (engine::Label* label = nameLabelOver(fighter)) return label->getWorldBoundingBox();
   return std::nullopt;
 }
 
@@ -519,6 +523,11 @@ TEST_P(PetArenaFightStart, SidesFaceEachOtherAndTheirNamesStandApart) {
   EXPECT_EQ(facesLeft(rival.getOrient()), rivalOnTheRight) << "the rival faces the hero's pet";
   EXPECT_EQ(facesLeft(pet->getOrient()), !rivalOnTheRight) << "the hero's pet faces the rival";
   EXPECT_TRUE(nameOver(*pet) && nameOver(rival)) << "both names, apart as the fight starts";
+  // One name and one look: the colour of the names tells the hero's fox from the rival's, in the red of an enemy's.
+  if (nameLabelOver(*pet) && nameLabelOver(rival)) {
+    EXPECT_EQ(nameLabelOver(rival)->getColor(), engine::color::kRed) << "the rival's name";
+    EXPECT_NE(nameLabelOver(*pet)->getColor(), nameLabelOver(rival)->getColor()) << "the hero's pet's name";
+  }
   // Through the first seconds of the fight, as the two close in and strike, the names stay apart: where one would
   // stand on the other, over one fox, the one behind waits.
   constexpr int kFightFrames = 240;

@@ -73,13 +73,32 @@ void enterTownWith(Journey& journey, const std::vector<int>& lineUp, int level =
   journey.enterTown();
 }
 
-void openChooser(Journey& journey) {
+/// The activities' row of the pet trials, chosen.
+void choosePetTrialsInTheActivities(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
   for (int page = 0; page < 3 && !journey.shows("Pet Trials"); ++page) press(journey, "onMenuItemRightClicked");
   press(journey, "onDescAwardTouchUpInsideClicked", kPetTrials);
+}
+
+/// The trials' Pets tab, and its row of the pet trials chosen.
+void choosePetTrialsInTheTrials(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  press(journey, "onMenuItemPetActClicked");
+  journey.waitUntil([&journey] { return journey.shows("Pet Trials"); }, "the pet trials' row");
+  press(journey, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
+}
+
+/// The chooser of the pet trials, from the chosen row of the activities or the trials.
+void goToTheChooser(Journey& journey) {
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+}
+
+void openChooser(Journey& journey) {
+  choosePetTrialsInTheActivities(journey);
+  goToTheChooser(journey);
 }
 
 bool panelIsOut() { return chooser() && test::findByTags(*chooser(), {kPanel})->getPositionX() < 3000; }
@@ -377,15 +396,31 @@ TEST_F(Journey, PetActivityEliteLeavesAPetThatFoughtTodayOutOfTheChosen) {
 
 TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   enterTownWith(*this, {kFox});
-  press(*this, "OnMenuItemEquipPetclicked");
-  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
-  press(*this, "onMenuItemPetActClicked");
-  waitUntil([this] { return shows("Pet Trials"); }, "the pet trials' row");
-  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
-  press(*this, "onMenuItemGoToActivityClicked");
-  waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+  choosePetTrialsInTheTrials(*this);
+  goToTheChooser(*this);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetEliteCopy);
   EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
+}
+
+// The trials' Pets tab and the activities say one thing of what the pet trials give, and it is what each trial's
+// loot list and its win give: Pet Biscuits and materials, and no pet books.
+TEST_F(Journey, PetTrialsClaimTheAwardsThatTheirLootListsShow) {
+  enterTownWith(*this, {kFox});
+  choosePetTrialsInTheTrials(*this);
+  const std::string trialsClaim = test::textAt(*uiMgr().find<OrdinaryActivityUI>(), {1400, 1405});
+  stage().savePng("petelite/trials-claim.png");
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<OrdinaryActivityUI>(), "OrdinaryActivityUI", {}), IsEmpty());
+  press(*this, "onMenuItemCloseClicked");
+
+  choosePetTrialsInTheActivities(*this);
+  EXPECT_EQ(test::textAt(*uiMgr().find<ActivityUI>(), {1400, 1405}), trialsClaim) << "one claim for one activity";
+  goToTheChooser(*this);
+  for (const int copy : {kThornfield, kCinderRing}) {
+    openPanel(*this, copy);
+    EXPECT_TRUE(shows("Pet Biscuit")) << copy << "'s loot";
+  }
+  EXPECT_THAT(trialsClaim, HasSubstr("Pet Biscuits"));
+  EXPECT_THAT(trialsClaim, Not(HasSubstr("books"))) << "no trial gives a book";
 }
 
 class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {

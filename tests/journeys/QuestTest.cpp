@@ -340,6 +340,21 @@ TEST_F(Journey, QuestDialogPutsAnAwardsTipAwayWithItsPage) {
   EXPECT_FALSE(shows("Ember Lance"));
 }
 
+// A piece among the awards says in its tip the level that wearing it asks, as the bag's tip does: in red for a hero
+// below it. A material asks no level, and its tip says none (below).
+TEST_F(Journey, QuestDialogAwardTipShowsThePiecesLevel) {
+  addAQuestOfOneItem(*this, 9015, "Lance", 9151, 1024);
+  addLine(*this, 9151, "Take this lance.+[0:I will carry it.]");
+  tapTheQuestsItem(*this, "Lance", 1024, "Ember Lance");
+  if (HasFailure()) return;
+  stage().savePng("quest_dialog_award_tip_level.png");
+  auto* level = dynamic_cast<engine::Label*>(test::findByText(npcDialog(), "Lv5"));
+  ASSERT_NE(level, nullptr) << "the lance asks level 5";
+  EXPECT_TRUE(test::isOnScreen(*level));
+  EXPECT_EQ(level->getColor(), engine::color::kRed) << "the level-1 hero is below it";
+  EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
+}
+
 // A material's award tip shows every part of a longer description after its use, and grows to hold them.
 TEST_F(Journey, QuestDialogAwardTipHoldsEveryPartOfAMaterialsDescription) {
   overrideValue("material.ini", "101", "desc",
@@ -357,6 +372,7 @@ TEST_F(Journey, QuestDialogAwardTipHoldsEveryPartOfAMaterialsDescription) {
   }
   EXPECT_THAT(shown, HasSubstr("Found in the Whispering Woods."));
   EXPECT_THAT(shown, HasSubstr("And in Ogre Hollow, where the chief keeps it."));
+  EXPECT_THAT(shown, Not(HasSubstr("Lv"))) << "a material asks no level";
   const engine::Rect tip = test::picturesBox(*test::findByText(npcDialog(), "Iron Ore")->getParent());
   EXPECT_GE(tip.minY(), 0) << "the grown tip stands inside the window, at " << PrintToString(tip);
   EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());

@@ -190,7 +190,8 @@ TEST_F(Journey, TeamUpWithEveryFriendFoughtSaysWhyNobodyIsChosen) {
     SCOPED_TRACE(handler);
     stage().run(3);  // the tip of before goes
     press(*this, handler);
-    EXPECT_TRUE(shows("You have already gone in with this friend today."));
+    EXPECT_TRUE(shows("Everyone on this list has already gone in with you today."));
+    EXPECT_FALSE(shows("You have already gone in with this friend today.")) << "no friend was chosen";
     EXPECT_FALSE(shows("Choose a friend first."));
   }
   EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());

@@ -195,6 +195,20 @@ int ownBody() {
   return record.bodyId > 0 ? record.bodyId : WardrobeMgr::mCurrent->getCurrentBodyFashion();
 }
 
+/// The opening fight's pet, look, enchantment and wings were the guide's loan.
+void giveBackWhatWasLent(MainRole& role) {
+  if (PetMonster* pet = role.getPet()) {
+    role.setPet(nullptr);
+    pet->setIsBattlePet(false);
+    SceneManager::objLeaveScene(pet);
+    role.deleteAllPets();
+  }
+  role.changeCloth(BodyPart::WholeBody, ownBody());
+  role.stopWeaponEnchant();
+  role.setEnchantLvl(0);
+  role.stopShowWingsEffect();
+}
+
 Portal* findPortal(const Scene& scene, int portalId) {
   for (GameObject* portal : scene.getObjsByType(ObjType::Portal)) {
     if (portal->getTpltID() == portalId) return static_cast<Portal*>(portal);
@@ -244,29 +258,19 @@ void Game::passLevel() {
 }
 
 void Game::newBieFightingEnd() {
-  MainRole& role = *mMainRole;
   endAllSkills();
   uiMgr().closeCommonDialog();
   mState = GameState::Won;
-
-  // All that was lent goes back.
-  if (PetMonster* pet = role.getPet()) {
-    role.setPet(nullptr);
-    pet->setIsBattlePet(false);
-    SceneManager::objLeaveScene(pet);
-    role.deleteAllPets();
-  }
-  role.changeCloth(BodyPart::WholeBody, ownBody());
-  role.stopWeaponEnchant();
-  role.setEnchantLvl(0);
-  role.stopShowWingsEffect();
   showNewbie(false);
 
-  // The game is joined once the guide has had the last word; without those words, at once.
+  // The game is joined once the guide has had the last word; without those words, at once. What was lent goes back
+  // then, as the guide's last word says: until it, the fox that the HUD shows stands beside the hero who speaks of
+  // "we".
   static events::Subscription farewell;
   static bool isJoining = false;
   const auto join = [] {
     isJoining = false;
+    giveBackWhatWasLent(*mMainRole);
     req_select_role request;
     request.roleId = mainRoleID;
     request.deviceId = GameMgr::getDeviceId();

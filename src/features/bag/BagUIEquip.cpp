@@ -1,5 +1,7 @@
 // The worn pieces around the hero, their tips, and the notices of the whole set.
 
+#include <climits>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -19,6 +21,7 @@
 #include "features/bag/BagUI.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
+#include "uilogic/PieceLevel.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/Effects.h"
@@ -60,7 +63,6 @@ enum TextId {
   kTextEmptyHole = 11058,
   kTextClosedHole = 11059,
   kTextClosedHoleMultiple = 60044,
-  kTextLevelPrefix = 12705,
   kTextPutOn = 11061,
   kTextTakeOff = 11062,
   kTextSell = 11019,
@@ -257,9 +259,9 @@ void showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip) {
   tip.propertyLabel->setString(Utils::makeStr("%s: %s", figures.propertyName, figures.totalValue));
   tip.fightingLabel->setString(localText(kTextBattleForce, figures.fighting));
   if (tip.levelLabel) {
-    const int itemLevel = row->ReadInt("lvl");
-    tip.levelLabel->setString(Utils::makeStr("%s%d", localText(kTextLevelPrefix), itemLevel));
-    tip.levelLabel->setColor(World::mMainRole && itemLevel > World::mMainRole->getLvl() ? color::kRed : color::kWhite);
+    const PieceLevel level = pieceLevelOf(info.itemId, World::mMainRole ? World::mMainRole->getLvl() : INT_MAX);
+    tip.levelLabel->setString(level.text);
+    tip.levelLabel->setColor(level.color);
     // The class's name ends at the tip's side and the level stands a space before it, however many figures it has
     // and however long the name is.
     constexpr float kSpace = 8;
@@ -299,12 +301,11 @@ void showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& tip, int
   write(tip.partLabel, partName(info.part));
   const bool fits = static_cast<int>(info.job) == kAnyJob || static_cast<int>(info.job) == job || !showFusion;
   write(tip.jobLabel, UIMgr::getCharacterTypes(static_cast<int>(info.job)), fits ? color::kWhite : color::kRed);
-  const int itemLevel = row->ReadInt("lvl");
   if (tip.levelLabel && MultiLanguageAdapter::Instance().getLanguageType() == 0) {
     tip.levelLabel->setPositionX(static_cast<int>(info.job) == kAnyJob ? -26 : -43);
   }
-  write(tip.levelLabel, Utils::makeStr("%s%d", localText(kTextLevelPrefix), itemLevel),
-        itemLevel > level ? color::kRed : color::kWhite);
+  const PieceLevel asked = pieceLevelOf(info.itemId, level);
+  write(tip.levelLabel, asked.text, asked.color);
   const equipFighting figures = BagTools::setEquipFightingShow(info, 0);
   write(tip.propertyLabel,
         info.star != 0 ? Utils::makeStr("%s：%s + %s", figures.propertyName, figures.baseValue, figures.bonusValue)
@@ -329,7 +330,7 @@ void showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& tip, int
     }
   }
   if (!showFusion) return;
-  const float effect = EquipFusionCfg::getFusionEffect(info.fusionLvl, itemLevel, info.qua, info.part);
+  const float effect = EquipFusionCfg::getFusionEffect(info.fusionLvl, row->ReadInt("lvl"), info.qua, info.part);
   write(tip.fusionLevelLabel, Utils::makeStr("%d", info.fusionLvl));
   write(tip.fusionEffectLabel, Utils::makeStr("%d%%", static_cast<int>(effect * 100)));
   if (tip.fusionLevelLabel) outline(*tip.fusionLevelLabel);

@@ -65,8 +65,8 @@ enum Tag {
   kStageUpMainBox = 1600,
   kStageUpExpBar = 1610,
   kStageUpExpText = 1616,
-  kRulePanel = 1800,
-  kScreenClose = 1800,
+  kRulePanel = 1800,    ///< under the stage-up page
+  kScreenClose = 1800,  ///< at the top of the layout
   kEquipNode = 3100,
 };
 
@@ -351,12 +351,14 @@ void PetMonsterUI::InitControl() {
 void PetMonsterUI::showPickList() {
   mPickList->setPosition({});
   mPickList->setTeamInforViewPoint({window().width / 2 - 400, window().height / 2 - 90});
-  if (Node* close = find(kScreenClose)) close->setVisible(false);
+  if (Node* close = screenClose()) close->setVisible(false);
 }
 
 void PetMonsterUI::pickListGone() {
-  if (Node* close = find(kScreenClose)) close->setVisible(true);
+  if (Node* close = screenClose()) close->setVisible(true);
 }
+
+Node* PetMonsterUI::screenClose() { return find(kScreenClose); }
 
 void PetMonsterUI::showDetailOrAbsort(TitleType page) {
   hideCheckEvolutionPetUI();

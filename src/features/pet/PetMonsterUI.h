@@ -234,6 +234,8 @@ class PetMonsterUI : public UILayer, public Listener {
   /// screen's close waits out of sight while it is out.
   void showPickList();
   void pickListGone();
+  /// The screen's own close, at the top of its layout; null in a broken layout.
+  engine::Node* screenClose();
   void clearAllSwallowData4UpStep();
   void showGoldNode();
   void showUpPetStarUI();

@@ -36,7 +36,6 @@ using namespace petevolution;
 namespace {
 
 enum Tag {
-  kScreenClose = 1800,
   kCheckPopup = 2400,
   kCheckPicture = 2401,
   kCheckContent = 10000,
@@ -330,7 +329,7 @@ void PetMonsterUI::showWhatTheEvolutionPopUpsCover(bool shown) {
   // no piece of a name or a caption shows beside their edges. Each has a close of its own on its frame, and the
   // screen's, beside it, would read as a second.
   for (Node* covered : {find(kPageBar), static_cast<Node*>(mPetList), find(kEvolutionPage),
-                        static_cast<Node*>(mTargetView), static_cast<Node*>(mMaterialView), find(kScreenClose)}) {
+                        static_cast<Node*>(mTargetView), static_cast<Node*>(mMaterialView), screenClose()}) {
     if (covered) covered->setVisible(shown);
   }
 }

@@ -80,6 +80,8 @@ void refreshTotals() {
 }
 
 /// A place of the arena's map: "name" 1 to 9 are the formation's places, 11 and up the opponent's pets.
+constexpr engine::Color kRivalsName = engine::color::kRed;
+
 void placeFighter(const GameManagers::MapObject& object) {
   constexpr int kFirstOpponent = 11;
   PetArenaMgr& arena = *manager();
@@ -120,7 +122,9 @@ void placeFighter(const GameManagers::MapObject& object) {
   monster->setCri(record->crit);
   releaseMonster(*monster, position);
   monster->setOrient(ObjOrientation::Left);
-  showFighterName(*monster);
+  // Two pets of one kind bear one name and one look: the rival's name is in the red of an enemy's, as in the fights
+  // between players, so that the player tells his own from it wherever they stand.
+  monster->showNameOverHead(kRivalsName, Role::kNameFontSize);
   arena.setEnemyAllPetsHP(PetArenaMgr::getEnemyPetsHP());
 }
 

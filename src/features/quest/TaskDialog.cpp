@@ -22,6 +22,7 @@
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/Kit.h"
+#include "uilogic/PieceLevel.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -45,6 +46,7 @@ enum Tag {
   kTipBackground = 1001,
   kTipName = 1002,
   kTipDesc = 1003,
+  kTipLevel = 1004,
 };
 enum TextId { kTextToAccept = 12951, kTextToHandIn = 12952, kTextToTalk = 12953, kTextInProgress = 12954 };
 
@@ -438,6 +440,10 @@ void TaskDialog::setDescTipShow(Point position, int itemId) {
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);
   if (!item) return;
   under(mDescTip).label(kTipName).setString(item->ReadStr("name"));
+  const PieceLevel level = pieceLevelOf(itemId, World::mMainRole->getLvl());
+  Label& levelLabel = under(mDescTip).label(kTipLevel);
+  levelLabel.setString(level.text);
+  levelLabel.setColor(level.color);
   std::string desc = item->shownDesc();
   if (item->ReadInt("type") == kTwoPartDescItemType) {
     const std::vector<std::string> pieces = StrSpilt(item->ReadStr("desc"), "*");
@@ -464,6 +470,8 @@ void TaskDialog::createDescTip() {
   background->setAnchorPoint(anchor::kCenter);
   mDescTip->addChild(background, 0, kTipBackground);
   addLabel(*mDescTip, " ", kTipFontSize, {-122, 38}, color::kWhite, {0, 0.5f}).setTag(kTipName);
+  // The level that a piece asks stands at the end of its name's line, as in the bag.
+  addLabel(*mDescTip, "", kTipFontSize, {122, 38}, color::kWhite, {1, 0.5f}).setTag(kTipLevel);
   addSprite(*mDescTip, "Attri_CutoffLine.png", {1, 16}).setScaleX(0.7f);
   Label& desc = addLabel(*mDescTip, " ", kTipFontSize, kTipDescAt, color::kWhite, {0, 0.5f});
   desc.setDimensions(kTipDescSize);

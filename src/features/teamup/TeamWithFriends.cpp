@@ -47,7 +47,7 @@ enum TextId {
   kTextFreeBlessing = 60021,
   kTextPaidBlessing = 60022,
   kTextNoneChosen = 68436,
-  kTextAllFoughtToday = 75960,
+  kTextAllFoughtToday = 77020,
   kTextJoinAGuild = 66056,
   kTextNoOtherMember = 75961,
   kTextSweeping = 12853,
