@@ -215,6 +215,19 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   EXPECT_EQ(fun::dice()->history().size(), 1u);
   EXPECT_GT(fun::dice()->mCurCell, 0);
   EXPECT_TRUE(shows("You got:"));
+  {
+    // The prize's line reads as words a space apart, not "You got:Moon Dustx2".
+    const engine::Node* got = test::findByText(*dice, "You got:");
+    ASSERT_NE(got, nullptr);
+    std::vector<engine::Rect> words;
+    for (const engine::Node* word : got->getParent()->getChildren()) {
+      if (dynamic_cast<const engine::Label*>(word)) words.push_back(word->getWorldBoundingBox());
+    }
+    std::ranges::sort(words, {}, [](const engine::Rect& box) { return box.minX(); });
+    ASSERT_GE(words.size(), 2u);
+    for (std::size_t i = 1; i < words.size(); ++i)
+      EXPECT_GE(words[i].minX() - words[i - 1].maxX(), 5) << "word " << i << " of the prize's line";
+  }
   stage().savePng("fun-dice.png");
   press(*this, "onMenuItemHistoryClicked");
   EXPECT_THAT(texts(), Contains(HasSubstr(" x")));

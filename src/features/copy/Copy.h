@@ -76,6 +76,10 @@ void showCityAwardUI(bool backToTown);
 void setCityAwards(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
                    bool towerMode);
 
+/// The open city award screen says inside its frame that its award went by mail, the bag being full, and brings its
+/// items in once the notice has gone; false while none is open.
+bool tellCityAwardMailed();
+
 /// Opens the result of a synchronised duel.
 void showSynPvpResult(bool won);
 
