@@ -47,6 +47,8 @@
 #include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Hours.h"
+#include "practice_server/features/Bag.h"
+#include "practice_server/Session.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
@@ -54,6 +56,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -377,6 +380,58 @@ void closeScreens(Journey& journey) {
   if (uiMgr().find<TwistEggUI>()) press(journey, "onMenuItemCloseClicked", 5001);
   for (int left = 2; left > 0 && (uiMgr().find<FunnyActUI>() || uiMgr().isOpen("BagUI")); --left) {
     press(journey, "onMenuItemCloseClicked");
+  }
+}
+
+// A draw on a full bag: the wheel's prize shows in the list and the notice that it went by mail comes as the wheel
+// stops on it, not as it starts; the notice stands inside the window, under the lists and over none of the words. It
+// once came in the first frames, across the turning wheel and over the lucky players.
+TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Lucky Wheel");
+    LotteryUI* wheel = uiMgr().find<LotteryUI>();
+    ASSERT_NE(wheel, nullptr);
+    const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
+    press(*this, "onMenuItemLotteryButtonClicked");
+    waitUntil([&] { return turning.getActionCount() > 0; }, "the wheel to turn");
+    for (int frames = 0; turning.getActionCount() > 0 && frames < 2000; ++frames) {
+      ASSERT_FALSE(shows("Your bag is full. The award was sent by mail.")) << "frame " << frames;
+      ASSERT_TRUE(shows("No prizes yet")) << "frame " << frames << ": the prize listed while the wheel turns";
+      stage().step();
+    }
+    ASSERT_EQ(turning.getActionCount(), 0) << "the wheel stops";
+    ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
+    EXPECT_FALSE(shows("No prizes yet"));
+    stage().savePng(fmt::format("fun/wheel-mailed-{}.png", window.width));
+    const engine::Node* plate = nullptr;
+    for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+    }
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect tip = plate->getWorldBoundingBox();
+    engine::Rect frame;
+    for (engine::Node* part : test::allNodes(*wheel)) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->getContentSize().width > frame.size.width &&
+          part->getContentSize().width < static_cast<float>(window.width))
+        frame = part->getWorldBoundingBox();
+    }
+    EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
+                tip.maxY() <= frame.maxY())
+        << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
+    for (engine::Node* node : test::allNodes(*wheel)) {
+      const auto* words = dynamic_cast<engine::Label*>(node);
+      if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
+      EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
+    }
+    closeScreens(*this);
+    server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
   }
 }
 

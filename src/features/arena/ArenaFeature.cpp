@@ -97,7 +97,9 @@ ZORQ_FEATURE(Arena) {
     built.hud->setBlameFixedAttribute(&opponent);
     built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
   });
-  feature.on<AwardSentByMail>([](const AwardSentByMail&) { awardSentByMail(); });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (awardSentByMail() && mailed.told) *mailed.told = true;
+  });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (inArena(cleared.type)) reportOutcome(true);
   });

@@ -76,9 +76,13 @@ std::optional<engine::Rect> shownBox(const engine::Node& node) {
 
 }  // namespace
 
-void awardSentByMail() {
-  if (ArenaResultUI* open = uiMgr().find<ArenaResultUI>()) return open->tellAwardMailed();
+bool awardSentByMail() {
+  if (ArenaResultUI* open = uiMgr().find<ArenaResultUI>()) {
+    open->tellAwardMailed();
+    return true;
+  }
   gAwardMailed = World::getMainRoleSceneType() == SceneType::Arena;
+  return gAwardMailed;
 }
 
 void arenaFightBegun() { gAwardMailed = false; }

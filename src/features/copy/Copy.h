@@ -18,8 +18,11 @@ namespace engine {
 class Node;
 }
 
-/// The bag had no room for a run's award, so the server sent it by mail; told after the player is. Main thread.
-struct AwardSentByMail {};
+/// The bag had no room for a run's award, so the server sent it by mail. Main thread. A screen that tells the player
+/// itself, inside its own frame or when its prize shows, sets `*told`; else the notice stands in the window's middle.
+struct AwardSentByMail {
+  bool* told = nullptr;
+};
 
 /// Opens the copies' chooser for a kind of copy.
 void showLevelChooseDialog(SceneType kind);

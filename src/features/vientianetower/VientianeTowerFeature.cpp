@@ -32,8 +32,10 @@ ZORQ_FEATURE(VientianeTower) {
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
     if (inTower(defeated.type)) manager().reqEnterVientianeTowerResult(0, 0);
   });
-  feature.on<AwardSentByMail>([](const AwardSentByMail&) {
-    if (inTower(World::getMainRoleSceneType())) manager().awardSentByMail();
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (!inTower(World::getMainRoleSceneType())) return;
+    manager().awardSentByMail();
+    if (mailed.told) *mailed.told = true;  // the award panel tells it, open or as it opens
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::VientianeTower)) {
