@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
@@ -477,14 +478,24 @@ TEST_F(Journey, ElectionVoteOnAFullBagTellsItsOutcomeAwardAndMailOneAfterAnother
     const std::vector<std::string> told{"Your votes are cast.", "Gold Pouch * 1",
                                         "Your bag is full. The award was sent by mail."};
     std::set<std::string> seen;
-    for (int frames = 0; frames < 400 && seen.size() < told.size(); ++frames) {
+    bool anyShown = true;
+    for (int frames = 0; frames < 600 && anyShown; ++frames) {
       std::vector<std::pair<std::string, engine::Rect>> shown;
       for (engine::Node* node : test::allNodes(*uiMgr().getWritingTips()->getParent())) {
         const auto* words = dynamic_cast<engine::Label*>(node);
         if (!words || !test::isOnScreen(*words)) continue;
         if (std::ranges::find(told, words->getString()) == told.end()) continue;
         seen.insert(words->getString());
-        shown.emplace_back(words->getString(), words->getWorldBoundingBox());
+        // The tip as a player sees it: its words and the plate that they stand on, its own or the one behind it.
+        engine::Rect box = words->getWorldBoundingBox();
+        std::vector<engine::Node*> near = words->getChildren();
+        for (engine::Node* sibling : words->getParent()->getChildren()) near.push_back(sibling);
+        for (const engine::Node* part : near) {
+          if (dynamic_cast<const engine::NineSlice*>(part) && part->isVisible() &&
+              part->getWorldBoundingBox().contains(box.center()))
+            box = box.united(part->getWorldBoundingBox());
+        }
+        shown.emplace_back(words->getString(), box);
       }
       for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -492,6 +503,7 @@ TEST_F(Journey, ElectionVoteOnAFullBagTellsItsOutcomeAwardAndMailOneAfterAnother
               << "frame " << frames << ": \"" << shown[i].first << "\" over \"" << shown[j].first << "\"";
         }
       }
+      anyShown = !shown.empty() || frames < 10;
       if (seen.size() == told.size()) stage().savePng(fmt::format("election/voted-on-a-full-bag-{}.png", window.width));
       stage().step();
     }
