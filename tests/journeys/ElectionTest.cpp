@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <climits>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>

@@ -38,6 +38,8 @@
 #include "features/fun/TwistEggUI.h"
 #include "features/guide/Guide.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
@@ -47,8 +49,6 @@
 #include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Hours.h"
-#include "practice_server/features/Bag.h"
-#include "practice_server/Session.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
@@ -56,11 +56,11 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/WritingTips.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
