@@ -383,6 +383,14 @@ void closeScreens(Journey& journey) {
   }
 }
 
+/// A client in a window of `window`, in town, and the lucky wheel opened from the hub; null where it did not open.
+LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openPastime(journey, "Lucky Wheel");
+  return uiMgr().find<LotteryUI>();
+}
+
 // A draw on a full bag: the wheel's prize shows in the list and the notice that it went by mail comes as the wheel
 // stops on it, not as it starts; the notice stands inside the window, under the lists and over none of the words. It
 // once came in the first frames, across the turning wheel and over the lucky players.
@@ -393,10 +401,7 @@ TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
   });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    openPastime(*this, "Lucky Wheel");
-    LotteryUI* wheel = uiMgr().find<LotteryUI>();
+    LotteryUI* wheel = openWheelAt(*this, window);
     ASSERT_NE(wheel, nullptr);
     const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
     press(*this, "onMenuItemLotteryButtonClicked");
@@ -442,10 +447,7 @@ TEST_F(Journey, FunActivityWheelPrizeTipsReadInLinesUnderTheRibbon) {
   addCharacter(kPlayer, wellOff);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    openPastime(*this, "Lucky Wheel");
-    LotteryUI* wheel = uiMgr().find<LotteryUI>();
+    LotteryUI* wheel = openWheelAt(*this, window);
     ASSERT_NE(wheel, nullptr);
     EXPECT_TRUE(shows("No prizes yet"));
     const engine::Sprite* ribbon = test::titleRibbon(*wheel);
