@@ -12,6 +12,7 @@ struct notify_dungeon_state;
 /// - TortureCopyMgr::reqTortureCopyInfo: asks again.
 /// - DragonTrialMgr::refreshProgressAward: then reqDragonTrialData and reqDragonProgressAwardState.
 /// - KingsWarsMgr::resetKingsWarsData: resets the day's counters.
+/// - ArenaUI: the open ladder asks again for the day's award.
 struct DayRefreshed {
   const ack_freshprop_byday* day = nullptr;
 };

@@ -2,6 +2,7 @@
 // higher; refusals that the server and the cool-down give; odd ladders; and the point shop.
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -458,6 +459,28 @@ TEST_F(Journey, ArenaClaimOfARankWithoutAnAwardSaysThereIsNothing) {
   EXPECT_TRUE(shows("There is nothing to collect."));
   EXPECT_FALSE(shows("You have claimed this award already."));
   EXPECT_THAT(server().received<req_getPvpAward>(), SizeIs(1));
+}
+
+// Claimed yesterday and left open over the day's turn, the ladder follows the new day: Claim takes today's award
+// rather than refuse it as claimed.
+TEST_F(Journey, ArenaLadderOpenOverTheDaysTurnClaimsTodaysAward) {
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  const auto claim = [] { return test::findByTags<engine::MenuItem>(*ladder(), {kLadder, 1423, 1424}); };
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  ASSERT_FALSE(claim()->isEnabled()) << "claimed today";
+  Clock::advance(std::chrono::hours(24));
+  waitForAnswers();
+  stage().run(200);  // the day's refresh and the tips of the claim
+  waitForAnswers();
+  server().forgetReceived();
+  EXPECT_TRUE(claim()->isEnabled()) << "a new day's award is due";
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  EXPECT_FALSE(shows("You have claimed this award already."));
+  EXPECT_EQ(server().received<req_getPvpAward>().size(), 1u) << "the new day's claim is asked";
 }
 
 // The end of a cool-down whose diamonds were spent elsewhere while its dialog asked: the server's refusal names

@@ -18,6 +18,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/arena/ArenaActivityUI.h"
+#include "features/arena/ArenaResultUI.h"
+#include "features/arena/ArenaUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossServiceWarUI.h"
@@ -26,6 +28,7 @@
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Session.h"
@@ -471,4 +474,37 @@ TEST_F(Journey, CrossServerWarPurchaseDialogCutsNoCardOfTheLadder) {
     EXPECT_TRUE(shows("Red Wolf")) << "the cards back";
     press(*this, "onMenuItemGobackClicked");
   }
+}
+
+// A server that mails the war's award on a full bag tells it during the war's fight, whose result is a panel of its
+// own: the notice is not kept and told again on a later arena win whose award fitted the bag.
+TEST_F(Journey, CrossServerWarsMailedAwardIsNotToldOnALaterArenaWin) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openWar(*this);
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil(inWar, "the war's fight");
+  server().push(notify_bagfull_and_send_mail{});
+  waitForAnswers();
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return warScreen() != nullptr; }, "the war again");
+  waitForAnswers();
+  press(*this, "onMenuItemGobackClicked");
+  waitUntil([] { return warScreen() == nullptr; }, "the war closed");
+  stage().run(200);  // the war's tips go
+  ASSERT_FALSE(shows("Your bag is full. The award was sent by mail."));
+
+  press(*this, "onMenuItemTreasureClicked");
+  waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  press(*this, "onMenuItemArenaPKClicked");
+  waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); },
+            "the arena's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  waitForAnswers();
+  stage().step();
+  EXPECT_FALSE(shows("Your bag is full. The award was sent by mail.")) << "the arena's ore fitted the bag";
 }

@@ -244,7 +244,8 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   openPvpPage(*this);
   EXPECT_TRUE(shown({kPage, 3006}));
   EXPECT_EQ(pageText({kPage, 3006}),
-            "The Brawl Pit is closed now. Its hours: 12:00-14:00, 19:00-21:00. Come back then for the day's kills.");
+            "The Brawl Pit is closed now. Its hours: 12:00-14:00, 19:00-23:00. Come back then for the day's kills.")
+      << "both rows that open the pit, the late one joined to the evening's";
   for (const int group : {3001, 3002, 3003, 3007}) EXPECT_FALSE(shown({kPage, group})) << group;
   EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
   stage().savePng("dailypvp/closed.png");

@@ -4,14 +4,18 @@
 
 #include <chrono>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
@@ -26,6 +30,7 @@
 #include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using practice::Session;
@@ -451,4 +456,57 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
   EXPECT_EQ(rankText({3000, 4000, 2000, 2001}), "Mira%s");
   EXPECT_TRUE(test::findByTags<engine::Node>(*rankScreen(), {3000, 4000, 3000})->isVisible())
       << "another's row can be voted for";
+}
+
+// A vote on a full bag: "Your votes are cast.", the award and the notice that it went by mail come one after another,
+// never over each other. They once stood all three at once, the notice across the office list.
+TEST_F(Journey, ElectionVoteOnAFullBagTellsItsOutcomeAwardAndMailOneAfterAnother) {
+  addCharacter(voter(), [](practice::Character& character) {
+    std::vector<ItemGroup> stacks(59, ItemGroup(1021, 1));
+    stacks.emplace_back(kTicket, 10);
+    practice::fillBag(character, stacks);
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openCandidates(*this);
+    press(*this, "onMenuItemFinanceMinisterClicked");
+    press(*this, "onMenuItemVoteDataClicked", 7204);
+    press(*this, "onMenuItemVoteOneClicked");
+    waitForAnswers();
+    const std::vector<std::string> told{"Your votes are cast.", "Gold Pouch * 1",
+                                        "Your bag is full. The award was sent by mail."};
+    std::set<std::string> seen;
+    bool anyShown = true;
+    for (int frames = 0; frames < 600 && anyShown; ++frames) {
+      std::vector<std::pair<std::string, engine::Rect>> shown;
+      for (engine::Node* node : test::allNodes(*uiMgr().getWritingTips()->getParent())) {
+        const auto* words = dynamic_cast<engine::Label*>(node);
+        if (!words || !test::isOnScreen(*words)) continue;
+        if (std::ranges::find(told, words->getString()) == told.end()) continue;
+        seen.insert(words->getString());
+        // The tip as a player sees it: its words and the plate that they stand on, its own or the one behind it.
+        engine::Rect box = words->getWorldBoundingBox();
+        std::vector<engine::Node*> near = words->getChildren();
+        for (engine::Node* sibling : words->getParent()->getChildren()) near.push_back(sibling);
+        for (const engine::Node* part : near) {
+          if (dynamic_cast<const engine::NineSlice*>(part) && part->isVisible() &&
+              part->getWorldBoundingBox().contains(box.center()))
+            box = box.united(part->getWorldBoundingBox());
+        }
+        shown.emplace_back(words->getString(), box);
+      }
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+          ASSERT_FALSE(shown[i].second.intersects(shown[j].second))
+              << "frame " << frames << ": \"" << shown[i].first << "\" over \"" << shown[j].first << "\"";
+        }
+      }
+      anyShown = !shown.empty() || frames < 10;
+      if (seen.size() == told.size()) stage().savePng(fmt::format("election/voted-on-a-full-bag-{}.png", window.width));
+      stage().step();
+    }
+    EXPECT_EQ(seen.size(), told.size()) << "each of the three is told";
+  }
 }

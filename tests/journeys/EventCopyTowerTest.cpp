@@ -2,8 +2,12 @@
 // floor through the portals to the last one, and the award panel; the rankings page by page; a refusal that costs
 // nothing; and odd answers.
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
@@ -11,14 +15,18 @@
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/CutePets.h"
 #include "protocol/messages/VientianeTower.h"
+#include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/PagedScrollViews.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -265,3 +273,59 @@ TEST_F(Journey, EventCopyTowerRankingKeepsLongNamesInTheirColumns) {
   EXPECT_THAT(test::textFitFindings(*towerScreen(), "VientianeTowerCopyUI", names), IsEmpty());
   stage().savePng("vientianetower/longNames.png");
 }
+
+class TowerAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The last floor climbed on a full bag: the award panel says inside its frame that the award went by mail, over none
+// of its words, and its items come in once the notice has gone. The notice once stood centred in the window, some 73
+// pixels past both side borders and over the hero's name.
+TEST_P(TowerAtSize, EventCopyTowerAwardMailedOnAFullBagIsToldInsideItsPanel) {
+  setWindowSize(GetParam());
+  addCharacter(levelThirty(), [](practice::Character& character) {
+    character.saved["vientianeTower"]["passed"]["1"] = kFloors - 1;
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  openTower(*this);
+  press(*this, "onVientianeTowerCopy1Clicked");
+  waitUntil(inTower, "the tower's last floor");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the floor's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForAnswers();
+  ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
+  CityAwardUI& panel = *uiMgr().find<CityAwardUI>();
+  const auto* frame = test::findByType<engine::NineSlice>(*test::findByTags<engine::Node>(panel, {1300}));
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect box = frame->getWorldBoundingBox();
+  const auto plate = []() -> const engine::Node* {
+    for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) return part;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(plate(), nullptr);
+  stage().savePng(fmt::format("vientianetower/mailed-on-a-full-bag-{}.png", GetParam().width));
+  // Each frame while the notice stands: inside the frame, and over none of the words, the items' included.
+  for (int frames = 0; plate() && frames < 200; ++frames) {
+    const engine::Rect tip = plate()->getWorldBoundingBox();
+    ASSERT_TRUE(tip.minX() >= box.minX() && tip.maxX() <= box.maxX() && tip.minY() >= box.minY() &&
+                tip.maxY() <= box.maxY())
+        << "frame " << frames << ": the notice at " << PrintToString(tip) << " leaves the panel at "
+        << PrintToString(box);
+    for (engine::Node* node : test::allNodes(panel)) {
+      const auto* words = dynamic_cast<engine::Label*>(node);
+      if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
+      ASSERT_FALSE(words->getWorldBoundingBox().intersects(tip))
+          << "frame " << frames << ": the notice over \"" << words->getString() << "\"";
+    }
+    stage().step();
+  }
+  EXPECT_EQ(plate(), nullptr) << "the notice goes";
+  waitForText("OK");
+  EXPECT_TRUE(shows("Ember Shard")) << "the items come in after it";
+  EXPECT_EQ(test::textAt(panel, {1300, 1303}), test::textAt(panel, {1200, 1201}))
+      << "the floor reached is the title's floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TowerAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         test::namedBySize);

@@ -38,6 +38,8 @@
 #include "features/fun/TwistEggUI.h"
 #include "features/guide/Guide.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
@@ -58,6 +60,7 @@
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -215,6 +218,19 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   EXPECT_EQ(fun::dice()->history().size(), 1u);
   EXPECT_GT(fun::dice()->mCurCell, 0);
   EXPECT_TRUE(shows("You got:"));
+  {
+    // The prize's line reads as words a space apart, not "You got:Moon Dustx2".
+    const engine::Node* got = test::findByText(*dice, "You got:");
+    ASSERT_NE(got, nullptr);
+    std::vector<engine::Rect> words;
+    for (const engine::Node* word : got->getParent()->getChildren()) {
+      if (dynamic_cast<const engine::Label*>(word)) words.push_back(word->getWorldBoundingBox());
+    }
+    std::ranges::sort(words, {}, [](const engine::Rect& box) { return box.minX(); });
+    ASSERT_GE(words.size(), 2u);
+    for (std::size_t i = 1; i < words.size(); ++i)
+      EXPECT_GE(words[i].minX() - words[i - 1].maxX(), 5) << "word " << i << " of the prize's line";
+  }
   stage().savePng("fun-dice.png");
   press(*this, "onMenuItemHistoryClicked");
   EXPECT_THAT(texts(), Contains(HasSubstr(" x")));
@@ -367,6 +383,63 @@ void closeScreens(Journey& journey) {
   }
 }
 
+/// A client in a window of `window`, in town, and the lucky wheel opened from the hub; null where it did not open.
+LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openPastime(journey, "Lucky Wheel");
+  return uiMgr().find<LotteryUI>();
+}
+
+// A draw on a full bag: the wheel's prize shows in the list and the notice that it went by mail comes as the wheel
+// stops on it, not as it starts; the notice stands inside the window, under the lists and over none of the words. It
+// once came in the first frames, across the turning wheel and over the lucky players.
+TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+    LotteryUI* wheel = openWheelAt(*this, window);
+    ASSERT_NE(wheel, nullptr);
+    const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
+    press(*this, "onMenuItemLotteryButtonClicked");
+    waitUntil([&] { return turning.getActionCount() > 0; }, "the wheel to turn");
+    for (int frames = 0; turning.getActionCount() > 0 && frames < 2000; ++frames) {
+      ASSERT_FALSE(shows("Your bag is full. The award was sent by mail.")) << "frame " << frames;
+      ASSERT_TRUE(shows("No prizes yet")) << "frame " << frames << ": the prize listed while the wheel turns";
+      stage().step();
+    }
+    ASSERT_EQ(turning.getActionCount(), 0) << "the wheel stops";
+    ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
+    EXPECT_FALSE(shows("No prizes yet"));
+    stage().savePng(fmt::format("fun/wheel-mailed-{}.png", window.width));
+    const engine::Node* plate = nullptr;
+    for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+    }
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect tip = plate->getWorldBoundingBox();
+    engine::Rect frame;
+    for (engine::Node* part : test::allNodes(*wheel)) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->getContentSize().width > frame.size.width &&
+          part->getContentSize().width < static_cast<float>(window.width))
+        frame = part->getWorldBoundingBox();
+    }
+    EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
+                tip.maxY() <= frame.maxY())
+        << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
+    for (engine::Node* node : test::allNodes(*wheel)) {
+      const auto* words = dynamic_cast<engine::Label*>(node);
+      if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
+      EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
+    }
+    closeScreens(*this);
+    server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
+  }
+}
+
 // A finger on a prize of the wheel shows its tip: the prize's name and what it is for, each part of the description on
 // a line of its own, in a tip that stays inside the window's gilt and off the title's ribbon, at both sizes. The top
 // slots' tips, which would reach the ribbon above them, open below the slot.
@@ -374,10 +447,7 @@ TEST_F(Journey, FunActivityWheelPrizeTipsReadInLinesUnderTheRibbon) {
   addCharacter(kPlayer, wellOff);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    openPastime(*this, "Lucky Wheel");
-    LotteryUI* wheel = uiMgr().find<LotteryUI>();
+    LotteryUI* wheel = openWheelAt(*this, window);
     ASSERT_NE(wheel, nullptr);
     EXPECT_TRUE(shows("No prizes yet"));
     const engine::Sprite* ribbon = test::titleRibbon(*wheel);

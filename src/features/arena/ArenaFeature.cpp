@@ -91,12 +91,15 @@ ZORQ_FEATURE(Arena) {
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     showLentLevel(built);
+    if (inArena(built.type)) arenaFightBegun();
     if (!inArena(built.type) || !World::mFriendRole) return;
     const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);
     built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
   });
-  feature.on<AwardSentByMail>([](const AwardSentByMail&) { awardSentByMail(); });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (awardSentByMail() && mailed.told) *mailed.told = true;
+  });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (inArena(cleared.type)) reportOutcome(true);
   });

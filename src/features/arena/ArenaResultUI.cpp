@@ -57,14 +57,11 @@ constexpr int kCellsPerPage = 4;
 constexpr float kCellWidth = 112.5f;
 constexpr engine::Point kBubbleAway{6000, 6000};
 
-/// The server told, during the fight, that the bag had no room for its award: the panel of its result says so when
-/// it opens, as the notice comes before the result.
+/// The server told, during an arena fight, that the bag had no room for its award: the panel of its result says so
+/// when it opens, as the notice comes before the result. Only the arena's fights wait for it: the other fights against
+/// a player's character end in panels of their own, and a notice of theirs kept here would be told of a later arena
+/// win whose award fitted.
 bool gAwardMailed = false;
-
-bool foughtAPlayer(SceneType type) {
-  return type == SceneType::Arena || type == SceneType::PetArena || type == SceneType::CrossServerWar ||
-         type == SceneType::SyncArena || type == SceneType::SyncPvp;
-}
 
 /// The box of what a player sees of `node` and its children.
 std::optional<engine::Rect> shownBox(const engine::Node& node) {
@@ -79,10 +76,16 @@ std::optional<engine::Rect> shownBox(const engine::Node& node) {
 
 }  // namespace
 
-void awardSentByMail() {
-  if (ArenaResultUI* open = uiMgr().find<ArenaResultUI>()) return open->tellAwardMailed();
-  gAwardMailed = foughtAPlayer(World::getMainRoleSceneType());
+bool awardSentByMail() {
+  if (ArenaResultUI* open = uiMgr().find<ArenaResultUI>()) {
+    open->tellAwardMailed();
+    return true;
+  }
+  gAwardMailed = World::getMainRoleSceneType() == SceneType::Arena;
+  return gAwardMailed;
 }
+
+void arenaFightBegun() { gAwardMailed = false; }
 
 ZORQ_SCREEN(ArenaResultUI, .layout = "ArenaResultUI.layout", .depth = kDepth, .whenOpen = WhenOpen::Add);
 

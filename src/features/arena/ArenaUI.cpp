@@ -27,6 +27,7 @@
 #include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
 #include "features/guide/Guide.h"
+#include "hooks/DayEvents.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -77,6 +78,8 @@ enum Text {
   kTextClaimedAlready = 72410,
 };
 
+/// The ladder's request for the opponents, the rank and the award of the day.
+constexpr int kWholeLadder = 1;
 constexpr Point kLogPlace{-90, -420};
 /// The portrait stands under the name, and the battle force under the portrait's feet, clear of its drawing.
 constexpr Point kPortraitPlace{-325, -175};
@@ -138,6 +141,8 @@ void ArenaUI::onEnter() {
   mHeard.on<ArenaChallengesLeft>([this](const ArenaChallengesLeft& left) { setArenaNum(left.times); });
   mHeard.on<ArenaShopArrived>([this](const ArenaShopArrived&) { refreshScroll(); });
   mHeard.on<ArenaPointsExchanged>([this](const ArenaPointsExchanged& left) { showPvpPointsLabel(left.points); });
+  // A new day's award is due: the ladder asks the server again rather than keep yesterday's claim grey.
+  mHeard.on<DayRefreshed>([](const DayRefreshed&) { PvPMgr::reqGetPvpData(kWholeLadder); });
 }
 
 void ArenaUI::onExit() {

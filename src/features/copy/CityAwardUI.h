@@ -23,6 +23,10 @@ class CityAwardUI : public UILayer {
   /// Where, in the window, a tip about the award rises clear of the figures and the hero's name.
   engine::Point tipPlace() const;
 
+  /// Says, under the figures and over the items' room, that the award went by mail; the items come in once the
+  /// notice has gone.
+  void tellAwardMailed();
+
   bool mBackToTown = false;
 
  private:
@@ -37,6 +41,8 @@ class CityAwardUI : public UILayer {
   std::vector<ItemGroup> mItems;
   engine::ScrollView* mList = nullptr;
   int mTicks = 0;
+  bool mNoticeStands = false;  ///< the notice of the mailed award stands over the items' room
+  bool mItemsWait = false;     ///< the figures have counted up while it stood
 };
 
 /// Of the two arrows beside a vertical list, shows those towards which there is more of it.

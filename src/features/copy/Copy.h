@@ -18,8 +18,11 @@ namespace engine {
 class Node;
 }
 
-/// The bag had no room for a run's award, so the server sent it by mail; told after the player is. Main thread.
-struct AwardSentByMail {};
+/// The bag had no room for a run's award, so the server sent it by mail. Main thread. A screen that tells the player
+/// itself, inside its own frame or when its prize shows, sets `*told`; else the notice stands in the window's middle.
+struct AwardSentByMail {
+  bool* told = nullptr;
+};
 
 /// Opens the copies' chooser for a kind of copy.
 void showLevelChooseDialog(SceneType kind);
@@ -75,6 +78,10 @@ void showCityAwardUI(bool backToTown);
 /// experience, gold, battle points and pet experience.
 void setCityAwards(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
                    bool towerMode);
+
+/// The open city award screen says inside its frame that its award went by mail, the bag being full, and brings its
+/// items in once the notice has gone; false while none is open.
+bool tellCityAwardMailed();
 
 /// Opens the result of a synchronised duel.
 void showSynPvpResult(bool won);

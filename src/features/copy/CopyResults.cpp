@@ -95,8 +95,9 @@ void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
 void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
-  failTip(kTextSentByMail);
-  events::publish(AwardSentByMail{});
+  bool told = false;
+  events::publish(AwardSentByMail{&told});
+  if (!told) failTip(kTextSentByMail);
 }
 
 // Dungeons

@@ -89,6 +89,29 @@ std::vector<std::string> windowsOf(int activity) {
   return windows;
 }
 
+/// Every window of both rows that open the pit, in the rows' order, one that begins where the one before it ends
+/// joined to it: "12:00-14:00, 19:00-23:00".
+std::string openingHours() {
+  std::vector<std::string> hours;
+  for (const int activity : {kFirstWindows, kSecondWindows}) {
+    for (const std::string& window : windowsOf(activity)) {
+      const std::size_t dash = window.find('-');
+      if (!hours.empty() && dash != std::string::npos) {
+        std::string& last = hours.back();
+        const std::size_t lastDash = last.find('-');
+        if (lastDash != std::string::npos && last.substr(lastDash + 1) == window.substr(0, dash)) {
+          last = last.substr(0, lastDash + 1) + window.substr(dash + 1);
+          continue;
+        }
+      }
+      hours.push_back(window);
+    }
+  }
+  std::string list;
+  for (const std::string& window : hours) list += (list.empty() ? "" : ", ") + window;
+  return list;
+}
+
 }  // namespace
 
 void DailyTaskUI::addDailyPvpHandlers() {
@@ -139,10 +162,8 @@ void DailyTaskUI::showDailyPvpUIInfo() {
     wake.setEnabled(false);
     if (mItemStrip) mItemStrip->setPosition(kStripAway);
     // A player told to come back is told when; without hours in the table the note stays as laid out.
-    if (const std::vector<std::string> hours = windowsOf(kFirstWindows); !hours.empty()) {
-      std::string list = hours.front();
-      for (std::size_t i = 1; i < hours.size(); ++i) list += ", " + hours[i];
-      label(kPage, kClosed).setString(localText(kTextClosedHours, list));
+    if (const std::string hours = openingHours(); !hours.empty()) {
+      label(kPage, kClosed).setString(localText(kTextClosedHours, hours));
     }
     node(kPage, kClosed).setVisible(true);
     return;

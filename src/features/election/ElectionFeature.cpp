@@ -1,6 +1,7 @@
 // The one place that joins the election to the game: its manager, what it asks after the login, its HUD button and
 // dot, the red packet of its vote-count awards, and what the bag, the chat and the rankings tell it.
 
+#include "features/copy/Copy.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/RedPacket.h"
 #include "hooks/ElectionEvents.h"
@@ -31,6 +32,9 @@ ZORQ_FEATURE(Election) {
   feature.button({.handler = "onMenuItemRedPacketAwardClicked", .action = openRedPacket});
   feature.on<RedPacketDue>([](const RedPacketDue&) {
     if (MainUI* hud = MainUI::current()) hud->setRedPacketImageState();
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (election()) election()->awardSentByMail(mailed.told);
   });
   feature.on<ElectionTicketUsed>([](const ElectionTicketUsed&) { openOverview(); });
   feature.on<CanvassLineTouched>([](const CanvassLineTouched& touched) {

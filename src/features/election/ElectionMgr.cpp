@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -36,6 +37,7 @@ enum Text {
   kTextVoteClosed = 68464,
   kTextVoteSelf = 68467,
   kTextVoted = 68468,
+  kTextSentByMail = 66905,
   kTextNoElection = 68470,
   kTextRedPacketsOver = 68473,
   kTextRedPacketGone = 69998,
@@ -368,8 +370,16 @@ void ElectionMgr::ackCrossServerElectionSearchRole(const std::vector<obj_role_se
   events::publish(ElectionSearchArrived{});
 }
 
+void ElectionMgr::awardSentByMail(bool* told) {
+  // The server tells it before the vote's answer, which tells it after the vote's outcome and awards.
+  if (!Utils::TcpMsgIsLocked(RequestLock::ElectionVote)) return;
+  mVoteAwardMailed = true;
+  if (told) *told = true;
+}
+
 void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
   Utils::unLockTcpMsg(RequestLock::ElectionVote);
+  const bool mailed = std::exchange(mVoteAwardMailed, false);
   switch (answer.errorCode) {
     case 0:
       if (mRankScreenList == kCandidates) {
@@ -381,8 +391,7 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
         reqVoteRankList();
       }
       events::publish(ElectionVoted{});
-      successTip(kTextVoted);
-      break;
+      return showVoteOutcome(answer.awards, mailed);
     case kNoTickets: failTip(kTextVoteTickets); break;
     case kClosed: failTip(kTextVoteClosed); break;
     case kOwnVote: failTip(kTextVoteSelf); break;
@@ -621,6 +630,22 @@ bool ElectionMgr::myElectionDataIsChange(int target, const std::vector<ElectionR
   }
   events::publish(ElectionOwnFiguresChanged{});
   return true;
+}
+
+void ElectionMgr::showVoteOutcome(const std::vector<obj_cross_server_election_award>& awards, bool mailed) {
+  // One line after another, not three tips over each other: the vote, what it earned, and where that went.
+  std::vector<std::string> lines{localText(kTextVoted)};
+  std::vector<engine::Color> colours{engine::color::kYellow};
+  for (const obj_cross_server_election_award& award : awards) {
+    const ItemCfgDef* item = ItemCfg::getCfg(award.itemId);
+    lines.push_back(Utils::makeStr("%s * %d", item ? item->ReadStr("name").c_str() : "", award.count));
+    colours.push_back(UIMgr::getColorfromInI(item ? item->ReadInt("qua") : 0));
+  }
+  if (mailed) {
+    lines.push_back(localText(kTextSentByMail));
+    colours.push_back(engine::color::kRed);
+  }
+  uiMgr().showPromptTips(lines, colours, 0);
 }
 
 void ElectionMgr::showElectionAward(const std::vector<obj_cross_server_election_award>& awards, float interval) {

@@ -119,6 +119,8 @@ class ElectionMgr {
   void ackCrossServerElectionPersonData(int election, const obj_role_server& role);
   void ackCrossServerElectionSearchRole(const std::vector<obj_role_server>& roles);
   void ackVoteRole(const ack_cross_server_election_vote& answer);
+  /// The server mailed the vote's award, the bag being full: the vote's answer tells it after its outcome.
+  void awardSentByMail(bool* told);
   void ackCrossServerSolicitingVotes(int errorCode, int time);
   void notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice);
   void ackCrossServerGetLastRobTicketsTimestamp(int time);
@@ -160,6 +162,8 @@ class ElectionMgr {
   /// says which figures (another value: all). False when the player is not among them.
   bool myElectionDataIsChange(int target, const std::vector<ElectionRankData>& rows, int listType, bool takeFirst);
   static void showElectionAward(const std::vector<obj_cross_server_election_award>& awards, float interval);
+  /// A vote cast: "Your votes are cast.", its awards, and with `mailed` that they went by mail, one line after another.
+  static void showVoteOutcome(const std::vector<obj_cross_server_election_award>& awards, bool mailed);
   enum class Blink { Keep, Start, Stop };
   /// Draws the red packet's icon on the town HUD again, if there is one.
   static void refreshRedPacket(Blink blink);
@@ -190,6 +194,7 @@ class ElectionMgr {
   int mActRemainSeconds = 0;
   int mCanvassCooldown = 0;  ///< seconds; the server tells it, and the overview counts it down
   bool mAttended = false;
+  bool mVoteAwardMailed = false;  ///< told while the vote's answer is awaited
   bool mCommonDataReceived = false;
   int mOpenRankScreen = 0;
   bool mSelfShown = false;  ///< the rank screen shows the player's own row

@@ -1,6 +1,7 @@
 #include "features/fun/DiceGameUI.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/Format.h"
 #include "common/Log.h"
@@ -45,6 +46,8 @@ enum Tag {
 };
 // clang-format on
 enum TextId { kTextTooFewDiamonds = 60036, kTextTooFewGold = 13401, kTextHistoryLine = 13402, kTextYouWon = 60016 };
+/// A space of the award's line, in its type of 26.
+constexpr float kAwardWordGap = 8;
 
 constexpr Point kStartAt{-370, 219};
 constexpr Point kOffBoard{5000, 5000};
@@ -368,13 +371,17 @@ void DiceGameUI::awardTips(int cell) {
   Label& name = outline(addLabel(*mAwardNode, item ? item->ReadStr("name") : std::string(" "), 26, {},
                                  UIMgr::getColorfromInI(item ? item->ReadInt("qua") : 0)));
   Label* count = won.count != 1 ? &outline(addLabel(*mAwardNode, Utils::makeStr("x%d", won.count), 26)) : nullptr;
-  const float w1 = first.getContentSize().width;
-  const float w2 = name.getContentSize().width;
-  const float w3 = count ? count->getContentSize().width : 0;
-  const float total = w1 + w2 + w3;
-  first.setPosition({w1 / 2 - total / 2, 0});
-  name.setPosition({w1 + w2 / 2 - total / 2, 0});
-  if (count) count->setPosition({w1 + w2 + w3 / 2 - total / 2, 0});
+  // One line centred, its words a space apart: "You got: Moon Dust x2".
+  std::vector<Label*> words{&first, &name};
+  if (count) words.push_back(count);
+  float total = kAwardWordGap * static_cast<float>(words.size() - 1);
+  for (const Label* word : words) total += word->getContentSize().width;
+  float left = -total / 2;
+  for (Label* word : words) {
+    const float width = word->getContentSize().width;
+    word->setPosition({left + width / 2, 0});
+    left += width + kAwardWordGap;
+  }
   Node& box = addNode(*mAwardNode, {0, 90}, kAwardBox);
   addSprite(box, "BagGrid.png").setDepth(2);
   addSprite(box, grid->icon + ".png").setDepth(2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -19,11 +20,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Easing.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/copy/Copy.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunEvents.h"
 #include "features/fun/LotteryMgr.h"
+#include "features/fun/MailNotice.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -70,6 +74,8 @@ constexpr float kSingleClock = 0.15f;
 constexpr float kManyClock = 0.1f;
 constexpr float kFlightScale = 60000;
 constexpr Color kUnrankedColour{255, 127, 0};
+/// The gap that a notice keeps under the lists.
+constexpr float kBelowLists = 8;
 /// The prize tip, which hangs from its lower left corner beside the slot pressed, and the window under it: its top
 /// edge, as a share of the screen's height, and how deep its gilt reaches in.
 constexpr float kTipHeight = 150;
@@ -129,6 +135,7 @@ LotteryUI::LotteryUI() {
   on("onMenuItemCloseClicked", [this] { uiMgr().removeLayer(this, true); });
   on("onMenuItemLotteryButtonClicked", [this] {
     stopAllActions();
+    mDrawing = true;
     Tcp::send(req_lottery());
     setImageEnable(false);
     mHistoryContainer->setViewTouchEnable(false);
@@ -136,6 +143,7 @@ LotteryUI::LotteryUI() {
   on("onMenuItemFortenButtonClicked", &LotteryUI::onMenuItemShowNLotteryClicked);
   on("onMenuItemNLotteryClicked", [this] {
     node(kManyPanel).setPosition(kParkingPlace);
+    mDrawing = true;
     Tcp::send(req_n_lottery());
     mIsNLottery = true;
     mHistoryContainer->setViewTouchEnable(false);
@@ -196,10 +204,21 @@ void LotteryUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({0, 0});
   mHeard.on<LotteryHistoryCleared>([this](const LotteryHistoryCleared&) { historyContainer().deleteAllData(); });
-  mHeard.on<LotteryHistoryArrived>([this](const LotteryHistoryArrived&) { historyContainer().addDatas(0, 0); });
+  // A draw's prizes join the list as the wheel stops on them, not while it turns.
+  mHeard.on<LotteryHistoryArrived>([this](const LotteryHistoryArrived&) {
+    if (!mDrawing) historyContainer().addDatas(0, 0);
+  });
+  // The prize that went by mail is told as the wheel stops on it.
+  mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
+    if (mailed.told) *mailed.told = true;
+    mDrawing ? void(mPrizeMailed = true) : tellPrizeMailed();
+  });
   mHeard.on<LotteryStateArrived>([this](const LotteryStateArrived& state) { stateArrived(state); });
   mHeard.on<LotteryDrawn>([this](const LotteryDrawn& draw) { drawn(draw); });
-  mHeard.on<LotteryDrawRefused>([this](const LotteryDrawRefused&) { afterRefusal(); });
+  mHeard.on<LotteryDrawRefused>([this](const LotteryDrawRefused&) {
+    mDrawing = false;
+    afterRefusal();
+  });
   mHeard.on<LotteryLuckyPlayersArrived>([this](const LotteryLuckyPlayersArrived&) {
     luckyContainer().reload();
     unschedule(&LotteryUI::reFreshTime);
@@ -456,7 +475,29 @@ void LotteryUI::turnWheel(bool multi) {
   }
 }
 
+void LotteryUI::wheelStopped() {
+  mDrawing = false;
+  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
+}
+
+void LotteryUI::tellPrizeMailed() {
+  const NineSlice* frame = windowFrameOf(*this);
+  if (!frame) return;
+  // Under the lists of prizes and lucky players, right of the wheel and its buttons: a room that holds no words.
+  const Rect window = frame->getWorldBoundingBox();
+  const float left = node(kMain).getWorldPosition().x;
+  float top = node(kMain).getWorldPosition().y;
+  for (const Node* list : {static_cast<const Node*>(mHistoryContainer), static_cast<const Node*>(mLuckyContainer)}) {
+    if (!list) continue;
+    for (const Node* table : list->getChildren()) top = std::min(top, table->getWorldBoundingBox().minY());
+  }
+  const float right = window.maxX() - kWindowGilt;
+  const float bottom = window.minY() + kWindowGilt;
+  ::tellPrizeMailed(Rect(left, bottom, right - left, top - bottom - kBelowLists));
+}
+
 void LotteryUI::awardNodeMoveCallBack() {
+  wheelStopped();
   if (!mAwardItems.empty()) {
     showEffect(iconOf(mAwardItems.front()));
   } else {
@@ -467,6 +508,7 @@ void LotteryUI::awardNodeMoveCallBack() {
 }
 
 void LotteryUI::NawardNodeMoveCallBack() {
+  wheelStopped();
   if (LotteryMgr* manager = lottery()) mHistoryContainer->addDatas(0, manager->getLotteryItemSize());
   mHistoryContainer->setViewTouchEnable(true);
 }

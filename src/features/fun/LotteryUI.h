@@ -95,6 +95,8 @@ class LotteryUI : public UILayer {
   bool mFirstState = false;
   int mLotteryTimes = 0;
   int mLotteryRemainTimes = 0;
+  bool mDrawing = false;      ///< from the tap until the wheel stops
+  bool mPrizeMailed = false;  ///< told while drawing, to be told as the wheel stops
 
  private:
   void stateArrived(const LotteryStateArrived& state);
@@ -118,6 +120,9 @@ class LotteryUI : public UILayer {
   void onMenuItemShowNLotteryClicked();
   void turnWheel(bool multi);
   void awardNodeMoveCallBack();
+  /// The wheel has stopped on the draw's prize, or the last of its prizes.
+  void wheelStopped();
+  void tellPrizeMailed();
   void NawardNodeMoveCallBack();
   void NShowEffect();
   void showEffect(const std::string& iconFile);

@@ -1,6 +1,7 @@
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -157,6 +158,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientiane
     return;
   }
   CurrentDifficulty = answer.difficulty;
+  mAwardMailed = false;
   CoreSide& game = coreSide();
   game.setIsFirstInVientianeTower(true);
   if (MainRole* role = World::mMainRole; role && World::mainRoleIsInTown()) {
@@ -183,8 +185,14 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientia
     for (const obj_catchergift_item& award : answer.awards) items.emplace_back(award.itemId, award.count);
     showCityAwardUI(true);
     setCityAwards(floors, items, answer.showsFloor, awardFloorsLeft(), answer.awardValue, 0, true);
+    if (std::exchange(mAwardMailed, false)) tellCityAwardMailed();
   }
   changeVientianeTowerCell(answer.cell);
+}
+
+void VientianeTowerCopyMgr::awardSentByMail() {
+  // The server tells it before the floor's result, which opens the panel.
+  if (!tellCityAwardMailed()) mAwardMailed = true;
 }
 
 // The pets

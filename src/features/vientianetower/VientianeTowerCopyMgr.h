@@ -42,6 +42,8 @@ class VientianeTowerCopyMgr {
   void notifyVientianeTowerCopyActiveEnd();
   void ackEnterVientianeTowerCopy(const ack_enter_vientianeTower_copy& answer);
   void ackEnterVientianeTowerResult(const ack_enter_vientianeTower_result& answer);
+  /// The server mailed the climb's award, the bag being full: the award panel says so, open or as it opens.
+  void awardSentByMail();
   void addRoleRankData(const ack_vientianeTowerCopy_role_rank& answer);
   void addServerRankData(const ack_vientianeTowerCopy_server_rank& answer);
 
@@ -80,4 +82,7 @@ class VientianeTowerCopyMgr {
   std::map<int, TowerPetChoice> ChosenCutePets;  // by difficulty
   std::vector<obj_vientiane_paihangdata> RoleRankList;
   std::vector<server_vientiane_paihangdata> ServerRankList;
+
+ private:
+  bool mAwardMailed = false;  ///< told during this floor, before its award panel opens
 };

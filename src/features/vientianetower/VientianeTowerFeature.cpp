@@ -1,6 +1,8 @@
 // The one place that joins the tower to the game.
 
+#include "core/World.h"
 #include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/vientianetower/VientianeTower.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "hooks/Feature.h"
@@ -29,6 +31,11 @@ ZORQ_FEATURE(VientianeTower) {
   });
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
     if (inTower(defeated.type)) manager().reqEnterVientianeTowerResult(0, 0);
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (!inTower(World::getMainRoleSceneType())) return;
+    manager().awardSentByMail();
+    if (mailed.told) *mailed.told = true;  // the award panel tells it, open or as it opens
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::VientianeTower)) {

@@ -106,7 +106,8 @@ void result(Session& session, const req_enter_vientianeTower_result& request) {
   // The climb ends: an award for each floor passed on it.
   answer.showsAward = 1;
   answer.endsRun = 1;
-  answer.showsFloor = 1;
+  // The floor reached, which the panel's title and its first line both name: the last one cleared.
+  answer.showsFloor = climb.scene % 100 - (answer.cleared != 0 ? 0 : 1);
   answer.awardValue = climb.passedOnIt;
   if (climb.passedOnIt > 0) {
     answer.awards.push_back({kFloorAwardItem, climb.passedOnIt, 0});

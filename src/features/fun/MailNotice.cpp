@@ -1,0 +1,32 @@
+#include "features/fun/MailNotice.h"
+
+#include "common/MultiLanguageAdapter.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
+
+namespace {
+
+constexpr int kTextSentByMail = 66905;
+
+}  // namespace
+
+const engine::NineSlice* windowFrameOf(const engine::Node& screen) {
+  const engine::NineSlice* widest = nullptr;
+  for (const engine::Node* child : screen.getChildren()) {
+    const auto* frame = dynamic_cast<const engine::NineSlice*>(child);
+    // A shade as wide as the window lies behind the window, not around it.
+    if (frame && frame->getContentSize().width >= engine::winSize().width) frame = nullptr;
+    if (!frame) frame = windowFrameOf(*child);
+    if (frame && (!widest || frame->getContentSize().width > widest->getContentSize().width)) widest = frame;
+  }
+  return widest;
+}
+
+void tellPrizeMailed(const engine::Rect& room) {
+  if (WritingTips* tips = uiMgr().getWritingTips()) {
+    tips->showfail(localText(kTextSentByMail), room.center(), engine::color::kRed, room.size.width);
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class NineSlice;
+class Node;
+}  // namespace engine
+
+/// The widest frame of `screen` narrower than the game's window: its own window, inside whose gilt its words stand;
+/// null without one.
+const engine::NineSlice* windowFrameOf(const engine::Node& screen);
+
+/// Says that the prize went by mail, the bag being full: in the middle of `room`, in as many lines as its width
+/// needs. Main thread.
+void tellPrizeMailed(const engine::Rect& room);
