@@ -167,7 +167,7 @@ TEST_P(StandingTipsAtSize, EveryFriendFoughtsReasonStandsInsideThePanel) {
   });
   TeamWithFriends& panel = openTheCampsPanel(*this);
   press(*this, "onMenuItemSweepCopyClicked");
-  expectInsideAndOffTheWords("You have already gone in with this friend today.",
+  expectInsideAndOffTheWords("Everyone on this list has already gone in with you today.",
                              frameOf(*test::findByTags(panel, {1700})), panel, "every-friend-fought");
 }
 
