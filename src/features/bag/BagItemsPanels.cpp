@@ -63,6 +63,7 @@ enum Material {
   kMaterialStretch = 1520,
   kStretched = 1000,
 };
+constexpr int kGridFrame = 1300;  ///< of the bag's screen: the frame round the grid and Tidy
 enum Gift {
   kGiftPanel = 1800,
   kGiftName = 1801,
@@ -742,6 +743,18 @@ void BagItemsUI::openGiftGuidance() {
   tip->keepBubbleClearOf(node(kGiftPanel, kGiftBackground).getWorldBoundingBox());
   tip->aimBubbleAt(node(kGiftPanel, kGiftMenu, kOpenButton).getWorldBoundingBox());
   tip->keepBubbleOffAllOf(itemsInView());
+  // It stands on the bag's side of the window, off the window's gilt: beside a panel that hangs near the window's
+  // side, such as a gift's of the fourth column with Use alone in its middle, it would stand out across the frame
+  // over Tidy on one line, or across the hero's side over its Fashion button on two.
+  const std::optional<Rect> window = ForceGuidanceTips::windowOf(*screen);
+  const std::vector<Node*>& bagSide = under(*screen).node(kGridFrame).getChildren();
+  if (window && !bagSide.empty()) {
+    // The bubble keeps its own margin from the edges of its room: it is given back where the gilt asks less.
+    constexpr float kGiveBack = NewPromptUI::kFrameMargin - NewPromptUI::kPanelMargin;
+    const float left = bagSide.front()->getWorldBoundingBox().minX();
+    tip->keepBubbleInside(Rect(left - kGiveBack, window->minY() - kGiveBack, window->maxX() - left + 2 * kGiveBack,
+                               window->size.height + 2 * kGiveBack));
+  }
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 
