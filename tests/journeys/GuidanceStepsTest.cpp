@@ -706,17 +706,20 @@ const engine::Node* arrowOf(ForceGuidanceTips& tip) {
   return arrow;
 }
 
-/// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
-/// of the gilt that runs ten pixels in from its edges, covers no button of the screen but `target`'s, and keeps its
-/// arrow on its edge, where it points from.
+/// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice in the
+/// game's window, past the dialogs parked outside it), clear of the gilt that runs ten pixels in from its edges, covers
+/// no button of the screen but `target`'s, and keeps its arrow on its edge, where it points from.
 void expectInsideTheWindowBesideItsArrow(Journey& journey, ForceGuidanceTips& tip, const engine::Node& target) {
   constexpr float kGilt = 10;
   constexpr float kArrowReach = 4;  // how far off the bubble's edge the arrow may stand
+  const engine::Rect screen({}, engine::winSize());
   engine::Rect panel;
   for (engine::Node* node : test::allNodes(*tip.getParent())) {
     if (within(node, tip) || !node->isVisibleInTree()) continue;
     const engine::Rect box = node->getWorldBoundingBox();
-    if (dynamic_cast<engine::NineSlice*>(node) && box.size.width > panel.size.width) panel = box;
+    if (dynamic_cast<engine::NineSlice*>(node) && screen.contains(box.origin) &&
+        screen.contains({box.maxX(), box.maxY()}) && box.size.width > panel.size.width)
+      panel = box;
   }
   const std::vector<engine::Node*> buttons = buttonsBeside(tip, target);
   ASSERT_GT(panel.size.width, 0) << "the window's picture";
@@ -1399,6 +1402,38 @@ TEST_P(GuidanceSteps, GiftInTheMiddleOfAFullPageKeepsItsBubbleInTheWindowBesideI
   if (HasFatalFailure()) return;
   waitUntil([&] { return !server().received<req_useitem>().empty(); }, "the gift opened");
   EXPECT_EQ(server().received<req_useitem>().back().bagIndex, index) << "the gift in the middle of the page";
+}
+
+// The gift in the fourth column, eight kinds before it as a new hero gathers them: its panel hangs left of it with Use
+// alone in its middle, whose one-line bubble would stand out past the bag's window on the right, over Tidy. It stands
+// inside the window, off every other button, its arrow on Use, and the tap on Use's middle opens the gift.
+TEST_P(GuidanceSteps, GiftOfTheFourthColumnKeepsItsBubbleOnUseInsideTheWindow) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, [](practice::Character& character) {
+    onTheWayToTheElder(character);
+    constexpr int kKinds[] = {101, 102, 103, 104, 105, 106, 107, 109};  // stacks that keep apart from the pouch
+    std::vector<ItemGroup> stacks;
+    for (const int kind : kKinds) stacks.emplace_back(kind, 2);
+    practice::fillBag(character, stacks);
+  });
+  enterTown();
+  handInTheEldersThanks(*this);
+  const std::string use = localText(68272);
+  const std::string picture = "guidance/GiftOfTheFourthColumn-" + std::to_string(static_cast<int>(GetParam().width));
+  test::followTipsToTheLast(*this, {localText(68270), localText(68271), use}, picture);
+  if (HasFatalFailure()) return;
+  ForceGuidanceTips& tip = *test::shownTip(scene());
+  const engine::Node* target = test::guidedControl(tip, scene());
+  ASSERT_NE(target, nullptr) << "Use";
+  expectInsideTheWindowBesideItsArrow(*this, tip, *target);
+  if (HasFailure()) return;
+  test::expectTheArrowOnItsTarget(stage(), tip);
+  const int index = test::findByType<BagItemsUI>(scene())->mSelectedIndex;
+  EXPECT_EQ(index % BagItemsUI::kColumns, 3) << "the gift's column";
+  test::followTips(*this, {use}, picture + "-open");
+  if (HasFatalFailure()) return;
+  waitUntil([&] { return !server().received<req_useitem>().empty(); }, "the gift opened");
+  EXPECT_EQ(server().received<req_useitem>().back().bagIndex, index) << "the gift in the fourth column";
 }
 
 // The daily quests' lesson left by Escape while it points at Go comes back at the next opening of the daily quests,

@@ -596,6 +596,25 @@ LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 
 }  // namespace
 
+// The camp won beside Ada brings the two closer, as the hired allies' card promises: back in town her friendship in
+// the friends panel has risen from the 30 of 50 that it was.
+TEST_F(Journey, RankingsFriendCopyWonBringsTheFriendCloser) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  winTheCamp(*this);
+  if (HasFatalFailure()) return;
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  tapText("Ada");
+  waitForAnswers();
+  waitForText("Friendship 32/50");
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["social"]["intimacy"][std::to_string(kAda)].asInt(), 32);
+  });
+}
+
 // Played again from the victory screen, the camp's chooser opens over the town at the camp, with the friends to take
 // along; the daily schedule, due to come back since its shortcut led away, stays shut on the way.
 TEST_F(Journey, RankingsFriendCopyWonIsPlayedAgainFromTheTown) {

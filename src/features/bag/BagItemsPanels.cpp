@@ -63,6 +63,7 @@ enum Material {
   kMaterialStretch = 1520,
   kStretched = 1000,
 };
+constexpr int kGridFrame = 1300;  ///< of the bag's screen: the frame round the grid and Tidy
 enum Gift {
   kGiftPanel = 1800,
   kGiftName = 1801,
@@ -728,7 +729,8 @@ void BagItemsUI::openGiftGuidance() {
   // A gift of the middle column hangs its panel to its right, Use at the panel's foot against the grid's rim, where
   // the window's frame leaves the bubble no room beside it and every other place is over the page's words or across
   // Use all. The lesson hangs it to the left, as for the columns past the middle, so that Use looks out on the page.
-  if (mSelectedIndex >= 0 && mSelectedIndex % kColumns == BagTools::kMiddleColumn) {
+  const bool middle = mSelectedIndex >= 0 && mSelectedIndex % kColumns == BagTools::kMiddleColumn;
+  if (middle) {
     showPanelAt(node(kGiftPanel), node(kGiftPanel, kGiftBackground).getContentSize(), mSelectedIndex,
                 BagTools::PanelSide::Left);
   }
@@ -742,6 +744,22 @@ void BagItemsUI::openGiftGuidance() {
   tip->keepBubbleClearOf(node(kGiftPanel, kGiftBackground).getWorldBoundingBox());
   tip->aimBubbleAt(node(kGiftPanel, kGiftMenu, kOpenButton).getWorldBoundingBox());
   tip->keepBubbleOffAllOf(itemsInView());
+  // A panel hung left, Use looking out on the page, leaves room beside Use inside the window: the bubble stands on
+  // the bag's side of the window, off the window's gilt. Left free, beside a gift of the fourth column with Use alone
+  // in its panel's middle, it would stand out across the frame over Tidy on one line, or across the hero's side over
+  // its Fashion button on two. A panel hung right of a gift of the first columns leaves none, and its bubble stands
+  // beside it across the frame, the one place from which its arrow reaches Use over no word.
+  const bool hungLeft =
+      middle || (mSelectedIndex >= 0 && BagTools::panelSideOf(mSelectedIndex % kColumns) == BagTools::PanelSide::Left);
+  const std::optional<Rect> window = ForceGuidanceTips::windowOf(*screen);
+  const std::vector<Node*>& bagSide = under(*screen).node(kGridFrame).getChildren();
+  if (hungLeft && window && !bagSide.empty()) {
+    // The bubble keeps its own margin from the edges of its room: it is given back where the gilt asks less.
+    constexpr float kGiveBack = NewPromptUI::kFrameMargin - NewPromptUI::kPanelMargin;
+    const float left = bagSide.front()->getWorldBoundingBox().minX();
+    tip->keepBubbleInside(Rect(left - kGiveBack, window->minY() - kGiveBack, window->maxX() - left + 2 * kGiveBack,
+                               window->size.height + 2 * kGiveBack));
+  }
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 

@@ -485,6 +485,10 @@ void ForceGuidanceTips::keepBubbleInside(Rect frame) {
 }
 
 void ForceGuidanceTips::keepBubbleInsideTheWindowOf(Node& screen) {
+  if (const std::optional<Rect> window = windowOf(screen)) keepBubbleInside(*window);
+}
+
+std::optional<Rect> ForceGuidanceTips::windowOf(Node& screen) {
   // A layout's panel is a node that holds its picture.
   std::optional<Rect> largest;
   const Rect window({}, winSize());
@@ -498,7 +502,7 @@ void ForceGuidanceTips::keepBubbleInsideTheWindowOf(Node& screen) {
         largest = box;
     }
   }
-  if (largest) keepBubbleInside(*largest);
+  return largest;
 }
 
 void ForceGuidanceTips::captionLike(const MenuItem& icon) {

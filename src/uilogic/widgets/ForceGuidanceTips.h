@@ -74,8 +74,12 @@ class ForceGuidanceTips : public engine::Node {
   void keepBubbleInside(engine::Rect frame);
 
   /// Keeps the bubble inside the window that `screen` draws, as keepBubbleInside: the largest picture of its layout's
-  /// panels that lies inside the game's window. Nothing changes where it has none.
+  /// panels that lies inside the game's window (windowOf). Nothing changes where it has none.
   void keepBubbleInsideTheWindowOf(engine::Node& screen);
+
+  /// The window that `screen` draws, in the game's window: the largest picture of its layout's panels that lies inside
+  /// it; none where it has none.
+  static std::optional<engine::Rect> windowOf(engine::Node& screen);
 
   /// Lays the bubble out again, and wherever it is laid out from now on, so that it covers none of the texts under
   /// `screen` that show at that moment, nor the tip's own, anywhere on its swing, where such a place exists. Every tip

@@ -23,6 +23,7 @@
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
+#include "practice_server/features/Social.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/ErrorCode.h"
@@ -189,6 +190,9 @@ void finish(Session& session, const req_finishcopy& request) {
     rememberPassed(session.character(), *SceneCfg::getCfg(sceneId));
     recordQuestRun(session.character(), sceneId, request.stars, request.maxCombo);
     award(session, *SceneCfg::getCfg(sceneId), request.stars);
+    // A team copy won beside a friend brings the two closer, as its card promises.
+    if (SceneCfg::getCfg(sceneId)->getSceneType() == SceneType::HireCopy)
+      befriendCloser(session, lastTeamCopyPartner(session.character()));
   }
   if (sceneId != 0) returnToTown(session);
 }
@@ -232,7 +236,10 @@ void sweep(Session& session, const req_hang_up& request) {
   for (int run = 0; answer.errorCode == 0 && run < request.times; ++run) {
     giveEnergy(session, -copy->energyConsumption);
     if (copy->getSceneType() == SceneType::EliteCopy) spendEliteRun(session);
-    if (copy->getSceneType() == SceneType::HireCopy) recordTeamCopyPartner(session.character(), request.friendId);
+    if (copy->getSceneType() == SceneType::HireCopy) {
+      recordTeamCopyPartner(session.character(), request.friendId);
+      befriendCloser(session, request.friendId);
+    }
     if (copy->getSceneType() == SceneType::MysticalCopy) countMysticalEntry(session.character());
     recordQuestSweep(session.character(), copy->getSceneID());
     answer.awards.push_back(copy->getSceneType() == SceneType::MysticalCopy ? mysticalRunAward(session, *copy)

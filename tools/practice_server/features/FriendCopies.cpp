@@ -375,4 +375,9 @@ void recordTeamCopyPartner(Character& character, int partnerId) {
   savedOf(character)["teamCopies"]["fought"].append(partnerId);
 }
 
+int lastTeamCopyPartner(Character& character) {
+  const Json::Value& fought = savedOf(character)["teamCopies"]["fought"];
+  return fought.empty() ? 0 : fought[fought.size() - 1].asInt();
+}
+
 }  // namespace practice

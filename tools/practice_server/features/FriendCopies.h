@@ -12,4 +12,7 @@ constexpr int kTeamPartnerFought = 44;  ///< as the sweep's answer names no entr
 /// Counts the friend as fought beside the character today, so that he helps no more until the day turns.
 void recordTeamCopyPartner(Character& character, int partnerId);
 
+/// The friend whom the character took into his last team copy today; 0 when none.
+int lastTeamCopyPartner(Character& character);
+
 }  // namespace practice

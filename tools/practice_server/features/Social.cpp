@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "common/Clock.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Guilds.h"
@@ -112,11 +114,21 @@ obj_friendRoleinfo recordOf(Session& session, const Character& character) {
   return record;
 }
 
+/// The intimacy with each friend since a run won beside him, by his id; one without it has the intimacy he starts with.
+Json::Value& intimacyOf(Character& character) { return socialOf(character)["intimacy"]; }
+
 /// Null for an id that is neither a bot nor a character.
 std::optional<obj_friendRoleinfo> describe(Session& session, int id) {
-  if (const Bot* bot = findBot(id)) return recordOf(*bot);
-  if (const Character* character = session.server().store().findCharacter(id)) return recordOf(session, *character);
-  return std::nullopt;
+  std::optional<obj_friendRoleinfo> record;
+  if (const Bot* bot = findBot(id))
+    record = recordOf(*bot);
+  else if (const Character* other = session.server().store().findCharacter(id))
+    record = recordOf(session, *other);
+  // Read as a constant, so that looking leaves no empty member in the save.
+  const Json::Value& saved = session.character().saved;
+  const Json::Value& grown = saved["social"]["intimacy"][std::to_string(id)];
+  if (record && grown.isInt()) record->intimacy = grown.asInt();
+  return record;
 }
 
 obj_roleinfo townRecordOf(const Bot& bot) {
@@ -487,5 +499,19 @@ std::optional<BotPlayer> botPlayer(int id) {
 }
 
 BotPlayer rivalBot() { return playerOf(kFen); }
+
+void befriendCloser(Session& session, int friendId) {
+  constexpr int kCloserAWin = 2;
+  Character& character = session.character();
+  const std::optional<obj_friendRoleinfo> record = describe(session, friendId);
+  if (!record || !isFriend(character, friendId)) return;
+  const RoleCfgDef* level = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
+  const int most = level ? level->getMaxfriendly() : record->intimacy + kCloserAWin;
+  notify_edit_intimacy notice;
+  notice.roleId = friendId;
+  notice.intimacy = std::max(record->intimacy, std::min(record->intimacy + kCloserAWin, most));
+  intimacyOf(character)[std::to_string(friendId)] = notice.intimacy;
+  session.send(notice);
+}
 
 }  // namespace practice

@@ -20,4 +20,10 @@ std::optional<BotPlayer> botPlayer(int id);
 /// The bot that asks newcomers to be friends, and that challenges them to duels.
 BotPlayer rivalBot();
 
+class Session;
+
+/// A run won beside the friend `friendId` brings the two closer: his intimacy with the character rises, up to the most
+/// that the character's level allows, and the client is told. Nothing happens for one who is not a friend.
+void befriendCloser(Session& session, int friendId);
+
 }  // namespace practice
