@@ -399,3 +399,55 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAsSheWalksPastHim) {
     }
   }
 }
+
+// The titled hero stands a step in front of Elder Rowan, who has something for him, or of Wren, a passer-by, their
+// faces hidden behind his hat: his label stays over his head, and neither name stands over his hat in its place, where
+// it would read as his.
+TEST_F(Journey, TownKeepsTheTitledHerosLabelBeforeAFaceBehindHisHat) {
+  struct Behind {
+    const char* who;
+    Point from;  // his feet to hers
+  };
+  constexpr Behind kBehindHim[] = {{"Elder Rowan", {-24, 35}},
+                                   {"Elder Rowan", {0, 40}},
+                                   {"Elder Rowan", {-40, 40}},
+                                   {"Wren", {-16, 25}},
+                                   {"Wren", {0, 35}}};
+  addCharacter({.name = "Koria", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    Role& wren = test::standingStill(*this, "Wren");
+    NPC& elder = *test::npcOf(kElder);
+    elder.showQuestSign(kQuestToHandIn);
+    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const Point at = Game::screenToWorldPos({window.width / 2.0f - 40, 160});
+    for (const Behind& behind : kBehindHim) {
+      LivingObject& her = std::string(behind.who) == "Wren" ? static_cast<LivingObject&>(wren) : elder;
+      LivingObject& away = &her == &wren ? static_cast<LivingObject&>(elder) : wren;
+      away.setPosition(at + Point(600, 600));
+      hero().setPosition(at);
+      her.setPosition(at + behind.from);
+      stage().run(0.5f);
+      const std::string spot = fmt::format("{} {} {} behind his feet", behind.who, behind.from.x, behind.from.y);
+      const std::optional<Rect> head = test::drawnHeadOf(hero());
+      ASSERT_TRUE(head) << spot << ": his head";
+      const Rect face = her.getFaceArea();
+      ASSERT_TRUE(head->contains(face.center()) && head->minX() <= face.minX() && face.maxX() <= head->maxX())
+          << spot << fmt::format(": her face at {} behind his head at {}", describe(face), describe(*head));
+      EXPECT_FALSE(shownLetters(hero()).empty()) << spot << ": his label gone";
+      for (const Rect& hers : shownLetters(her)) {
+        EXPECT_FALSE(hers.minX() < head->center().x && head->center().x < hers.maxX() &&
+                     hers.minY() < head->maxY() + 60)
+            << spot << fmt::format(": the name at {} over his hat at {}", describe(hers), describe(*head));
+      }
+    }
+    stage().savePng(fmt::format("town-titled-heros-label-before-a-face-behind-his-hat-{}.png", window.width));
+  }
+}

@@ -112,6 +112,8 @@ std::optional<Rect> NamesPlacer::faceHisLabelKeepsOff(Overhead& figure, const Re
   // A player straight behind him is looked at as a giver is, while she stands alone; in a crowd his label keeps its
   // place.
   if (type == ObjType::Role && inACrowdOfPlayers(mOverheads, figure)) return {};
+  // Behind his own head, of her face only what shows beside his hat or over it is hers to the player.
+  if (faceHiddenBehindTheHero(figure)) return drawnFaceOf(figure);
   if (!underCaption(figure.area)) return faceOf(figure);
   // Her name, whose place a caption of the HUD takes, would not show where his label gave way; but her face, under
   // her helmet's brim, still tells him whom he has come to.

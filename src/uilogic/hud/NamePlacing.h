@@ -410,9 +410,14 @@ class NamesPlacer {
   bool namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach);
   /// The face of `figure` that the letters of the hero's label, in `letters`, keep off, as acrossAFaceOfTheTown asks
   /// it: her head as the bones draw it where her name may show once his label gives way; where a caption of the HUD
-  /// takes her name's place, her face alone as her bones draw it, eyes, brows and mouth under a helmet's brim. Nothing
-  /// for anyone else, or where the bones draw no face.
+  /// takes her name's place, or where her face stands behind his head, her face alone as her bones draw it, eyes, brows
+  /// and mouth under a helmet's brim. Nothing for anyone else, or where the bones draw no face.
   std::optional<Rect> faceHisLabelKeepsOff(Overhead& figure, const Rect& letters);
+  /// Whether the face of `figure`, who stands behind the hero, lies behind his head as drawn, the middle of her eyes
+  /// and mouth under his hat or hair, and their sides within his head's: the player sees the hero's head there, and a
+  /// name of hers over it would read as his. His label keeps off such a face only as her bones draw it, eyes, brows and
+  /// mouth, not off her hat or crown over his.
+  bool faceHiddenBehindTheHero(const Overhead& figure) const;
   /// Where the letters of the hero's label, the `index`th name, lie across such faces alone, of those whose names'
   /// places a caption of the HUD takes: whether his whole label, else the line of his name alone (his title hidden
   /// until the next frame), finds room within `reach` off them and off the estimates of the heads near him. Nothing
