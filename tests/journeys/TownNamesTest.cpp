@@ -451,3 +451,39 @@ TEST_F(Journey, TownKeepsTheTitledHerosLabelBeforeAFaceBehindHisHat) {
     stage().savePng(fmt::format("town-titled-heros-label-before-a-face-behind-his-hat-{}.png", window.width));
   }
 }
+
+// A new hero has just taken Captain Mira's quest, her mark gone, and stands beside her, level with her or a little in
+// front, his VIP badge before his name: her name, where it rises over his label, never stands stacked on his letters,
+// where it would read as his title.
+TEST_F(Journey, TownKeepsMirasNameOffTheHerosLettersOnceHerQuestIsTaken) {
+  const Point kBesideHer[] = {{-60, 0}, {-80, 0}, {-50, -10}, {-70, -20}, {-100, 0}};
+  constexpr float kStackedWithin = 40;  // a name's foot nearer than this over his letters reads as his label's top line
+  addCharacter({.name = "Galmund", .level = 2},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 900));
+    for (const int other : {kElder, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-900, 300));
+    NPC& mira = *test::npcOf(kMira);
+    mira.showQuestSign(0);
+    const Point home = mira.getPosition() + Point(-300, 0);
+    for (const Point from : kBesideHer) {
+      const std::string spot = fmt::format("the hero {} {} of Mira", from.x, from.y);
+      mira.setPosition(home);
+      hero().setPosition(home + from);
+      stage().run(1.5f);
+      const std::vector<Rect> his = shownLetters(hero());
+      for (const Rect& hers : shownLetters(mira)) {
+        for (const Rect& line : his) {
+          const float shared = std::min(hers.maxX(), line.maxX()) - std::max(hers.minX(), line.minX());
+          EXPECT_FALSE(hers.minY() >= line.maxY() && hers.minY() - line.maxY() < kStackedWithin &&
+                       shared > line.size.width / 3)
+              << spot << fmt::format(": her name at {} stacked on his letters at {}", describe(hers), describe(line));
+        }
+      }
+    }
+    stage().savePng(fmt::format("town-miras-name-off-the-heros-letters-her-quest-taken-{}.png", window.width));
+  }
+}

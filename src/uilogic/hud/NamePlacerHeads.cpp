@@ -167,7 +167,7 @@ bool NamesPlacer::seeksOntoATownsHeadBehind(const Placing& name, const Rect& are
 }
 
 bool NamesPlacer::risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const {
-  if (!mSeek || rise <= kMostRiseOver || !mOverheads[index].mark || !mHeroPlaced || !mHeroSpot) return false;
+  if (!mSeek || rise <= kMostRiseOver || !readsAsTheHerosTitleOverHim(index) || !mHeroSpot) return false;
   // Sharing a few columns with his letters, at the end of his label, it still reads as a label of its own.
   const Rect letters = textsOf(*mHero->node);
   const float across = std::min(area.maxX(), letters.maxX()) - std::max(area.minX(), letters.minX());

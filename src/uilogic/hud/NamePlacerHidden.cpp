@@ -1,4 +1,8 @@
-// The faces that stand behind the hero's own head: the player sees his head there, not them.
+// What a name behind the hero's head would read as: the faces there, which his head hides, and the names of the
+// townsfolk risen onto his label.
+
+#include <cmath>
+#include <cstddef>
 
 #include "core/object/LivingObject.h"
 #include "uilogic/hud/NamePlacing.h"
@@ -14,6 +18,16 @@ bool NamesPlacer::faceHiddenBehindTheHero(const Overhead& figure) const {
   if (face.size.isEmpty()) return false;
   const Rect head = overheads::faceOf(*mHero);
   return head.contains(face.center()) && head.minX() <= face.minX() && face.maxX() <= head.maxX();
+}
+
+bool NamesPlacer::readsAsTheHerosTitleOverHim(std::size_t index) const {
+  const Overhead& name = mOverheads[index];
+  // A giver's with her mark, behind him; one of the townsfolk's without one too, as once her quest is taken, behind him
+  // or level with him, where which of the two is drawn in front is only which came first. A step behind him, her name
+  // over his rises clear of his head as it always did.
+  if (name.mark) return mHeroPlaced;
+  if (name.owner->getObjType() != ObjType::Npc || mHero == mOverheads.end()) return false;
+  return mHeroPlaced || std::abs(name.box.minY() - mHero->box.minY()) < kLevelWithTheHero;
 }
 
 }  // namespace nameplacing

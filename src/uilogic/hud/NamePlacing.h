@@ -269,6 +269,9 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
+/// How far up or down the street one of the townsfolk stands from the hero, at most, to stand level with him: a
+/// fraction of a step, where which of the two is drawn in front is only which came first.
+constexpr float kLevelWithTheHero = 4;
 /// How far the hero's name may rise over its place clear of the quest mark of one a step in front of him, whose
 /// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
 /// the mark's.
@@ -398,6 +401,9 @@ class NamesPlacer {
   /// stands a line or more over its own place and over more than a few columns of his letters: stacked on them, it
   /// reads as his label's first line.
   bool risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const;
+  /// Whether the `index`th name is one that risesOntoTheHerosLabel asks of: a giver's with her quest mark, behind the
+  /// hero, or one of the townsfolk's without a mark, behind him or level with him, within kLevelWithTheHero.
+  bool readsAsTheHerosTitleOverHim(std::size_t index) const;
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
   /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
