@@ -487,3 +487,50 @@ TEST_F(Journey, TownKeepsMirasNameOffTheHerosLettersOnceHerQuestIsTaken) {
     stage().savePng(fmt::format("town-miras-name-off-the-heros-letters-her-quest-taken-{}.png", window.width));
   }
 }
+
+// Wren walks behind Elder Rowan, who has a quest for a new hero standing beside him, while his mark shows over his
+// head without his name: her name never stands right over that mark, where "Wren" and his "!" would read as one label,
+// and the mark, over her hat behind his head, as hers.
+TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAloneAsSheWalksBehindHim) {
+  constexpr float kOverTheMark = 14;  // a capital: nearer over the mark, her name reads as its label
+  addCharacter({.name = "Galmund", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& elder = *test::npcOf(kElder);
+    elder.showQuestSign(kQuestToAccept);
+    const Point home = Game::screenToWorldPos({window.width / 2 + 60, 200});
+    int alone = 0;
+    for (const float heroAt : {-60.0f, -90.0f}) {
+      for (const float behind : {10.0f, 20.0f, 30.0f, 40.0f}) {
+        for (const float way : {1.0f, -1.0f}) {
+          elder.setPosition(home);
+          hero().setPosition(home + Point(heroAt, -5));
+          wren.setPosition(home + Point(-150 * way, behind));
+          stage().run(0.5f);
+          wren.walkTo(home + Point(150 * way, behind), 0, "walk");
+          for (int frame = 0; frame < 150; ++frame) {
+            stage().step();
+            const engine::Node* mark = elder.getQuestSign();
+            if (!mark || !mark->isVisibleInTree() || !shownLetters(elder).empty()) continue;
+            ++alone;
+            const Rect sign = mark->getWorldBoundingBox();
+            for (const Rect& hers : shownLetters(wren)) {
+              const bool shared = hers.minX() < sign.maxX() && sign.minX() < hers.maxX();
+              EXPECT_FALSE(shared && hers.minY() >= sign.minY() && hers.minY() - sign.maxY() < kOverTheMark)
+                  << fmt::format(
+                         "the hero {} of the Elder, Wren {} behind going {}: frame {}: her name at {} over "
+                         "his mark at {}",
+                         heroAt, behind, way > 0 ? "right" : "left", frame, describe(hers), describe(sign));
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(alone, 0) << "his mark shown without his name";
+  }
+}

@@ -147,7 +147,9 @@ bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area,
 
 bool NamesPlacer::risesBesideAMarkBehind(std::size_t index, const Rect& area, float rise) const {
   // A passer-by's: the townsfolk's names keep to the rules of their own, with their marks.
-  if (!mSeek || rise <= kMostRiseOver || mOverheads[index].owner->getObjType() != ObjType::Role) return false;
+  if (!mSeek || mOverheads[index].owner->getObjType() != ObjType::Role) return false;
+  if (overAMarkAloneInFront(index, area)) return true;
+  if (rise <= kMostRiseOver) return false;
   // Those behind are placed later: their marks still stand at their own places over their heads.
   for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
     const Overhead& figure = mOverheads[other];

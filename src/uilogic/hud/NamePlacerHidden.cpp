@@ -1,6 +1,7 @@
 // What a name behind the hero's head would read as: the faces there, which his head hides, and the names of the
 // townsfolk risen onto his label.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -28,6 +29,18 @@ bool NamesPlacer::readsAsTheHerosTitleOverHim(std::size_t index) const {
   if (name.mark) return mHeroPlaced;
   if (name.owner->getObjType() != ObjType::Npc || mHero == mOverheads.end()) return false;
   return mHeroPlaced || std::abs(name.box.minY() - mHero->box.minY()) < kLevelWithTheHero;
+}
+
+bool NamesPlacer::overAMarkAloneInFront(std::size_t index, const Rect& area) const {
+  // Those in front are placed already: a mark shown without its name stands where it was placed.
+  for (std::size_t other = 0; other < index; ++other) {
+    const Overhead& figure = mOverheads[other];
+    if (!figure.mark || !figure.mark->isVisible() || (figure.node && figure.node->isVisible())) continue;
+    const Rect mark = figure.mark->getWorldBoundingBox();
+    const float shared = std::min(area.maxX(), mark.maxX()) - std::max(area.minX(), mark.minX());
+    if (shared > 0 && area.minY() >= mark.minY() && area.minY() - mark.maxY() < kNamesApartUp) return true;
+  }
+  return false;
 }
 
 }  // namespace nameplacing

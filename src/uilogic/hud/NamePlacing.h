@@ -404,6 +404,10 @@ class NamesPlacer {
   /// Whether the `index`th name is one that risesOntoTheHerosLabel asks of: a giver's with her quest mark, behind the
   /// hero, or one of the townsfolk's without a mark, behind him or level with him, within kLevelWithTheHero.
   bool readsAsTheHerosTitleOverHim(std::size_t index) const;
+  /// In town, whether the `index`th name, a passer-by's, in `area` stands over the quest mark of one in front of her,
+  /// shown without its name, in its columns and less than a capital over it: the two read as one label, the mark as
+  /// hers, over her head behind his.
+  bool overAMarkAloneInFront(std::size_t index, const Rect& area) const;
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
   /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
