@@ -532,5 +532,8 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAloneAsSheWalksBehindHim) {
       }
     }
     EXPECT_GT(alone, 0) << "his mark shown without his name";
+    wren.setPosition(home + Point(0, 20));
+    stage().run(0.5f);
+    stage().savePng(fmt::format("town-wrens-name-off-elder-rowans-mark-alone-{}.png", window.width));
   }
 }
