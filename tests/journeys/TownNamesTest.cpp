@@ -73,6 +73,17 @@ NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
   return mira;
 }
 
+/// Brings the hero into town in a window of `window`'s size, with Captain Mira and Alda sent off and Elder Rowan
+/// showing the mark `sign` of a quest for him.
+NPC& elderRowanWithAMark(Journey& journey, engine::Size window, int sign) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+  NPC& elder = *test::npcOf(kElder);
+  elder.showQuestSign(sign);
+  return elder;
+}
+
 /// Captain Mira's name shows under her mark and over her head, off the hero's head and clear of his letters. Gives
 /// where her letters lie, where her name and mark show.
 std::optional<Rect> expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
@@ -356,12 +367,8 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAsSheWalksPastHim) {
   addCharacter({.level = 3});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
+    NPC& elder = elderRowanWithAMark(*this, window, kQuestToHandIn);
     Role& wren = test::standingStill(*this, "Wren");
-    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
-    NPC& elder = *test::npcOf(kElder);
-    elder.showQuestSign(kQuestToHandIn);
     const Point home = elder.getPosition();
     std::vector<Seen> seen;
     for (const Walk walk : kWalks) {
@@ -497,12 +504,8 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAloneAsSheWalksBehindHim) {
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
+    NPC& elder = elderRowanWithAMark(*this, window, kQuestToAccept);
     Role& wren = test::standingStill(*this, "Wren");
-    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
-    NPC& elder = *test::npcOf(kElder);
-    elder.showQuestSign(kQuestToAccept);
     const Point home = Game::screenToWorldPos({window.width / 2 + 60, 200});
     int alone = 0;
     for (const float heroAt : {-60.0f, -90.0f}) {
