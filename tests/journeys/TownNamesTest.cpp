@@ -73,6 +73,17 @@ NPC& miraWithAQuestForTheTitledHero(Journey& journey, engine::Size window) {
   return mira;
 }
 
+/// Brings the hero into town in a window of `window`'s size, with Captain Mira and Alda sent off and Elder Rowan
+/// showing the mark `sign` of a quest for him.
+NPC& elderRowanWithAMark(Journey& journey, engine::Size window, int sign) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+  NPC& elder = *test::npcOf(kElder);
+  elder.showQuestSign(sign);
+  return elder;
+}
+
 /// Captain Mira's name shows under her mark and over her head, off the hero's head and clear of his letters. Gives
 /// where her letters lie, where her name and mark show.
 std::optional<Rect> expectHerNameUnderHerMarkOffHim(const NPC& mira, const std::string& spot) {
@@ -356,12 +367,8 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAsSheWalksPastHim) {
   addCharacter({.level = 3});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
+    NPC& elder = elderRowanWithAMark(*this, window, kQuestToHandIn);
     Role& wren = test::standingStill(*this, "Wren");
-    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
-    NPC& elder = *test::npcOf(kElder);
-    elder.showQuestSign(kQuestToHandIn);
     const Point home = elder.getPosition();
     std::vector<Seen> seen;
     for (const Walk walk : kWalks) {
@@ -397,5 +404,139 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAsSheWalksPastHim) {
                                    << fmt::format(": her letters at {}, risen {} px, beside his mark at {}",
                                                   describe(one.hers), one.overHerHead - ownPlace, describe(sign));
     }
+  }
+}
+
+// The titled hero stands a step in front of Elder Rowan, who has something for him, or of Wren, a passer-by, their
+// faces hidden behind his hat: his label stays over his head, and neither name stands over his hat in its place, where
+// it would read as his.
+TEST_F(Journey, TownKeepsTheTitledHerosLabelBeforeAFaceBehindHisHat) {
+  struct Behind {
+    const char* who;
+    Point from;  // his feet to hers
+  };
+  constexpr Behind kBehindHim[] = {{"Elder Rowan", {-24, 35}},
+                                   {"Elder Rowan", {0, 40}},
+                                   {"Elder Rowan", {-40, 40}},
+                                   {"Wren", {-16, 25}},
+                                   {"Wren", {0, 35}}};
+  addCharacter({.name = "Koria", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    Role& wren = test::standingStill(*this, "Wren");
+    NPC& elder = *test::npcOf(kElder);
+    elder.showQuestSign(kQuestToHandIn);
+    for (const int other : {kMira, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const Point at = Game::screenToWorldPos({window.width / 2.0f - 40, 160});
+    for (const Behind& behind : kBehindHim) {
+      LivingObject& her = std::string(behind.who) == "Wren" ? static_cast<LivingObject&>(wren) : elder;
+      LivingObject& away = &her == &wren ? static_cast<LivingObject&>(elder) : wren;
+      away.setPosition(at + Point(600, 600));
+      hero().setPosition(at);
+      her.setPosition(at + behind.from);
+      stage().run(0.5f);
+      const std::string spot = fmt::format("{} {} {} behind his feet", behind.who, behind.from.x, behind.from.y);
+      const std::optional<Rect> head = test::drawnHeadOf(hero());
+      ASSERT_TRUE(head) << spot << ": his head";
+      const Rect face = her.getFaceArea();
+      ASSERT_TRUE(head->contains(face.center()) && head->minX() <= face.minX() && face.maxX() <= head->maxX())
+          << spot << fmt::format(": her face at {} behind his head at {}", describe(face), describe(*head));
+      EXPECT_FALSE(shownLetters(hero()).empty()) << spot << ": his label gone";
+      for (const Rect& hers : shownLetters(her)) {
+        EXPECT_FALSE(hers.minX() < head->center().x && head->center().x < hers.maxX() &&
+                     hers.minY() < head->maxY() + 60)
+            << spot << fmt::format(": the name at {} over his hat at {}", describe(hers), describe(*head));
+      }
+    }
+    stage().savePng(fmt::format("town-titled-heros-label-before-a-face-behind-his-hat-{}.png", window.width));
+  }
+}
+
+// A new hero has just taken Captain Mira's quest, her mark gone, and stands beside her, level with her or a little in
+// front, his VIP badge before his name: her name, where it rises over his label, never stands stacked on his letters,
+// where it would read as his title.
+TEST_F(Journey, TownKeepsMirasNameOffTheHerosLettersOnceHerQuestIsTaken) {
+  const Point kBesideHer[] = {{-60, 0}, {-80, 0}, {-50, -10}, {-70, -20}, {-100, 0}};
+  constexpr float kStackedWithin = 40;  // a name's foot nearer than this over his letters reads as his label's top line
+  addCharacter({.name = "Galmund", .level = 2},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 900));
+    for (const int other : {kElder, kAlda}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-900, 300));
+    NPC& mira = *test::npcOf(kMira);
+    mira.showQuestSign(0);
+    const Point home = mira.getPosition() + Point(-300, 0);
+    for (const Point from : kBesideHer) {
+      const std::string spot = fmt::format("the hero {} {} of Mira", from.x, from.y);
+      mira.setPosition(home);
+      hero().setPosition(home + from);
+      stage().run(1.5f);
+      const std::vector<Rect> his = shownLetters(hero());
+      for (const Rect& hers : shownLetters(mira)) {
+        for (const Rect& line : his) {
+          const float shared = std::min(hers.maxX(), line.maxX()) - std::max(hers.minX(), line.minX());
+          EXPECT_FALSE(hers.minY() >= line.maxY() && hers.minY() - line.maxY() < kStackedWithin &&
+                       shared > line.size.width / 3)
+              << spot << fmt::format(": her name at {} stacked on his letters at {}", describe(hers), describe(line));
+        }
+      }
+    }
+    stage().savePng(fmt::format("town-miras-name-off-the-heros-letters-her-quest-taken-{}.png", window.width));
+  }
+}
+
+// Wren walks behind Elder Rowan, who has a quest for a new hero standing beside him, while his mark shows over his
+// head without his name: her name never stands right over that mark, where "Wren" and his "!" would read as one label,
+// and the mark, over her hat behind his head, as hers.
+TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAloneAsSheWalksBehindHim) {
+  constexpr float kOverTheMark = 14;  // a capital: nearer over the mark, her name reads as its label
+  addCharacter({.name = "Galmund", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    NPC& elder = elderRowanWithAMark(*this, window, kQuestToAccept);
+    Role& wren = test::standingStill(*this, "Wren");
+    const Point home = Game::screenToWorldPos({window.width / 2 + 60, 200});
+    int alone = 0;
+    for (const float heroAt : {-60.0f, -90.0f}) {
+      for (const float behind : {10.0f, 20.0f, 30.0f, 40.0f}) {
+        for (const float way : {1.0f, -1.0f}) {
+          elder.setPosition(home);
+          hero().setPosition(home + Point(heroAt, -5));
+          wren.setPosition(home + Point(-150 * way, behind));
+          stage().run(0.5f);
+          wren.walkTo(home + Point(150 * way, behind), 0, "walk");
+          for (int frame = 0; frame < 150; ++frame) {
+            stage().step();
+            const engine::Node* mark = elder.getQuestSign();
+            if (!mark || !mark->isVisibleInTree() || !shownLetters(elder).empty()) continue;
+            ++alone;
+            const Rect sign = mark->getWorldBoundingBox();
+            for (const Rect& hers : shownLetters(wren)) {
+              const bool shared = hers.minX() < sign.maxX() && sign.minX() < hers.maxX();
+              EXPECT_FALSE(shared && hers.minY() >= sign.minY() && hers.minY() - sign.maxY() < kOverTheMark)
+                  << fmt::format(
+                         "the hero {} of the Elder, Wren {} behind going {}: frame {}: her name at {} over "
+                         "his mark at {}",
+                         heroAt, behind, way > 0 ? "right" : "left", frame, describe(hers), describe(sign));
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(alone, 0) << "his mark shown without his name";
+    wren.setPosition(home + Point(0, 20));
+    stage().run(0.5f);
+    stage().savePng(fmt::format("town-wrens-name-off-elder-rowans-mark-alone-{}.png", window.width));
   }
 }

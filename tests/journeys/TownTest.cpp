@@ -2470,6 +2470,18 @@ NPC& miraInTheOpenStreet(Journey& journey, engine::Size window, bool titled) {
   return mira;
 }
 
+/// What of the head of `her` the hero's letters keep off: her head as drawn, or, where her face stands behind his head
+/// (the middle of her eyes, brows and mouth under his head as drawn, their sides within his), that face alone. The
+/// player sees his head there; a hat's peak or a crown over it is no face to look at.
+std::optional<engine::Rect> headHisLettersKeepOff(const LivingObject& her) {
+  const std::optional<engine::Rect> head = test::drawnHeadOf(her);
+  const std::optional<engine::Rect> his = test::drawnHeadOf(hero());
+  const engine::Rect face = her.getFaceArea();
+  if (!head || !his || face.size.isEmpty()) return head;
+  const bool behind = his->contains(face.center()) && his->minX() <= face.minX() && face.maxX() <= his->maxX();
+  return behind ? face : *head;
+}
+
 }  // namespace
 
 // The hero, with no title and with one, walks up the street towards Captain Mira, whose flag and spear stand over her
@@ -2491,7 +2503,7 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceAsHeWalksUpToHer) {
           stage().run(0.1f);
           const auto spot = fmt::format("the hero {} aside, {} in front", aside, front);
           const std::vector<engine::Rect> letters = shownLettersOf(hero());
-          const std::optional<engine::Rect> head = test::drawnHeadOf(mira);
+          const std::optional<engine::Rect> head = headHisLettersKeepOff(mira);
           ASSERT_TRUE(head) << "her head is drawn";
           for (const engine::Rect& line : letters) {
             EXPECT_FALSE(line.intersects(*head))
@@ -2590,7 +2602,7 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffWrensFaceAsSheWalksBehindHim) {
             wren.walkTo(hero().getPosition() + Point(120 * way, behind), 0, "walk");
             for (int frame = 0; frame < 120; ++frame) {
               stage().step();
-              const std::optional<engine::Rect> face = test::drawnHeadOf(wren);
+              const std::optional<engine::Rect> face = headHisLettersKeepOff(wren);
               ASSERT_TRUE(face) << "her head is drawn";
               const std::vector<engine::Rect> letters = shownLettersOf(hero());
               if (letters.empty()) ++gaveWay;

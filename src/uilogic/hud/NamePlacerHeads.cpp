@@ -112,6 +112,8 @@ std::optional<Rect> NamesPlacer::faceHisLabelKeepsOff(Overhead& figure, const Re
   // A player straight behind him is looked at as a giver is, while she stands alone; in a crowd his label keeps its
   // place.
   if (type == ObjType::Role && inACrowdOfPlayers(mOverheads, figure)) return {};
+  // Behind his own head, of her face only what shows beside his hat or over it is hers to the player.
+  if (faceHiddenBehindTheHero(figure)) return drawnFaceOf(figure);
   if (!underCaption(figure.area)) return faceOf(figure);
   // Her name, whose place a caption of the HUD takes, would not show where his label gave way; but her face, under
   // her helmet's brim, still tells him whom he has come to.
@@ -145,7 +147,9 @@ bool NamesPlacer::risesOntoATownsHeadBehind(std::size_t index, const Rect& area,
 
 bool NamesPlacer::risesBesideAMarkBehind(std::size_t index, const Rect& area, float rise) const {
   // A passer-by's: the townsfolk's names keep to the rules of their own, with their marks.
-  if (!mSeek || rise <= kMostRiseOver || mOverheads[index].owner->getObjType() != ObjType::Role) return false;
+  if (!mSeek || mOverheads[index].owner->getObjType() != ObjType::Role) return false;
+  if (overAMarkAloneInFront(index, area)) return true;
+  if (rise <= kMostRiseOver) return false;
   // Those behind are placed later: their marks still stand at their own places over their heads.
   for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
     const Overhead& figure = mOverheads[other];
@@ -165,7 +169,7 @@ bool NamesPlacer::seeksOntoATownsHeadBehind(const Placing& name, const Rect& are
 }
 
 bool NamesPlacer::risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const {
-  if (!mSeek || rise <= kMostRiseOver || !mOverheads[index].mark || !mHeroPlaced || !mHeroSpot) return false;
+  if (!mSeek || rise <= kMostRiseOver || !readsAsTheHerosTitleOverHim(index) || !mHeroSpot) return false;
   // Sharing a few columns with his letters, at the end of his label, it still reads as a label of its own.
   const Rect letters = textsOf(*mHero->node);
   const float across = std::min(area.maxX(), letters.maxX()) - std::max(area.minX(), letters.minX());

@@ -269,6 +269,9 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
+/// How far up or down the street one of the townsfolk stands from the hero, at most, to stand level with him: a
+/// fraction of a step, where which of the two is drawn in front is only which came first.
+constexpr float kLevelWithTheHero = 4;
 /// How far the hero's name may rise over its place clear of the quest mark of one a step in front of him, whose
 /// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
 /// the mark's.
@@ -398,6 +401,13 @@ class NamesPlacer {
   /// stands a line or more over its own place and over more than a few columns of his letters: stacked on them, it
   /// reads as his label's first line.
   bool risesOntoTheHerosLabel(std::size_t index, const Rect& area, float rise) const;
+  /// Whether the `index`th name is one that risesOntoTheHerosLabel asks of: a giver's with her quest mark, behind the
+  /// hero, or one of the townsfolk's without a mark, behind him or level with him, within kLevelWithTheHero.
+  bool readsAsTheHerosTitleOverHim(std::size_t index) const;
+  /// In town, whether the `index`th name, a passer-by's, in `area` stands over the quest mark of one in front of her,
+  /// shown without its name, in its columns and less than a capital over it: the two read as one label, the mark as
+  /// hers, over her head behind his.
+  bool overAMarkAloneInFront(std::size_t index, const Rect& area) const;
   /// Where the letters of the hero's label lie with it moved by `moved`.
   Rect herosLettersAt(engine::Point moved) const;
   /// Whether the letters of the hero's label, the name, in `area` stand over the middle of the head of one of the
@@ -410,9 +420,14 @@ class NamesPlacer {
   bool namesLineOffTheTownsFaces(std::size_t index, Placing& name, Reach reach);
   /// The face of `figure` that the letters of the hero's label, in `letters`, keep off, as acrossAFaceOfTheTown asks
   /// it: her head as the bones draw it where her name may show once his label gives way; where a caption of the HUD
-  /// takes her name's place, her face alone as her bones draw it, eyes, brows and mouth under a helmet's brim. Nothing
-  /// for anyone else, or where the bones draw no face.
+  /// takes her name's place, or where her face stands behind his head, her face alone as her bones draw it, eyes, brows
+  /// and mouth under a helmet's brim. Nothing for anyone else, or where the bones draw no face.
   std::optional<Rect> faceHisLabelKeepsOff(Overhead& figure, const Rect& letters);
+  /// Whether the face of `figure`, who stands behind the hero, lies behind his head as drawn, the middle of her eyes
+  /// and mouth under his hat or hair, and their sides within his head's: the player sees the hero's head there, and a
+  /// name of hers over it would read as his. His label keeps off such a face only as her bones draw it, eyes, brows and
+  /// mouth, not off her hat or crown over his.
+  bool faceHiddenBehindTheHero(const Overhead& figure) const;
   /// Where the letters of the hero's label, the `index`th name, lie across such faces alone, of those whose names'
   /// places a caption of the HUD takes: whether his whole label, else the line of his name alone (his title hidden
   /// until the next frame), finds room within `reach` off them and off the estimates of the heads near him. Nothing
