@@ -603,6 +603,9 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   ASSERT_NE(well, nullptr);
   EXPECT_TRUE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_FALSE(enabled(*well, {1000, 4000, 4100, 4102}));
+  test::tapTags(stage(), *well, {1000, 4000, 4100, 4102});
+  EXPECT_TRUE(shows("Make your free wish first; ten wishes open after it.")) << "the grey ten wishes say why";
+  EXPECT_THAT(server().received<req_wishing_well_wish_n>(), IsEmpty());
   EXPECT_TRUE(shows("No wins yet")) << "the empty list of the hero's wins says so";
   press(*this, "onMenuItemOnceLotteryClicked");
   EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u);

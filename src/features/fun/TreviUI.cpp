@@ -40,7 +40,7 @@ enum Tag {
   kCellName = 5000, kCellCount = 6000, kCellFirst = 2000, kCellSecond = 3000,
 };
 // clang-format on
-enum TextId { kTextTooFewDiamonds = 68446, kTextCount = 68451 };
+enum TextId { kTextTooFewDiamonds = 68446, kTextCount = 68451, kTextFreeWishFirst = 77120 };
 
 constexpr Size kOwnCell{206, 55};
 constexpr Size kBigCell{206, 110};
@@ -117,6 +117,10 @@ void TreviUI::onExit() {
 void TreviUI::onEnter() {
   UILayer::onEnter();
   hearTheWell();
+  // Ten wishes wait for the free one; grey while a wish is asked, they say nothing then.
+  menuItem(kMain, kPoolPanel, kWishMenu, kWishTen).setRefusal([](MenuItem*) {
+    if (well().mFreeTimes >= 1) failTip(kTextFreeWishFirst);
+  });
   addChild(mAwardContainer);
   mAwardContainer->setEmptyNote(&node(kNoWinYet));
   addChild(mCSAwardContainer);
