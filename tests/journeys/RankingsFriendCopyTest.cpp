@@ -36,6 +36,7 @@
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Places.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -43,16 +44,14 @@
 
 using namespace testing;
 using test::Journey;
+using namespace test::places;  // the hired allies, their camp and friends
 
 namespace {
 
-constexpr int kHiredAllies = 8;
 constexpr int kFriendDungeons = 6;
-constexpr int kBanditCamp = 506941;
 constexpr int kTwinCaverns = 2;
 constexpr int kTwinCavernsFloor = 506111;
 constexpr int kTwinCavernsSecondFloor = 506112;
-constexpr int kAda = 900002;
 
 TeamWithFriends* panel() { return uiMgr().find<TeamWithFriends>(); }
 MainRole& hero() { return *Game::mMainRole; }

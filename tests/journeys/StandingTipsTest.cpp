@@ -21,18 +21,18 @@
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Journey.h"
+#include "support/game/Places.h"
+#include "support/game/TeamCopies.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
+using namespace test::places;  // the hired allies, their camp and friends
+using test::openTeamCopies;
 
 namespace {
 
-constexpr int kHiredAllies = 8;
-constexpr int kBanditCamp = 506941;
-constexpr int kPip = 900001;
-constexpr int kAda = 900002;
 constexpr int kWoods = 503001;
 constexpr int kWoodsNeverWon = 503002;
 constexpr int kBaptismStone = 113;
@@ -100,15 +100,6 @@ engine::Rect cardOf(engine::Node& root, const engine::Node& node) {
 }
 
 LevelChooseDialog& copies() { return *uiMgr().find<LevelChooseDialog>(); }
-
-/// From the hub's hired allies to the team copies.
-void openTeamCopies(Journey& journey) {
-  press(journey, "onMenuItemActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
-  press(journey, "onMenuItemGoToActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
-}
 
 /// From the town through the camp's popup to Take a Friend.
 TeamWithFriends& openTheCampsPanel(Journey& journey) {

@@ -26,19 +26,18 @@
 #include "support/game/Fights.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
+#include "support/game/Places.h"
+#include "support/game/TeamCopies.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
+using namespace test::places;  // the hired allies, their camp and friends
+using test::openTeamCopies;
 
 namespace {
 
-constexpr int kHiredAllies = 8;
-constexpr int kBanditCamp = 506941;
-constexpr int kPip = 900001;
-constexpr int kAda = 900002;
-constexpr int kWren = 900003;
 constexpr int kStranger = 900004;  // Fen, a bot who is not on the list
 
 TeamWithFriends* panel() { return uiMgr().find<TeamWithFriends>(); }
@@ -77,15 +76,6 @@ void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 
     session.send(answer);
   });
   journey.enterTown();
-}
-
-/// From the hub's hired allies to the team copies.
-void openTeamCopies(Journey& journey) {
-  press(journey, "onMenuItemActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
-  press(journey, "onMenuItemGoToActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
 }
 
 /// From the camp's popup, open in the team copies, to the panel.
