@@ -300,7 +300,7 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   stage().touchDown(button->getWorldPosition());
   EXPECT_TRUE(rules->isVisible());
   EXPECT_EQ(pageText({kPage, 3005, 100, 12}), "12:00-14:00");
-  EXPECT_EQ(pageText({kPage, 3005, 100, 1}), "12:00 - 21:00") << "from the first start to the last end";
+  EXPECT_EQ(pageText({kPage, 3005, 100, 1}), "12:00 - 23:00") << "from the first start to the late row's end";
   stage().savePng("dailypvp/rules.png");
   stage().touchUp(button->getWorldPosition());
   EXPECT_FALSE(rules->isVisible());
@@ -316,6 +316,47 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
       EXPECT_GE(child->getPositionX(), 3000) << "no award strip over the closed pit's note";
     }
   }
+}
+
+// The hero waits at the pit's left end: its monsters come to him, as the server moves them, his blows land on them
+// there, and theirs on him. When the fighting time is up the pit ends, says so, and the hero is back in town.
+TEST_F(Journey, DailyPvpMonstersComeToTheHeroWhoFellsThemWhereHeStandsUntilThePitEnds) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  stage().keyDown(engine::kKeyLeft);
+  waitUntil([] { return Game::mMainRole->getPositionX() <= Game::mMapLayer->getCurArea().minX() + 15; },
+            "the hero at the pit's left end", 30);
+  stage().keyUp(engine::kKeyLeft);
+  const float end = Game::mMainRole->getPositionX();
+  const int life = Game::mMainRole->getHp();
+  waitUntil(
+      [&] {
+        for (const auto& [syncId, monster] : Game::mSyncFightingMgr->getMonsters()) {
+          if (!monster || monster->getPositionX() - end > 200) return false;
+        }
+        return monstersInThePit() == 2;
+      },
+      "both monsters before the hero", 40);
+  waitUntil([&] { return Game::mMainRole->getHp() < life; }, "a monster's blow on the hero", 10);
+
+  test::fightUntil(*this, [] { return pvp().special_kill_count >= 1; });
+  EXPECT_EQ(pvp().common_kill_count, 1);
+  EXPECT_TRUE(shows("Robin struck down Ogre Chief")) << PrintToString(texts());
+  EXPECT_LT(Game::mMainRole->getPositionX() - end, 200) << "fought where he waited";
+  EXPECT_TRUE(inThePit());
+
+  // The timer counts down to its last second; the fight's end is told as the hero is sent back.
+  waitUntil([] { return FightingUI::current() && FightingUI::current()->modeTimerText() == "00:00:01"; },
+            "the pit's last second", 320);
+  waitForTown(3);
+  EXPECT_TRUE(shows("This activity is over.")) << PrintToString(texts());
+  EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
+  EXPECT_EQ(pvp().common_kill_count, 1) << "the result's counts";
+  EXPECT_EQ(pvp().special_kill_count, 1);
 }
 
 namespace {

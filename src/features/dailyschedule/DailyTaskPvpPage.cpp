@@ -255,9 +255,13 @@ void DailyTaskUI::setCollingControlIsShow(bool cooling) {
 void DailyTaskUI::setDailyPvpRuleDesc() {
   const auto rule = [this](int tag) -> Label& { return label(kPage, kRules, kRulePanel, tag); };
   const std::vector<std::string> first = windowsOf(kFirstWindows);
+  const std::vector<std::string> second = windowsOf(kSecondWindows);
+  // From the first start to the last end of both rows that open the pit: the late row carries the evening on.
   std::vector<std::string> pieces;
-  for (const std::string& window : first) {
-    for (const std::string& piece : StringTokenizer(window, "-")) pieces.push_back(piece);
+  for (const std::vector<std::string>* windows : {&first, &second}) {
+    for (const std::string& window : *windows) {
+      for (const std::string& piece : StringTokenizer(window, "-")) pieces.push_back(piece);
+    }
   }
   rule(1).setString(pieces.empty() ? " " : pieces.front() + " - " + pieces.back());
 
@@ -281,7 +285,6 @@ void DailyTaskUI::setDailyPvpRuleDesc() {
     }
     if (MonsterCfg::getCfg(row.commonMonsterID)) rule(11).setString(monsterName(row.commonMonsterID));
   }
-  const std::vector<std::string> second = windowsOf(kSecondWindows);
   const auto windowText = [](const std::vector<std::string>& windows, std::size_t i) {
     return i < windows.size() ? windows[i] : std::string(" ");
   };

@@ -126,7 +126,7 @@ void enter(Session& session, const req_enter_dailyPvp_copy&) {
   Json::Value& saved = savedOf(character);
   // Each entry starts the wait before the next one.
   saved["coolUntil"] = static_cast<int>(Clock::now()) + kEntryCooling;
-  startSyncScene(session.server(), {&session}, row->copyids.front());
+  letSyncMonstersHunt(session.server(), startSyncScene(session.server(), {&session}, row->copyids.front()));
   // The player asks what the pit holds once it has loaded: those woken now are among them.
   if (wakeSyncMonsters(session, row->commonMonsterID, saved["asleep"].asInt(), kWakingDistance, false) > 0) {
     saved["asleep"] = 0;
@@ -218,6 +218,23 @@ void claim(Session& session, const req_get_dailyPvp_award&) {
   session.send(answer);
 }
 
+/// The pit's fight lasts the row's fighting time from the count-down's end, as the player's timer counts it; then the
+/// player is told the result and sent back to town.
+void endTheFightInTime(Session& session) {
+  if (!session.state<InPit>().inside || !isInSyncScene(session)) return;
+  const std::int64_t begunAt = syncSceneBegunAt(session);
+  const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(session.character().level);
+  if (begunAt == 0 || !row) return;
+  if (Clock::monotonicMillis() < begunAt + static_cast<std::int64_t>(row->maxFightingTime * 1000)) return;
+  session.state<InPit>() = {};
+  const Json::Value& saved = savedOf(session.character());
+  notify_dailyPvp_activity_result result;
+  result.commonKills = saved["common"].asInt();
+  result.specialKills = saved["special"].asInt();
+  session.send(result);
+  sendOutOfSyncScene(session);
+}
+
 void changeRoom(Session& session, const req_change_dailyPvpCopy&) {
   ack_change_dailyPvpCopy answer;
   const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(session.character().level);
@@ -234,6 +251,7 @@ const Feature feature([](Routes& routes) {
   routes.on(claim);
   routes.on(changeRoom);
   routes.onLeave.push_back([](Session& session) { session.state<InPit>() = {}; });
+  routes.onTick.push_back(endTheFightInTime);
 });
 
 }  // namespace

@@ -45,11 +45,27 @@ constexpr Spawn kSpawns[] = {{1003, 900, 150}, {1004, 1300, 150}};
 /// Between two monsters that a summon wakes in a row.
 constexpr float kWokenGap = 70;
 
+/// Between two moves a fighter that the server plays waits for the time its last one takes.
+struct Pace {
+  std::int64_t nextMoveAt = 0;  // by the monotonic clock, in milliseconds
+  int comboStep = kNoCombo;
+  bool walking = false;
+};
+
+/// A monster's way from one spot to another, as every client draws it.
+struct Run {
+  float fromX = 0, fromY = 0, toX = 0, toY = 0;
+  std::int64_t begunAt = 0, endsAt = 0;
+};
+
 struct SceneMonster {
   int monsterId = 0;
   float x = 0, y = 0;
   int hp = 0, maxHp = 0;
   int wokenBy = 0;  // the character whose summon woke it
+  int facing = kFacingLeft;
+  Pace pace;  // of a monster that hunts
+  Run run;
 };
 
 /// Where a fighter stands and what it has left.
@@ -66,9 +82,7 @@ struct PlayedFighter {
   PracticeFighter who;
   bool opponent = false;  // stands on the monsters' side, and is struck like them
   Seat seat;
-  std::int64_t nextMoveAt = 0;  // by the monotonic clock, in milliseconds
-  int comboStep = kNoCombo;
-  bool walking = false;
+  Pace pace;
 };
 
 struct Instance {
@@ -77,6 +91,8 @@ struct Instance {
   std::map<int, SceneMonster> monsters;  // by sync id
   std::map<int, PlayedFighter> played;   // by sync id
   bool begun = false;                    // a player's count-down has ended
+  std::int64_t begunAt = 0;              // by the monotonic clock, in milliseconds
+  bool monstersHunt = false;             // its monsters go for the players, or stand where they were placed
   int felled = 0;                        // monsters
 };
 
@@ -172,9 +188,19 @@ obj_worldrole_info describe(int roleId, const std::string& name, int level, int 
   return role;
 }
 
+void beginFight(Instance& instance) {
+  if (instance.begun) return;
+  instance.begun = true;
+  instance.begunAt = Clock::monotonicMillis();
+  for (auto& [syncId, fighter] : instance.played) fighter.pace.nextMoveAt = instance.begunAt;
+  for (auto& [syncId, monster] : instance.monsters) monster.pace.nextMoveAt = instance.begunAt;
+}
+
 void sendSnapshot(Session& session, const req_get_scene_objects&) {
-  const Instance* instance = instanceOf(session);
+  Instance* instance = instanceOf(session);
   if (!instance) return;
+  // A scene whose monsters hunt has no count-down: its fight begins as the player's client takes it in.
+  if (instance->monstersHunt) beginFight(*instance);
   ack_get_scene_objects answer;
   for (Session* member : membersOf(session.server(), *instance)) {
     const Seat& seat = member->state<Seat>();
@@ -289,6 +315,31 @@ void strikeOpponents(PracticeServer& server, Instance& instance, const Seat& sea
   }
 }
 
+/// A monster stopped on its way by a blow looks around again after this long.
+constexpr std::int64_t kFlinchMillis = 300;
+
+/// Where a monster stands now, part of the way along its run: where every client draws it.
+void settle(SceneMonster& monster, std::int64_t now) {
+  const Run& run = monster.run;
+  if (!monster.pace.walking || run.endsAt <= run.begunAt) return;
+  const float done =
+      std::clamp(static_cast<float>(now - run.begunAt) / static_cast<float>(run.endsAt - run.begunAt), 0.0f, 1.0f);
+  monster.x = run.fromX + (run.toX - run.fromX) * done;
+  monster.y = run.fromY + (run.toY - run.fromY) * done;
+}
+
+/// A monster struck on its way stops where the blow found it, and every client stands it there.
+void stopRun(PracticeServer& server, const Instance& instance, int syncId, SceneMonster& monster, std::int64_t now) {
+  if (!monster.pace.walking) return;
+  monster.pace.walking = false;
+  monster.pace.nextMoveAt = now + kFlinchMillis;
+  notify_sync_stop stop;
+  stop.syncId = syncId;
+  stop.x = monster.x;
+  stop.y = monster.y;
+  tellScene(server, instance, stop);
+}
+
 bool isBoss(int monsterId) {
   const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
   return row && row->monsterType == kBossMonster;
@@ -302,12 +353,15 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
   notify_sync_damage damage;
   bool felledBoss = false;
   std::vector<SceneMonster> fallen;
+  const std::int64_t now = Clock::monotonicMillis();
   for (auto entry = instance->monsters.begin(); entry != instance->monsters.end();) {
     auto& [syncId, monster] = *entry;
+    settle(monster, now);
     if (!isInReach(seat, monster, reach)) {
       ++entry;
       continue;
     }
+    stopRun(server, *instance, syncId, monster, now);
     const int share = std::max(1, monster.maxHp / kBlowsToKill);
     monster.hp = std::max(0, monster.hp - share * shares);
 
@@ -409,32 +463,38 @@ void runTowards(PracticeServer& server, const Instance& instance, PlayedFighter&
   tellScene(server, instance, notice);
   if (dx != 0) seat.facing = dx < 0 ? kFacingLeft : kFacingRight;
   moveSeat(seat, notice.targetX, notice.targetY);
-  fighter.walking = true;
-  fighter.comboStep = kNoCombo;
-  fighter.nextMoveAt = now + static_cast<std::int64_t>(run / kRunSpeed * 1000);
+  fighter.pace.walking = true;
+  fighter.pace.comboStep = kNoCombo;
+  fighter.pace.nextMoveAt = now + static_cast<std::int64_t>(run / kRunSpeed * 1000);
 }
 
-void strikeFrom(PracticeServer& server, Instance& instance, PlayedFighter& fighter, float monsterX, std::int64_t now) {
-  Seat& seat = fighter.seat;
-  if (fighter.walking) {
+/// A fighter that stops where it stands, if it walks, turns to `towardsX` and begins its next blow: every client is
+/// told. Its next move waits `blowMillis`.
+void beginBlow(PracticeServer& server, const Instance& instance, Seat& seat, Pace& pace, float towardsX,
+               std::int64_t now, std::int64_t blowMillis) {
+  if (pace.walking) {
     notify_sync_stop stop;
     stop.syncId = seat.syncId;
     stop.x = seat.x;
     stop.y = seat.y;
     tellScene(server, instance, stop);
-    fighter.walking = false;
+    pace.walking = false;
   }
-  seat.facing = monsterX < seat.x ? kFacingLeft : kFacingRight;
-  fighter.comboStep = fighter.comboStep % kComboSteps + 1;
-  fighter.nextMoveAt = now + kBlowMillis;
+  seat.facing = towardsX < seat.x ? kFacingLeft : kFacingRight;
+  pace.comboStep = pace.comboStep % kComboSteps + 1;
+  pace.nextMoveAt = now + blowMillis;
   notify_sync_attack notice;
   notice.syncId = seat.syncId;
-  notice.comboStep = fighter.comboStep;
+  notice.comboStep = pace.comboStep;
   notice.x = static_cast<int>(seat.x);
   notice.y = static_cast<int>(seat.y);
   notice.facing = seat.facing;
   tellScene(server, instance, notice);
-  strike(server, &instance, seat, kBlowReach, 1, fighter.comboStep);
+}
+
+void strikeFrom(PracticeServer& server, Instance& instance, PlayedFighter& fighter, float monsterX, std::int64_t now) {
+  beginBlow(server, instance, fighter.seat, fighter.pace, monsterX, now, kBlowMillis);
+  strike(server, &instance, fighter.seat, kBlowReach, 1, fighter.pace.comboStep);
 }
 
 /// An opponent's blow takes this long, and takes this share of a player's hit points: a player who fights back wins.
@@ -454,32 +514,15 @@ Session* nearestPlayer(PracticeServer& server, const Instance& instance, const S
   return nearest;
 }
 
-/// The opponent's blow on the player before it; returns whether the player fell.
-bool strikePlayer(PracticeServer& server, Instance& instance, PlayedFighter& fighter, Seat& target, std::int64_t now) {
-  Seat& seat = fighter.seat;
-  if (fighter.walking) {
-    notify_sync_stop stop;
-    stop.syncId = seat.syncId;
-    stop.x = seat.x;
-    stop.y = seat.y;
-    tellScene(server, instance, stop);
-    fighter.walking = false;
-  }
-  seat.facing = target.x < seat.x ? kFacingLeft : kFacingRight;
-  fighter.comboStep = fighter.comboStep % kComboSteps + 1;
-  fighter.nextMoveAt = now + kOpponentBlowMillis;
-  notify_sync_attack notice;
-  notice.syncId = seat.syncId;
-  notice.comboStep = fighter.comboStep;
-  notice.x = static_cast<int>(seat.x);
-  notice.y = static_cast<int>(seat.y);
-  notice.facing = seat.facing;
-  tellScene(server, instance, notice);
-
-  target.hp = std::max(0, target.hp - std::max(1, target.maxHp / kOpponentBlowsToKill));
+/// A blow of the one at `seat` on the player before it, which takes `harm` of his hit points; returns whether the
+/// player fell.
+bool strikePlayer(PracticeServer& server, Instance& instance, Seat& seat, Pace& pace, Seat& target, int harm,
+                  std::int64_t now, std::int64_t blowMillis) {
+  beginBlow(server, instance, seat, pace, target.x, now, blowMillis);
+  target.hp = std::max(0, target.hp - std::max(1, harm));
   notify_sync_beatk blows;
   notify_sync_damage damage;
-  recordBlow(blows, damage, seat, target.syncId, target.x, target.y, target.hp, fighter.comboStep);
+  recordBlow(blows, damage, seat, target.syncId, target.x, target.y, target.hp, pace.comboStep);
   tellScene(server, instance, blows);
   tellScene(server, instance, damage);
   return target.hp == 0;
@@ -498,7 +541,68 @@ Session* playOpponent(PracticeServer& server, Instance& instance, PlayedFighter&
     runTowards(server, instance, fighter, spotX, target.y, now);
     return nullptr;
   }
-  return strikePlayer(server, instance, fighter, target, now) ? player : nullptr;
+  const int harm = target.maxHp / kOpponentBlowsToKill;
+  return strikePlayer(server, instance, fighter.seat, fighter.pace, target, harm, now, kOpponentBlowMillis) ? player
+                                                                                                            : nullptr;
+}
+
+// The monsters of a scene where they hunt
+
+/// A monster's run looks around again after this far, and it strikes from this share of its reach before the player.
+constexpr float kMonsterLongestRun = 120;
+constexpr float kMonsterStandOff = 0.7f;
+/// A monster that cannot walk looks around again after this long.
+constexpr std::int64_t kStandingMillis = 500;
+
+void runMonster(PracticeServer& server, const Instance& instance, int syncId, SceneMonster& monster, float dx, float dy,
+                float speed, std::int64_t now) {
+  const float distance = std::hypot(dx, dy);
+  const float run = std::min(distance, kMonsterLongestRun);
+  monster.run = {.fromX = monster.x,
+                 .fromY = monster.y,
+                 .toX = monster.x + dx * run / distance,
+                 .toY = monster.y + dy * run / distance,
+                 .begunAt = now,
+                 .endsAt = now + std::max<std::int64_t>(1, static_cast<std::int64_t>(run / speed * 1000))};
+  notify_sync_motion notice;
+  notice.syncId = syncId;
+  notice.x = monster.x;
+  notice.y = monster.y;
+  notice.speedX = speed * dx / distance;
+  notice.speedY = speed * dy / distance;
+  notice.targetX = monster.run.toX;
+  notice.targetY = monster.run.toY;
+  tellScene(server, instance, notice);
+  if (dx != 0) monster.facing = dx < 0 ? kFacingLeft : kFacingRight;
+  monster.pace.walking = true;
+  monster.pace.comboStep = kNoCombo;
+  monster.pace.nextMoveAt = monster.run.endsAt;
+}
+
+/// A hunting monster's next move: a run at the nearest player standing, at its row's pace, or a blow of its row's
+/// attack when it stands before him. Returns the player that it felled, if any.
+Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, SceneMonster& monster, std::int64_t now) {
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monster.monsterId);
+  Seat seat{.syncId = syncId, .x = monster.x, .y = monster.y, .facing = monster.facing};
+  Session* player = row ? nearestPlayer(server, instance, seat) : nullptr;
+  if (!player) return nullptr;
+  Seat& target = player->state<Seat>();
+  const float side = target.x < monster.x ? 1.0f : -1.0f;
+  const float dx = target.x + side * row->getAtkRangeX() * kMonsterStandOff - monster.x;
+  const float dy = target.y - monster.y;
+  if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {
+    if (row->getWalkSpeed() > 0) {
+      runMonster(server, instance, syncId, monster, dx, dy, static_cast<float>(row->getWalkSpeed()), now);
+    } else {
+      monster.pace.nextMoveAt = now + kStandingMillis;
+    }
+    return nullptr;
+  }
+  const auto blowMillis =
+      std::max<std::int64_t>(kStandingMillis, static_cast<std::int64_t>(row->getAtkPeriod() * 1000));
+  const bool fell = strikePlayer(server, instance, seat, monster.pace, target, row->getAtk(), now, blowMillis);
+  monster.facing = seat.facing;
+  return fell ? player : nullptr;
 }
 
 /// Each played fighter of the player's scene makes its next move once its last one is over: a run towards the nearest
@@ -511,7 +615,7 @@ void playFighters(Session& session) {
   const int sceneId = instance->sceneId;
   std::vector<Session*> felled;
   for (auto& [syncId, fighter] : instance->played) {
-    if (now < fighter.nextMoveAt) continue;
+    if (now < fighter.pace.nextMoveAt) continue;
     if (fighter.opponent) {
       if (Session* player = playOpponent(session.server(), *instance, fighter, now)) felled.push_back(player);
       continue;
@@ -527,6 +631,13 @@ void playFighters(Session& session) {
       strikeFrom(session.server(), *instance, fighter, monster->x, now);
     }
   }
+  if (instance->monstersHunt) {
+    for (auto& [syncId, monster] : instance->monsters) {
+      settle(monster, now);
+      if (now < monster.pace.nextMoveAt) continue;
+      if (Session* player = huntPlayer(session.server(), *instance, syncId, monster, now)) felled.push_back(player);
+    }
+  }
   // After the moves: a listener may end the scene.
   for (Session* player : felled) {
     for (const SyncPlayerFelled listener : playerFelledListeners()) listener(session.server(), *player, sceneId);
@@ -534,10 +645,7 @@ void playFighters(Session& session) {
 }
 
 void beginScene(Session& session, const req_sync_scene_ready&) {
-  Instance* instance = instanceOf(session);
-  if (!instance || instance->begun) return;
-  instance->begun = true;
-  for (auto& [syncId, fighter] : instance->played) fighter.nextMoveAt = Clock::monotonicMillis();
+  if (Instance* instance = instanceOf(session)) beginFight(*instance);
 }
 
 void answerPing(Session& session, const req_ping& request) {
@@ -565,9 +673,7 @@ void leaveSeat(Session& session) {
 
 void leave(Session& session, const req_leave_world_scene&) {
   if (session.state<Seat>().instance == 0) return session.answer<ack_leave_world_scene>(kNotInScene);
-  leaveSeat(session);
-  session.answer<ack_leave_world_scene>();
-  returnToTown(session);
+  sendOutOfSyncScene(session);
 }
 
 /// For a request that the server only takes note of.
@@ -704,6 +810,23 @@ int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFig
 }
 
 bool isInSyncScene(Session& session) { return session.state<Seat>().instance != 0; }
+
+void sendOutOfSyncScene(Session& session) {
+  if (!isInSyncScene(session)) return;
+  leaveSeat(session);
+  session.answer<ack_leave_world_scene>();
+  returnToTown(session);
+}
+
+void letSyncMonstersHunt(PracticeServer& server, int instanceId) {
+  const auto found = scenesOf(server).instances.find(instanceId);
+  if (found != scenesOf(server).instances.end()) found->second.monstersHunt = true;
+}
+
+std::int64_t syncSceneBegunAt(Session& session) {
+  const Instance* instance = instanceOf(session);
+  return instance && instance->begun ? instance->begunAt : 0;
+}
 
 int syncFighterHp(PracticeServer& server, int syncId) {
   for (const auto& [id, instance] : scenesOf(server).instances) {

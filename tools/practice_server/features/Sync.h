@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,26 @@ using SyncOpponentFelled = void (*)(PracticeServer& server, const std::vector<Se
                                     const PracticeFighter& opponent);
 void whenSyncOpponentFelled(SyncOpponentFelled listener);
 
-/// Called under the server's lock when an opponent has felled a player of a synchronised scene, after the scene was
-/// told of the blow, with the scene's id and the player who fell.
+/// Called under the server's lock when an opponent or a monster has felled a player of a synchronised scene, after the
+/// scene was told of the blow, with the scene's id and the player who fell.
 using SyncPlayerFelled = void (*)(PracticeServer& server, Session& player, int sceneId);
 void whenSyncPlayerFelled(SyncPlayerFelled listener);
 
 /// Whether the player stands in a synchronised scene. Under the server's lock.
 bool isInSyncScene(Session& session);
+
+/// Takes the player out of its synchronised scene, as its own request to leave would: the others are told, the player
+/// is answered and goes back to town. Nothing outside a scene. Under the server's lock.
+void sendOutOfSyncScene(Session& session);
+
+/// The monsters of the scene go for the nearest player once the fight has begun (without a count-down, as the first
+/// player asks what the scene holds), at their rows' pace, and strike him
+/// with their rows' attack, where they otherwise stand where they were placed. Under the server's lock.
+void letSyncMonstersHunt(PracticeServer& server, int instanceId);
+
+/// When the player's fight began (the first count-down's end), by the monotonic clock in milliseconds; 0 before that
+/// and outside a scene. Under the server's lock.
+std::int64_t syncSceneBegunAt(Session& session);
 
 /// The player's sync id in its synchronised scene; 0 outside one. Under the server's lock.
 int syncIdOf(Session& session);
