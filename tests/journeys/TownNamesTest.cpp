@@ -12,6 +12,7 @@
 #include "app/game/Game.h"
 #include "core/object/NPC.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "practice_server/features/Titles.h"
@@ -22,6 +23,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/StreetDialog.h"
 
 using engine::Point;
 using engine::Rect;
@@ -538,5 +540,63 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAloneAsSheWalksBehindHim) {
     wren.setPosition(home + Point(0, 20));
     stage().run(0.5f);
     stage().savePng(fmt::format("town-wrens-name-off-elder-rowans-mark-alone-{}.png", window.width));
+  }
+}
+
+// The titled hero walks down the street while "Find a player" stands over it, his label, lowered onto his hair where
+// the HUD takes its place, coming to the box's lower corner: every frame his label shows whole clear of the box, or
+// gives way whole, never with its ribbon under the box's rim and his name beneath it.
+TEST_F(Journey, TownHidesTheTitledHerosLabelWholeAsHeWalksUnderTheFriendsSearch) {
+  addCharacter({.name = "Doran", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    const Point home = hero().getPosition();
+    for (const float down : {80.0f, 110.0f, 140.0f}) {
+      hero().setPosition(home);
+      stage().run(1);  // the view has come to him
+      press(*this, "onMenuItemFriendClicked");
+      press(*this, "onMenuItemSearchFriendClicked");
+      ASSERT_TRUE(shows("Find a player"));
+      Rect box;
+      // Its plate, the picture of the frame drawn round the box.
+      for (engine::Node* node : test::allNodes(scene())) {
+        if (!dynamic_cast<StreetDialog*>(node)) continue;
+        for (engine::Node* piece : test::allNodes(*node)) {
+          if (!dynamic_cast<engine::NineSlice*>(piece) || !piece->isVisibleInTree()) continue;
+          box = box.size.width > 0 ? box.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
+        }
+      }
+      ASSERT_GT(box.size.width, 0) << "the search's box";
+      hero().walkTo(home + Point(0, -down), 0, "walk");
+      int under = 0;
+      for (int frame = 0; frame < 120; ++frame) {
+        stage().step();
+        engine::Node* label = hero().mHeadStuffNode.get();
+        if (!label || !label->isVisibleInTree()) continue;
+        std::vector<Rect> cut;
+        std::vector<Rect> clear;
+        for (engine::Node* piece : test::allNodes(*label)) {
+          if (!piece->isVisibleInTree() || piece->getContentSize().width <= 0) continue;
+          const Rect area = piece->getWorldBoundingBox();
+          (area.intersects(box) ? cut : clear).push_back(area);
+        }
+        if (cut.empty() || under++ > 0) continue;
+        ADD_FAILURE() << fmt::format("walked {} down, frame {}: his label shown with a part at {} under the box at {}",
+                                     down, frame, describe(cut.front()), describe(box))
+                      << (clear.empty() ? "" : fmt::format(" and a part at {} beside it", describe(clear.front())));
+      }
+      press(*this, "onMenuItemCancelSearchClicked");
+      stage().run(0.1f);
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
+    }
+    stage().savePng(fmt::format("town-titled-heros-label-under-the-friends-search-{}.png", window.width));
   }
 }
