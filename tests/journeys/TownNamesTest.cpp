@@ -1,5 +1,6 @@
 // The names over the town's people: a giver's name and mark with the hero a step behind her, a giver's name beside a
-// button of the HUD while nobody moves, and between two of its captions with nobody near.
+// button of the HUD while nobody moves, and between two of its captions with nobody near; the titled hero's label under
+// the friends' search, which stands over the street.
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,30 @@ Rect captionLetters(const std::string& text) {
   const std::optional<Rect> ink = caption ? test::inkInWindow(*caption) : std::nullopt;
   EXPECT_TRUE(ink) << "the HUD's caption " << text;
   return ink.value_or(Rect());
+}
+
+/// Where the friends' search's box is drawn over the street: its plates, the frame round it among them.
+Rect searchBox(engine::Node& scene) {
+  Rect box;
+  for (engine::Node* node : test::allNodes(scene)) {
+    if (!dynamic_cast<StreetDialog*>(node)) continue;
+    for (engine::Node* piece : test::allNodes(*node)) {
+      if (!dynamic_cast<engine::NineSlice*>(piece) || !piece->isVisibleInTree()) continue;
+      box = box.size.width > 0 ? box.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
+    }
+  }
+  return box;
+}
+
+/// A part of the hero's label, shown, that lies under `box`: his ribbon, badge or name.
+std::optional<Rect> partUnder(const Rect& box) {
+  engine::Node* label = hero().mHeadStuffNode.get();
+  if (!label || !label->isVisibleInTree()) return std::nullopt;
+  for (engine::Node* piece : test::allNodes(*label)) {
+    if (!piece->isVisibleInTree() || piece->getContentSize().width <= 0) continue;
+    if (piece->getWorldBoundingBox().intersects(box)) return piece->getWorldBoundingBox();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -564,33 +589,17 @@ TEST_F(Journey, TownHidesTheTitledHerosLabelWholeAsHeWalksUnderTheFriendsSearch)
       press(*this, "onMenuItemFriendClicked");
       press(*this, "onMenuItemSearchFriendClicked");
       ASSERT_TRUE(shows("Find a player"));
-      Rect box;
-      // Its plate, the picture of the frame drawn round the box.
-      for (engine::Node* node : test::allNodes(scene())) {
-        if (!dynamic_cast<StreetDialog*>(node)) continue;
-        for (engine::Node* piece : test::allNodes(*node)) {
-          if (!dynamic_cast<engine::NineSlice*>(piece) || !piece->isVisibleInTree()) continue;
-          box = box.size.width > 0 ? box.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
-        }
-      }
+      const Rect box = searchBox(scene());
       ASSERT_GT(box.size.width, 0) << "the search's box";
       hero().walkTo(home + Point(0, -down), 0, "walk");
-      int under = 0;
       for (int frame = 0; frame < 120; ++frame) {
         stage().step();
-        engine::Node* label = hero().mHeadStuffNode.get();
-        if (!label || !label->isVisibleInTree()) continue;
-        std::vector<Rect> cut;
-        std::vector<Rect> clear;
-        for (engine::Node* piece : test::allNodes(*label)) {
-          if (!piece->isVisibleInTree() || piece->getContentSize().width <= 0) continue;
-          const Rect area = piece->getWorldBoundingBox();
-          (area.intersects(box) ? cut : clear).push_back(area);
+        if (const std::optional<Rect> cut = partUnder(box)) {
+          ADD_FAILURE() << fmt::format(
+              "walked {} down, frame {}: his label shown with a part at {} under the box at {}", down, frame,
+              describe(*cut), describe(box));
+          break;
         }
-        if (cut.empty() || under++ > 0) continue;
-        ADD_FAILURE() << fmt::format("walked {} down, frame {}: his label shown with a part at {} under the box at {}",
-                                     down, frame, describe(cut.front()), describe(box))
-                      << (clear.empty() ? "" : fmt::format(" and a part at {} beside it", describe(clear.front())));
       }
       press(*this, "onMenuItemCancelSearchClicked");
       stage().run(0.1f);
@@ -599,4 +608,43 @@ TEST_F(Journey, TownHidesTheTitledHerosLabelWholeAsHeWalksUnderTheFriendsSearch)
     }
     stage().savePng(fmt::format("town-titled-heros-label-under-the-friends-search-{}.png", window.width));
   }
+}
+
+// At 960 "Find a player" stands over the street, and the titled hero stands below its lower left corner, Elder Rowan,
+// who has something for him, level with him a step to either side: where his label steps off its place, over the
+// Elder's mark or down onto his hair, it shows whole clear of the box or gives way whole, wherever it stands now.
+TEST_F(Journey, TownHidesTheTitledHerosLabelWholeWhereItStepsUnderTheFriendsSearch) {
+  constexpr float kAcross[] = {-160, -140, -120};  // from his first spot
+  addCharacter({.name = "Doran", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  NPC& elder = elderRowanWithAMark(*this, {960, 640}, kQuestToAccept);
+  if (hero().getUseTitle() == 0) {
+    server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+    waitForAnswers();
+  }
+  test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 900));
+  const Point home = hero().getPosition();
+  press(*this, "onMenuItemFriendClicked");
+  press(*this, "onMenuItemSearchFriendClicked");
+  ASSERT_TRUE(shows("Find a player"));
+  const Rect box = searchBox(scene());
+  ASSERT_GT(box.size.width, 0) << "the search's box";
+  int shown = 0;
+  for (const float across : kAcross) {
+    for (float down = 72; down <= 136; down += 8) {
+      for (const float side : {-80.0f, 80.0f}) {
+        hero().setPosition(home + Point(across, -down));
+        elder.setPosition(home + Point(across + side, -down));
+        stage().run(0.2f);
+        const std::optional<Rect> cut = partUnder(box);
+        shown += hero().mHeadStuffNode->isVisibleInTree() ? 1 : 0;
+        EXPECT_FALSE(cut) << fmt::format("the hero {} {} of his first spot, the Elder {} aside: his label shown",
+                                         across, -down, side)
+                          << (cut ? fmt::format(" with a part at {} under the box at {}", describe(*cut), describe(box))
+                                  : "");
+      }
+    }
+  }
+  EXPECT_GT(shown, 0) << "his label shown clear of the box";
+  stage().savePng("town-titled-heros-label-stepped-under-the-friends-search-960.png");
 }
