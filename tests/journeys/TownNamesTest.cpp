@@ -1,5 +1,6 @@
 // The names over the town's people: a giver's name and mark with the hero a step behind her, a giver's name beside a
-// button of the HUD while nobody moves, and between two of its captions with nobody near.
+// button of the HUD while nobody moves, and between two of its captions with nobody near; the titled hero's label under
+// the friends' search, which stands over the street.
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "app/game/Game.h"
 #include "core/object/NPC.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "practice_server/features/Titles.h"
@@ -22,6 +24,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/StreetDialog.h"
 
 using engine::Point;
 using engine::Rect;
@@ -121,6 +124,30 @@ Rect captionLetters(const std::string& text) {
   const std::optional<Rect> ink = caption ? test::inkInWindow(*caption) : std::nullopt;
   EXPECT_TRUE(ink) << "the HUD's caption " << text;
   return ink.value_or(Rect());
+}
+
+/// Where the friends' search's box is drawn over the street: its plates, the frame round it among them.
+Rect searchBox(engine::Node& scene) {
+  Rect box;
+  for (engine::Node* node : test::allNodes(scene)) {
+    if (!dynamic_cast<StreetDialog*>(node)) continue;
+    for (engine::Node* piece : test::allNodes(*node)) {
+      if (!dynamic_cast<engine::NineSlice*>(piece) || !piece->isVisibleInTree()) continue;
+      box = box.size.width > 0 ? box.united(piece->getWorldBoundingBox()) : piece->getWorldBoundingBox();
+    }
+  }
+  return box;
+}
+
+/// A part of the hero's label, shown, that lies under `box`: his ribbon, badge or name.
+std::optional<Rect> partUnder(const Rect& box) {
+  engine::Node* label = hero().mHeadStuffNode.get();
+  if (!label || !label->isVisibleInTree()) return std::nullopt;
+  for (engine::Node* piece : test::allNodes(*label)) {
+    if (!piece->isVisibleInTree() || piece->getContentSize().width <= 0) continue;
+    if (piece->getWorldBoundingBox().intersects(box)) return piece->getWorldBoundingBox();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -539,4 +566,85 @@ TEST_F(Journey, TownKeepsWrensNameOffElderRowansMarkAloneAsSheWalksBehindHim) {
     stage().run(0.5f);
     stage().savePng(fmt::format("town-wrens-name-off-elder-rowans-mark-alone-{}.png", window.width));
   }
+}
+
+// The titled hero walks down the street while "Find a player" stands over it, his label, lowered onto his hair where
+// the HUD takes its place, coming to the box's lower corner: every frame his label shows whole clear of the box, or
+// gives way whole, never with its ribbon under the box's rim and his name beneath it.
+TEST_F(Journey, TownHidesTheTitledHerosLabelWholeAsHeWalksUnderTheFriendsSearch) {
+  addCharacter({.name = "Doran", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    const Point home = hero().getPosition();
+    for (const float down : {80.0f, 110.0f, 140.0f}) {
+      hero().setPosition(home);
+      stage().run(1);  // the view has come to him
+      press(*this, "onMenuItemFriendClicked");
+      press(*this, "onMenuItemSearchFriendClicked");
+      ASSERT_TRUE(shows("Find a player"));
+      const Rect box = searchBox(scene());
+      ASSERT_GT(box.size.width, 0) << "the search's box";
+      hero().walkTo(home + Point(0, -down), 0, "walk");
+      for (int frame = 0; frame < 120; ++frame) {
+        stage().step();
+        if (const std::optional<Rect> cut = partUnder(box)) {
+          ADD_FAILURE() << fmt::format(
+              "walked {} down, frame {}: his label shown with a part at {} under the box at {}", down, frame,
+              describe(*cut), describe(box));
+          break;
+        }
+      }
+      press(*this, "onMenuItemCancelSearchClicked");
+      stage().run(0.1f);
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
+    }
+    stage().savePng(fmt::format("town-titled-heros-label-under-the-friends-search-{}.png", window.width));
+  }
+}
+
+// At 960 "Find a player" stands over the street, and the titled hero stands below its lower left corner, Elder Rowan,
+// who has something for him, level with him a step to either side: where his label steps off its place, over the
+// Elder's mark or down onto his hair, it shows whole clear of the box or gives way whole, wherever it stands now.
+TEST_F(Journey, TownHidesTheTitledHerosLabelWholeWhereItStepsUnderTheFriendsSearch) {
+  constexpr float kAcross[] = {-160, -140, -120};  // from his first spot
+  addCharacter({.name = "Doran", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  NPC& elder = elderRowanWithAMark(*this, {960, 640}, kQuestToAccept);
+  if (hero().getUseTitle() == 0) {
+    server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+    waitForAnswers();
+  }
+  test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 900));
+  const Point home = hero().getPosition();
+  press(*this, "onMenuItemFriendClicked");
+  press(*this, "onMenuItemSearchFriendClicked");
+  ASSERT_TRUE(shows("Find a player"));
+  const Rect box = searchBox(scene());
+  ASSERT_GT(box.size.width, 0) << "the search's box";
+  int shown = 0;
+  for (const float across : kAcross) {
+    for (float down = 72; down <= 136; down += 8) {
+      for (const float side : {-80.0f, 80.0f}) {
+        hero().setPosition(home + Point(across, -down));
+        elder.setPosition(home + Point(across + side, -down));
+        stage().run(0.2f);
+        const std::optional<Rect> cut = partUnder(box);
+        shown += hero().mHeadStuffNode->isVisibleInTree() ? 1 : 0;
+        EXPECT_FALSE(cut) << fmt::format("the hero {} {} of his first spot, the Elder {} aside: his label shown",
+                                         across, -down, side)
+                          << (cut ? fmt::format(" with a part at {} under the box at {}", describe(*cut), describe(box))
+                                  : "");
+      }
+    }
+  }
+  EXPECT_GT(shown, 0) << "his label shown clear of the box";
+  stage().savePng("town-titled-heros-label-stepped-under-the-friends-search-960.png");
 }

@@ -141,14 +141,22 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 }
 
 void HudCaptions::collectDialogs(std::vector<Rect>& areas) const {
+  // What the dialog draws is what its pieces draw, at any depth: its plate is the picture inside a panel's group,
+  // which is the whole box, where its heading and edit box are only the middle of it.
+  const auto drawn = [](const auto& self, const Node& node, Rect& area) -> void {
+    for (const engine::Handle<Node>& piece : node.children()) {
+      if (!piece->isVisible()) continue;
+      if (piece->getContentSize().width > 0 && piece->getContentSize().height > 0) {
+        const Rect box = piece->getWorldBoundingBox();
+        area = area.size.width > 0 ? area.united(box) : box;
+      }
+      self(self, *piece, area);
+    }
+  };
   for (const Node* dialog : mDialogs) {
     if (!dialog->isVisibleInTree()) continue;
     Rect area;
-    for (const Node* piece : dialog->getChildren()) {
-      if (!piece->isVisible()) continue;
-      const Rect box = piece->getWorldBoundingBox();
-      area = area.size.width > 0 ? area.united(box) : box;
-    }
+    drawn(drawn, *dialog, area);
     if (area.size.width > 0 && area.intersects(Rect({}, engine::winSize()))) areas.push_back(area);
   }
 }

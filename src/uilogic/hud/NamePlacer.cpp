@@ -534,17 +534,8 @@ void hideNamesUnderAStreetDialog(const std::vector<Overhead>& overheads, const s
     const bool marked = overhead.mark && overhead.mark->isVisible();
     if (!named && !marked) continue;
     bool under = marked && cut(overhead.mark->getWorldBoundingBox());
-    if (named && !under) {
-      // Where the name stands now: its own place and what it was lifted by this frame.
-      Rect area = overhead.area;
-      const Node* parent = overhead.node->getParent();
-      for (const auto& [name, lift] : lifts.moves) {
-        if (name.get() != overhead.node || !parent) continue;
-        const engine::Point at = overhead.node->getPosition();
-        area.origin = area.origin + parent->convertToWorld(at) - parent->convertToWorld(at - lift);
-      }
-      under = cut(area);
-    }
+    // Where the name stands now: the placer moved its area with it this frame.
+    if (named && !under) under = cut(overhead.area);
     if (!under) continue;
     for (Node* part : {overhead.node, overhead.mark}) {
       if (!part || !part->isVisible()) continue;
