@@ -130,6 +130,39 @@ TEST_F(Creatures, BlowsAtAFoeHeldByTheEndOfTheAreaLeaveTheAttackerBeforeHim) {
   }
 }
 
+// A blow's lunge carries its striker ahead whatever stands there, and in the open the blow then pushes its victim out.
+// An armoured foe gives no ground: the lunges stop short of the push's distance from him, or they would walk the hero
+// onto him and through him. A foe who does give ground but stands so near that the whole lunge would carry the hero
+// past him and out of his reach is met at his body instead. Either way every blow lands and the hero stays before him.
+TEST_F(Creatures, LungesStayBeforeTheFoeAndEveryBlowLands) {
+  struct Case {
+    int monster;
+    float from;
+  };
+  for (const auto [monster, from] : {Case{kOgre, 150}, Case{kOgre, 70}, Case{kOgre, 5}, Case{kSlime, 150},
+                                      Case{kSlime, 70}, Case{kSlime, 5}}) {
+    SCOPED_TRACE(fmt::format("monster {} from {} px", monster, from));
+    Monster* foe = addMonster({kPlayerPosition.x + from, 200}, monster);
+    player()->setPosition(kPlayerPosition);
+    stage().step();
+    int landed = 0;
+    float nearest = from;
+    for (int blow = 0; blow < 8; ++blow) {
+      const int hp = foe->getHp();
+      player()->atkInput();
+      for (int frame = 0; frame < 30; ++frame) {
+        stage().step();
+        nearest = std::min(nearest, foe->getPositionX() - player()->getPositionX());
+      }
+      landed += foe->getHp() < hp ? 1 : 0;
+    }
+    EXPECT_EQ(landed, 8) << "blows that landed; the hero ended " << foe->getPositionX() - player()->getPositionX()
+                         << " px before the foe";
+    EXPECT_GE(nearest, 0) << "the nearest the hero came, ahead of the foe";
+    SceneManager::objLeaveScene(foe);
+  }
+}
+
 TEST_F(Creatures, AVictimStandsUpAlthoughItsAttackerHasGone) {
   Monster* slime = addMonster({1000, 200});
   Monster* attacker = addMonster({950, 200});

@@ -8,6 +8,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/world/MonsterCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/LivingObject.h"
 #include "core/object/PetMonster.h"
@@ -50,8 +51,13 @@ namespace {
 
 constexpr int kWorldBoss = 2;
 constexpr int kHall = 506951;
-constexpr int kBossMonster = 1004;
-constexpr int kBossHp = 1600;  // the monster row's
+constexpr int kBossMonster = 1005;  // the hall's Ogre Chief
+
+/// The boss's life, as its monster row gives it.
+int bossHp() { return static_cast<int>(MonsterCfg::getCfg(kBossMonster)->getHp()); }
+
+/// The boss's bar with `life` left.
+std::string barOf(int life) { return fmt::format("{}/{}", life, bossHp()); }
 constexpr int kLimitTimeCopy = 506601;
 constexpr int kMoonDust = 104;
 constexpr int kEmberShard = 103;
@@ -126,7 +132,7 @@ ack_enter_boss_scene openHall(int secondsUntilBoss) {
   ack_enter_boss_scene answer;
   answer.sceneId = kHall;
   answer.monsterId = kBossMonster;
-  answer.bossHp = kBossHp;
+  answer.bossHp = bossHp();
   answer.reviveSeconds = 3;
   answer.secondsUntilBoss = secondsUntilBoss;
   return answer;
@@ -174,7 +180,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
 
   // The ranking follows the server's damage, and the bar the boss's hit points.
-  waitUntil([] { return boss().mBossHp < kBossHp; }, "the first blows");
+  waitUntil([] { return boss().mBossHp < bossHp(); }, "the first blows");
   EXPECT_THAT(texts(), IsSupersetOf({"Rank", "Damage", "Garrick", "Lyra", "Robin"}));
   EXPECT_TRUE(shows("Your damage:"));
   EXPECT_TRUE(shows("Ranking bonus:"));
@@ -200,7 +206,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   });
   EXPECT_FALSE(shows("Your damage: 0"));
   EXPECT_EQ(Game::getState(), GameState::Won);
-  EXPECT_EQ(targetHp(), "0/1600") << "the fallen boss's bar";
+  EXPECT_EQ(targetHp(), barOf(0)) << "the fallen boss's bar";
   EXPECT_THAT(result()->resultText(), AnyOf("The world boss has fallen! Garrick struck the last blow.",
                                             "The world boss has fallen! Robin struck the last blow."));
   stage().savePng("worldboss/result.png");
@@ -264,7 +270,7 @@ TEST_P(WorldBossEnd, FallenBossTakesNoMoreStepsOrBlowsUnderTheVictory) {
     const practice::BossFight& fight = session.state<practice::BossFight>();
     std::int64_t dealt = fight.own;
     for (const practice::BossHelper& helper : fight.helpers) dealt += helper.dealt;
-    EXPECT_EQ(dealt, kBossHp) << "the ranking's damage against the boss's life";
+    EXPECT_EQ(dealt, bossHp()) << "the ranking's damage against the boss's life";
   });
   stage().run(1);  // the last blow's swing ends
   const engine::Point place = Game::mMainRole->getPosition();
@@ -273,7 +279,7 @@ TEST_P(WorldBossEnd, FallenBossTakesNoMoreStepsOrBlowsUnderTheVictory) {
   EXPECT_EQ(Game::mMainRole->getPosition(), place) << "the hero walked on under the victory";
   EXPECT_THAT(server().received<req_attack>().size() + server().received<req_skill_hurt>().size(), Eq(0u))
       << "blows after the fall";
-  EXPECT_EQ(targetHp(), "0/1600");
+  EXPECT_EQ(targetHp(), barOf(0));
   stage().savePng(fmt::format("worldboss/fallen-{}.png", GetParam().width));
 }
 
@@ -348,13 +354,13 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   server().push(empty);
   waitForAnswers();
   EXPECT_TRUE(shows("Your damage: 0"));
-  EXPECT_EQ(targetHp(), "1600/1600");
+  EXPECT_EQ(targetHp(), barOf(bossHp()));
 
   // A long one, with wide and odd names, and more damage than the boss has: the bar stops at 1.
   syn_hurtboss_rank ranking;
   for (int i = 0; i < 30; ++i)
     ranking.ranking.push_back(rowOf(i % 2 ? "世界ボス%d%%" : "Knight of the Very Long Name", i));
-  ranking.damageTaken = kBossHp + 500;
+  ranking.damageTaken = bossHp() + 500;
   ranking.ownDamage = 12345;
   ranking.secondFigure = 7;
   server().push(ranking);
@@ -362,7 +368,7 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   EXPECT_TRUE(shows("世界ボス%d%%"));
   EXPECT_TRUE(shows("Your damage: 12k")) << "the hero's own line stays on screen";
   EXPECT_TRUE(shows("Ranking bonus: Battle points 7"));
-  EXPECT_EQ(targetHp(), "1/1600");
+  EXPECT_EQ(targetHp(), barOf(1));
   stage().savePng("worldboss/long-ranking.png");
 
   // The board's button folds the ranking away, also across a new ranking, and brings it back.
@@ -376,10 +382,10 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
 
   // Exactly the boss's hit points leaves 0; a notice of another scene is ignored.
   notify_hp_boss hp;
-  hp.damageTaken = kBossHp;
+  hp.damageTaken = bossHp();
   server().push(hp);
   waitForAnswers();
-  EXPECT_EQ(targetHp(), "0/1600");
+  EXPECT_EQ(targetHp(), barOf(0));
 
   // The boss gets away: the result shows the lose picture and why, and the fight is lost.
   server().push(notify_boss_fail{});
@@ -638,7 +644,7 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
         << "awaited";
 
     waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
-    waitUntil([] { return boss().mBossHp < kBossHp; }, "the first blows");
+    waitUntil([] { return boss().mBossHp < bossHp(); }, "the first blows");
     stage().run(0.5f);
     stage().savePng(fmt::format("worldboss/fought_{}x{}.png", window.width, window.height));
     // The names stand in the hall, under the HUD, and are read with it. A name that would lie under a caption of the
@@ -817,7 +823,7 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
   // and nowhere else.
   syn_hurtboss_rank late;
   late.ranking = {rowOf("Robin", 4321), rowOf("Garrick", 3000), rowOf("Lyra", 2000), rowOf("Wren", 1000)};
-  late.damageTaken = kBossHp;
+  late.damageTaken = bossHp();
   late.ownDamage = 4321;
   late.secondFigure = earned;
   server().push(late);
@@ -994,7 +1000,7 @@ TEST_P(WorldBossComer, WalksToTheBossByTheStickAndFightsItForHalfAMinute) {
   }
   ASSERT_TRUE(standing()) << "the boss fell before the hero reached it, " << walked << " s on";
   ASSERT_TRUE(near()) << "the hero never reached the boss: " << PrintToString(gap()) << " away";
-  EXPECT_GT(boss().mBossHp, kBossHp / 2) << "the boss's life as the hero reached it, " << walked << " s on";
+  EXPECT_GT(boss().mBossHp, bossHp() / 2) << "the boss's life as the hero reached it, " << walked << " s on";
   if ((gap().x > 0) == Game::mMainRole->isFaceLeft()) thumb({gap().x > 0 ? 60.0f : -60.0f, 0}, 0.1f);
 
   // Then the attack button, a tap at a time.

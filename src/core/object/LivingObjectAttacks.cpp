@@ -118,21 +118,33 @@ bool LivingObject::atkOutput() {
 
 namespace {
 
-/// How far a lunge of `distance` may carry `attacker`: no nearer than a blow pushes its victim to a foe in his reach
-/// whom the end of the area leaves less room than that push, for that one cannot give the ground, and the lunges would
-/// carry the attacker onto his spot and through him.
-float lungeShortOfTheHeld(const LivingObject& attacker, float distance) {
+/// Whether a blow that lands on `foe` pushes him out to its distance from the attacker. An armoured foe stands his
+/// ground, so does one whose state takes no flinch, and one whom the end of the area ahead, at `end`, leaves less room
+/// behind him than the push.
+bool givesGround(const LivingObject& foe, float end) {
+  return !foe.getIsUnhurtState() && foe.canChangeToState(ObjState::Hitted) &&
+         std::abs(end - foe.getPositionX()) >= BeAttack::sMinDistanceWithAttacker;
+}
+
+/// How far a lunge of `distance` may carry `attacker` past the foes in his reach. It stops no nearer than a blow pushes
+/// its victim to a foe who gives no ground, or the lunges would carry the attacker onto his spot and through him; and
+/// it stops at a foe's body where the whole lunge would carry the attacker past him and out of his reach.
+float lungeShortOfTheFoes(const LivingObject& attacker, float distance) {
   const Scene* scene = attacker.getScene();
   if (!scene || !World::mMapLayer) return distance;
   const engine::Rect area = World::mMapLayer->getCurArea();
   const float ahead = attacker.isFaceLeft() ? -1 : 1;
   const float end = ahead < 0 ? area.minX() : area.maxX();
+  Rect reachAfter = attacker.calcAtkRect();
+  reachAfter.origin.x += ahead * distance;
+  float allowed = distance;
   for (const LivingObject* foe : scene->atkObjs(&attacker)) {
-    if (std::abs(end - foe->getPositionX()) >= BeAttack::sMinDistanceWithAttacker) continue;
     const float gap = (foe->getPositionX() - attacker.getPositionX()) * ahead;
-    distance = std::clamp(gap - BeAttack::sMinDistanceWithAttacker, 0.0f, distance);
+    if (!givesGround(*foe, end) && gap >= 0)
+      allowed = std::clamp(gap - BeAttack::sMinDistanceWithAttacker, 0.0f, allowed);
+    if (!foe->calcBeAtkRect().intersects(reachAfter)) allowed = std::clamp(gap, 0.0f, allowed);
   }
-  return distance;
+  return allowed;
 }
 
 }  // namespace
@@ -140,7 +152,7 @@ float lungeShortOfTheHeld(const LivingObject& attacker, float distance) {
 void LivingObject::attackAction(const std::string& animation, float hitDelay, int comboNo, float moveTime,
                                 float moveDistance) {
   aimDisplacement(moveTime, moveDistance, true);
-  mActionTarget = getForwardPos(lungeShortOfTheHeld(*this, moveDistance));
+  mActionTarget = getForwardPos(lungeShortOfTheFoes(*this, moveDistance));
   action(ObjState::Attack, ObjState::Attack, animation);
   if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
     sync->reqSyncAttack(this, comboNo);

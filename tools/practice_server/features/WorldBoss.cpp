@@ -32,22 +32,23 @@ namespace {
 constexpr int kBelowItsLevel = 4;  // the client's "cannot join now"
 constexpr int kActivity = 2;       // the world boss's row of the activities' table, with its level and hours
 constexpr int kHall = 506951;
-constexpr int kBoss = 1004;
+constexpr int kBoss = 1005;  // the hall's own Ogre Chief
 constexpr int kReviveSeconds = 5;
 constexpr int kSecondsUntilBoss = 5;
 constexpr int kFightSeconds = 300;  // then the boss gets away
 constexpr int kKillGold = 1000;
 
-/// The practice heroes, and the damage each deals in a second of the fight. Alone they would fell the boss about four
-/// minutes after it comes out, within the fight's time: a player who comes as the hall opens has the time to walk up
-/// to it and earn his place in the ranking, and one who idles still sees it fall.
+/// The practice heroes, and the share of the boss's life that each strikes off in a second of the fight, in
+/// ten-thousandths. Alone they would fell the boss about four minutes after it comes out, within the fight's time: a
+/// player who comes as the hall opens has the time to walk up to it and earn his place in the ranking, and one who
+/// idles still sees it fall.
 struct Helper {
   int roleId;
   const char* name;
   int templateId;
-  int damagePerSecond;
+  int lifePerSecond;
 };
-constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 4}, {9102, "Lyra", 6, 3}};
+constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 25}, {9102, "Lyra", 6, 19}};
 constexpr int kHelperLevel = 12;
 /// The hall's client fights the helpers' figures itself, and its boss strikes them there, which this server never
 /// hears: their life outlasts the boss's blows for the fight's whole time (at level 12's 900 they fell within 15-80 s),
@@ -86,7 +87,7 @@ int openWorldBossFight(Session& session, BossFight& fight) {
                              .hit = 100,
                              .dodge = 5,
                              .crit = 5,
-                             .damagePerSecond = helper.damagePerSecond});
+                             .damagePerSecond = std::max(static_cast<int>(fight.bossHp * helper.lifePerSecond / 10'000), 1)});
   }
   return 0;
 }
