@@ -54,7 +54,8 @@ using test::Journey;
 namespace {
 
 constexpr int kLadder = 1400;
-constexpr int kCards = 10000;  // and the place of the opponent: the tag of his card in the ladder
+constexpr int kCards = 10000;      // and the place of the opponent: the tag of his card in the ladder
+constexpr int kTownButton = 1211;  // the result panel's castle, above its words
 
 ArenaUI* ladder() { return uiMgr().find<ArenaUI>(); }
 PvPMgr& arena() { return *PvPMgr::mCurrent; }
@@ -204,7 +205,9 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   stage().touchUp(held);
   EXPECT_EQ(bubbleX(), 6000);
 
-  press(*this, "onMenuItemGoCityClicked");
+  // The words under the castle take the tap as the castle does.
+  tapText("To town");
+  waitForAnswers();
   waitForTown();
   waitUntil([] { return ladder() != nullptr; }, "the arena again");
   EXPECT_EQ(ladderText({kLadder, 1402}), "No. 36") << "the beaten opponent's rank";
@@ -275,7 +278,7 @@ TEST_F(Journey, ArenaVictoryKeepsItsTownButtonOffTheAwards) {
     ArenaResultUI& result = fightTheFirstOpponent(*this);
     stage().savePng(fmt::format("arena/result-most-awards-{}.png", window.width));
     ASSERT_GE(result.awardRows().size(), 5u) << "more than a page";
-    const engine::Rect home = test::picturesBox(*test::findByHandler(result, "onMenuItemGoCityClicked"));
+    const engine::Rect home = test::picturesBox(*test::findByHandler(result, "onMenuItemGoCityClicked", kTownButton));
     int slots = 0;
     for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
       engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
@@ -305,7 +308,7 @@ TEST_F(Journey, ArenaVictoryKeepsItsTownButtonOffTheAwards) {
     stage().tap(*back);
     stage().run(0.3f);
     EXPECT_EQ(result.awardView()->getCurrentPage(), 1);
-    press(*this, "onMenuItemGoCityClicked");
+    press(*this, "onMenuItemGoCityClicked", kTownButton);
     waitForTown();
     waitUntil([] { return ladder() != nullptr; }, "the arena again");
     press(*this, "onMenuItemCloseClicked");

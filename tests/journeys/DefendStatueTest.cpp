@@ -179,8 +179,10 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   EXPECT_EQ(statues().getEnterTimes(), 2);
   stage().savePng("dungeons/statue-won.png");
 
-  // Once more: the same square again, from the copy, with its waves and clock from the start.
-  press(*this, "onMenuItemOnceMore");
+  // Once more: the same square again, from the copy, with its waves and clock from the start; the words under the
+  // button take the tap as the button does.
+  tapText("Again");
+  waitForAnswers();
   waitUntil([] { return statues().getUsedTime() <= 0 && defending(); }, "the square again");
   EXPECT_EQ(resultPanel(), nullptr);
   EXPECT_THAT(server().received<req_enter_tower_room>(),

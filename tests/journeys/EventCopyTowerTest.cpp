@@ -138,6 +138,48 @@ TEST_F(Journey, EventCopyTowerIsClimbedWithAPetToItsLastFloor) {
   EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
 }
 
+// The harder difficulties count their floors from one, as the first does: the award panel's floor and its "Floor
+// reached" are the floor of its own difficulty, after a climb that goes through a portal as after one that does not.
+TEST_F(Journey, EventCopyTowerHarderDifficultiesNumberTheirFloorsFromOne) {
+  struct Climb {
+    int difficulty;
+    int passed;  // before the climb
+    int lastFloor;
+  };
+  const std::vector<Climb> climbs{{2, 2, 3}, {3, 1, 3}};
+  addCharacter(levelThirty(), [&](practice::Character& character) {
+    for (const Climb& climb : climbs)
+      character.saved["vientianeTower"]["passed"][std::to_string(climb.difficulty)] = climb.passed;
+  });
+  enterTown();
+  for (const Climb& climb : climbs) {
+    SCOPED_TRACE(fmt::format("difficulty {}", climb.difficulty));
+    openTower(*this);
+    press(*this, fmt::format("onVientianeTowerCopy{}Clicked", climb.difficulty));
+    waitUntil(inTower, "the tower's floor");
+    for (int floor = climb.passed + 1; floor < climb.lastFloor; ++floor) {
+      const int scene = floorScene();
+      waitUntil([] { return Game::getState() == GameState::Playing; }, "the floor's fight");
+      test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+      waitUntil([this] { return !server().received<req_enter_vientianeTower_result>().empty(); }, "the floor's report");
+      stage().moveStick({1, 0});  // to the portal at the far end
+      waitUntil([scene] { return floorScene() != scene && inTower(); }, "the next floor");
+      stage().moveStick({});
+      server().forgetReceived();
+    }
+    waitUntil([] { return Game::getState() == GameState::Playing; }, "the last floor's fight");
+    test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+    waitForText("OK");  // once the figures have counted up
+    CityAwardUI& panel = *uiMgr().find<CityAwardUI>();
+    EXPECT_EQ(test::textAt(panel, {1200, 1201}), std::to_string(climb.lastFloor)) << "the panel's floor";
+    EXPECT_EQ(test::textAt(panel, {1300, 1303}), std::to_string(climb.lastFloor)) << "the floor reached";
+    stage().savePng(fmt::format("vientianetower/award-difficulty-{}.png", climb.difficulty));
+    press(*this, "onMenuItemConfirmClicked");
+    waitForTown();
+    server().forgetReceived();
+  }
+}
+
 TEST_F(Journey, EventCopyTowerRankingsComeTenAtATime) {
   addCharacter(levelThirty());
   enterTown();

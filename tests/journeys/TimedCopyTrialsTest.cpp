@@ -314,7 +314,8 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_TRUE(shows("You won the fight!"));
   EXPECT_FALSE(uiMgr().find<ArenaResultUI>()->awardRows().empty());
   stage().savePng("torturecopy/result.png");
-  press(*this, "onMenuItemGoCityClicked");
+  tapText("To town");  // the words under the castle, as the castle
+  waitForAnswers();
   waitForTown();
   EXPECT_EQ(torture().getSelectedCopyId(), 0) << "the won copy is done";
   EXPECT_EQ(torture().getAccumulatedDays(), 1);

@@ -211,7 +211,8 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
                                             "The world boss has fallen! Robin struck the last blow."));
   stage().savePng("worldboss/result.png");
 
-  press(*this, "onMenuItemGoCityClicked");
+  tapText("To town");  // the words under the castle, as the castle
+  waitForAnswers();
   waitForTown();
   EXPECT_EQ(result(), nullptr);
   EXPECT_TRUE(server().received<req_leave_boss_scene>().empty()) << "the panel's button sends no leave";
@@ -546,8 +547,10 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   press(*this, "onMenuItemLeftClicked");
   EXPECT_EQ(result()->awardPage(), 2);
   EXPECT_TRUE(arrow("onMenuItemRightClicked"));
-  // The hall's button closes the panel and asks for the hall, whose answer takes the player home.
-  press(*this, "onMenuItemGoCityClicked");
+  // The hall's button, or the words under it, closes the panel and asks for the hall, whose answer takes the player
+  // home.
+  tapText("To the hall");
+  waitForAnswers();
   EXPECT_EQ(result(), nullptr);
   EXPECT_THAT(server().received<req_fameshall_fameslist>(), SizeIs(1));
   waitForTown();

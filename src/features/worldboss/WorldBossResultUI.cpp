@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/dungeon/Dungeon.h"
@@ -45,6 +46,9 @@ enum Tag {
   kGoCity = 1211,
   kOnceMore = 1212,
   kThird = 1213,
+  kGoCityCaption = 1214,
+  kOnceMoreCaption = 1215,
+  kThirdCaption = 1216,
   kAwardArea = 1300,
   kArrows = 1330,
   kFirstSlot = 1401,
@@ -245,7 +249,10 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
 
 // The hall's way back takes the player to town and opens the hall's screen again, so its caption names the hall
 // rather than the town.
-void WorldBossResultUI::nameTheWayBackToTheHall() { label(kPanel, kGoCity).setString(localText(kTextToTheHall)); }
+void WorldBossResultUI::nameTheWayBackToTheHall() {
+  if (Label* caption = menuItem(kPanel, kButtons, kGoCityCaption).getCaption())
+    caption->setString(localText(kTextToTheHall));
+}
 
 void WorldBossResultUI::setShowFamousResult(bool win, int first, int second) {
   nameTheWayBackToTheHall();
@@ -278,15 +285,16 @@ void WorldBossResultUI::setShowDefendStatueResult(bool win, int wave, int second
       .setString(localText(kTextStatue, wave, seconds / 60, seconds % 60,
                            wave != 0 ? localText(kTextStatueWaves) : std::string()));
   if (!buttons) return;
-  MenuItem& goCity = menuItem(kPanel, kButtons, kGoCity);
-  goCity.setVisible(false);
-  goCity.setEnabled(false);
-  node(kPanel, kGoCity).setVisible(false);
-  for (const int tag : {kOnceMore, kThird}) {
+  // Each button goes or comes with the caption under it, which takes a tap as the button does.
+  for (const int tag : {kGoCity, kGoCityCaption}) {
+    MenuItem& item = menuItem(kPanel, kButtons, tag);
+    item.setVisible(false);
+    item.setEnabled(false);
+  }
+  for (const int tag : {kOnceMore, kOnceMoreCaption, kThird, kThirdCaption}) {
     MenuItem& item = menuItem(kPanel, kButtons, tag);
     item.setVisible(true);
     item.setEnabled(true);
-    node(kPanel, tag).setVisible(true);
   }
 }
 
