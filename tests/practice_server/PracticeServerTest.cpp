@@ -1376,6 +1376,31 @@ TEST_F(PracticeWorld, MysticalCopiesTakeNobodyOnADayThatTheirRowDoesNotName) {
   EXPECT_EQ(list().enterTimes, 3);
 }
 
+// The pit ends its own fight when its time is up, and no other: a hero who left it for another synchronised fight
+// stays in that one, unasked, past the pit's fighting time.
+TEST_F(PracticeServer, ThePitsEndLeavesTheFightTakenAfterItAlone) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
+  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  ask<ack_get_scene_objects>(req_get_scene_objects());  // the pit's fight begins
+  ASSERT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+
+  mServer.withSession([](practice::Session& session) {
+    EXPECT_NE(practice::startSyncScene(session.server(), {&session}, 507601), 0) << "the guild's treasure keep";
+  });
+  ask<ack_ping>(req_sync_scene_ready());  // its fight begins
+  const auto fightingTime = DailyPvpCfgMgr::getDailyPvpCfg(30)->maxFightingTime;
+  Clock::advance(std::chrono::seconds(static_cast<int>(fightingTime) + 5));
+  mServer.settle();
+  EXPECT_FALSE(ask<notify_dailyPvp_activity_result>(req_ping())) << "the pit's result, told in another fight";
+  mServer.withSession([](practice::Session& session) { EXPECT_TRUE(practice::isInSyncScene(session)); });
+  EXPECT_EQ(ask<ack_dailyPvp_room_roleCount>(req_dailyPvp_room_roleCount()).value().roleCount, 0)
+      << "nobody in the pit";
+}
+
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {
   {
     const auto held = mServer.server().lock();

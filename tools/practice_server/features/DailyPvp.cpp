@@ -84,10 +84,16 @@ int coolingLeft(Character& character) {
   return std::max(0, savedOf(character)["coolUntil"].asInt() - static_cast<int>(Clock::now()));
 }
 
-/// Whether the player fights in the pit now.
+/// The pit's scene that the player entered last; 0 once he is out of it.
 struct InPit {
-  bool inside = false;
+  int instance = 0;
 };
+
+/// Whether the player fights in the pit now: he stands in the scene it gave him, not in a fight that he went to after.
+bool inThePit(Session& session) {
+  const int pit = session.state<InPit>().instance;
+  return pit != 0 && pit == syncInstanceOf(session);
+}
 
 void sendRoleInfo(Session& session, const req_dailyPvp_role_infor&) {
   Character& character = session.character();
@@ -105,7 +111,7 @@ void sendRoleInfo(Session& session, const req_dailyPvp_role_infor&) {
 void sendRoomCount(Session& session, const req_dailyPvp_room_roleCount&) {
   ack_dailyPvp_room_roleCount answer;
   // The player counts in the room while it fights there, not once it is back in town.
-  answer.roleCount = session.state<InPit>().inside && isInSyncScene(session) ? 1 : 0;
+  answer.roleCount = inThePit(session) ? 1 : 0;
   session.send(answer);
 }
 
@@ -122,11 +128,12 @@ void enter(Session& session, const req_enter_dailyPvp_copy&) {
   }
   session.send(answer);
   if (answer.errorCode != 0) return;
-  session.state<InPit>().inside = true;
   Json::Value& saved = savedOf(character);
   // Each entry starts the wait before the next one.
   saved["coolUntil"] = static_cast<int>(Clock::now()) + kEntryCooling;
-  letSyncMonstersHunt(session.server(), startSyncScene(session.server(), {&session}, row->copyids.front()));
+  const int pit = startSyncScene(session.server(), {&session}, row->copyids.front());
+  letSyncMonstersHunt(session.server(), pit);
+  session.state<InPit>().instance = pit;
   // The player asks what the pit holds once it has loaded: those woken now are among them.
   if (wakeSyncMonsters(session, row->commonMonsterID, saved["asleep"].asInt(), kWakingDistance, false) > 0) {
     saved["asleep"] = 0;
@@ -189,7 +196,7 @@ void summon(Session& session, const req_summon_dailyPvp_monster&) {
   session.send(answer);
   if (answer.errorCode != 0) return;
   // In the pit the monsters wake at once, and the pit is told who woke them; elsewhere they wait for the summoner.
-  if (!session.state<InPit>().inside || !isInSyncScene(session)) {
+  if (!inThePit(session)) {
     saved["asleep"] = saved["asleep"].asInt() + row->summonMonsterCount;
     return;
   }
@@ -221,7 +228,7 @@ void claim(Session& session, const req_get_dailyPvp_award&) {
 /// The pit's fight lasts the row's fighting time from the count-down's end, as the player's timer counts it; then the
 /// player is told the result and sent back to town.
 void endTheFightInTime(Session& session) {
-  if (!session.state<InPit>().inside || !isInSyncScene(session)) return;
+  if (!inThePit(session)) return;
   const std::int64_t begunAt = syncSceneBegunAt(session);
   const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(session.character().level);
   if (begunAt == 0 || !row) return;

@@ -811,6 +811,8 @@ int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFig
 
 bool isInSyncScene(Session& session) { return session.state<Seat>().instance != 0; }
 
+int syncInstanceOf(Session& session) { return session.state<Seat>().instance; }
+
 void sendOutOfSyncScene(Session& session) {
   if (!isInSyncScene(session)) return;
   leaveSeat(session);

@@ -71,6 +71,10 @@ void whenSyncPlayerFelled(SyncPlayerFelled listener);
 /// Whether the player stands in a synchronised scene. Under the server's lock.
 bool isInSyncScene(Session& session);
 
+/// The instance of the synchronised scene that the player stands in, as `startSyncScene` gave it; 0 outside one.
+/// Under the server's lock.
+int syncInstanceOf(Session& session);
+
 /// Takes the player out of its synchronised scene, as its own request to leave would: the others are told, the player
 /// is answered and goes back to town. Nothing outside a scene. Under the server's lock.
 void sendOutOfSyncScene(Session& session);
