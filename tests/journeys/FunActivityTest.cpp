@@ -391,6 +391,33 @@ LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
   return uiMgr().find<LotteryUI>();
 }
 
+/// The full bag's notice stands inside the screen's window, over none of its words and buttons.
+void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  engine::Rect frame;
+  for (engine::Node* part : test::allNodes(screen)) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->getContentSize().width > frame.size.width &&
+        part->getContentSize().width < static_cast<float>(window.width))
+      frame = part->getWorldBoundingBox();
+  }
+  EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
+              tip.maxY() <= frame.maxY())
+      << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
+  for (engine::Node* node : test::allNodes(screen)) {
+    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
+    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
+    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
+        << "the notice at " << PrintToString(tip) << " over "
+        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
+}
+
 // A draw on a full bag: the wheel's prize shows in the list and the notice that it went by mail comes as the wheel
 // stops on it, not as it starts; the notice stands inside the window, under the lists and over none of the words. It
 // once came in the first frames, across the turning wheel and over the lucky players.
@@ -415,26 +442,7 @@ TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
     ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
     EXPECT_FALSE(shows("No prizes yet"));
     stage().savePng(fmt::format("fun/wheel-mailed-{}.png", window.width));
-    const engine::Node* plate = nullptr;
-    for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
-      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
-    }
-    ASSERT_NE(plate, nullptr);
-    const engine::Rect tip = plate->getWorldBoundingBox();
-    engine::Rect frame;
-    for (engine::Node* part : test::allNodes(*wheel)) {
-      if (dynamic_cast<engine::NineSlice*>(part) && part->getContentSize().width > frame.size.width &&
-          part->getContentSize().width < static_cast<float>(window.width))
-        frame = part->getWorldBoundingBox();
-    }
-    EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
-                tip.maxY() <= frame.maxY())
-        << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
-    for (engine::Node* node : test::allNodes(*wheel)) {
-      const auto* words = dynamic_cast<engine::Label*>(node);
-      if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
-      EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
-    }
+    expectNoticeInsideOverNoWords(*wheel, window);
     closeScreens(*this);
     server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
   }
@@ -1214,4 +1222,109 @@ TEST_F(Journey, FunActivityPinkEggsDrawBubbleStandsApartFromTheWordsBesideIt) {
     followTip(*this, "Close it to go on.");
     closeScreens(*this);
   }
+}
+
+constexpr const char* kMailed = "Your bag is full. The award was sent by mail.";
+
+// A roll and a wish on a full bag: the notice that the prize went by mail waits until the piece has stopped and the
+// cell's award has shown, or until the ten wishes' prizes have flown, and then stands inside the window over none of
+// the words and buttons. It once came at the answer, in the window's middle, over the board's words.
+TEST_F(Journey, FunActivityDiceAndWellTellAPrizeMailedAsItShows) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Dice");
+    auto* dice = uiMgr().find<DiceGameUI>();
+    ASSERT_NE(dice, nullptr);
+    press(*this, "onMenuItemFreeRollClicked");
+    for (int frames = 0; !dice->canRoll() && frames < 2000; ++frames) {
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told while the piece walks";
+      stage().step();
+    }
+    ASSERT_TRUE(dice->canRoll()) << "the piece stops";
+    EXPECT_TRUE(shows("You got:"));
+    EXPECT_FALSE(shows(kMailed)) << "told over the cell's award";
+    waitUntil([this] { return shows(kMailed); }, "the notice after the award");
+    EXPECT_FALSE(shows("You got:"));
+    stage().savePng(fmt::format("fun/dice-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*dice, window);
+    press(*this, "onMenuItemCloseClicked");
+
+    openPastime(*this, "Wishing Well");
+    auto* well = uiMgr().find<TreviUI>();
+    ASSERT_NE(well, nullptr);
+    press(*this, "onMenuItemOnceLotteryClicked");
+    ASSERT_TRUE(shows(kMailed));
+    expectNoticeInsideOverNoWords(*well, window);
+    waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
+    press(*this, "onMenuItemTenLotteryClicked");
+    ASSERT_EQ(TreviMgr::mCurrent->mTenAwards.size(), 10u);
+    // One prize flies each 0.8 s.
+    constexpr float kFlights = 10 * 0.8f;
+    int frames = 0;
+    for (; !shows(kMailed) && frames < 2000; ++frames) stage().step();
+    ASSERT_TRUE(shows(kMailed)) << "told once the ten have flown";
+    EXPECT_GE(static_cast<float>(frames) * test::Stage::kFrame, kFlights) << "told while the prizes fly";
+    stage().savePng(fmt::format("fun/well-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*well, window);
+    press(*this, "onMenuItemCloseClicked");
+    server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
+  }
+}
+
+/// Drags `list` up until it stops, and gives whether its last row then lies inside the view.
+bool lastRowShownAfterDrags(Journey& journey, engine::TableView& list, int rows) {
+  const engine::Rect view = list.getWorldBoundingBox();
+  for (int drags = 0; drags < 10; ++drags) {
+    const engine::Point middle = view.center();
+    journey.stage().drag(middle, {middle.x, middle.y + view.size.height / 2});
+    journey.stage().run(1);
+  }
+  const engine::TableViewCell* last = list.cellAtIndex(rows - 1);
+  if (!last) return false;
+  const engine::Rect row = last->getWorldBoundingBox();
+  return row.minY() >= view.minY() - 1 && row.maxY() <= view.maxY() + 1;
+}
+
+// Ten wishes after the free one, and seven draws of the wheel: the lists of the hero's wins hold more rows than they
+// show, and a finger drags them to the first win. They once took no drag, as the screens' masks took every touch.
+TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    character.saved["vip"]["level"] = 1;  // two free draws and five paid ones
+  });
+  enterTown();
+  openPastime(*this, "Wishing Well");
+  press(*this, "onMenuItemOnceLotteryClicked");
+  press(*this, "onMenuItemTenLotteryClicked");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  waitUntil([&] { return enabled(*well, {1000, 4000, 4100, 4101}); }, "the ten prizes to fly");
+  ASSERT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 11u);
+  auto* wins = test::findByType<engine::TableView>(well->myAwards());
+  ASSERT_NE(wins, nullptr);
+  EXPECT_TRUE(lastRowShownAfterDrags(*this, *wins, 11)) << "the free wish's win, under ten later ones";
+  stage().savePng("fun/well-wins-scrolled.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  openPastime(*this, "Lucky Wheel");
+  auto* wheel = uiMgr().find<LotteryUI>();
+  ASSERT_NE(wheel, nullptr);
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_EQ(test::textAt(*wheel, {1800, 1802}), "7");
+  press(*this, "onMenuItemNLotteryClicked");
+  waitUntil(
+      [&] {
+        return LotteryMgr::mCurrent->getLotteryItemSize() == 7 && enabled(*wheel, {1300, 1330, 1331});
+      },
+      "the seven draws");
+  auto* prizes = test::findByType<engine::TableView>(wheel->historyContainer());
+  ASSERT_NE(prizes, nullptr);
+  EXPECT_TRUE(lastRowShownAfterDrags(*this, *prizes, 7)) << "the seventh prize, under six";
+  stage().savePng("fun/wheel-prizes-scrolled.png");
 }

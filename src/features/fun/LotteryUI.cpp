@@ -112,6 +112,7 @@ TableView& buildTable(Node& parent, TableViewDataSource& source, TableViewDelega
   table->setAnchorPoint({0, 0});
   table->setFillOrder(FillOrder::TopDown);
   table->setPosition(at);
+  table->setTouchPriority(kModalPriority - 1);  // before the screen's mask, which takes every other touch
   parent.addChild(table);
   table->reloadData();
   return *table;
