@@ -1328,3 +1328,35 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
   EXPECT_TRUE(lastRowShownAfterDrags(*this, *prizes, 7)) << "the seventh prize, under six";
   stage().savePng("fun/wheel-prizes-scrolled.png");
 }
+
+// Ten eggs fill the window's middle with their panel: the tip that they raised the day's activity points waits until
+// the panel is closed, and then rises over the machines. It once rose over the eggs as they opened.
+TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
+  constexpr const char* kPoints = "\"Capsules\" raised your activity points to ";
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Capsules");
+    auto* eggs = uiMgr().find<TwistEggUI>();
+    ASSERT_NE(eggs, nullptr);
+    press(*this, "onMenuItemType2Clicked");
+    stage().run(1.5f);  // the machines' clock says what is free
+    press(*this, "onMenuItemTenTwistEggClicked");
+    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
+    for (int frames = 0; !(eggs->results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
+      ASSERT_FALSE(shows(kPoints)) << "frame " << frames << ": the tip over the ten eggs";
+      if (frames % 20 == 0) stage().tap(screenCenter());  // a rare egg waits for a touch
+      stage().step();
+    }
+    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs open";
+    stage().run(3);
+    EXPECT_FALSE(shows(kPoints)) << "while the eggs are read";
+    press(*this, "onMenuItemTenCloseClicked");
+    waitForText(kPoints);
+    stage().step(20);
+    stage().savePng(fmt::format("fun/eggs-ten-points-{}.png", window.width));
+    closeScreens(*this);
+  }
+}

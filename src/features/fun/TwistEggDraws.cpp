@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -85,7 +87,9 @@ void TwistEggUI::onMenuItemOnceTwistEggClicked() {
 void TwistEggUI::onMenuItemTenTwistEggClicked() {
   setTwistMenuState(false);
   mIsTenTwist = true;
-  if (mayDrawTen()) eggs().reqTenTwistEgg(mClickedIndex);
+  if (!mayDrawTen()) return;
+  mHoldPointsTips = true;
+  eggs().reqTenTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemOnceAgainClicked() {
@@ -97,7 +101,9 @@ void TwistEggUI::onMenuItemOnceAgainClicked() {
 void TwistEggUI::onMenuItemTenAgainClicked() {
   setTwistMenuEnable(false);
   mIsTenTwist = true;
-  if (mayDrawTen()) eggs().reqTenTwistEgg(mClickedIndex);
+  if (!mayDrawTen()) return;
+  mHoldPointsTips = true;
+  eggs().reqTenTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemOnceCloseClicked() {
@@ -292,7 +298,13 @@ void TwistEggUI::setMaskButPos(bool parked) {
   if (mask) mask->setPosition(parked ? kMaskParked : screenCenter());
 }
 
+void TwistEggUI::releasePointsTips() {
+  mHoldPointsTips = false;
+  for (const std::string& tip : std::exchange(mHeldPointsTips, {})) uiMgr().showPromptTips(tip, true, {}, false, true);
+}
+
 void TwistEggUI::closeResults() {
+  releasePointsTips();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));

@@ -29,6 +29,7 @@ constexpr Point kAboveTheClose{-50, 45};
 
 void TwistEggUI::onExit() {
   mHeard.clear();
+  releasePointsTips();
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;

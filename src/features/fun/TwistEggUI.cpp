@@ -21,6 +21,7 @@
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/Guide.h"
+#include "hooks/FunEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"
@@ -89,7 +90,14 @@ void TwistEggUI::onEnter() {
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;
   mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) { initControl(); });
+  // The ten eggs' panel fills the window's middle: the activity points' tip waits until it is closed.
+  mHeard.on<ActivityPointsTipAsked>([this](const ActivityPointsTipAsked& asked) {
+    if (!mHoldPointsTips) return;
+    mHeldPointsTips.push_back(asked.text);
+    if (asked.held) *asked.held = true;
+  });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
+    releasePointsTips();
     setTwistMenuEnable(true);
     setTwistMenuState(true);
   });

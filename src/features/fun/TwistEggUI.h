@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -117,6 +118,8 @@ class TwistEggUI : public UILayer {
   TwistEggEffect* playEffect(engine::Node& holder, int resId);
   void setMaskButPos(bool parked);
   void closeResults();
+  /// Lets the activity points' tips held while the ten eggs showed rise.
+  void releasePointsTips();
 
   int mClickedIndex = 0;
   unsigned mShowPetIndex = 0;
@@ -126,5 +129,7 @@ class TwistEggUI : public UILayer {
   engine::Weak<TwistEggEffect> mCapsuleEffect;
   engine::Weak<TwistEggEffect> mSpecialEffect;
   bool mSpecialShown = false;
+  bool mHoldPointsTips = false;  ///< from a draw of ten until their panel is closed
+  std::vector<std::string> mHeldPointsTips;
   events::Listening mHeard;  ///< TwistEggMgr's answers, while the screen is on the stage
 };
