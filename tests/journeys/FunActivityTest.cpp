@@ -13,6 +13,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/event/TwistEggCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
@@ -1359,4 +1360,92 @@ TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
     stage().savePng(fmt::format("fun/eggs-ten-points-{}.png", window.width));
     closeScreens(*this);
   }
+}
+
+// Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
+// mail waits until their panel, which they and the buttons fill, is closed; so does one egg's. The reveal once stood
+// still after the rare egg's animation until a touch, with no word of why, and the notice came at the answer, over
+// the empty panel.
+TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Capsules");
+    auto* eggs = uiMgr().find<TwistEggUI>();
+    ASSERT_NE(eggs, nullptr);
+    press(*this, "onMenuItemType2Clicked");
+    stage().run(1.5f);
+    press(*this, "onMenuItemTenTwistEggClicked");
+    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
+    int frames = 0;
+    for (; !buttons.isVisible() && frames < 3000; ++frames) {
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the eggs have come up";
+      stage().step();
+    }
+    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs come up with no touch";
+    ASSERT_EQ(eggs->results().size(), 10u);
+    EXPECT_TRUE(std::ranges::any_of(eggs->results(), [](const obj_twistegg_result& result) {
+      const TwistEggGoodsDef* goods = TwistEggCfgMgr::sCommonCfg.getGoods(result.goods_id);
+      return goods && !goods->specieView.empty();
+    })) << "a rare egg among them";
+    stage().run(3);
+    EXPECT_FALSE(shows(kMailed)) << "told over the ten eggs";
+    press(*this, "onMenuItemTenCloseClicked");
+    EXPECT_TRUE(shows(kMailed)) << "told as their panel closes";
+    waitUntil([this] { return !shows(kMailed); }, "the notice of ten eggs to go");
+
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    const engine::Node& once = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+    for (frames = 0; !once.isVisible() && frames < 3000; ++frames) {
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the egg has come up";
+      if (frames % 20 == 0) stage().tap(screenCenter());
+      stage().step();
+    }
+    stage().run(1);
+    EXPECT_FALSE(shows(kMailed)) << "told over the egg";
+    press(*this, "onMenuItemOnceCloseClicked");
+    EXPECT_TRUE(shows(kMailed)) << "told as its panel closes";
+    stage().savePng(fmt::format("fun/eggs-mailed-{}.png", window.width));
+    closeScreens(*this);
+  }
+}
+
+// The wheel closed while it turns on a full bag: the notice that its prize went by mail, which waits for the wheel to
+// stop, is told as the wheel goes. It was once never told.
+TEST_F(Journey, FunActivityWheelClosedWhileItTurnsStillTellsThePrizeMailed) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  LotteryUI* wheel = openWheelAt(*this, {1136, 640});
+  ASSERT_NE(wheel, nullptr);
+  const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
+  press(*this, "onMenuItemLotteryButtonClicked");
+  ASSERT_GT(turning.getActionCount(), 0) << "the wheel turns";
+  EXPECT_FALSE(shows(kMailed));
+  press(*this, "onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<LotteryUI>(), nullptr);
+  waitForText(kMailed, 3);
+}
+
+// A tap on the grey ten wishes while the free wish is being asked says nothing, as while a paid one is.
+TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  openPastime(*this, "Wishing Well");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  server().holdBack<ack_wishing_well_wish_once>();
+  tapHandler("onMenuItemOnceLotteryClicked");
+  stage().run(0.5f);
+  test::tapTags(stage(), *well, {1000, 4000, 4100, 4102});
+  EXPECT_FALSE(shows("Make your free wish first; ten wishes open after it.")) << "while the free wish is asked";
+  server().sendHeldBack();
+  waitForAnswers();
+  EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u) << "the free wish granted";
 }

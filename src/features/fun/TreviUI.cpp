@@ -137,8 +137,8 @@ void TreviUI::onEnter() {
   UILayer::onEnter();
   hearTheWell();
   // Ten wishes wait for the free one; grey while a wish is asked, they say nothing then.
-  menuItem(kMain, kPoolPanel, kWishMenu, kWishTen).setRefusal([](MenuItem*) {
-    if (well().mFreeTimes >= 1) failTip(kTextFreeWishFirst);
+  menuItem(kMain, kPoolPanel, kWishMenu, kWishTen).setRefusal([this](MenuItem*) {
+    if (well().mFreeTimes >= 1 && !mWishing) failTip(kTextFreeWishFirst);
   });
   addChild(mAwardContainer);
   mAwardContainer->setEmptyNote(&node(kNoWinYet));

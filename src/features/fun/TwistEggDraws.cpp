@@ -20,6 +20,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TwistEggKit.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -81,7 +82,9 @@ bool TwistEggUI::mayDrawTen() {
 void TwistEggUI::onMenuItemOnceTwistEggClicked() {
   setTwistMenuState(false);
   mIsTenTwist = false;
-  if (mayDrawOnce(false)) eggs().reqOnceTwistEgg(mClickedIndex);
+  if (!mayDrawOnce(false)) return;
+  mDrawShowing = true;
+  eggs().reqOnceTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemTenTwistEggClicked() {
@@ -89,13 +92,16 @@ void TwistEggUI::onMenuItemTenTwistEggClicked() {
   mIsTenTwist = true;
   if (!mayDrawTen()) return;
   mHoldPointsTips = true;
+  mDrawShowing = true;
   eggs().reqTenTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemOnceAgainClicked() {
   setTwistMenuEnable(false);
   mIsTenTwist = false;
-  if (mayDrawOnce(true)) eggs().reqOnceTwistEgg(mClickedIndex);
+  if (!mayDrawOnce(true)) return;
+  mDrawShowing = true;
+  eggs().reqOnceTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemTenAgainClicked() {
@@ -103,6 +109,7 @@ void TwistEggUI::onMenuItemTenAgainClicked() {
   mIsTenTwist = true;
   if (!mayDrawTen()) return;
   mHoldPointsTips = true;
+  mDrawShowing = true;
   eggs().reqTenTwistEgg(mClickedIndex);
 }
 
@@ -156,6 +163,7 @@ void TwistEggUI::twistEggEffect(bool ten) {
   node(kResults).setPosition(screenCenter());
   Node& holder = under(panel).node(kHolder);
   holder.removeAllChildren();
+  unschedule(kRareEggRead);
   TwistEggEffect* capsule = playEffect(holder, SeparateResIDs::sCapsuleToy);
   mCapsuleEffect = capsule;
   // A capsule that cannot play opens at once.
@@ -186,7 +194,22 @@ void TwistEggUI::effectEnded(const TwistEggEffect& effect) {
   }
 }
 
-void TwistEggUI::specialEffectCallBack() { setMaskButPos(true); }
+void TwistEggUI::specialEffectCallBack() {
+  setMaskButPos(true);
+  // A touch goes on at once; with none, the next egg comes by itself a moment later, so that a draw never stands
+  // still with no word of why.
+  scheduleOnce(kRareEggRead, kRareEggShown, [this] { revealAfterRareEgg(); });
+}
+
+void TwistEggUI::revealAfterRareEgg() {
+  unschedule(kRareEggRead);
+  if (mResults.empty() || !mSpecialShown || mResultIndex >= mResults.size()) return;
+  Node* mask = getChildByTag(kMask);
+  if (!mask || !isParked(*mask)) return;
+  moveAndScaleAction(mResultIndex, false);
+  ++mResultIndex;
+  setMaskButPos(false);
+}
 
 void TwistEggUI::commonEffectCallBack() {
   runAction(act::call([this] { callTwistEggEffect(); }));
@@ -226,6 +249,21 @@ void TwistEggUI::callTwistEggEffect() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
+  drawShown();
+}
+
+void TwistEggUI::drawShown() {
+  mDrawShowing = false;
+  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
+}
+
+void TwistEggUI::tellPrizeMailed() {
+  // The eggs, their names and the buttons fill the result panel: it is told when the panel is closed.
+  if (panelOf(*this, mIsTenTwist).isVisible() && node(kResults).getPosition() != kParked) {
+    mPrizeMailedAfterPanel = true;
+    return;
+  }
+  ::tellPrizeMailed();
 }
 
 void TwistEggUI::commonEffect() {
@@ -263,7 +301,7 @@ void TwistEggUI::specialEffect(const std::string& resource) {
   mSpecialShown = true;
   showPetHeadImg();
   // One that cannot play waits for the touch at once.
-  if (!special) setMaskButPos(true);
+  if (!special) specialEffectCallBack();
 }
 
 void TwistEggUI::showPetHeadImg() {
@@ -279,12 +317,7 @@ void TwistEggUI::showPetHeadImg() {
 }
 
 bool TwistEggUI::onTouchBegan(const Touch&) {
-  if (!mResults.empty() && mSpecialShown && mResultIndex < mResults.size() && getChildByTag(kMask) &&
-      isParked(*getChildByTag(kMask))) {
-    moveAndScaleAction(mResultIndex, false);
-    ++mResultIndex;
-    setMaskButPos(false);
-  }
+  revealAfterRareEgg();
   return true;
 }
 
@@ -305,6 +338,7 @@ void TwistEggUI::releasePointsTips() {
 
 void TwistEggUI::closeResults() {
   releasePointsTips();
+  if (std::exchange(mPrizeMailedAfterPanel, false)) ::tellPrizeMailed();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));

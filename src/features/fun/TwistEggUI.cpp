@@ -4,6 +4,7 @@
 #include "features/fun/TwistEggUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -16,9 +17,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/copy/Copy.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/Guide.h"
 #include "hooks/FunEvents.h"
@@ -96,7 +99,15 @@ void TwistEggUI::onEnter() {
     mHeldPointsTips.push_back(asked.text);
     if (asked.held) *asked.held = true;
   });
+  // The prize that went by mail is told when the draw's eggs have come up.
+  mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
+    if (!mDrawShowing) return;
+    if (mailed.told) *mailed.told = true;
+    mPrizeMailed = true;
+  });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
+    mDrawShowing = false;
+    if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
     releasePointsTips();
     setTwistMenuEnable(true);
     setTwistMenuState(true);

@@ -82,6 +82,11 @@ class TwistEggUI : public UILayer {
   void setTwistEggTipsIsShow(bool enableOnce, bool showTips);
   void commonEffectCallBack();
   void specialEffectCallBack();
+  /// The result after a rare one, once its animation has played: by a touch, or by itself after a moment.
+  void revealAfterRareEgg();
+  /// The draw's eggs have all come up: a prize that went by mail is told when their panel is closed.
+  void drawShown();
+  void tellPrizeMailed();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemCloseClicked();
@@ -129,7 +134,10 @@ class TwistEggUI : public UILayer {
   engine::Weak<TwistEggEffect> mCapsuleEffect;
   engine::Weak<TwistEggEffect> mSpecialEffect;
   bool mSpecialShown = false;
-  bool mHoldPointsTips = false;  ///< from a draw of ten until their panel is closed
+  bool mDrawShowing = false;            ///< from a draw's request until its eggs have come up (or it is refused)
+  bool mPrizeMailed = false;            ///< told when they have
+  bool mPrizeMailedAfterPanel = false;  ///< told when the result panel is closed
+  bool mHoldPointsTips = false;         ///< from a draw of ten until their panel is closed
   std::vector<std::string> mHeldPointsTips;
   events::Listening mHeard;  ///< TwistEggMgr's answers, while the screen is on the stage
 };
