@@ -1363,9 +1363,9 @@ TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
 }
 
 // Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
-// mail waits until their panel, which they and the buttons fill, is closed; so does one egg's. The reveal once stood
-// still after the rare egg's animation until a touch, with no word of why, and the notice came at the answer, over
-// the empty panel.
+// mail waits until their panel, which they and the buttons fill, is closed; one egg's stands over it once it is up,
+// over none of the words or buttons. The reveal once stood still after the rare egg's animation until a touch, with
+// no word of why, and the notice came at the answer, over the empty panel.
 TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
   addCharacter(kPlayer, [](practice::Character& character) {
     wellOff(character);
@@ -1397,6 +1397,8 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
     EXPECT_FALSE(shows(kMailed)) << "told over the ten eggs";
     press(*this, "onMenuItemTenCloseClicked");
     EXPECT_TRUE(shows(kMailed)) << "told as their panel closes";
+    stage().savePng(fmt::format("fun/eggs-ten-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*eggs, window);
     waitUntil([this] { return !shows(kMailed); }, "the notice of ten eggs to go");
 
     press(*this, "onMenuItemOnceTwistEggClicked");
@@ -1406,11 +1408,10 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
       if (frames % 20 == 0) stage().tap(screenCenter());
       stage().step();
     }
-    stage().run(1);
-    EXPECT_FALSE(shows(kMailed)) << "told over the egg";
+    ASSERT_TRUE(shows(kMailed)) << "told as the egg is up";
+    stage().savePng(fmt::format("fun/eggs-once-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), window);
     press(*this, "onMenuItemOnceCloseClicked");
-    EXPECT_TRUE(shows(kMailed)) << "told as its panel closes";
-    stage().savePng(fmt::format("fun/eggs-mailed-{}.png", window.width));
     closeScreens(*this);
   }
 }

@@ -19,6 +19,7 @@
 #include "core/Tips.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/fun/MailNotice.h"
 #include "features/fun/TwistEggKit.h"
@@ -258,12 +259,39 @@ void TwistEggUI::drawShown() {
 }
 
 void TwistEggUI::tellPrizeMailed() {
-  // The eggs, their names and the buttons fill the result panel: it is told when the panel is closed.
-  if (panelOf(*this, mIsTenTwist).isVisible() && node(kResults).getPosition() != kParked) {
+  const NineSlice* frame = windowFrameOf(node(kResults));
+  if (!frame || node(kResults).getPosition() == kParked) return ::tellPrizeMailed();
+  // Ten eggs, their names and the buttons fill their panel: it is told when the panel is closed.
+  if (mIsTenTwist) {
     mPrizeMailedAfterPanel = true;
     return;
   }
-  ::tellPrizeMailed();
+  // Over the one egg, where its capsule opened: a room that holds no words.
+  const float top = frame->getWorldBoundingBox().maxY() - kPanelGilt;
+  const float bottom = under(panelOf(*this, false)).node(1).getWorldBoundingBox().maxY();
+  const Rect inside = frame->getWorldBoundingBox();
+  ::tellPrizeMailed(Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
+                         inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap));
+}
+
+void TwistEggUI::tellPrizeMailedBesideTheMachine() {
+  // Between the eggs' cards and the machine's panel, as tall as the panel: the one room of the screen that holds no
+  // words, narrow though it is.
+  const auto cardOf = [](const Node& holder) -> const NineSlice* {
+    for (const Node* part : holder.getChildren()) {
+      if (const auto* card = dynamic_cast<const NineSlice*>(part)) return card;
+    }
+    return nullptr;
+  };
+  float left = 0;
+  for (int egg = 1; egg <= kEggCount; ++egg) {
+    if (const NineSlice* card = cardOf(node(kEggs, kRow, egg)))
+      left = std::max(left, card->getWorldBoundingBox().maxX());
+  }
+  const NineSlice* machine = cardOf(node(kEggs, kDetail));
+  if (!machine || machine->getWorldBoundingBox().minX() <= left) return ::tellPrizeMailed();
+  const Rect panel = machine->getWorldBoundingBox();
+  ::tellPrizeMailed(Rect(left + kNoticeGap, panel.minY(), panel.minX() - left - 2 * kNoticeGap, panel.size.height));
 }
 
 void TwistEggUI::commonEffect() {
@@ -338,7 +366,7 @@ void TwistEggUI::releasePointsTips() {
 
 void TwistEggUI::closeResults() {
   releasePointsTips();
-  if (std::exchange(mPrizeMailedAfterPanel, false)) ::tellPrizeMailed();
+  if (std::exchange(mPrizeMailedAfterPanel, false)) tellPrizeMailedBesideTheMachine();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));

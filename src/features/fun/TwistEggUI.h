@@ -84,9 +84,11 @@ class TwistEggUI : public UILayer {
   void specialEffectCallBack();
   /// The result after a rare one, once its animation has played: by a touch, or by itself after a moment.
   void revealAfterRareEgg();
-  /// The draw's eggs have all come up: a prize that went by mail is told when their panel is closed.
+  /// The draw's eggs have all come up: a prize that went by mail is told now, over the one egg, or when the ten
+  /// eggs' panel is closed.
   void drawShown();
   void tellPrizeMailed();
+  void tellPrizeMailedBesideTheMachine();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemCloseClicked();
