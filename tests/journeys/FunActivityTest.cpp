@@ -13,6 +13,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/event/TwistEggCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
@@ -391,6 +392,33 @@ LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
   return uiMgr().find<LotteryUI>();
 }
 
+/// The full bag's notice stands inside the screen's window, over none of its words and buttons.
+void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  engine::Rect frame;
+  for (engine::Node* part : test::allNodes(screen)) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->getContentSize().width > frame.size.width &&
+        part->getContentSize().width < static_cast<float>(window.width))
+      frame = part->getWorldBoundingBox();
+  }
+  EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
+              tip.maxY() <= frame.maxY())
+      << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
+  for (engine::Node* node : test::allNodes(screen)) {
+    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
+    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
+    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
+        << "the notice at " << PrintToString(tip) << " over "
+        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
+}
+
 // A draw on a full bag: the wheel's prize shows in the list and the notice that it went by mail comes as the wheel
 // stops on it, not as it starts; the notice stands inside the window, under the lists and over none of the words. It
 // once came in the first frames, across the turning wheel and over the lucky players.
@@ -415,26 +443,7 @@ TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
     ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
     EXPECT_FALSE(shows("No prizes yet"));
     stage().savePng(fmt::format("fun/wheel-mailed-{}.png", window.width));
-    const engine::Node* plate = nullptr;
-    for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
-      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
-    }
-    ASSERT_NE(plate, nullptr);
-    const engine::Rect tip = plate->getWorldBoundingBox();
-    engine::Rect frame;
-    for (engine::Node* part : test::allNodes(*wheel)) {
-      if (dynamic_cast<engine::NineSlice*>(part) && part->getContentSize().width > frame.size.width &&
-          part->getContentSize().width < static_cast<float>(window.width))
-        frame = part->getWorldBoundingBox();
-    }
-    EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
-                tip.maxY() <= frame.maxY())
-        << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
-    for (engine::Node* node : test::allNodes(*wheel)) {
-      const auto* words = dynamic_cast<engine::Label*>(node);
-      if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
-      EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
-    }
+    expectNoticeInsideOverNoWords(*wheel, window);
     closeScreens(*this);
     server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
   }
@@ -1214,4 +1223,230 @@ TEST_F(Journey, FunActivityPinkEggsDrawBubbleStandsApartFromTheWordsBesideIt) {
     followTip(*this, "Close it to go on.");
     closeScreens(*this);
   }
+}
+
+constexpr const char* kMailed = "Your bag is full. The award was sent by mail.";
+
+// A roll and a wish on a full bag: the notice that the prize went by mail waits until the piece has stopped and the
+// cell's award has shown, or until the ten wishes' prizes have flown, and then stands inside the window over none of
+// the words and buttons. It once came at the answer, in the window's middle, over the board's words.
+TEST_F(Journey, FunActivityDiceAndWellTellAPrizeMailedAsItShows) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Dice");
+    auto* dice = uiMgr().find<DiceGameUI>();
+    ASSERT_NE(dice, nullptr);
+    press(*this, "onMenuItemFreeRollClicked");
+    for (int frames = 0; !dice->canRoll() && frames < 2000; ++frames) {
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told while the piece walks";
+      stage().step();
+    }
+    ASSERT_TRUE(dice->canRoll()) << "the piece stops";
+    EXPECT_TRUE(shows("You got:"));
+    EXPECT_FALSE(shows(kMailed)) << "told over the cell's award";
+    waitUntil([this] { return shows(kMailed); }, "the notice after the award");
+    EXPECT_FALSE(shows("You got:"));
+    stage().savePng(fmt::format("fun/dice-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*dice, window);
+    press(*this, "onMenuItemCloseClicked");
+
+    openPastime(*this, "Wishing Well");
+    auto* well = uiMgr().find<TreviUI>();
+    ASSERT_NE(well, nullptr);
+    press(*this, "onMenuItemOnceLotteryClicked");
+    ASSERT_TRUE(shows(kMailed));
+    expectNoticeInsideOverNoWords(*well, window);
+    waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
+    press(*this, "onMenuItemTenLotteryClicked");
+    ASSERT_EQ(TreviMgr::mCurrent->mTenAwards.size(), 10u);
+    // One prize flies each 0.8 s.
+    constexpr float kFlights = 10 * 0.8f;
+    int frames = 0;
+    for (; !shows(kMailed) && frames < 2000; ++frames) stage().step();
+    ASSERT_TRUE(shows(kMailed)) << "told once the ten have flown";
+    EXPECT_GE(static_cast<float>(frames) * test::Stage::kFrame, kFlights) << "told while the prizes fly";
+    stage().savePng(fmt::format("fun/well-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*well, window);
+    press(*this, "onMenuItemCloseClicked");
+    server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
+  }
+}
+
+/// Drags `list` up until it stops, and gives whether its last row then lies inside the view.
+bool lastRowShownAfterDrags(Journey& journey, engine::TableView& list, int rows) {
+  const engine::Rect view = list.getWorldBoundingBox();
+  for (int drags = 0; drags < 10; ++drags) {
+    const engine::Point middle = view.center();
+    journey.stage().drag(middle, {middle.x, middle.y + view.size.height / 2});
+    journey.stage().run(1);
+  }
+  const engine::TableViewCell* last = list.cellAtIndex(rows - 1);
+  if (!last) return false;
+  const engine::Rect row = last->getWorldBoundingBox();
+  return row.minY() >= view.minY() - 1 && row.maxY() <= view.maxY() + 1;
+}
+
+// Ten wishes after the free one, and seven draws of the wheel: the lists of the hero's wins hold more rows than they
+// show, and a finger drags them to the first win. They once took no drag, as the screens' masks took every touch.
+TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    character.saved["vip"]["level"] = 1;  // two free draws and five paid ones
+  });
+  enterTown();
+  openPastime(*this, "Wishing Well");
+  press(*this, "onMenuItemOnceLotteryClicked");
+  press(*this, "onMenuItemTenLotteryClicked");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  waitUntil([&] { return enabled(*well, {1000, 4000, 4100, 4101}); }, "the ten prizes to fly");
+  ASSERT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 11u);
+  auto* wins = test::findByType<engine::TableView>(well->myAwards());
+  ASSERT_NE(wins, nullptr);
+  EXPECT_TRUE(lastRowShownAfterDrags(*this, *wins, 11)) << "the free wish's win, under ten later ones";
+  stage().savePng("fun/well-wins-scrolled.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  openPastime(*this, "Lucky Wheel");
+  auto* wheel = uiMgr().find<LotteryUI>();
+  ASSERT_NE(wheel, nullptr);
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_EQ(test::textAt(*wheel, {1800, 1802}), "7");
+  press(*this, "onMenuItemNLotteryClicked");
+  waitUntil(
+      [&] {
+        return LotteryMgr::mCurrent->getLotteryItemSize() == 7 && enabled(*wheel, {1300, 1330, 1331});
+      },
+      "the seven draws");
+  auto* prizes = test::findByType<engine::TableView>(wheel->historyContainer());
+  ASSERT_NE(prizes, nullptr);
+  EXPECT_TRUE(lastRowShownAfterDrags(*this, *prizes, 7)) << "the seventh prize, under six";
+  stage().savePng("fun/wheel-prizes-scrolled.png");
+}
+
+// Ten eggs fill the window's middle with their panel: the tip that they raised the day's activity points waits until
+// the panel is closed, and then rises over the machines. It once rose over the eggs as they opened.
+TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
+  constexpr const char* kPoints = "\"Capsules\" raised your activity points to ";
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Capsules");
+    auto* eggs = uiMgr().find<TwistEggUI>();
+    ASSERT_NE(eggs, nullptr);
+    press(*this, "onMenuItemType2Clicked");
+    stage().run(1.5f);  // the machines' clock says what is free
+    press(*this, "onMenuItemTenTwistEggClicked");
+    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
+    for (int frames = 0; !(eggs->results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
+      ASSERT_FALSE(shows(kPoints)) << "frame " << frames << ": the tip over the ten eggs";
+      if (frames % 20 == 0) stage().tap(screenCenter());  // a rare egg waits for a touch
+      stage().step();
+    }
+    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs open";
+    stage().run(3);
+    EXPECT_FALSE(shows(kPoints)) << "while the eggs are read";
+    press(*this, "onMenuItemTenCloseClicked");
+    waitForText(kPoints);
+    stage().step(20);
+    stage().savePng(fmt::format("fun/eggs-ten-points-{}.png", window.width));
+    closeScreens(*this);
+  }
+}
+
+// Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
+// mail waits until their panel, which they and the buttons fill, is closed; one egg's stands over it once it is up,
+// over none of the words or buttons. The reveal once stood still after the rare egg's animation until a touch, with
+// no word of why, and the notice came at the answer, over the empty panel.
+TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Capsules");
+    auto* eggs = uiMgr().find<TwistEggUI>();
+    ASSERT_NE(eggs, nullptr);
+    press(*this, "onMenuItemType2Clicked");
+    stage().run(1.5f);
+    press(*this, "onMenuItemTenTwistEggClicked");
+    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
+    int frames = 0;
+    for (; !buttons.isVisible() && frames < 3000; ++frames) {
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the eggs have come up";
+      stage().step();
+    }
+    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs come up with no touch";
+    ASSERT_EQ(eggs->results().size(), 10u);
+    EXPECT_TRUE(std::ranges::any_of(eggs->results(), [](const obj_twistegg_result& result) {
+      const TwistEggGoodsDef* goods = TwistEggCfgMgr::sCommonCfg.getGoods(result.goods_id);
+      return goods && !goods->specieView.empty();
+    })) << "a rare egg among them";
+    stage().run(3);
+    EXPECT_FALSE(shows(kMailed)) << "told over the ten eggs";
+    press(*this, "onMenuItemTenCloseClicked");
+    EXPECT_TRUE(shows(kMailed)) << "told as their panel closes";
+    stage().savePng(fmt::format("fun/eggs-ten-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*eggs, window);
+    waitUntil([this] { return !shows(kMailed); }, "the notice of ten eggs to go");
+
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    const engine::Node& once = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+    for (frames = 0; !once.isVisible() && frames < 3000; ++frames) {
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the egg has come up";
+      if (frames % 20 == 0) stage().tap(screenCenter());
+      stage().step();
+    }
+    ASSERT_TRUE(shows(kMailed)) << "told as the egg is up";
+    stage().savePng(fmt::format("fun/eggs-once-mailed-{}.png", window.width));
+    expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), window);
+    press(*this, "onMenuItemOnceCloseClicked");
+    closeScreens(*this);
+  }
+}
+
+// The wheel closed while it turns on a full bag: the notice that its prize went by mail, which waits for the wheel to
+// stop, is told as the wheel goes. It was once never told.
+TEST_F(Journey, FunActivityWheelClosedWhileItTurnsStillTellsThePrizeMailed) {
+  addCharacter(kPlayer, [](practice::Character& character) {
+    wellOff(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  LotteryUI* wheel = openWheelAt(*this, {1136, 640});
+  ASSERT_NE(wheel, nullptr);
+  const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
+  press(*this, "onMenuItemLotteryButtonClicked");
+  ASSERT_GT(turning.getActionCount(), 0) << "the wheel turns";
+  EXPECT_FALSE(shows(kMailed));
+  press(*this, "onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<LotteryUI>(), nullptr);
+  waitForText(kMailed, 3);
+}
+
+// A tap on the grey ten wishes while the free wish is being asked says nothing, as while a paid one is.
+TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  openPastime(*this, "Wishing Well");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  server().holdBack<ack_wishing_well_wish_once>();
+  tapHandler("onMenuItemOnceLotteryClicked");
+  stage().run(0.5f);
+  test::tapTags(stage(), *well, {1000, 4000, 4100, 4102});
+  EXPECT_FALSE(shows("Make your free wish first; ten wishes open after it.")) << "while the free wish is asked";
+  server().sendHeldBack();
+  waitForAnswers();
+  EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u) << "the free wish granted";
 }

@@ -24,6 +24,7 @@
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/Quest.h"
 #include "hooks/Events.h"
+#include "hooks/FunEvents.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Link.h"
@@ -215,7 +216,10 @@ void DailyScheduleMgr::ackDailyScheduleList(const ack_daily_schedule_list& answe
 void DailyScheduleMgr::notifyDailySchedulePoint(const notify_daily_schedule_point& notice) {
   mMyPoint = notice.point;
   if (const ScheduleEvent* event = getScheduleEventByType(notice.schedule_type)) {
-    uiMgr().showPromptTips(localText(kTextPointsFor, event->cfg->title, notice.point), true, {}, false, true);
+    const std::string tip = localText(kTextPointsFor, event->cfg->title, notice.point);
+    bool held = false;
+    events::publish(ActivityPointsTipAsked{tip, &held});
+    if (!held) uiMgr().showPromptTips(tip, true, {}, false, true);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "features/fun/DiceGameUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "common/Format.h"
@@ -21,10 +23,12 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/copy/Copy.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/MailNotice.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"
@@ -39,7 +43,7 @@ enum Tag {
   kBoardPanel = 10001,
     kBoard = 1001, kCellBase = 1000, kPiece = 2001,
     kFreeLeft = 1002, kPrice = 1003, kPriceIcon = 1006, kPaidCaption = 1007, kFreeCaption = 1008,
-    kPaidMenu = 1020, kFreeMenu = 1021, kRollButton = 1001, kDieFace = 1050, kDieAnim = 1100,
+    kPaidMenu = 1020, kFreeMenu = 1021, kRollButton = 1001, kPanelsMenu = 1030, kDieFace = 1050, kDieAnim = 1100,
   kRules = 10003, kHistory = 10004, kHistoryView = 5000, kLapEnd = 10005,
   kBalanceBar = 12000, kBalanceBox = 1220, kBalanceIcon = 1230, kBalance = 1300,
   kAwardBox = 1001,
@@ -56,6 +60,22 @@ constexpr Size kPieceOnStart{80, 50};
 constexpr Size kHistorySize{435, 288};
 constexpr int kFullPriceRoll = 100;
 constexpr int kDieFaces = 6;
+/// Board units left of which the left column's cells stand.
+constexpr float kLeftColumn = -300;
+/// Between the notice of a mailed prize and what stands around it.
+constexpr float kNoticeGap = 6;
+
+/// The box that the visible children of `node` cover in the window.
+Rect inkOf(const Node& node) {
+  Rect box;
+  bool any = false;
+  for (const Node* child : node.getChildren()) {
+    if (!child->isVisible()) continue;
+    box = any ? box.united(child->getWorldBoundingBox()) : child->getWorldBoundingBox();
+    any = true;
+  }
+  return any ? box : node.getWorldBoundingBox();
+}
 
 DiceGameMgr& dice() { return *fun::dice(); }
 
@@ -118,6 +138,12 @@ void DiceGameUI::onEnter() {
   mHeard.on<DiceFreeRollsChanged>([this](const DiceFreeRollsChanged&) { setFreeTimes(); });
   mHeard.on<DiceRolled>([this](const DiceRolled&) { rollDelay(); });
   mHeard.on<DiceRollRefused>([this](const DiceRollRefused&) { resetDice(); });
+  // The prize that went by mail is told once the piece has stopped and its award has shown.
+  mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
+    if (mailed.told) *mailed.told = true;
+    const bool showing = !mCanRoll || (mAwardNode && !mAwardNode->getChildren().empty());
+    showing ? void(mPrizeMailed = true) : tellPrizeMailed();
+  });
   setFreeTimes();
   setRmbNeed();
   initAward();
@@ -267,6 +293,7 @@ void DiceGameUI::resetDice() {
   mCanRoll = true;
   changeRollMenu();
   setRollMenuRun();
+  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
 }
 
 void DiceGameUI::setRollNumber() {
@@ -351,7 +378,32 @@ void DiceGameUI::calFunMoveAct() {
     awardTips(dice().mCurCell);
   } else {
     setRoundOver();
+    awardShown();
   }
+}
+
+void DiceGameUI::awardShown() {
+  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
+}
+
+void DiceGameUI::tellPrizeMailed() {
+  // Left of the roll's words and button, between the board's left column, the balance and the Rules button: a room
+  // that holds only the die.
+  Node& panel = node(kBoardPanel);
+  float left = 0;
+  for (const Node* cell : node(kBoardPanel, kBoard).getChildren()) {
+    if (cell->getPositionX() < kLeftColumn) left = std::max(left, cell->getWorldBoundingBox().maxX());
+  }
+  float right = panel.getWorldPosition().x;
+  for (const int caption : {kFreeCaption, kPaidCaption}) {
+    if (node(kBoardPanel, caption).isVisible()) right = std::min(right, inkOf(node(kBoardPanel, caption)).minX());
+  }
+  right = std::min(right, inkOf(node(kBoardPanel, kFreeMenu)).minX());
+  right = std::min(right, inkOf(node(kBoardPanel, kPaidMenu)).minX());
+  const float top = inkOf(node(kBalanceBar, kBalanceBox)).minY();
+  const float bottom = inkOf(node(kBoardPanel, kPanelsMenu)).maxY();
+  ::tellPrizeMailed(
+      Rect(left + kNoticeGap, bottom + kNoticeGap, right - left - 2 * kNoticeGap, top - bottom - 2 * kNoticeGap));
 }
 
 void DiceGameUI::setRoundOver() { node(kLapEnd).setPosition(screenCenter()); }
@@ -360,7 +412,7 @@ void DiceGameUI::awardTips(int cell) {
   mAwardNode->removeAllChildren();
   mAwardNode->setPosition(screenCenter());
   const auto& history = dice().history();
-  if (history.empty()) return;
+  if (history.empty()) return awardShown();
   const obj_lotteryhistory& won = history.back();
   const DiceGrid* grid = DiceLotteryCfgMgr::getGrid(cell, fun::roleLevel());
   NineSlice& shade = addSlice(*mAwardNode, "gray_for_dieing.png", {1920, 1080});
@@ -386,14 +438,16 @@ void DiceGameUI::awardTips(int cell) {
   addSprite(box, "BagGrid.png").setDepth(2);
   addSprite(box, grid->icon + ".png").setDepth(2);
   box.setScale(0.1f);
-  box.runAction(
-      act::sequence({act::scaleTo(0.1f, 2.25f), act::scaleTo(0.1f, 2), act::delay(0.2f), act::scaleTo(0.1f, 0.75f),
-                     act::callWithNode([](Node& holder) {
-                       if (Node* shine = addLoopingEffect(holder, SeparateResIDs::sDiceAwardAnim)) {
-                         shine->setDepth(1);
-                       }
-                     }),
-                     act::scaleTo(0.1f, 1), act::delay(1.5f), act::call([this] { mAwardNode->removeAllChildren(); })}));
+  box.runAction(act::sequence({act::scaleTo(0.1f, 2.25f), act::scaleTo(0.1f, 2), act::delay(0.2f),
+                               act::scaleTo(0.1f, 0.75f), act::callWithNode([](Node& holder) {
+                                 if (Node* shine = addLoopingEffect(holder, SeparateResIDs::sDiceAwardAnim)) {
+                                   shine->setDepth(1);
+                                 }
+                               }),
+                               act::scaleTo(0.1f, 1), act::delay(1.5f), act::call([this] {
+                                 mAwardNode->removeAllChildren();
+                                 awardShown();
+                               })}));
 }
 
 void DiceGameUI::playAwardEffect() {

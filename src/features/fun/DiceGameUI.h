@@ -53,6 +53,10 @@ class DiceGameUI : public UILayer {
   void playAwardEffect();
   void calFunAward();
   void awardTips(int cell);
+  /// The cell's award has shown: a prize that went by mail is told now.
+  void awardShown();
+  /// Says that the prize went by mail, inside the board, over none of its words.
+  void tellPrizeMailed();
   void setHistroy();
   void hideHistroy();
   engine::Point posToPos(int id) const;
@@ -61,6 +65,7 @@ class DiceGameUI : public UILayer {
   int mPieceIndex = 0;
   float mStepFactor = 0.8f;
   bool mCanRoll = true;
+  bool mPrizeMailed = false;  ///< the roll's prize went by mail, and is told when its award has shown
   engine::Node* mAwardNode = nullptr;
   engine::ScrollView* mHistoryView = nullptr;
   events::Listening mHeard;  ///< DiceGameMgr's answers, while the board is on the stage

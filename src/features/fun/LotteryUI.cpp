@@ -112,6 +112,7 @@ TableView& buildTable(Node& parent, TableViewDataSource& source, TableViewDelega
   table->setAnchorPoint({0, 0});
   table->setFillOrder(FillOrder::TopDown);
   table->setPosition(at);
+  table->setTouchPriority(kModalPriority - 1);  // before the screen's mask, which takes every other touch
   parent.addChild(table);
   table->reloadData();
   return *table;
@@ -197,6 +198,8 @@ void LotteryUI::drawn(const LotteryDrawn& draw) {
 
 void LotteryUI::onExit() {
   mHeard.clear();
+  // Closed while the wheel turned: the prize it held back is still told to have gone by mail.
+  if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
   UILayer::onExit();
 }
 

@@ -1,6 +1,7 @@
 #include "features/fun/MailNotice.h"
 
 #include "common/MultiLanguageAdapter.h"
+#include "core/Tips.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
@@ -30,3 +31,5 @@ void tellPrizeMailed(const engine::Rect& room) {
     tips->showfail(localText(kTextSentByMail), room.center(), engine::color::kRed, room.size.width);
   }
 }
+
+void tellPrizeMailed() { failTip(kTextSentByMail); }

@@ -14,3 +14,5 @@ const engine::NineSlice* windowFrameOf(const engine::Node& screen);
 /// Says that the prize went by mail, the bag being full: in the middle of `room`, in as many lines as its width
 /// needs. Main thread.
 void tellPrizeMailed(const engine::Rect& room);
+/// The same in the middle of the game's window, for a screen that is gone or has no room of its own.
+void tellPrizeMailed();

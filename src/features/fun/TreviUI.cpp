@@ -1,6 +1,8 @@
 #include "features/fun/TreviUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -12,11 +14,14 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/copy/Copy.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TreviMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -34,7 +39,7 @@ enum Tag {
     kPrizes = 2000, kPrizeHolder = 2100, kPrizeMarker = 2101,
     kPeriodPanel = 3000, kPeriod = 3001,
     kPoolPanel = 4000, kPool = 4001, kFreeA = 4002, kFreeB = 4004, kFreeC = 4005, kFreeCount = 4006, kNoFree = 4008,
-    kWishMenu = 4100, kWishOnce = 4101, kWishTen = 4102, kFlightStart = 4400,
+    kWishMenu = 4100, kWishOnce = 4101, kWishTen = 4102, kFlightStart = 4400, kWishHint = 4010,
   kTip = 1900, kTipName = 1901, kTipDesc = 1902,
   kNoWinYet = 1800,
   kCellName = 5000, kCellCount = 6000, kCellFirst = 2000, kCellSecond = 3000,
@@ -49,6 +54,9 @@ constexpr float kFlightScale = 60000;
 constexpr unsigned kTenWishes = 10;
 constexpr Color kUnrankedColour{255, 127, 0};
 constexpr Color kCyan{0, 255, 255};
+/// The window frame's drawn border, and the room kept between the notice of a mailed prize and what stands around it.
+constexpr float kWindowGilt = 12;
+constexpr float kNoticeGap = 6;
 
 TreviMgr& well() { return *TreviMgr::mCurrent; }
 
@@ -100,8 +108,19 @@ void TreviUI::hearTheWell() {
     showPoolDiamondsNum();
   });
   mHeard.on<TreviPrizeShown>([this](const TreviPrizeShown& prize) { showEffect(prize.iconFile); });
-  mHeard.on<TreviWishAnswered>([this](const TreviWishAnswered& answered) { setWishButtons(true, answered.noneFree); });
-  mHeard.on<TreviTenWishesRefused>([this](const TreviTenWishesRefused&) { showTreviButtonState(); });
+  mHeard.on<TreviWishAnswered>([this](const TreviWishAnswered& answered) {
+    setWishButtons(true, answered.noneFree);
+    wishShown();
+  });
+  mHeard.on<TreviTenWishesRefused>([this](const TreviTenWishesRefused&) {
+    showTreviButtonState();
+    wishShown();
+  });
+  // The prize that went by mail is told as it shows: after its flight, or the tenth of ten.
+  mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
+    if (mailed.told) *mailed.told = true;
+    mWishing ? void(mPrizeMailed = true) : tellPrizeMailed();
+  });
   mHeard.on<TreviTenWishesGranted>([this](const TreviTenWishesGranted&) {
     myAwards().reload();
     showPoolDiamondsNum();
@@ -118,8 +137,8 @@ void TreviUI::onEnter() {
   UILayer::onEnter();
   hearTheWell();
   // Ten wishes wait for the free one; grey while a wish is asked, they say nothing then.
-  menuItem(kMain, kPoolPanel, kWishMenu, kWishTen).setRefusal([](MenuItem*) {
-    if (well().mFreeTimes >= 1) failTip(kTextFreeWishFirst);
+  menuItem(kMain, kPoolPanel, kWishMenu, kWishTen).setRefusal([this](MenuItem*) {
+    if (well().mFreeTimes >= 1 && !mWishing) failTip(kTextFreeWishFirst);
   });
   addChild(mAwardContainer);
   mAwardContainer->setEmptyNote(&node(kNoWinYet));
@@ -173,6 +192,7 @@ void TreviUI::onWish(bool ten) {
     return failTip(kTextTooFewDiamonds);
   }
   if (ten) mEffectCount = 0;
+  mWishing = true;
   setWishButtons(false, false);
   ten ? well().reqLotteryTenAwardDatas() : well().reqLotteryOnceAwardDatas();
 }
@@ -213,11 +233,37 @@ void TreviUI::NShowEffect() {
   if (mEffectCount >= kTenWishes || mEffectCount >= prizes.size()) {
     unschedule(&TreviUI::NShowEffect);
     showTreviButtonState();
+    wishShown();
     return;
   }
   const std::string icon = iconOf(prizes[mEffectCount].itemId);
   if (!icon.empty()) showEffect(icon);
   ++mEffectCount;
+}
+
+void TreviUI::wishShown() {
+  mWishing = false;
+  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
+}
+
+void TreviUI::tellPrizeMailed() {
+  const NineSlice* frame = windowFrameOf(*this);
+  if (!frame) return;
+  // Right of the lists, between the prizes and the words over the wish buttons: a room that holds no words.
+  const Rect window = frame->getWorldBoundingBox();
+  float left = window.minX() + kWindowGilt;
+  for (const Node* list : {static_cast<const Node*>(mAwardContainer), static_cast<const Node*>(mCSAwardContainer)}) {
+    for (const Node* table : list->getChildren()) left = std::max(left, table->getWorldBoundingBox().maxX());
+  }
+  const Node& holder = node(kMain, kPrizes, kPrizeHolder);
+  float top = holder.getWorldPosition().y;
+  for (const Node* prize : holder.getChildren()) {
+    if (dynamic_cast<const CItemButton*>(prize)) top = std::min(top, prize->getWorldBoundingBox().minY());
+  }
+  const float bottom = node(kMain, kPoolPanel, kWishHint).getWorldBoundingBox().maxY();
+  const float right = window.maxX() - kWindowGilt;
+  ::tellPrizeMailed(
+      Rect(left + kNoticeGap, bottom + kNoticeGap, right - left - 2 * kNoticeGap, top - bottom - 2 * kNoticeGap));
 }
 
 void TreviUI::showEffect(const std::string& iconFile) {
@@ -269,6 +315,7 @@ void TreviAwardList::reload() {
   mTableView->setDirection(ScrollDirection::Vertical);
   mTableView->setFillOrder(FillOrder::TopDown);
   mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 290)});
+  mTableView->setTouchPriority(kModalPriority - 1);  // before the screen's mask, which takes every other touch
   addChild(mTableView);
   mTableView->reloadData();
 }

@@ -67,10 +67,16 @@ class TreviUI : public UILayer {
   void hearTheWell();
   void NShowEffect();
   void onWish(bool ten);
+  /// A wish's answer, and every prize's flight, have been shown: a prize that went by mail is told now.
+  void wishShown();
+  /// Says that the prize went by mail, inside the window, over none of its words.
+  void tellPrizeMailed();
   void onIntroducTouchDownClicked(int itemId, engine::Point at);
 
   TreviAwardContainer* mAwardContainer = nullptr;
   CSTreviAwardContainer* mCSAwardContainer = nullptr;
   unsigned mEffectCount = 0;
-  events::Listening mHeard;  ///< TreviMgr's answers, while the well is on the stage
+  bool mWishing = false;      ///< from a wish until its prizes have shown
+  bool mPrizeMailed = false;  ///< the wish's prizes went by mail, and are told when they have shown
+  events::Listening mHeard;   ///< TreviMgr's answers, while the well is on the stage
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,7 +19,9 @@
 #include "core/Tips.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TwistEggKit.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -79,25 +83,35 @@ bool TwistEggUI::mayDrawTen() {
 void TwistEggUI::onMenuItemOnceTwistEggClicked() {
   setTwistMenuState(false);
   mIsTenTwist = false;
-  if (mayDrawOnce(false)) eggs().reqOnceTwistEgg(mClickedIndex);
+  if (!mayDrawOnce(false)) return;
+  mDrawShowing = true;
+  eggs().reqOnceTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemTenTwistEggClicked() {
   setTwistMenuState(false);
   mIsTenTwist = true;
-  if (mayDrawTen()) eggs().reqTenTwistEgg(mClickedIndex);
+  if (!mayDrawTen()) return;
+  mHoldPointsTips = true;
+  mDrawShowing = true;
+  eggs().reqTenTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemOnceAgainClicked() {
   setTwistMenuEnable(false);
   mIsTenTwist = false;
-  if (mayDrawOnce(true)) eggs().reqOnceTwistEgg(mClickedIndex);
+  if (!mayDrawOnce(true)) return;
+  mDrawShowing = true;
+  eggs().reqOnceTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemTenAgainClicked() {
   setTwistMenuEnable(false);
   mIsTenTwist = true;
-  if (mayDrawTen()) eggs().reqTenTwistEgg(mClickedIndex);
+  if (!mayDrawTen()) return;
+  mHoldPointsTips = true;
+  mDrawShowing = true;
+  eggs().reqTenTwistEgg(mClickedIndex);
 }
 
 void TwistEggUI::onMenuItemOnceCloseClicked() {
@@ -150,6 +164,7 @@ void TwistEggUI::twistEggEffect(bool ten) {
   node(kResults).setPosition(screenCenter());
   Node& holder = under(panel).node(kHolder);
   holder.removeAllChildren();
+  unschedule(kRareEggRead);
   TwistEggEffect* capsule = playEffect(holder, SeparateResIDs::sCapsuleToy);
   mCapsuleEffect = capsule;
   // A capsule that cannot play opens at once.
@@ -180,7 +195,22 @@ void TwistEggUI::effectEnded(const TwistEggEffect& effect) {
   }
 }
 
-void TwistEggUI::specialEffectCallBack() { setMaskButPos(true); }
+void TwistEggUI::specialEffectCallBack() {
+  setMaskButPos(true);
+  // A touch goes on at once; with none, the next egg comes by itself a moment later, so that a draw never stands
+  // still with no word of why.
+  scheduleOnce(kRareEggRead, kRareEggShown, [this] { revealAfterRareEgg(); });
+}
+
+void TwistEggUI::revealAfterRareEgg() {
+  unschedule(kRareEggRead);
+  if (mResults.empty() || !mSpecialShown || mResultIndex >= mResults.size()) return;
+  Node* mask = getChildByTag(kMask);
+  if (!mask || !isParked(*mask)) return;
+  moveAndScaleAction(mResultIndex, false);
+  ++mResultIndex;
+  setMaskButPos(false);
+}
 
 void TwistEggUI::commonEffectCallBack() {
   runAction(act::call([this] { callTwistEggEffect(); }));
@@ -220,6 +250,48 @@ void TwistEggUI::callTwistEggEffect() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
+  drawShown();
+}
+
+void TwistEggUI::drawShown() {
+  mDrawShowing = false;
+  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
+}
+
+void TwistEggUI::tellPrizeMailed() {
+  const NineSlice* frame = windowFrameOf(node(kResults));
+  if (!frame || node(kResults).getPosition() == kParked) return ::tellPrizeMailed();
+  // Ten eggs, their names and the buttons fill their panel: it is told when the panel is closed.
+  if (mIsTenTwist) {
+    mPrizeMailedAfterPanel = true;
+    return;
+  }
+  // Over the one egg, where its capsule opened: a room that holds no words.
+  const float top = frame->getWorldBoundingBox().maxY() - kPanelGilt;
+  const float bottom = under(panelOf(*this, false)).node(1).getWorldBoundingBox().maxY();
+  const Rect inside = frame->getWorldBoundingBox();
+  ::tellPrizeMailed(Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
+                         inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap));
+}
+
+void TwistEggUI::tellPrizeMailedBesideTheMachine() {
+  // Between the eggs' cards and the machine's panel, as tall as the panel: the one room of the screen that holds no
+  // words, narrow though it is.
+  const auto cardOf = [](const Node& holder) -> const NineSlice* {
+    for (const Node* part : holder.getChildren()) {
+      if (const auto* card = dynamic_cast<const NineSlice*>(part)) return card;
+    }
+    return nullptr;
+  };
+  float left = 0;
+  for (int egg = 1; egg <= kEggCount; ++egg) {
+    if (const NineSlice* card = cardOf(node(kEggs, kRow, egg)))
+      left = std::max(left, card->getWorldBoundingBox().maxX());
+  }
+  const NineSlice* machine = cardOf(node(kEggs, kDetail));
+  if (!machine || machine->getWorldBoundingBox().minX() <= left) return ::tellPrizeMailed();
+  const Rect panel = machine->getWorldBoundingBox();
+  ::tellPrizeMailed(Rect(left + kNoticeGap, panel.minY(), panel.minX() - left - 2 * kNoticeGap, panel.size.height));
 }
 
 void TwistEggUI::commonEffect() {
@@ -257,7 +329,7 @@ void TwistEggUI::specialEffect(const std::string& resource) {
   mSpecialShown = true;
   showPetHeadImg();
   // One that cannot play waits for the touch at once.
-  if (!special) setMaskButPos(true);
+  if (!special) specialEffectCallBack();
 }
 
 void TwistEggUI::showPetHeadImg() {
@@ -273,12 +345,7 @@ void TwistEggUI::showPetHeadImg() {
 }
 
 bool TwistEggUI::onTouchBegan(const Touch&) {
-  if (!mResults.empty() && mSpecialShown && mResultIndex < mResults.size() && getChildByTag(kMask) &&
-      isParked(*getChildByTag(kMask))) {
-    moveAndScaleAction(mResultIndex, false);
-    ++mResultIndex;
-    setMaskButPos(false);
-  }
+  revealAfterRareEgg();
   return true;
 }
 
@@ -292,7 +359,14 @@ void TwistEggUI::setMaskButPos(bool parked) {
   if (mask) mask->setPosition(parked ? kMaskParked : screenCenter());
 }
 
+void TwistEggUI::releasePointsTips() {
+  mHoldPointsTips = false;
+  for (const std::string& tip : std::exchange(mHeldPointsTips, {})) uiMgr().showPromptTips(tip, true, {}, false, true);
+}
+
 void TwistEggUI::closeResults() {
+  releasePointsTips();
+  if (std::exchange(mPrizeMailedAfterPanel, false)) tellPrizeMailedBesideTheMachine();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));

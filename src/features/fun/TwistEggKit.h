@@ -65,6 +65,12 @@ constexpr int kDescTag = 2;
 constexpr int kNameTag = 3;
 constexpr engine::Point kParked{30000, 30000};
 constexpr engine::Point kMaskParked{50000, 50000};
+/// How long the end of a rare egg's animation waits for a touch before the egg opens by itself.
+constexpr float kRareEggShown = 1.5f;
+constexpr const char* kRareEggRead = "rareEggRead";
+/// The result panel's drawn border, and the room kept between the notice of a mailed prize and what stands around it.
+constexpr float kPanelGilt = 12;
+constexpr float kNoticeGap = 6;
 constexpr engine::Color kRed{255, 0, 0};
 constexpr float kItemScale = 0.45f;
 constexpr float kMoneyScale = 0.5f;  ///< the currencies' pictures are drawn twice the size of the items'

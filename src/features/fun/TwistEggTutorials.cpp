@@ -4,11 +4,14 @@
 #include "features/bag/Bag.h"
 #include "features/fun/TwistEggUI.h"
 
+#include <utility>
+
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/Guide.h"
 #include "uilogic/Kit.h"
@@ -29,6 +32,9 @@ constexpr Point kAboveTheClose{-50, 45};
 
 void TwistEggUI::onExit() {
   mHeard.clear();
+  releasePointsTips();
+  // Closed before its eggs came up: the mailed prize is still told.
+  if (std::exchange(mPrizeMailed, false) | std::exchange(mPrizeMailedAfterPanel, false)) ::tellPrizeMailed();
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;

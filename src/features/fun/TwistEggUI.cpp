@@ -4,6 +4,7 @@
 #include "features/fun/TwistEggUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -16,11 +17,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/copy/Copy.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/Guide.h"
+#include "hooks/FunEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"
@@ -89,7 +93,22 @@ void TwistEggUI::onEnter() {
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;
   mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) { initControl(); });
+  // The ten eggs' panel fills the window's middle: the activity points' tip waits until it is closed.
+  mHeard.on<ActivityPointsTipAsked>([this](const ActivityPointsTipAsked& asked) {
+    if (!mHoldPointsTips) return;
+    mHeldPointsTips.push_back(asked.text);
+    if (asked.held) *asked.held = true;
+  });
+  // The prize that went by mail is told when the draw's eggs have come up.
+  mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
+    if (!mDrawShowing) return;
+    if (mailed.told) *mailed.told = true;
+    mPrizeMailed = true;
+  });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
+    mDrawShowing = false;
+    if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
+    releasePointsTips();
     setTwistMenuEnable(true);
     setTwistMenuState(true);
   });

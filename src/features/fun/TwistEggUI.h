@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -81,6 +82,13 @@ class TwistEggUI : public UILayer {
   void setTwistEggTipsIsShow(bool enableOnce, bool showTips);
   void commonEffectCallBack();
   void specialEffectCallBack();
+  /// The result after a rare one, once its animation has played: by a touch, or by itself after a moment.
+  void revealAfterRareEgg();
+  /// The draw's eggs have all come up: a prize that went by mail is told now, over the one egg, or when the ten
+  /// eggs' panel is closed.
+  void drawShown();
+  void tellPrizeMailed();
+  void tellPrizeMailedBesideTheMachine();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemCloseClicked();
@@ -117,6 +125,8 @@ class TwistEggUI : public UILayer {
   TwistEggEffect* playEffect(engine::Node& holder, int resId);
   void setMaskButPos(bool parked);
   void closeResults();
+  /// Lets the activity points' tips held while the ten eggs showed rise.
+  void releasePointsTips();
 
   int mClickedIndex = 0;
   unsigned mShowPetIndex = 0;
@@ -126,5 +136,10 @@ class TwistEggUI : public UILayer {
   engine::Weak<TwistEggEffect> mCapsuleEffect;
   engine::Weak<TwistEggEffect> mSpecialEffect;
   bool mSpecialShown = false;
+  bool mDrawShowing = false;            ///< from a draw's request until its eggs have come up (or it is refused)
+  bool mPrizeMailed = false;            ///< told when they have
+  bool mPrizeMailedAfterPanel = false;  ///< told when the result panel is closed
+  bool mHoldPointsTips = false;         ///< from a draw of ten until their panel is closed
+  std::vector<std::string> mHeldPointsTips;
   events::Listening mHeard;  ///< TwistEggMgr's answers, while the screen is on the stage
 };
