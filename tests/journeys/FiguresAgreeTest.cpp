@@ -15,6 +15,7 @@
 #include "features/rank/RankUI.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
+#include "protocol/messages/Session.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -151,4 +152,37 @@ TEST_F(Journey, FiguresAgreeOnTheArenaPointsOfAWonFight) {
   waitUntil([] { return uiMgr().find<ArenaUI>() == nullptr; }, "the town");
   openHub();
   EXPECT_EQ(hubPoints(), std::to_string(points)) << "the PvP hub";
+}
+
+// The town may come before the answer that brings the hero's balances, as it does after his opening fight: until it
+// comes the HUD's frame shows no diamonds, gold, energy or VIP standing, rather than a 0 that the answer takes back.
+TEST_F(Journey, TownHudShowsNoBalancesBeforeTheSaveBringsThem) {
+  enum FrameTag { kFrame = 1100, kCurrencies = 1110, kRmb = 1111, kGold = 1112, kEnergy = 1113, kVipHolder = 9000 };
+  constexpr int kVipFigure = 100000;
+  addCharacter({.level = 12}, [](practice::Character& hero) {
+    hero.gold = 200000;
+    hero.rmb = 2000;
+    hero.energy = 100;
+  });
+  launchToLogin();
+  logIn();
+  server().holdBack<ack_getrolesave>();
+  tapHandler("onMenuItemStartGameClicked");
+  waitForTown();
+  waitUntil([this] { return server().heldBack() > 0; }, "the save, held back");
+  MainUI& hud = *MainUI::current();
+  const auto shown = [&hud](int tag) { return test::textAt(hud, {kFrame, kCurrencies, tag}); };
+  const auto vipShown = [&hud] { return test::findByTags(hud, {kFrame, kVipHolder, kVipFigure}) != nullptr; };
+  stage().run(1);
+  EXPECT_EQ(shown(kRmb), "");
+  EXPECT_EQ(shown(kGold), "");
+  EXPECT_EQ(shown(kEnergy), "");
+  EXPECT_FALSE(vipShown());
+
+  server().sendHeldBack();
+  waitForAnswers();
+  EXPECT_EQ(shown(kRmb), "2000");
+  EXPECT_EQ(shown(kGold), UIMgr::setShowNum(200000));
+  EXPECT_EQ(shown(kEnergy), Utils::makeStr("100/%d", hero().getMaxFat()));
+  EXPECT_TRUE(vipShown());
 }

@@ -11,17 +11,21 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
+#include "features/title/TitleTip.h"
 #include "protocol/messages/RealPvp.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -191,6 +195,43 @@ TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheAlliancesRequestAndSetItsPanelInOneTy
   const float line = shownType("asks you for an alliance.");
   for (const char* button : {"Accept", "Refuse"}) EXPECT_GE(shownType(button), line) << button;
   EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
+}
+
+// A hero made at 15 comes into town from his opening fight to the card of the waking boss, just opened, and to the tip
+// of the title that his level earned: the card goes first, with nothing over it or beside it (neither the tip nor the
+// guidance bubble that points at the boss's icon), and the tip and the bubble come when a tap has sent it away.
+TEST_P(HudPopUpsAtSize, HudPopUpsLetAFunctionsCardGoBeforeTheTitleTipAndTheBubble) {
+  setWindowSize(GetParam());
+  test::playIntoTownAHeroMadeAt(*this, 15);
+  waitUntil([] { return uiMgr().find<NewConfirmDialog>() != nullptr; }, "the card of a function just opened");
+  waitForAnswers();
+  stage().run(2);
+  stage().savePng(fmt::format("popups/card-first-{}.png", GetParam().width));
+  const auto tipsShown = [] {
+    const TitleTip* tip = uiMgr().find<TitleTip>();
+    return tip ? tip->shownCount() : 0;
+  };
+  const auto bubblesShown = [] {
+    std::vector<std::string> shown;
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      if (dynamic_cast<NewPromptUI*>(node) && test::isOnScreen(*node)) {
+        for (engine::Node* part : test::allNodes(*node)) {
+          if (const auto* words = dynamic_cast<const engine::Label*>(part)) shown.push_back(words->getString());
+        }
+      }
+    }
+    return shown;
+  };
+  EXPECT_TRUE(shows("The waking boss"));
+  EXPECT_EQ(tipsShown(), 0) << "a title tip over the card";
+  EXPECT_FALSE(shows("A new title!"));
+  EXPECT_THAT(bubblesShown(), IsEmpty()) << "a guidance bubble beside the card";
+
+  test::putAwayAnnouncements(*this);
+  waitUntil([&] { return tipsShown() > 0; }, "the title tip, after the card");
+  EXPECT_TRUE(shows("A new title!"));
+  EXPECT_THAT(bubblesShown(), Contains("The waking boss")) << "the bubble, back after the card";
+  stage().savePng(fmt::format("popups/tip-after-card-{}.png", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPopUpsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -608,7 +608,7 @@ TEST_F(Journey, RankingsFriendCopyWonBringsTheFriendCloser) {
   waitForText("Ada");
   tapText("Ada");
   waitForAnswers();
-  waitForText("Friendship 32/50");
+  waitForText("Intimacy 32/50");
   server().withSession([](practice::Session& session) {
     EXPECT_EQ(session.character().saved["social"]["intimacy"][std::to_string(kAda)].asInt(), 32);
   });

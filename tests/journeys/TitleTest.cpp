@@ -146,7 +146,9 @@ TEST_F(TitleJourney, WingsMountsReachingItsLevelEarnsTheFirstTitle) {
   ASSERT_EQ(Game::mMainRole->getLvl(), 5);
   EXPECT_EQ(worn(), kWayfarer) << "worn at once";
   EXPECT_EQ(wornOnServer(), kWayfarer);
-  EXPECT_TRUE(shows(localText(13102)));
+  // What the level opens is told first, and the title's tip comes after it.
+  test::putAwayAnnouncements(*this);
+  waitForText(localText(13102));
 }
 
 // A hero made above a title's level, who never rose through it, has earned it all the same: so has one with the gold

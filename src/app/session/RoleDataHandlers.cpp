@@ -11,6 +11,7 @@
 #include "hooks/HudEvents.h"
 #include "hooks/InspectionEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleSaveEvents.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
@@ -82,6 +83,7 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
   Game::current()->setDailyQuestRefreshTimes(record.dailyQuestRefreshTimes);
 
   role.showObjVipNew();
+  events::publish(RoleSaveArrived{});
   events::publish(RoleRefreshed{});
   // The VIP figure, the charge glow and the VIP gifts' red dots follow the standing that the save brings.
   events::publish(VipStandingChanged{});

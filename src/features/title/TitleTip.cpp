@@ -14,6 +14,7 @@
 #include "features/title/TitleTipMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/MainUI.h"
 
 using namespace engine;
@@ -57,6 +58,9 @@ void TitleTip::onEnter() {
 void TitleTip::createTips() {
   TitleTipMgr* manager = TitleTipMgr::mCurrent;
   if (!manager || manager->pending().empty()) return;
+  // One pop-up at a time: the card of a function just opened, which holds every tap, goes first, and its close asks
+  // for the tips again.
+  if (uiMgr().find<NewConfirmDialog>()) return;
   const std::vector<TitleTipData> pending = manager->pending();
   manager->clear();
   Point base(World::getWidth() * 0.5f, World::getHeight() * 0.2f);

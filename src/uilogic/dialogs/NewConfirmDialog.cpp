@@ -7,12 +7,14 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudEvents.h"
 #include "hooks/ScreenAskEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -61,7 +63,8 @@ void NewConfirmDialog::onEnter() {
 
   // One thing at a time: a lesson waits behind the card and comes back as it goes, one that shows already as well as
   // one that comes while the card is up, such as the lesson that the town builds with itself on the way back from a
-  // copy. A lesson's button takes taps before the card, so a lesson left in sight would open its screen under it.
+  // copy. A lesson's button takes taps before the card, so a lesson left in sight would open its screen under it. The
+  // HUD's guidance bubbles wait too: one beside its icon would tell of another function while the card tells of this.
   holdLessons();
   schedule("holdLessons", 0, [this](float) { holdLessons(); });
   showIcon();
@@ -89,13 +92,19 @@ void NewConfirmDialog::holdLessons() {
     open.pop_back();
     // A hidden screen's lessons are looked for again once it shows.
     if (node == this || !node->isVisible()) continue;
-    if (dynamic_cast<ForceGuidanceTips*>(node)) {
+    if (dynamic_cast<ForceGuidanceTips*>(node) || dynamic_cast<NewPromptUI*>(node)) {
       node->setVisible(false);
       mLessonsHeld.emplace_back(node);
       continue;
     }
     for (Node* child : node->getChildren()) open.push_back(child);
   }
+}
+
+void NewConfirmDialog::deleteConfimDialog() {
+  close();
+  // The title tips that came while the card was up waited for it (TitleTip), and show now.
+  if (TownHud::current()) events::publish(TitleTipsDue{});
 }
 
 void NewConfirmDialog::showIcon() {

@@ -12,7 +12,8 @@ class NewConfirmDialog : public UILayer {
 
   void onEnter() override;
   void onExit() override;
-  void deleteConfimDialog() { close(); }
+  /// Closes the card; the title tips held back while it showed come next.
+  void deleteConfimDialog();
 
   std::string mKind;  ///< "gift", "person" or the name of an icon of the town HUD
   int mItemId = 0;    ///< whose icon a "person" card shows; 0 for none

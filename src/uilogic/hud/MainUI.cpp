@@ -8,6 +8,7 @@
 #include "common/Utils.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/shop/VipCfg.h"
+#include "config/system/GameCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/IconCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -32,6 +33,7 @@
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/RoleHudEvents.h"
+#include "hooks/RoleSaveEvents.h"
 #include "uilogic/CreatureGrade.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -115,6 +117,15 @@ void showBindingResult(int errorCode) {
     default: return failTip(kTextBindingFailed, errorCode);
   }
 }
+
+/// The main character whose save has come; it dies with him, so that the next one's figures wait for his own.
+engine::Weak<engine::Node> gSaveCameFor;
+const events::Subscription kSaves =
+    events::subscribe<RoleSaveArrived>([](const RoleSaveArrived&) { gSaveCameFor = World::mMainRole; });
+
+/// Whether the main character's diamonds, gold, energy and VIP standing are known: the save brings them, and the HUD
+/// of a town entered before it came shows none of them until then rather than 0. Offline there is no save.
+bool figuresKnown() { return GameCfg::isOffline() || (World::mMainRole && gSaveCameFor.get() == World::mMainRole); }
 
 }  // namespace
 
@@ -329,14 +340,22 @@ void MainUI::setExpValue() {
 void MainUI::setEnergyValue() {
   const int energy = role().getFat();
   const int most = role().getMaxFat();
-  if (!mEnergyProgress || most == 0) return;
+  if (!mEnergyProgress) return;
+  // An empty bar would read as no energy left.
+  mEnergyProgress->setVisible(figuresKnown());
+  if (!figuresKnown()) label(kFrame, kCurrencies, kEnergy).setString("");
+  if (!figuresKnown() || most == 0) return;
   mEnergyProgress->setPercentage(100.f * static_cast<float>(energy) / static_cast<float>(most));
   label(kFrame, kCurrencies, kEnergy).setString(Utils::makeStr("%d/%d", energy, most));
 }
 
-void MainUI::setRMB() { label(kFrame, kCurrencies, kRmb).setString(std::to_string(role().getRmb())); }
+void MainUI::setRMB() {
+  label(kFrame, kCurrencies, kRmb).setString(figuresKnown() ? std::to_string(role().getRmb()) : std::string());
+}
 
-void MainUI::setGold() { label(kFrame, kCurrencies, kGold).setString(UIMgr::setShowNum(role().getGold())); }
+void MainUI::setGold() {
+  label(kFrame, kCurrencies, kGold).setString(figuresKnown() ? UIMgr::setShowNum(role().getGold()) : std::string());
+}
 
 void MainUI::setLevel() { label(kFrame, kLevel).setString(std::to_string(role().getLvl())); }
 
@@ -348,6 +367,7 @@ void MainUI::setVipLevel() {
   Node& holder = node(kFrame, kVipHolder);
   holder.setDepth(kVipDepth);
   holder.removeChildByTag(kVipFigure);
+  if (!figuresKnown()) return;
   events::publish(VipLevelShown{role().getVipLvl(), &holder, kVipFigure});
 }
 
