@@ -106,6 +106,12 @@ class WritingTips : public engine::Layer {
   /// The plates of the tips that are rising but `except`, in the layer, and of the lines that rise on another layer
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
+  /// This layer and the other layers of tips in the scene.
+  std::vector<const WritingTips*> layersInScene() const;
+  /// The plates of the refusals that stand on those layers, in this one.
+  std::vector<engine::Rect> standingRefusals() const;
+  /// The ways that the tips of those layers have still to rise, from where each is now to where it ends, in this layer.
+  std::vector<engine::Rect> risingWays() const;
   void riseNextLine();
   /// Starts the tip's rise, which halts where a word, an icon or a panel's border lies ahead, or a tip that stands or
   /// rises slower (it goes at its time all the same), and moves on to a clear way where a screen shows a new one under

@@ -423,8 +423,9 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   std::optional<Rect> dialog = panelAt(taken, from);
   std::optional<Rect> frame;
   if (dialog && isAScreensFrame(*dialog)) frame = std::exchange(dialog, std::nullopt);
-  // The refusal stands over the tips, and a tip under it would be lost.
-  if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back({mFailBackdrop->getBoundingBox(), nullptr, true});
+  // The refusal stands over the tips, and a tip under it would be lost; so would one of another layer's tips, which
+  // the town's lines and the figures that a change raised rise on.
+  for (const Rect& plate : standingRefusals()) taken.push_back({plate, nullptr, true});
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
                     Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
   // How much of what the screens show the way from `start` up by `by` covers, in square pixels, of the words, buttons
@@ -665,11 +666,7 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   if (answered) std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node) == answered; });
   // The tips that rise still, all their way up: one under its plate would go unread.
   for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
-  for (const Rising& rising : mRises) {
-    if (!rising.tip || rising.halted) continue;
-    const Rect now = plateAt(*rising.tip, rising.tip->getPosition());
-    shown.push_back({now.united(plateAt(*rising.tip, rising.from + rising.rise)), nullptr, true});
-  }
+  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
   // The panels of the screen painted last of those whose panels hold the asked place.
   std::vector<Rect> panels;
   const Node* front = nullptr;
@@ -784,4 +781,41 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   // A text taller than the panel, as a long answer of the server's, stands where it was asked.
   if (plate.width > inside.size.width || plate.height > inside.size.height) return std::nullopt;
   return Stand{movedInto(inside, plate), letters, false};
+}
+
+std::vector<const WritingTips*> WritingTips::layersInScene() const {
+  std::vector<const WritingTips*> layers{this};
+  if (const Node* scene = getParent()) {
+    for (const Node* node : scene->getChildren()) {
+      const auto* other = dynamic_cast<const WritingTips*>(node);
+      if (other && other != this && other->isVisible()) layers.push_back(other);
+    }
+  }
+  return layers;
+}
+
+std::vector<Rect> WritingTips::standingRefusals() const {
+  std::vector<Rect> plates;
+  for (const WritingTips* layer : layersInScene()) {
+    if (!layer->mFailBackdrop || !layer->mFailBackdrop->isVisible()) continue;
+    Rect plate = layer->mFailBackdrop->getBoundingBox();
+    plate.origin += convertToLocal(layer->convertToWorld({}));
+    plates.push_back(plate);
+  }
+  return plates;
+}
+
+std::vector<Rect> WritingTips::risingWays() const {
+  std::vector<Rect> ways;
+  for (const WritingTips* layer : layersInScene()) {
+    const Point shift = convertToLocal(layer->convertToWorld({}));
+    for (const Rising& rising : layer->mRises) {
+      if (!rising.tip || !rising.tip->getParent() || rising.halted) continue;
+      Rect way =
+          plateAt(*rising.tip, rising.tip->getPosition()).united(plateAt(*rising.tip, rising.from + rising.rise));
+      way.origin += shift;
+      ways.push_back(way);
+    }
+  }
+  return ways;
 }
