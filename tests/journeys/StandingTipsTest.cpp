@@ -56,9 +56,10 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
   }
 
   /// The tip that reads `text` stands inside `frame`, clear of its gilt, and over none of the words of `screen` but
-  /// the word of `answered`, the button that it answers.
+  /// the word of `answered`, the button that it answers; a refusal stands off that button too.
   void expectInsideAndOffTheWords(const std::string& text, const engine::Rect& frame, engine::Node& screen,
-                                  const std::string& picture, const engine::Node* answered = nullptr) {
+                                  const std::string& picture, const engine::Node* answered = nullptr,
+                                  bool refusal = false) {
     const engine::Rect tip = standingTip(text);
     stage().savePng(fmt::format("tips/{}-{}.png", picture, GetParam().width));
     EXPECT_TRUE(tip.minX() >= frame.minX() + kGilt && tip.maxX() <= frame.maxX() - kGilt &&
@@ -72,6 +73,12 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
       const engine::Rect both = words->getWorldBoundingBox().intersection(tip);
       EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
           << "\"" << text << "\" at " << PrintToString(tip) << " over \"" << words->getString() << "\"";
+    }
+    if (answered && refusal) {
+      const engine::Rect both = answered->getWorldBoundingBox().intersection(tip);
+      EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
+          << "\"" << text << "\" at " << PrintToString(tip) << " over the button it answers at "
+          << PrintToString(answered->getWorldBoundingBox());
     }
   }
 };
@@ -234,8 +241,8 @@ TEST_P(StandingTipsAtSize, ResetsRefusalStandsOffTheCardsForce) {
 }
 
 // A Claim's gift taken: its tip stands by the button inside the gift's card, which its one line is wider than. The
-// grey Claim of a level not reached, whose card has no room off its gift's figures: the tip stands by the button inside
-// the frame.
+// grey Claim of a level not reached, whose card has no room off its gift's figures: the refusal stands inside the card,
+// over the gifts that it tells of, and off the button.
 TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   setWindowSize(GetParam());
   enterTown();
@@ -249,7 +256,13 @@ TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   tapHandler("onMenuItemRightClicked");
   stage().run(1);
   stage().tap(*claim(2));
-  expectInsideAndOffTheWords("Reach VIP 2 to claim this gift.", frameOf(vip), vip, "vip-grey-claim", claim(2));
+  const engine::Rect tip = standingTip("Reach VIP 2 to claim this gift.");
+  stage().savePng(fmt::format("tips/vip-grey-claim-{}.png", GetParam().width));
+  const engine::Rect card = cardOf(vip, *claim(2));
+  EXPECT_TRUE(tip.minX() >= card.minX() + kGilt && tip.maxX() <= card.maxX() - kGilt &&
+              tip.minY() >= card.minY() + kGilt && tip.maxY() <= card.maxY() - kGilt)
+      << "the refusal at " << PrintToString(tip) << " leaves the gift's card at " << PrintToString(card);
+  EXPECT_FALSE(tip.intersects(claim(2)->getWorldBoundingBox())) << "the refusal over its Claim";
 }
 
 // Use gold, then at once the grey Whetstones: the refusal comes while the figures that the level raised are about to

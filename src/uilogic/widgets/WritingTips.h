@@ -96,9 +96,10 @@ class WritingTips : public engine::Layer {
   /// room takes. Failing all, a tip asked in the window's middle stays there; one asked at a place of the screen's
   /// choosing stands within a line's height of it where it covers least, or else at it, moved inside the innermost
   /// panel that its line fits, or wrapped to the outermost.
-  /// A button under `at` is the one that the tip answers, which it may cover. Nothing where `at` covers none already,
-  /// or no panel holds it. The label is left on one line.
-  std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at) const;
+  /// A button under `at` is the one that the tip answers, which it may cover; a `refusal` never does, and where no
+  /// panel has room off the words, it stands over the cells of the card that holds the button, off its other words.
+  /// Nothing where `at` covers none already, or no panel holds it. The label is left on one line.
+  std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at, bool refusal) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
   /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.
