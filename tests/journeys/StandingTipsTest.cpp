@@ -1,12 +1,15 @@
 // The red refusal, and the tip that stands as it does, asked over a dialog or a screen's frame: it stands inside that
 // frame and off its words where the frame has room, in more lines where one would be wider than the room.
 
+#include <set>
 #include <string>
 
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
@@ -53,9 +56,10 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
   }
 
   /// The tip that reads `text` stands inside `frame`, clear of its gilt, and over none of the words of `screen` but
-  /// the word of `answered`, the button that it answers.
+  /// the word of `answered`, the button that it answers; a refusal stands off that button too.
   void expectInsideAndOffTheWords(const std::string& text, const engine::Rect& frame, engine::Node& screen,
-                                  const std::string& picture, const engine::Node* answered = nullptr) {
+                                  const std::string& picture, const engine::Node* answered = nullptr,
+                                  bool refusal = false) {
     const engine::Rect tip = standingTip(text);
     stage().savePng(fmt::format("tips/{}-{}.png", picture, GetParam().width));
     EXPECT_TRUE(tip.minX() >= frame.minX() + kGilt && tip.maxX() <= frame.maxX() - kGilt &&
@@ -69,6 +73,12 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
       const engine::Rect both = words->getWorldBoundingBox().intersection(tip);
       EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
           << "\"" << text << "\" at " << PrintToString(tip) << " over \"" << words->getString() << "\"";
+    }
+    if (answered && refusal) {
+      const engine::Rect both = answered->getWorldBoundingBox().intersection(tip);
+      EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
+          << "\"" << text << "\" at " << PrintToString(tip) << " over the button it answers at "
+          << PrintToString(answered->getWorldBoundingBox());
     }
   }
 };
@@ -197,6 +207,20 @@ TEST_P(StandingTipsAtSize, BaptismsRefusalStandsInsideTheFrameOffThePiecesWords)
   expectInsideAndOffTheWords("Choose a baptism stone first.", frameOf(screen), screen, "baptism-refused");
 }
 
+// With no baptism stone in the bag there is none to choose, and the refusal says so.
+TEST_P(StandingTipsAtSize, BaptismWithNoStoneOwnedSaysSo) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 30}, practice::stockSampleBag);
+  enterTown();
+  press(*this, "onMenuItemTransformClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  press(*this, "onMenuItemBaptizeClicked");
+  stage().step(2);
+  EquipTransformationUI& screen = *uiMgr().find<EquipTransformationUI>();
+  press(*this, "onMenuItemBaptizeEquipClicked");
+  expectInsideAndOffTheWords("You have no baptism stone.", frameOf(screen), screen, "baptism-no-stone");
+}
+
 // A reset of the camp that the server refuses: the refusal stands in the frame's room, off the card's force.
 TEST_P(StandingTipsAtSize, ResetsRefusalStandsOffTheCardsForce) {
   setWindowSize(GetParam());
@@ -217,8 +241,8 @@ TEST_P(StandingTipsAtSize, ResetsRefusalStandsOffTheCardsForce) {
 }
 
 // A Claim's gift taken: its tip stands by the button inside the gift's card, which its one line is wider than. The
-// grey Claim of a level not reached, whose card has no room off its gift's figures: the tip stands by the button inside
-// the frame.
+// grey Claim of a level not reached, whose card has no room off its gift's figures: the refusal stands inside the card,
+// over the gifts that it tells of, and off the button.
 TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   setWindowSize(GetParam());
   enterTown();
@@ -232,7 +256,50 @@ TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   tapHandler("onMenuItemRightClicked");
   stage().run(1);
   stage().tap(*claim(2));
-  expectInsideAndOffTheWords("Reach VIP 2 to claim this gift.", frameOf(vip), vip, "vip-grey-claim", claim(2));
+  const engine::Rect tip = standingTip("Reach VIP 2 to claim this gift.");
+  stage().savePng(fmt::format("tips/vip-grey-claim-{}.png", GetParam().width));
+  const engine::Rect card = cardOf(vip, *claim(2));
+  EXPECT_TRUE(tip.minX() >= card.minX() + kGilt && tip.maxX() <= card.maxX() - kGilt &&
+              tip.minY() >= card.minY() + kGilt && tip.maxY() <= card.maxY() - kGilt)
+      << "the refusal at " << PrintToString(tip) << " leaves the gift's card at " << PrintToString(card);
+  EXPECT_FALSE(tip.intersects(claim(2)->getWorldBoundingBox())) << "the refusal over its Claim";
+}
+
+// Use gold, then at once the grey Whetstones: the refusal comes while the figures that the level raised are about to
+// rise over the screen, and every line of them and the refusal are read whole.
+TEST_P(StandingTipsAtSize, RefusalAndTheRaisedFiguresKeepApart) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 3});
+  enterTown();
+  press(*this, "onMenuItemTransformClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  stage().step(2);
+  EquipTransformationUI& screen = *uiMgr().find<EquipTransformationUI>();
+  const auto button = [&screen](int index) { return test::findByTags(screen, {1500, 8000 + index}); };
+  stage().tap(*button(0));
+  waitForAnswers();
+  stage().tap(*button(1));
+  const std::string refusal = "Copper Ring needs more whetstones.";
+  const engine::Rect stands = standingTip(refusal);
+  std::set<std::string> read;
+  for (int frame = 0; frame < 120; ++frame) {
+    stage().step(1);
+    for (engine::Node* layer : engine::Director::get().getRunningScene()->getChildren()) {
+      if (!dynamic_cast<WritingTips*>(layer) || layer == uiMgr().getWritingTips()) continue;
+      for (engine::Node* line : layer->getChildren()) {
+        const auto* words = dynamic_cast<const engine::Label*>(line);
+        if (!words || !words->isVisible()) continue;
+        read.insert(words->getString());
+        const engine::Rect both = words->getWorldBoundingBox().intersection(stands);
+        ASSERT_FALSE(both.size.width > 1 && both.size.height > 1)
+            << "frame " << frame << ": \"" << words->getString() << "\" at "
+            << PrintToString(words->getWorldBoundingBox()) << " over \"" << refusal << "\" at "
+            << PrintToString(stands);
+      }
+    }
+    if (frame == 40) stage().savePng(fmt::format("tips/whetstones-refused-{}.png", GetParam().width));
+  }
+  EXPECT_THAT(read, Contains(HasSubstr("Battle force"))) << "the raised figures rose";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, StandingTipsAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

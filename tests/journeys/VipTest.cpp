@@ -148,8 +148,8 @@ TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
 
 class VipAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
-// The reason of a grey Claim stands by the button, over none of the page's words: its headings, its privileges, its
-// gift's counts, the figures above the pages.
+// The reason of a grey Claim stands inside the gift's card, off the button that it answers, and over none of the page's
+// words but the counts of the gifts it is about: not the headings, the privileges or the figures above the pages.
 TEST_P(VipAtSize, GreyClaimsReasonCoversNoWordOfThePage) {
   setWindowSize(GetParam());
   enterTown();
@@ -169,12 +169,27 @@ TEST_P(VipAtSize, GreyClaimsReasonCoversNoWordOfThePage) {
   EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= window.width && tip.minY() >= 0 && tip.maxY() <= window.height)
       << "the tip at " << PrintToString(tip) << " leaves the window";
   const engine::Rect claim = claimButton(2)->getWorldBoundingBox();
-  EXPECT_LT(tip.center().distanceTo(claim.center()), claim.size.height) << "the tip stands by the button";
+  EXPECT_FALSE(claim.intersects(tip)) << "the tip at " << PrintToString(tip) << " over its Claim";
+  // The gift's card: the smallest panel round the button.
+  engine::Rect card;
+  std::vector<engine::Rect> cells;
+  for (engine::Node* node : test::allNodes(*vipScreen())) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (dynamic_cast<engine::Label*>(node) || !test::isOnScreen(*node)) continue;
+    if (box.size.width >= 60 && box.size.width <= 100 && box.size.height >= 60 && box.size.height <= 100)
+      cells.push_back(box);
+    if (!dynamic_cast<engine::NineSlice*>(node)) continue;
+    if (box.contains(claim.center()) && box.size.width > claim.size.width &&
+        (card.size.width == 0 || box.size.width * box.size.height < card.size.width * card.size.height))
+      card = box;
+  }
+  EXPECT_TRUE(card.intersection(tip) == tip)
+      << "the tip at " << PrintToString(tip) << " leaves its card at " << PrintToString(card);
   for (engine::Node* node : test::allNodes(*vipScreen())) {
     const auto* words = dynamic_cast<engine::Label*>(node);
-    if (!words || !test::isOnScreen(*words) || words->getString().empty()) continue;
+    if (!words || !test::isOnScreen(*words) || words->getString().find_first_not_of(' ') == std::string::npos) continue;
     const engine::Rect box = words->getWorldBoundingBox();
-    if (claim.contains(box.center())) continue;  // the tip answers the button, and may stand over its word
+    if (std::ranges::any_of(cells, [&](const engine::Rect& cell) { return cell.contains(box.center()); })) continue;
     EXPECT_FALSE(box.intersects(tip)) << "the tip over \"" << words->getString() << "\" at " << PrintToString(box);
   }
 }

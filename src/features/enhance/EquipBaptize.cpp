@@ -70,6 +70,7 @@ enum TextId {
   kTextNoStoneChosen = 68150,
   kTextNoSlotChosen = 68152,
   kTextTooFewStones = 68151,
+  kTextNoStoneOwned = 68162,
   kTextLockedSlot = 68154,
   kTextTooFewDiamonds = 10906,
   kTextGuideTab = 68257,
@@ -276,7 +277,14 @@ void EquipTransformationUI::onMenuItemBaptizeEquipClicked(Node*) {
     getBaptizeSlotIndex(mEquipPos - 1, mSelectedBaptizeSlot.quality, mSelectedBaptizeSlot.index, mSelectedBaptizeSlot);
   }
   const auto prompt = [](const std::string& text) { uiMgr().showPromptTips(text, false, {}, true, false); };
-  if (mBaptizeStoneId == 0) return prompt(localText(kTextNoStoneChosen));
+  if (mBaptizeStoneId == 0) {
+    // With no stone of any kind in the bag, there is none to choose: the player is told so.
+    const auto owned = [](const EquipBaptizeStoneCost& stone) {
+      return World::mMainRole && World::mMainRole->mBackBag->GetItemNum(stone.batizeStoneId) > 0;
+    };
+    const bool ownsOne = std::ranges::any_of(EquipBaptizeCfg::equipBaptizeStoneCostData, owned);
+    return prompt(localText(ownsOne ? kTextNoStoneChosen : kTextNoStoneOwned));
+  }
   if (have < cost) return prompt(localText(slotChosen ? kTextTooFewStones : kTextNoSlotChosen));
   if (!slotChosen) return prompt(localText(kTextNoSlotChosen));
   if (!Utils::lockTcpMsg(RequestLock::EquipBaptize)) return;

@@ -112,7 +112,8 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
   mFailLabel->setString(text);
   float letters = width - 2 * kFailPadding.width;
   std::optional<Stand> stand;
-  if (width <= 0) stand = standInsideItsPanel(*mFailLabel, orCenter(point));
+  // A red tip tells why a tap did nothing.
+  if (width <= 0) stand = standInsideItsPanel(*mFailLabel, orCenter(point), color == color::kRed);
   if (stand) letters = stand->letters;
   mFailForWantOfRoom = stand && !stand->spares;
   if (letters > 0 && mFailLabel->getContentSize().width > letters) {

@@ -96,9 +96,10 @@ class WritingTips : public engine::Layer {
   /// room takes. Failing all, a tip asked in the window's middle stays there; one asked at a place of the screen's
   /// choosing stands within a line's height of it where it covers least, or else at it, moved inside the innermost
   /// panel that its line fits, or wrapped to the outermost.
-  /// A button under `at` is the one that the tip answers, which it may cover. Nothing where `at` covers none already,
-  /// or no panel holds it. The label is left on one line.
-  std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at) const;
+  /// A button under `at` is the one that the tip answers, which it may cover; a `refusal` never does, and where no
+  /// panel has room off the words, it stands over the cells of the card that holds the button, off its other words.
+  /// Nothing where `at` covers none already, or no panel holds it. The label is left on one line.
+  std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at, bool refusal) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
   /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.
@@ -106,6 +107,12 @@ class WritingTips : public engine::Layer {
   /// The plates of the tips that are rising but `except`, in the layer, and of the lines that rise on another layer
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
+  /// This layer and the other layers of tips in the scene.
+  std::vector<const WritingTips*> layersInScene() const;
+  /// The plates of the refusals that stand on those layers, in this one.
+  std::vector<engine::Rect> standingRefusals() const;
+  /// The ways that the tips of those layers have still to rise, from where each is now to where it ends, in this layer.
+  std::vector<engine::Rect> risingWays() const;
   void riseNextLine();
   /// Starts the tip's rise, which halts where a word, an icon or a panel's border lies ahead, or a tip that stands or
   /// rises slower (it goes at its time all the same), and moves on to a clear way where a screen shows a new one under

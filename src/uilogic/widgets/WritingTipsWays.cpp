@@ -18,6 +18,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/SystemFont.h"
 #include "engine/text/TextLayout.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -423,8 +424,9 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   std::optional<Rect> dialog = panelAt(taken, from);
   std::optional<Rect> frame;
   if (dialog && isAScreensFrame(*dialog)) frame = std::exchange(dialog, std::nullopt);
-  // The refusal stands over the tips, and a tip under it would be lost.
-  if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back({mFailBackdrop->getBoundingBox(), nullptr, true});
+  // The refusal stands over the tips, and a tip under it would be lost; so would one of another layer's tips, which
+  // the town's lines and the figures that a change raised rise on.
+  for (const Rect& plate : standingRefusals()) taken.push_back({plate, nullptr, true});
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
                     Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
   // How much of what the screens show the way from `start` up by `by` covers, in square pixels, of the words, buttons
@@ -648,28 +650,30 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
   return {best->second, best->first.first <= 1};
 }
 
-std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, Point at) const {
+std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, Point at, bool refusal) const {
   std::vector<Shown> shown = shownBeneath(*this, true);
-  // The button that the tip answers, asked over it: the tip may stand on it, as on the place the player looks at.
-  const auto buttonOf = [](const Node* node) -> const Node* {
+  // The button that the tip answers, asked over it. A refusal stands off it, so that the player sees what he tapped
+  // beside the reason why it did nothing; another tip may stand on it, as on the place the player looks at.
+  const auto buttonOf = [refusal](const Node* node) -> const Node* {
     for (; node; node = node->getParent()) {
-      if (dynamic_cast<const MenuItem*>(node)) return node;
+      if (dynamic_cast<const MenuItem*>(node) || (refusal && dynamic_cast<const Control*>(node))) return node;
     }
     return nullptr;
   };
-  const Node* answered = nullptr;
+  const Node* button = nullptr;
   for (const Shown& one : shown) {
-    const Node* button = buttonOf(one.node);
-    if (button && button->getWorldBoundingBox().contains(at)) answered = button;
+    const Node* under = buttonOf(one.node);
+    if (under && under->getWorldBoundingBox().contains(at)) button = under;
   }
-  if (answered) std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node) == answered; });
+  std::optional<Rect> answered;
+  if (button && refusal) {
+    answered = button->getWorldBoundingBox();
+  } else if (button) {
+    std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node) == button; });
+  }
   // The tips that rise still, all their way up: one under its plate would go unread.
   for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
-  for (const Rising& rising : mRises) {
-    if (!rising.tip || rising.halted) continue;
-    const Rect now = plateAt(*rising.tip, rising.tip->getPosition());
-    shown.push_back({now.united(plateAt(*rising.tip, rising.from + rising.rise)), nullptr, true});
-  }
+  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
   // The panels of the screen painted last of those whose panels hold the asked place.
   std::vector<Rect> panels;
   const Node* front = nullptr;
@@ -738,6 +742,13 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   // Failing a place that spares them, the one near the asked place that covers least.
   std::optional<std::pair<Rank, Stand>> nearest;
   const float reach = oneLine.height;
+  // How far a plate lies from the asked place: from the answered button's edge, where there is one.
+  const auto distanceOf = [&](const Rect& plate, Point centre) {
+    if (!answered) return centre.distanceTo(at);
+    const float across = std::max({answered->minX() - plate.maxX(), plate.minX() - answered->maxX(), 0.f});
+    const float up = std::max({answered->minY() - plate.maxY(), plate.minY() - answered->maxY(), 0.f});
+    return std::hypot(across, up);
+  };
   for (const Rect& panel : panels) {
     const Rect inside = insideOf(panel);
     std::optional<std::pair<Rank, Stand>> best;
@@ -748,8 +759,10 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
       for (float y = inside.minY() + halfUp; y <= inside.maxY() - halfUp; y += kStandStep) {
         for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep) {
           const Point centre(x, y);
-          const Cover cover = coverOf(around(centre, shape.plate));
-          const Rank rank{cover.words, cover.borders, cover.icons, lines, centre.distanceTo(at)};
+          const Rect plate = around(centre, shape.plate);
+          if (answered && overlaps(plate, *answered)) continue;
+          const Cover cover = coverOf(plate);
+          const Rank rank{cover.words, cover.borders, cover.icons, lines, distanceOf(plate, centre)};
           if (!best || rank < best->first) best = {rank, Stand{centre, shape.letters}};
           if (std::get<4>(rank) <= reach && (!nearest || rank < nearest->first))
             nearest = {rank, Stand{centre, shape.letters, false}};
@@ -758,6 +771,41 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     }
     // The innermost panel with room that spares its words and borders.
     if (best && std::get<0>(best->first) == 0 && std::get<1>(best->first) == 0) return best->second;
+  }
+  // A refusal whose button's card has no room off its words stands over the card's cells, the things that it tells
+  // of, nearest the button: clear of the button, of the card's other words and of every border.
+  if (answered) {
+    const Rect& card = panels.front();
+    std::vector<Rect> cells;
+    for (const Shown& one : shown) {
+      if (!one.kept && !one.border && one.node && card.intersection(one.box) == one.box) cells.push_back(one.box);
+    }
+    const auto onACell = [&](const Rect& box) {
+      return std::ranges::any_of(cells, [&](const Rect& cell) { return cell.contains(box.center()); });
+    };
+    const auto spares = [&](const Rect& plate) {
+      const Rect near(plate.origin - Point(kStandClearance, kStandClearance),
+                      Size(plate.size.width + 2 * kStandClearance, plate.size.height + 2 * kStandClearance));
+      return std::ranges::none_of(shown, [&](const Shown& one) {
+        return (one.border || (one.kept && !onACell(one.box))) && overlaps(near, one.box);
+      });
+    };
+    const Rect inside = insideOf(card);
+    std::optional<std::pair<std::pair<std::size_t, float>, Stand>> over;
+    for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
+      const Shape& shape = shapes[lines];
+      for (float y = inside.minY() + shape.plate.height / 2; y <= inside.maxY() - shape.plate.height / 2;
+           y += kStandStep) {
+        for (float x = inside.minX() + shape.plate.width / 2; x <= inside.maxX() - shape.plate.width / 2;
+             x += kStandStep) {
+          const Rect plate = around({x, y}, shape.plate);
+          if (overlaps(plate, *answered) || !spares(plate)) continue;
+          const std::pair rank{lines, distanceOf(plate, {x, y})};
+          if (!over || rank < over->first) over = {rank, Stand{{x, y}, shape.letters, false}};
+        }
+      }
+    }
+    if (over) return over->second;
   }
   // A tip asked in the window's middle, at no place of the screen's choosing, stays there, where it reads as the
   // window's own.
@@ -784,4 +832,41 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   // A text taller than the panel, as a long answer of the server's, stands where it was asked.
   if (plate.width > inside.size.width || plate.height > inside.size.height) return std::nullopt;
   return Stand{movedInto(inside, plate), letters, false};
+}
+
+std::vector<const WritingTips*> WritingTips::layersInScene() const {
+  std::vector<const WritingTips*> layers{this};
+  if (const Node* scene = getParent()) {
+    for (const Node* node : scene->getChildren()) {
+      const auto* other = dynamic_cast<const WritingTips*>(node);
+      if (other && other != this && other->isVisible()) layers.push_back(other);
+    }
+  }
+  return layers;
+}
+
+std::vector<Rect> WritingTips::standingRefusals() const {
+  std::vector<Rect> plates;
+  for (const WritingTips* layer : layersInScene()) {
+    if (!layer->mFailBackdrop || !layer->mFailBackdrop->isVisible()) continue;
+    Rect plate = layer->mFailBackdrop->getBoundingBox();
+    plate.origin += convertToLocal(layer->convertToWorld({}));
+    plates.push_back(plate);
+  }
+  return plates;
+}
+
+std::vector<Rect> WritingTips::risingWays() const {
+  std::vector<Rect> ways;
+  for (const WritingTips* layer : layersInScene()) {
+    const Point shift = convertToLocal(layer->convertToWorld({}));
+    for (const Rising& rising : layer->mRises) {
+      if (!rising.tip || !rising.tip->getParent() || rising.halted) continue;
+      Rect way =
+          plateAt(*rising.tip, rising.tip->getPosition()).united(plateAt(*rising.tip, rising.from + rising.rise));
+      way.origin += shift;
+      ways.push_back(way);
+    }
+  }
+  return ways;
 }
