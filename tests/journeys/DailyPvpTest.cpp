@@ -147,8 +147,8 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   const int dust = countOf(row.summonAward.at(0).id);
 
   // A summon from the battle HUD asks first, is paid for, is told to the pit, and wakes the row's monsters ahead of
-  // the hero.
-  press(*this, "onMenuItemWakeUpMonstersClicked");
+  // the hero. The word under the button asks as the button does.
+  tapText("Summon");
   press(*this, "onMenuItemWakeUpMonstersSureClicked");
   EXPECT_TRUE(shows("Robin woke 3 Goblin Raider.")) << "the pit's notice";
   EXPECT_EQ(pvp().summon_times, 1);

@@ -119,7 +119,14 @@ TEST_F(Journey, EventCopyTowerIsClimbedWithAPetToItsLastFloor) {
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the last floor's fight");
   test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
   EXPECT_EQ(tower().getVientianeDataByDifficulty(1).floorsPassed, kFloors);
-  waitForText("OK");  // once the figures have counted up
+  // The floor reached and the awards left read as they are from the panel's first frame; only the points count up.
+  CityAwardUI& panel = *uiMgr().find<CityAwardUI>();
+  stage().step();
+  const std::string awardsLeft = test::textAt(panel, {1300, 1305});
+  EXPECT_EQ(test::textAt(panel, {1300, 1303}), std::to_string(kFloors)) << "the floor reached, at once";
+  waitForText("OK");  // once the points have counted up
+  EXPECT_EQ(test::textAt(panel, {1300, 1303}), std::to_string(kFloors));
+  EXPECT_EQ(test::textAt(panel, {1300, 1305}), awardsLeft) << "the awards left, as they read at once";
   stage().savePng("vientianetower/award.png");
   press(*this, "onMenuItemConfirmClicked");
   waitForTown();

@@ -145,7 +145,12 @@ void CityAwardUI::setreward(int result, std::vector<ItemGroup> items, int first,
   // for no loot stay only when there is none.
   label(kResult, kResultValue).setString(std::to_string(result));
   if (!mItems.empty()) node(kPanel, kNoItems).setPosition(kNoItemsParking);
+  mTowerMode = towerMode;
   if (towerMode) {
+    // The floor reached is a place and the awards left a remainder, not amounts won: counted up from 0 they would read
+    // as an earlier floor's figures rising. They stand as they are; the points count up as a copy's amounts do.
+    label(kPanel, kFirstAmount).setString(std::to_string(first));
+    label(kPanel, kSecondAmount).setString(std::to_string(second));
     showFourthAmount(false);
     label(kPanel, 1).setString(localText(kTextTowerFirst));
     label(kPanel, 2).setString(localText(kTextTowerThird));
@@ -161,8 +166,11 @@ void CityAwardUI::refreshData() {
   ++mTicks;
   const auto counted = [this](int index) { return std::to_string(std::int64_t{mValues[index]} * mTicks / kTicks); };
   int index = 1;
-  for (const Tag tag : {kFirstAmount, kSecondAmount, kThirdAmount, kFourthAmount})
-    label(kPanel, tag).setString(counted(index++));
+  for (const Tag tag : {kFirstAmount, kSecondAmount, kThirdAmount, kFourthAmount}) {
+    const bool stands = mTowerMode && (tag == kFirstAmount || tag == kSecondAmount);
+    if (!stands) label(kPanel, tag).setString(counted(index));
+    ++index;
+  }
   if (mTicks < kTicks) return;
 
   unschedule(&CityAwardUI::refreshData);

@@ -38,6 +38,7 @@ class CityAwardUI : public UILayer {
   void onMenuItemConfirmClicked();
 
   std::array<int, 5> mValues{};  // the result, and the four amounts
+  bool mTowerMode = false;       ///< the tower's floor and awards left read as they are; only its points count up
   std::vector<ItemGroup> mItems;
   engine::ScrollView* mList = nullptr;
   int mTicks = 0;

@@ -123,7 +123,7 @@ void FightingUI::setUpMode() {
       break;
     case DailyPvp:
       node(kSummon).setVisible(true);
-      menuItem(kSummon, kSummonMenu, kSummonButton).setEnabled(true);
+      for (const int item : {kSummonButton, kSummonWords}) menuItem(kSummon, kSummonMenu, item).setEnabled(true);
       showTreasureFightRankBtn();
       showDailyPvpSort();
       break;

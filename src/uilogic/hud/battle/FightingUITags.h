@@ -30,7 +30,7 @@ enum Tag {
     kLimitMenu = 1902, kLimitButton = 1902, kLimitArrow = 1903,
   kTreasureChat = 3000,
   kSummon = 30001,  // the daily PvP copy's
-    kSummonMenu = 100, kSummonButton = 1,
+    kSummonMenu = 100, kSummonButton = 1, kSummonWords = 2,
   kKingsWar = 534000,
     kKingsWarText = 534001,
   kTimerHolder = 100,  // in the mode timer
