@@ -139,8 +139,8 @@ TEST_F(Creatures, LungesStayBeforeTheFoeAndEveryBlowLands) {
     int monster;
     float from;
   };
-  for (const auto [monster, from] : {Case{kOgre, 150}, Case{kOgre, 70}, Case{kOgre, 5}, Case{kSlime, 150},
-                                      Case{kSlime, 70}, Case{kSlime, 5}}) {
+  for (const auto [monster, from] :
+       {Case{kOgre, 150}, Case{kOgre, 70}, Case{kOgre, 5}, Case{kSlime, 150}, Case{kSlime, 70}, Case{kSlime, 5}}) {
     SCOPED_TRACE(fmt::format("monster {} from {} px", monster, from));
     Monster* foe = addMonster({kPlayerPosition.x + from, 200}, monster);
     player()->setPosition(kPlayerPosition);

@@ -77,17 +77,18 @@ int openWorldBossFight(Session& session, BossFight& fight) {
   fight.fightSeconds = kFightSeconds;
   fight.hoursOf = kActivity;
   for (const Helper& helper : kHelpers) {
-    fight.helpers.push_back({.roleId = helper.roleId,
-                             .name = helper.name,
-                             .templateId = helper.templateId,
-                             .level = kHelperLevel,
-                             .hp = kHelperHp,
-                             .attack = 60,
-                             .defence = 20,
-                             .hit = 100,
-                             .dodge = 5,
-                             .crit = 5,
-                             .damagePerSecond = std::max(static_cast<int>(fight.bossHp * helper.lifePerSecond / 10'000), 1)});
+    fight.helpers.push_back(
+        {.roleId = helper.roleId,
+         .name = helper.name,
+         .templateId = helper.templateId,
+         .level = kHelperLevel,
+         .hp = kHelperHp,
+         .attack = 60,
+         .defence = 20,
+         .hit = 100,
+         .dodge = 5,
+         .crit = 5,
+         .damagePerSecond = std::max(static_cast<int>(fight.bossHp * helper.lifePerSecond / 10'000), 1)});
   }
   return 0;
 }
