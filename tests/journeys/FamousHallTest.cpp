@@ -739,7 +739,8 @@ TEST_P(FamousHallDash, LeavesNoFighterOnTheSpotOfAHeroWhoStandsStill) {
   constexpr float kFrame = 1.0f / 30;
   std::map<const LivingObject*, float> onIt;
   std::string fault;
-  for (float at = 0; at < 60 && fault.empty() && Game::getState() == GameState::Playing; at += kFrame) {
+  float at = 0;
+  for (; at < 60 && fault.empty() && Game::getState() == GameState::Playing; at += kFrame) {
     stage().run(kFrame);
     for (const LivingObject* one : wave) {
       const bool on = !one->isDead() && std::abs(one->getPositionX() - hero().getPositionX()) < kOnHisSpot &&
@@ -750,8 +751,9 @@ TEST_P(FamousHallDash, LeavesNoFighterOnTheSpotOfAHeroWhoStandsStill) {
             fmt::format("{} on the hero's spot for {:.0f} s, {:.1f} s into the fight", one->getName(), kLongest, at);
     }
   }
-  if (!fault.empty()) stage().savePng(fmt::format("famous-hall/on-his-spot-{}.png", GetParam().width));
+  stage().savePng(fmt::format("famous-hall/standing-still-{}.png", GetParam().width));
   EXPECT_EQ(fault, "");
+  EXPECT_GT(at, 30) << "seconds of the fight looked at";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallDash, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
