@@ -9,7 +9,6 @@
 #include "core/object/GxShake.h"
 #include "core/object/LivingObject.h"
 #include "core/object/ObjActions.h"
-#include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -44,25 +43,6 @@ struct LockTargetCmp {
   }
 };
 
-/// How far a dash of `length` may carry `dasher`: no nearer than a blow pushes its victim to the nearest foe in its
-/// way, as a lunge stops before him. A dash that went its whole way ended on the spot of the foe it was aimed at, and
-/// nothing but a landed blow set the dasher back from there, so the two stood as one figure.
-float dashShortOfTheFoes(const LivingObject& dasher, float length) {
-  const Scene* scene = dasher.getScene();
-  if (!scene || dasher.getCtrlMode() == ObjCtrlMode::Remote) return length;
-  const float ahead = dasher.isFaceLeft() ? -1 : 1;
-  const engine::Rect reach = dasher.calcAtkRect();
-  const float reachEnd = length + BeAttack::sMinDistanceWithAttacker;
-  const float from = dasher.getPositionX();
-  const engine::Rect way{{ahead > 0 ? from : from - reachEnd, reach.minY()}, {reachEnd, reach.size.height}};
-  float allowed = length;
-  for (const LivingObject* foe : scene->getAttackObjsByArea(&dasher, way, false)) {
-    const float gap = (foe->getPositionX() - from) * ahead;
-    if (gap >= 0) allowed = std::clamp(gap - BeAttack::sMinDistanceWithAttacker, 0.0f, allowed);
-  }
-  return allowed;
-}
-
 }  // namespace
 
 void Rush::perform() {
@@ -78,8 +58,8 @@ void Rush::perform() {
 
   if (!mEffect->CharacterAnimation.empty()) {
     mTarget->clearState();
-    mTarget->skillWalkTo(mTarget->getForwardPos(dashShortOfTheFoes(*mTarget, mEffect->getMoveLength())),
-                         mEffect->CharacterAnimation, mEffect->getSpeed(), true);
+    mTarget->skillWalkTo(mTarget->getForwardPos(mEffect->getMoveLength()), mEffect->CharacterAnimation,
+                         mEffect->getSpeed(), true);
     mTarget->setIsKeepStateWhenAnimationEnd(true);
   }
   playSkillGraphic(attachGraphic(), false);
