@@ -728,7 +728,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, FamousHallVictory, testing::Values(engine::Siz
 
 // A dash carries its fighter ahead as far as it goes, and a wave's fighter who dashed at a hero standing still ended
 // on his very spot; a blow sets him back from there only when it lands, so he stood there, the hero's label over his
-// face. A dash ends before a foe as a lunge does, and none of the wave stands on the hero's spot for long.
+// face. He steps back off the hero after his dash, and none of the wave stands on the hero's spot for long.
 class FamousHallDash : public Journey, public testing::WithParamInterface<engine::Size> {};
 
 TEST_P(FamousHallDash, LeavesNoFighterOnTheSpotOfAHeroWhoStandsStill) {
