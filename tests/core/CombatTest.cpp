@@ -197,34 +197,24 @@ TEST_F(Combat, ARushWithoutSpeedEnds) {
   EXPECT_EQ(player()->getState(), ObjState::Idle);
 }
 
-// A dash goes its whole length, past whoever stands in its way; only a fighter left to itself, that ends it on or
-// beside its foe, then steps back to where it strikes him from.
-TEST_F(Combat, ADashGoesItsWholeLengthAndOnlyAFighterLeftToItselfStepsOffItsFoe) {
+// The player's dash goes its whole length, past whoever stands in its way, and he stays where it ends.
+TEST_F(Combat, ThePlayersDashGoesItsWholeLengthPastAFoe) {
   SkillEffectVal& rush = effect(SkillAffect::Rush);
   rush.CharacterAnimation = "skill_2";
   rush.setSpeed(800);
   rush.setMoveLength(320);
   rush.setAttackCount(0);
 
-  // The player's own, with a goblin on his way and another where it ends.
+  // A goblin on his way, and another where it ends.
   player()->setOrient(ObjOrientation::Right);
-  Monster* onTheWay = addMonster(kPlayerPosition + engine::Point(100, 0), kGoblin);
-  Monster* atTheEnd = addMonster(kPlayerPosition + engine::Point(320, 0), kGoblin);
+  addMonster(kPlayerPosition + engine::Point(100, 0), kGoblin);
+  addMonster(kPlayerPosition + engine::Point(320, 0), kGoblin);
   apply(rush, player(), player());
   stage().run(1);
   EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(320, 0)) << "past the goblin, onto the other";
   EXPECT_EQ(player()->getState(), ObjState::Idle);
-  SceneManager::objLeaveScene(onTheWay);
-
-  // A goblin's, at the player who now stands where it ends.
-  atTheEnd->setPosition(player()->getPosition() + engine::Point(320, 0));
-  atTheEnd->setOrient(ObjOrientation::Left);
-  atTheEnd->MonsterAIStart();
-  apply(rush, atTheEnd, atTheEnd);
-  stage().run(0.38f);
-  EXPECT_LT(std::abs(atTheEnd->getPositionX() - player()->getPositionX()), 30) << "beside him";
-  stage().run(0.5f);
-  EXPECT_GT(atTheEnd->getPositionX() - player()->getPositionX(), 30) << "off it, on the side it came from";
+  stage().run(1);
+  EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(320, 0)) << "no step off the goblin";
 }
 
 TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {

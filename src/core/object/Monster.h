@@ -73,7 +73,6 @@ class Monster : public LivingObject {
   bool MonsterHangAround();
   bool MonsterTrack(LivingObject* target, bool useSkillRange);
   bool MonsterEscape(LivingObject* target);
-  void dashEnded() override;
 
   bool MonsterCanAtk(const LivingObject* target) const;
   void FixAtkOrient(const LivingObject* target);

@@ -263,26 +263,6 @@ bool Monster::trackForAttack(const LivingObject& target) {
   return !outOfArea(*this, destination) && run(destination);
 }
 
-// A dash goes its whole length, and so it may end on the spot of the foe it was aimed at. From there the monster steps
-// back to the side it came from, as far from him as its approach for a blow keeps it.
-void Monster::dashEnded() {
-  LivingObject* target = mAiTarget;
-  if (!isAiRunning() || !target || target->isDead() || !canRoam() || World::getState() != GameState::Playing) return;
-  if (this == coreSide().getCameraControlObj()) return;  // the player steers it
-  const Rect reach = calcAtkRect();
-  const Rect body = target->calcBeAtkRect();
-  const float keep = (body.size.width + reach.size.width) / 2;
-  const Point gap = getPosition() - target->getPosition();
-  if (std::abs(gap.x) >= keep || std::abs(gap.y) >= (body.size.height + reach.size.height) / 2) return;
-
-  const float cameFrom = gap.x != 0 ? std::copysign(1.0f, gap.x) : (isFaceLeft() ? 1.0f : -1.0f);
-  Point destination(target->getPositionX() + cameFrom * keep, getPositionY());
-  if (outOfArea(*this, destination) & MapLayer::kOutSideways) destination.x = target->getPositionX() - cameFrom * keep;
-  if (outOfArea(*this, destination)) return;
-  FixAtkOrient(target);
-  stepBackTo(destination, "run");
-}
-
 bool Monster::MonsterEscape(LivingObject* target) {
   if (!canRoam() || getState() == ObjState::Walk) return false;
   if (getState() == ObjState::Skill && !getIsSkillMoveState()) return false;
