@@ -197,6 +197,26 @@ TEST_F(Combat, ARushWithoutSpeedEnds) {
   EXPECT_EQ(player()->getState(), ObjState::Idle);
 }
 
+// The player's dash goes its whole length, past whoever stands in its way, and he stays where it ends.
+TEST_F(Combat, ThePlayersDashGoesItsWholeLengthPastAFoe) {
+  SkillEffectVal& rush = effect(SkillAffect::Rush);
+  rush.CharacterAnimation = "skill_2";
+  rush.setSpeed(800);
+  rush.setMoveLength(320);
+  rush.setAttackCount(0);
+
+  // A goblin on his way, and another where it ends.
+  player()->setOrient(ObjOrientation::Right);
+  addMonster(kPlayerPosition + engine::Point(100, 0), kGoblin);
+  addMonster(kPlayerPosition + engine::Point(320, 0), kGoblin);
+  apply(rush, player(), player());
+  stage().run(1);
+  EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(320, 0)) << "past the goblin, onto the other";
+  EXPECT_EQ(player()->getState(), ObjState::Idle);
+  stage().run(1);
+  EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(320, 0)) << "no step off the goblin";
+}
+
 TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {
   const auto expectHit = [&](LivingObject* caster, int skill, LivingObject* victim) {
     SCOPED_TRACE(skill);

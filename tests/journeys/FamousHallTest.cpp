@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -723,4 +724,37 @@ TEST_P(FamousHallVictory, KeepsEachAwardsFigureInsideItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallVictory, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
+// A dash carries its fighter ahead as far as it goes, and a wave's fighter who dashed at a hero standing still ended
+// on his very spot; a blow sets him back from there only when it lands, so he stood there, the hero's label over his
+// face. He steps back off the hero after his dash, and none of the wave stands on the hero's spot for long.
+class FamousHallDash : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(FamousHallDash, LeavesNoFighterOnTheSpotOfAHeroWhoStandsStill) {
+  enterTheHallsFight(*this, GetParam(), 14);
+  const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
+  constexpr float kOnHisSpot = 30;  // across, nearer than the width of a body
+  constexpr float kLongest = 3;     // seconds on it, which a blow's push or a step ends
+  constexpr float kFrame = 1.0f / 30;
+  std::map<const LivingObject*, float> onIt;
+  std::string fault;
+  float at = 0;
+  for (; at < 60 && fault.empty() && Game::getState() == GameState::Playing; at += kFrame) {
+    stage().run(kFrame);
+    for (const LivingObject* one : wave) {
+      const bool on = !one->isDead() && std::abs(one->getPositionX() - hero().getPositionX()) < kOnHisSpot &&
+                      std::abs(one->getPositionY() - hero().getPositionY()) < kOnHisSpot;
+      onIt[one] = on ? onIt[one] + kFrame : 0;
+      if (onIt[one] > kLongest)
+        fault =
+            fmt::format("{} on the hero's spot for {:.0f} s, {:.1f} s into the fight", one->getName(), kLongest, at);
+    }
+  }
+  stage().savePng(fmt::format("famous-hall/standing-still-{}.png", GetParam().width));
+  EXPECT_EQ(fault, "");
+  EXPECT_GT(at, 30) << "seconds of the fight looked at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallDash, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

@@ -66,6 +66,11 @@ void Rush::perform() {
   playSound();
 }
 
+void Rush::finish() {
+  release(mTarget);
+  if (isLocal()) mTarget->dashEnded();
+}
+
 // Missiles
 
 void Missile::launch() {

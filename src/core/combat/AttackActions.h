@@ -19,7 +19,7 @@ class Rush : public SkillActionOf<SkillActionKind::Rush> {
 
  protected:
   void perform() override;
-  void finish() override { release(mTarget); }
+  void finish() override;
 };
 
 /// Sends the effect's graphic ahead. Without a graphic it hits nothing.

@@ -255,6 +255,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   /// A `speed` of 0 is its own.
   bool walkTo(engine::Point destination, float speed, const std::string& animation);
   bool walkToStrongly(engine::Point destination, const std::string& animation);
+  /// As walkTo, at its own speed, but it keeps facing the way it faces: a step back from a foe.
+  bool stepBackTo(engine::Point destination, const std::string& animation);
   bool skillWalkTo(engine::Point destination, const std::string& animation, float speed, bool turn);
   bool stand(const std::string& animation);
   bool standStrongly(const std::string& animation);
@@ -314,6 +316,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   bool mayCast() const;
   /// False when it did not start. The skill's effects change the state, not this call.
   virtual bool skill(int skillId);
+  /// A dash of its own has carried it its whole way. One that fights by itself steps off a foe it ended on.
+  virtual void dashEnded() {}
   /// The player has pressed the skill's button.
   virtual void emitSkill(int skillId) { skill(skillId); }
   /// An opponent's traps are not shown.

@@ -43,6 +43,12 @@ bool LivingObject::walkToStrongly(Point destination, const std::string& animatio
   return true;
 }
 
+bool LivingObject::stepBackTo(Point destination, const std::string& animation) {
+  if (!walkTo(destination, 0, animation)) return false;
+  mOrientOnWalk = false;  // the walk starts on the next update
+  return true;
+}
+
 bool LivingObject::skillWalkTo(Point destination, const std::string& animation, float speed, bool turn) {
   if (!canChangeToState(ObjState::Skill)) return false;
   mActionTarget = destination;

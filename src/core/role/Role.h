@@ -140,6 +140,7 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   bool AutoAtkInput();
   bool RoleTrack(const LivingObject* target);
   bool RoleEscape(const LivingObject* target);
+  void dashEnded() override;
   bool canAICrossPortal() const;
   void RoleAIWalkToPortal();
   ZORQ_PROPERTY(int, Beat)

@@ -194,6 +194,28 @@ bool Role::RoleEscape(const LivingObject* target) {
   return true;
 }
 
+// A dash goes its whole length, and so it may end on the spot of the foe it was aimed at, or so near him that the
+// approach above finds nowhere to go. From there the role steps back to the side it came from, as far as the approach
+// keeps it from him: half the width of its reach.
+void Role::dashEnded() {
+  if (!isScheduled(&Role::RolesHeartBeat) || World::getState() != GameState::Playing || !mayWalk()) return;
+  const Scene* scene = getScene();
+  const LivingObject* target =
+      scene ? getNearestObj(scene->getAreaCanAttackObjs(this, getGroupInfor(), false)) : nullptr;
+  if (!target) return;
+  const Point offset = getPosition() - target->getPosition();
+  const float keep = mAtkRect.size.width / 2;
+  if (std::abs(offset.x) >= keep || std::abs(offset.y) >= mAtkRect.size.height / 2) return;
+
+  const float cameFrom = offset.x != 0 ? sign(offset.x) : (isFaceLeft() ? 1.0f : -1.0f);
+  Point destination(target->getPositionX() + cameFrom * keep, getPositionY());
+  if (World::mMapLayer->IsPointOutOfArea(this, destination) & MapLayer::kOutSideways)
+    destination.x = target->getPositionX() - cameFrom * keep;
+  World::mMapLayer->correctPoint(destination);
+  FixAtkOrient(target);
+  stepBackTo(destination, animateNames[kAnimRun]);
+}
+
 bool Role::canAICrossPortal() const {
   switch (getSceneType()) {
     case SceneType::Dungeon:
