@@ -34,7 +34,9 @@ void TwistEggUI::onExit() {
   mHeard.clear();
   releasePointsTips();
   // Closed before its eggs came up: the mailed prize is still told.
-  if (std::exchange(mPrizeMailed, false) | std::exchange(mPrizeMailedAfterPanel, false)) ::tellPrizeMailed();
+  const bool mailed = std::exchange(mPrizeMailed, false);
+  const bool mailedAfterPanel = std::exchange(mPrizeMailedAfterPanel, false);
+  if (mailed || mailedAfterPanel) ::tellPrizeMailed();
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;
