@@ -6,8 +6,10 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/object/GameObject.h"
 #include "engine/actions/Actions.h"
@@ -697,13 +699,62 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     float icons = 0;
     bool spares() const { return words == 0 && borders == 0; }
   };
-  const auto coverOf = [&](const Rect& plate) {
-    const Rect near(plate.origin - Point(kStandClearance, kStandClearance),
-                    Size(plate.size.width + 2 * kStandClearance, plate.size.height + 2 * kStandClearance));
+  const auto nearOf = [](const Rect& plate) {
+    return Rect(plate.origin - Point(kStandClearance, kStandClearance),
+                Size(plate.size.width + 2 * kStandClearance, plate.size.height + 2 * kStandClearance));
+  };
+  // Of `among`, which holds all that the plate may cover, in the order shown.
+  const auto coverOf = [&](const Rect& plate, std::span<const Shown* const> among) {
+    const Rect near = nearOf(plate);
     Cover cover;
-    for (const Shown& one : shown)
-      (one.border ? cover.borders : one.kept ? cover.words : cover.icons) += squareOf(near.intersection(one.box));
+    for (const Shown* one : among)
+      (one->border ? cover.borders : one->kept ? cover.words : cover.icons) += squareOf(near.intersection(one->box));
     return cover;
+  };
+  std::vector<const Shown*> everything;
+  for (const Shown& one : shown) everything.push_back(&one);
+  // A screen of long lists shows many things, and a tip tries hundreds of places in each of its shapes, so each place
+  // is given only what lies near it: for a row of places `kStandStep` apart, what lies level with the row, at the
+  // places whose plates reach it and one more on either side, in the order shown. Place p's are nearby[starts[p]]
+  // up to nearby[starts[p + 1]]. The buffers serve one row after another.
+  struct Reach {
+    std::size_t from;
+    std::size_t to;
+    const Shown* one;
+  };
+  std::vector<Reach> reaches;
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> filled;
+  std::vector<const Shown*> nearby;
+  const auto takeRow = [&](const Rect& first, std::size_t count) {
+    const Rect near = nearOf(first);
+    const auto last = static_cast<float>(count - 1);
+    reaches.clear();
+    for (const Shown& one : shown) {
+      if (std::min(near.maxY(), one.box.maxY()) - std::max(near.minY(), one.box.minY()) <= 0) continue;
+      float from = std::floor((one.box.minX() - near.maxX()) / kStandStep) - 1;
+      float to = std::ceil((one.box.maxX() - near.minX()) / kStandStep) + 1;
+      if (std::isnan(from) || std::isnan(to)) {  // a box at no number, which each place measures for itself
+        from = 0;
+        to = last;
+      }
+      if (to < 0 || from > last) continue;
+      reaches.push_back(
+          {static_cast<std::size_t>(std::max(from, 0.f)), static_cast<std::size_t>(std::min(to, last)), &one});
+    }
+    starts.assign(count + 1, 0);
+    for (const Reach& reach : reaches) {
+      for (std::size_t place = reach.from; place <= reach.to; ++place) ++starts[place + 1];
+    }
+    for (std::size_t place = 0; place < count; ++place) starts[place + 1] += starts[place];
+    nearby.resize(starts[count]);
+    filled.assign(starts.begin(), starts.end() - 1);
+    for (const Reach& reach : reaches) {
+      for (std::size_t place = reach.from; place <= reach.to; ++place) nearby[filled[place]++] = reach.one;
+    }
+  };
+  const auto nearPlace = [&](std::size_t place) {
+    return std::span<const Shown* const>(nearby).subspan(starts[place], starts[place + 1] - starts[place]);
   };
   const auto plateOf = [](Size letters) {
     return Size(letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height);
@@ -712,7 +763,7 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     return Rect(centre - Point(plate.width / 2, plate.height / 2), plate);
   };
   const Size oneLine = plateOf(tip.getBoundingBox().size);
-  if (coverOf(around(at, oneLine)).spares()) return std::nullopt;
+  if (coverOf(around(at, oneLine), everything).spares()) return std::nullopt;
   // The shapes that the tip may take: one line, and then as few more as the room takes, each as narrow as its longest
   // line may be, a figure kept with its word.
   struct Shape {
@@ -756,12 +807,16 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
       const Shape& shape = shapes[lines];
       const float halfAcross = shape.plate.width / 2;
       const float halfUp = shape.plate.height / 2;
-      for (float y = inside.minY() + halfUp; y <= inside.maxY() - halfUp; y += kStandStep) {
-        for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep) {
+      std::size_t across = 0;
+      for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep) ++across;
+      for (float y = inside.minY() + halfUp; y <= inside.maxY() - halfUp && across > 0; y += kStandStep) {
+        takeRow(around({inside.minX() + halfAcross, y}, shape.plate), across);
+        std::size_t place = 0;
+        for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep, ++place) {
           const Point centre(x, y);
           const Rect plate = around(centre, shape.plate);
           if (answered && overlaps(plate, *answered)) continue;
-          const Cover cover = coverOf(plate);
+          const Cover cover = coverOf(plate, nearPlace(place));
           const Rank rank{cover.words, cover.borders, cover.icons, lines, distanceOf(plate, centre)};
           if (!best || rank < best->first) best = {rank, Stand{centre, shape.letters}};
           if (std::get<4>(rank) <= reach && (!nearest || rank < nearest->first))
