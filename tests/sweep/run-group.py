@@ -6,7 +6,8 @@ group's cases run in one process; when a case crashes it or hangs until the swee
 failed, and the cases after it go on in a new process. The group fails when any of its cases failed, and ends by naming
 them.
 
-    run-group.py list BINARY OUT   writes the ctest file of the groups of BINARY's cases to OUT, if BINARY is newer
+    run-group.py list BINARY OUT   writes the ctest file of the groups of BINARY's cases to OUT, if BINARY or this
+                                   file is newer
     run-group.py run BINARY CASE...   runs these cases of BINARY, as one group
 """
 
@@ -19,7 +20,8 @@ import sys
 
 # How many cases a group takes, by the family of the case, the first pattern that matches its name. Only consecutive
 # cases of one family share a group: those in one place, or of one kind of client. The heavy screens are split into
-# parts of their own (kParts in ScreensTest.cpp), so that no group runs long.
+# parts of their own (kParts in ScreensTest.cpp), so that no group runs long. A feature's seven fillings with its
+# screens make two groups, of four and three, as the drawn ones (from Random on) weigh most.
 GROUP_SIZES = [
     (r"Sweep\.Screens/Fit/", 1),
     (r"Sweep\.Screens/", 3),
@@ -28,7 +30,7 @@ GROUP_SIZES = [
     (r"Sweep\.MessagesInTown/", 2),
     (r"Sweep\.MessagesAtLogin/", 3),
     (r"Sweep\.MessagesAt[A-Za-z]+/", 9),
-    (r"Sweep\.MessagesWithScreensOf[A-Za-z]+/", 5),
+    (r"Sweep\.MessagesWithScreensOf[A-Za-z]+/", 4),
     (r"Sweep\.Monkey/", 1),
     (r"", 100),
 ]
@@ -81,9 +83,11 @@ def bracket(text):
 
 
 def write_list(binary, out):
-    if os.path.exists(out) and os.path.exists(binary) and os.path.getmtime(out) >= os.path.getmtime(binary):
-        return
     here = os.path.abspath(__file__)
+    # Written again when the cases or the sizes of their groups may have changed.
+    if os.path.exists(out) and os.path.exists(binary) and os.path.getmtime(out) >= max(
+            os.path.getmtime(binary), os.path.getmtime(here)):
+        return
     lines = []
     if not os.path.exists(binary):
         lines.append("add_test(%s %s)" % (bracket("sweep_tests_NOT_BUILT"), bracket(binary)))

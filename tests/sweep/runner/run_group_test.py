@@ -3,6 +3,7 @@
 
 import importlib.util
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -67,6 +68,24 @@ class RunGroupTest(unittest.TestCase):
         self.assertIn("add_test([==[Sweep.A/Passes..B/Passes]==]", text)
         self.assertIn("[==[run]==] [==[%s]==] [==[Sweep.A/Passes]==] [==[Sweep.A/Fails]==]" % FAKE, text)
         self.assertIn("set_tests_properties([==[Sweep.A/Passes..B/Passes]==] PROPERTIES LABELS sweep)", text)
+
+    def test_the_list_is_written_again_when_the_group_sizes_change_and_the_cases_do_not(self):
+        with tempfile.TemporaryDirectory() as folder:
+            runner, binary = os.path.join(folder, "run-group.py"), os.path.join(folder, "cases")
+            shutil.copy2(RUNNER, runner)
+            shutil.copy2(FAKE, binary)
+            copy_file = importlib.util.spec_from_file_location("run_group_copy", runner)
+            copy = importlib.util.module_from_spec(copy_file)
+            copy_file.loader.exec_module(copy)
+            out = os.path.join(folder, "groups.cmake")
+            with open(out, "w", encoding="utf-8") as file:
+                file.write("the list of the sizes before\n")
+            os.utime(binary, (1000, 1000))
+            os.utime(out, (2000, 2000))
+            os.utime(runner, (3000, 3000))
+            copy.write_list(binary, out)
+            with open(out, encoding="utf-8") as file:
+                self.assertIn("add_test([==[Sweep.A/Passes..B/Passes]==]", file.read())
 
 
 if __name__ == "__main__":
