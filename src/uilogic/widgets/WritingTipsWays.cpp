@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -838,12 +839,15 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     const auto onACell = [&](const Rect& box) {
       return std::ranges::any_of(cells, [&](const Rect& cell) { return cell.contains(box.center()); });
     };
+    // What a plate must keep off, found once for all the places: every border, and the words but those on a cell.
+    std::vector<Rect> keptOff;
+    for (const Shown& one : shown) {
+      if (one.border || (one.kept && !onACell(one.box))) keptOff.push_back(one.box);
+    }
+    std::vector<Rect> level;  // of those, what lies level with the row of places being tried
     const auto spares = [&](const Rect& plate) {
-      const Rect near(plate.origin - Point(kStandClearance, kStandClearance),
-                      Size(plate.size.width + 2 * kStandClearance, plate.size.height + 2 * kStandClearance));
-      return std::ranges::none_of(shown, [&](const Shown& one) {
-        return (one.border || (one.kept && !onACell(one.box))) && overlaps(near, one.box);
-      });
+      const Rect near = nearOf(plate);
+      return std::ranges::none_of(level, [&](const Rect& box) { return overlaps(near, box); });
     };
     const Rect inside = insideOf(card);
     std::optional<std::pair<std::pair<std::size_t, float>, Stand>> over;
@@ -851,6 +855,11 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
       const Shape& shape = shapes[lines];
       for (float y = inside.minY() + shape.plate.height / 2; y <= inside.maxY() - shape.plate.height / 2;
            y += kStandStep) {
+        const Rect row = nearOf(around({inside.minX() + shape.plate.width / 2, y}, shape.plate));
+        level.clear();
+        std::ranges::copy_if(keptOff, std::back_inserter(level), [&](const Rect& box) {
+          return std::min(row.maxY(), box.maxY()) - std::max(row.minY(), box.minY()) > 0;
+        });
         for (float x = inside.minX() + shape.plate.width / 2; x <= inside.maxX() - shape.plate.width / 2;
              x += kStandStep) {
           const Rect plate = around({x, y}, shape.plate);
