@@ -74,16 +74,13 @@ class RunGroupTest(unittest.TestCase):
             runner, binary = os.path.join(folder, "run-group.py"), os.path.join(folder, "cases")
             shutil.copy2(RUNNER, runner)
             shutil.copy2(FAKE, binary)
-            copy_file = importlib.util.spec_from_file_location("run_group_copy", runner)
-            copy = importlib.util.module_from_spec(copy_file)
-            copy_file.loader.exec_module(copy)
             out = os.path.join(folder, "groups.cmake")
             with open(out, "w", encoding="utf-8") as file:
                 file.write("the list of the sizes before\n")
             os.utime(binary, (1000, 1000))
             os.utime(out, (2000, 2000))
             os.utime(runner, (3000, 3000))
-            copy.write_list(binary, out)
+            subprocess.run([sys.executable, "-B", runner, "list", binary, out], check=True)
             with open(out, encoding="utf-8") as file:
                 self.assertIn("add_test([==[Sweep.A/Passes..B/Passes]==]", file.read())
 
