@@ -353,7 +353,10 @@ TEST_F(Journey, DailyPvpMonstersComeToTheHeroWhoFellsThemWhereHeStandsUntilThePi
   waitUntil([] { return FightingUI::current() && FightingUI::current()->modeTimerText() == "00:00:01"; },
             "the pit's last second", 320);
   waitForTown(3);
+  // The end's tip stands its two seconds over the town, none of them behind the loading screen.
   EXPECT_TRUE(shows("This activity is over.")) << PrintToString(texts());
+  stage().run(1.9f);
+  EXPECT_TRUE(shows("This activity is over.")) << "1.9 s after the town showed";
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
   EXPECT_EQ(pvp().common_kill_count, 1) << "the result's counts";
   EXPECT_EQ(pvp().special_kill_count, 1);
