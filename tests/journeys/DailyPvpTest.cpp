@@ -36,7 +36,7 @@ namespace {
 constexpr int kPage = 3000;
 constexpr int kOre = 101;
 constexpr int kShard = 103;
-constexpr int kGoblin = 1003;  // the row's common monster, which a summon wakes
+constexpr int kOgre = 1004;  // the row's special monster, which a summon wakes
 
 DailyTaskUI* dailyTasks() { return uiMgr().find<DailyTaskUI>(); }
 DailyPvpMgr& pvp() { return *DailyPvpMgr::mCurrent; }
@@ -146,14 +146,14 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   const int diamonds = rmbOnServer(*this);
   const int dust = countOf(row.summonAward.at(0).id);
 
-  // A summon from the battle HUD asks first, is paid for, is told to the pit, and wakes the row's monsters ahead of
-  // the hero. The word under the button asks as the button does.
+  // A summon from the battle HUD asks first, is paid for, is told to the pit, and wakes the row's special monsters
+  // ahead of the hero, as the rules on the daily tasks' page say. The word under the button asks as the button does.
   tapText("Summon");
   press(*this, "onMenuItemWakeUpMonstersSureClicked");
-  EXPECT_TRUE(shows("Robin woke 3 Goblin Raider.")) << "the pit's notice";
+  EXPECT_TRUE(shows("Robin woke 3 Ogre Chief.")) << "the pit's notice";
   EXPECT_EQ(pvp().summon_times, 1);
   EXPECT_EQ(rmbOnServer(*this), diamonds - DailyPvpCfgMgr::getSummonCost(row.index, 1)) << "its price";
-  waitUntil([&] { return monstersInThePit(kGoblin) == 1 + row.summonMonsterCount; }, "the woken monsters");
+  waitUntil([&] { return monstersInThePit(kOgre) == 1 + row.summonMonsterCount; }, "the woken monsters");
   stage().savePng("dailypvp/summoned.png");
 
   // The day's one summon is spent: another is refused, says why, and costs nothing.
@@ -163,16 +163,21 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   EXPECT_EQ(pvp().summon_times, 1);
   EXPECT_EQ(monstersInThePit(), 2 + row.summonMonsterCount);
 
-  // They stand nearer than the pit's own, fall first and count as common kills, and each pays the summoner the
-  // row's award.
-  test::fightUntil(*this, [] { return pvp().common_kill_count >= 3; });
-  EXPECT_EQ(pvp().special_kill_count, 0);
-  EXPECT_EQ(monstersInThePit(), 2) << "the pit's own still stand";
+  // The first chief to fall takes the pit's others down with him: four chiefs and a goblin, of which the day's kills
+  // count as many chiefs as the kill table's most, and each woken one pays the summoner the row's award.
+  test::fightUntil(*this, [] { return monstersInThePit() == 0; });
   waitUntil([&] { return countOf(row.summonAward.at(0).id) == dust + 3; }, "the summon's awards");
-  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["common"], 3); });
+  waitForAnswers();
+  EXPECT_EQ(pvp().special_kill_count, DailyPvpAwardCfg::_common_killMaxSpecailMonster);
+  EXPECT_EQ(pvp().common_kill_count, 1);
+  EXPECT_TRUE(shows("Ogre Chief 2/2")) << PrintToString(texts());
+  server().withSession(
+      [](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["special"].asInt(), 2); });
   tapHandler("onMenuItemGotoCityClicked");
   tapText(localText(10002));
   waitForTown();
+  openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 5}), "(2/2)");
 }
 
 TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
@@ -188,7 +193,7 @@ TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
   press(*this, "onEnterDailyPvpIndianaClicked");
   waitUntil(inThePit, "the Brawl Pit");
   const int woken = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl())->summonMonsterCount;
-  waitUntil([&] { return monstersInThePit(kGoblin) == 1 + woken; }, "the monsters that waited");
+  waitUntil([&] { return monstersInThePit(kOgre) == 1 + woken; }, "the monsters that waited");
   EXPECT_FALSE(shows("Robin woke")) << "nothing woke now";
   stage().savePng("dailypvp/waited.png");
   tapHandler("onMenuItemGotoCityClicked");
@@ -202,7 +207,7 @@ TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
   press(*this, "onEnterDailyPvpIndianaClicked");
   waitUntil(inThePit, "the Brawl Pit again");
   waitUntil([] { return monstersInThePit() == 2; }, "the pit's own monsters");
-  EXPECT_EQ(monstersInThePit(kGoblin), 1);
+  EXPECT_EQ(monstersInThePit(kOgre), 1);
 }
 
 TEST_F(Journey, DailyPvpRefusalsTellWhyAndADoubleTapSendsOnce) {
