@@ -138,6 +138,8 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
 TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   addCharacter(levelTwelve());
   enterTown();
+  // A chief of an earlier visit today: one more is the most that counts.
+  server().withSession([](Session& session) { session.character().saved["dailypvp"]["special"] = 1; });
   openPvpPage(*this);
   press(*this, "onEnterDailyPvpIndianaClicked");
   waitUntil(inThePit, "the Brawl Pit");
@@ -150,7 +152,7 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   // ahead of the hero, as the rules on the daily tasks' page say. The word under the button asks as the button does.
   tapText("Summon");
   press(*this, "onMenuItemWakeUpMonstersSureClicked");
-  EXPECT_TRUE(shows("Robin woke 3 Ogre Chief.")) << "the pit's notice";
+  EXPECT_TRUE(shows("Robin woke 1 Ogre Chief.")) << "the pit's notice";
   EXPECT_EQ(pvp().summon_times, 1);
   EXPECT_EQ(rmbOnServer(*this), diamonds - DailyPvpCfgMgr::getSummonCost(row.index, 1)) << "its price";
   waitUntil([&] { return monstersInThePit(kOgre) == 1 + row.summonMonsterCount; }, "the woken monsters");
@@ -163,16 +165,24 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   EXPECT_EQ(pvp().summon_times, 1);
   EXPECT_EQ(monstersInThePit(), 2 + row.summonMonsterCount);
 
-  // The first chief to fall takes the pit's others down with him: four chiefs and a goblin, of which the day's kills
-  // count as many chiefs as the kill table's most, and each woken one pays the summoner the row's award.
+  // The first chief to fall takes the pit's others down with him: two chiefs and a goblin, of which the day's kills
+  // count the chiefs no further than the kill table's most; the woken one pays the summoner the row's award.
   test::fightUntil(*this, [] { return monstersInThePit() == 0; });
-  waitUntil([&] { return countOf(row.summonAward.at(0).id) == dust + 3; }, "the summon's awards");
+  waitUntil([&] { return countOf(row.summonAward.at(0).id) == dust + row.summonMonsterCount; }, "the summon's award");
   waitForAnswers();
   EXPECT_EQ(pvp().special_kill_count, DailyPvpAwardCfg::_common_killMaxSpecailMonster);
   EXPECT_EQ(pvp().common_kill_count, 1);
   EXPECT_TRUE(shows("Ogre Chief 2/2")) << PrintToString(texts());
   server().withSession(
       [](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["special"].asInt(), 2); });
+  // A count told past the most reads as the most.
+  notify_role_dailyPvp_score told;
+  told.commonKills = 5;
+  told.specialKills = 4;
+  server().push(told);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Goblin Raider 3/3")) << PrintToString(texts());
+  EXPECT_TRUE(shows("Ogre Chief 2/2"));
   tapHandler("onMenuItemGotoCityClicked");
   tapText(localText(10002));
   waitForTown();
@@ -255,10 +265,10 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
   stage().savePng("dailypvp/closed.png");
 
-  // Open, three kills, and a cool-down of five seconds that counts down on the page.
+  // Open, five kills of which three count, and a cool-down of five seconds that counts down on the page.
   server().intercept<req_dailyPvp_role_infor>([](Session& session, const req_dailyPvp_role_infor&) {
     ack_dailyPvp_role_infor answer;
-    answer.commonKills = 3;
+    answer.commonKills = 5;
     answer.running = 1;
     answer.fifthValue = 5;
     answer.summonsToday = 4;
@@ -266,6 +276,7 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   });
   press(*this, "onMenuItemDailyTaskClicked");
   press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_EQ(pageText({kPage, 3001, 3}), "(3/3)");
   EXPECT_EQ(pageText({kPage, 3002, 400}), "5");
   EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
   for (const char* left : {"4", "3", "2", "1"}) {
@@ -276,7 +287,8 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   EXPECT_TRUE(enabled({kPage, 3002, 100, 1})) << "the cool-down is over";
   EXPECT_FALSE(shown({kPage, 3002, 400}));
   EXPECT_EQ(pageText({kPage, 3007, 200}), "40") << "past its list, the last price holds";
-  EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}})) << "steps 1 to 3 of the kills";
+  EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}}))
+      << "steps 1 to 3 of the kills, the last that earns";
   stage().savePng("dailypvp/cooling.png");
 
   // A wait of one second: the entry stays shut while that second shows, and opens with the next tick.
