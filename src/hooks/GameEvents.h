@@ -21,6 +21,7 @@ struct CopyWon {
 ///   made; the game's per-second timer runs there.
 /// - ChallengeMgr::showStartChallengeTimer: Challenge.
 /// - KingsWarsMgr::createMonsterBoss: KingsWarFourth.
+/// - DailyPvpMgr::townEntered: Town, the tip of the daily PvP copy just left, which waited for the town to show.
 struct SceneEntered {
   int sceneId = 0;
   int sceneType = 0;

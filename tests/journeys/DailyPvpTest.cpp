@@ -36,7 +36,7 @@ namespace {
 constexpr int kPage = 3000;
 constexpr int kOre = 101;
 constexpr int kShard = 103;
-constexpr int kGoblin = 1003;  // the row's common monster, which a summon wakes
+constexpr int kOgre = 1004;  // the row's special monster, which a summon wakes
 
 DailyTaskUI* dailyTasks() { return uiMgr().find<DailyTaskUI>(); }
 DailyPvpMgr& pvp() { return *DailyPvpMgr::mCurrent; }
@@ -138,6 +138,8 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
 TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   addCharacter(levelTwelve());
   enterTown();
+  // A chief of an earlier visit today: one more is the most that counts.
+  server().withSession([](Session& session) { session.character().saved["dailypvp"]["special"] = 1; });
   openPvpPage(*this);
   press(*this, "onEnterDailyPvpIndianaClicked");
   waitUntil(inThePit, "the Brawl Pit");
@@ -146,14 +148,14 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   const int diamonds = rmbOnServer(*this);
   const int dust = countOf(row.summonAward.at(0).id);
 
-  // A summon from the battle HUD asks first, is paid for, is told to the pit, and wakes the row's monsters ahead of
-  // the hero. The word under the button asks as the button does.
+  // A summon from the battle HUD asks first, is paid for, is told to the pit, and wakes the row's special monsters
+  // ahead of the hero, as the rules on the daily tasks' page say. The word under the button asks as the button does.
   tapText("Summon");
   press(*this, "onMenuItemWakeUpMonstersSureClicked");
-  EXPECT_TRUE(shows("Robin woke 3 Goblin Raider.")) << "the pit's notice";
+  EXPECT_TRUE(shows("Robin woke 1 Ogre Chief.")) << "the pit's notice";
   EXPECT_EQ(pvp().summon_times, 1);
   EXPECT_EQ(rmbOnServer(*this), diamonds - DailyPvpCfgMgr::getSummonCost(row.index, 1)) << "its price";
-  waitUntil([&] { return monstersInThePit(kGoblin) == 1 + row.summonMonsterCount; }, "the woken monsters");
+  waitUntil([&] { return monstersInThePit(kOgre) == 1 + row.summonMonsterCount; }, "the woken monsters");
   stage().savePng("dailypvp/summoned.png");
 
   // The day's one summon is spent: another is refused, says why, and costs nothing.
@@ -163,16 +165,29 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   EXPECT_EQ(pvp().summon_times, 1);
   EXPECT_EQ(monstersInThePit(), 2 + row.summonMonsterCount);
 
-  // They stand nearer than the pit's own, fall first and count as common kills, and each pays the summoner the
-  // row's award.
-  test::fightUntil(*this, [] { return pvp().common_kill_count >= 3; });
-  EXPECT_EQ(pvp().special_kill_count, 0);
-  EXPECT_EQ(monstersInThePit(), 2) << "the pit's own still stand";
-  waitUntil([&] { return countOf(row.summonAward.at(0).id) == dust + 3; }, "the summon's awards");
-  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["common"], 3); });
+  // The first chief to fall takes the pit's others down with him: two chiefs and a goblin, of which the day's kills
+  // count the chiefs no further than the kill table's most; the woken one pays the summoner the row's award.
+  test::fightUntil(*this, [] { return monstersInThePit() == 0; });
+  waitUntil([&] { return countOf(row.summonAward.at(0).id) == dust + row.summonMonsterCount; }, "the summon's award");
+  waitForAnswers();
+  EXPECT_EQ(pvp().special_kill_count, DailyPvpAwardCfg::_common_killMaxSpecailMonster);
+  EXPECT_EQ(pvp().common_kill_count, 1);
+  EXPECT_TRUE(shows("Ogre Chief 2/2")) << PrintToString(texts());
+  server().withSession(
+      [](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["special"].asInt(), 2); });
+  // A count told past the most reads as the most.
+  notify_role_dailyPvp_score told;
+  told.commonKills = 5;
+  told.specialKills = 4;
+  server().push(told);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Goblin Raider 3/3")) << PrintToString(texts());
+  EXPECT_TRUE(shows("Ogre Chief 2/2"));
   tapHandler("onMenuItemGotoCityClicked");
   tapText(localText(10002));
   waitForTown();
+  openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 5}), "(2/2)");
 }
 
 TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
@@ -188,7 +203,7 @@ TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
   press(*this, "onEnterDailyPvpIndianaClicked");
   waitUntil(inThePit, "the Brawl Pit");
   const int woken = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl())->summonMonsterCount;
-  waitUntil([&] { return monstersInThePit(kGoblin) == 1 + woken; }, "the monsters that waited");
+  waitUntil([&] { return monstersInThePit(kOgre) == 1 + woken; }, "the monsters that waited");
   EXPECT_FALSE(shows("Robin woke")) << "nothing woke now";
   stage().savePng("dailypvp/waited.png");
   tapHandler("onMenuItemGotoCityClicked");
@@ -202,7 +217,7 @@ TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
   press(*this, "onEnterDailyPvpIndianaClicked");
   waitUntil(inThePit, "the Brawl Pit again");
   waitUntil([] { return monstersInThePit() == 2; }, "the pit's own monsters");
-  EXPECT_EQ(monstersInThePit(kGoblin), 1);
+  EXPECT_EQ(monstersInThePit(kOgre), 1);
 }
 
 TEST_F(Journey, DailyPvpRefusalsTellWhyAndADoubleTapSendsOnce) {
@@ -250,10 +265,10 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
   stage().savePng("dailypvp/closed.png");
 
-  // Open, three kills, and a cool-down of five seconds that counts down on the page.
+  // Open, five kills of which three count, and a cool-down of five seconds that counts down on the page.
   server().intercept<req_dailyPvp_role_infor>([](Session& session, const req_dailyPvp_role_infor&) {
     ack_dailyPvp_role_infor answer;
-    answer.commonKills = 3;
+    answer.commonKills = 5;
     answer.running = 1;
     answer.fifthValue = 5;
     answer.summonsToday = 4;
@@ -261,6 +276,7 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   });
   press(*this, "onMenuItemDailyTaskClicked");
   press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_EQ(pageText({kPage, 3001, 3}), "(3/3)");
   EXPECT_EQ(pageText({kPage, 3002, 400}), "5");
   EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
   for (const char* left : {"4", "3", "2", "1"}) {
@@ -271,7 +287,8 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   EXPECT_TRUE(enabled({kPage, 3002, 100, 1})) << "the cool-down is over";
   EXPECT_FALSE(shown({kPage, 3002, 400}));
   EXPECT_EQ(pageText({kPage, 3007, 200}), "40") << "past its list, the last price holds";
-  EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}})) << "steps 1 to 3 of the kills";
+  EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}}))
+      << "steps 1 to 3 of the kills, the last that earns";
   stage().savePng("dailypvp/cooling.png");
 
   // A wait of one second: the entry stays shut while that second shows, and opens with the next tick.
@@ -353,7 +370,10 @@ TEST_F(Journey, DailyPvpMonstersComeToTheHeroWhoFellsThemWhereHeStandsUntilThePi
   waitUntil([] { return FightingUI::current() && FightingUI::current()->modeTimerText() == "00:00:01"; },
             "the pit's last second", 320);
   waitForTown(3);
+  // The end's tip stands its two seconds over the town, none of them behind the loading screen.
   EXPECT_TRUE(shows("This activity is over.")) << PrintToString(texts());
+  stage().run(1.9f);
+  EXPECT_TRUE(shows("This activity is over.")) << "1.9 s after the town showed";
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
   EXPECT_EQ(pvp().common_kill_count, 1) << "the result's counts";
   EXPECT_EQ(pvp().special_kill_count, 1);

@@ -49,6 +49,7 @@
 #include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
+#include "practice_server/features/SceneFloors.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
@@ -1399,6 +1400,45 @@ TEST_F(PracticeServer, ThePitsEndLeavesTheFightTakenAfterItAlone) {
   mServer.withSession([](practice::Session& session) { EXPECT_TRUE(practice::isInSyncScene(session)); });
   EXPECT_EQ(ask<ack_dailyPvp_room_roleCount>(req_dailyPvp_room_roleCount()).value().roleCount, 0)
       << "nobody in the pit";
+}
+
+// The pit's monsters hunt its hero from where they stand, and stop before him on their own side; a monster that has
+// him between itself and the floor's end comes round to his other side, so that no run takes it off the floor.
+TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
+  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();  // the fight begins
+  ASSERT_FALSE(pit.rolePositions.empty());
+  const int hero = pit.rolePositions.front().syncId;
+  const std::vector<engine::Rect> floors = practice::sceneFloors(507001);
+  ASSERT_EQ(floors, (std::vector<engine::Rect>{{290, 40, 1230, 220}})) << "the pit's one floor, as its map has it";
+  const engine::Rect& floor = floors.front();
+
+  // The hero walks right, a step a second, from the middle of the pit to its right end; the Ogre Chief, who stands
+  // to his right, keeps before him there until the end is too near.
+  regit_create(notify_sync_motion::kKey, creator<notify_sync_motion>::create);
+  int runs = 0;
+  for (float x = 1000; x <= floor.maxX(); x += 40) {
+    req_sync_stop step;
+    step.syncId = hero;
+    step.x = x;
+    step.y = 150;
+    Tcp::send(step);
+    Clock::advance(std::chrono::seconds(1));
+    mServer.settle();
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() != notify_sync_motion::kKey) continue;
+      const auto& run = static_cast<const notify_sync_motion&>(*message);
+      ++runs;
+      EXPECT_TRUE(floor.contains({run.targetX, run.targetY}))
+          << fmt::format("a run to {:.0f}, {:.0f} with the hero at {:.0f}", run.targetX, run.targetY, x);
+    }
+  }
+  EXPECT_GT(runs, 3) << "the monsters hunted him";
 }
 
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {

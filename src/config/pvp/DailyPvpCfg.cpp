@@ -108,6 +108,16 @@ int DailyPvpCfgMgr::getSummonCost(int index, int n) {
   return price ? *price : INT_MAX;
 }
 
+int DailyPvpCfgMgr::countedCommonKills(int kills) {
+  const int most = DailyPvpAwardCfg::_common_killMaxCommonMonster;
+  return most > 0 ? std::min(kills, most) : kills;
+}
+
+int DailyPvpCfgMgr::countedSpecialKills(int kills) {
+  const int most = DailyPvpAwardCfg::_common_killMaxSpecailMonster;
+  return most > 0 ? std::min(kills, most) : kills;
+}
+
 std::vector<ItemGroup> DailyPvpCfgMgr::getCommonSingleAwardByCount(int count) {
   return awardOfKill(&DailyPvpAwardCfgDef::commonMonsterAward, count);
 }

@@ -74,6 +74,11 @@ class DailyPvpCfgMgr {
   /// outside the list; the largest int without prices.
   static int getSummonCost(int index, int n);
 
+  /// Of the day's kills of the common or the special monster, those that count: at most the award table's most of
+  /// that kind, where it names one (above 0).
+  static int countedCommonKills(int kills);
+  static int countedSpecialKills(int kills);
+
   /// What kill number `count` earns, and what all kills up to it have; equal items are merged.
   static std::vector<ItemGroup> getCommonSingleAwardByCount(int count);
   static std::vector<ItemGroup> getSpecailSingleAllAwardByCount(int count);

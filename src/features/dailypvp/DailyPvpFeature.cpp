@@ -6,6 +6,7 @@
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DailyPvpEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -35,5 +36,8 @@ ZORQ_FEATURE(DailyPvp) {
   });
   feature.on<DailyPvpCopyLeft>([](const DailyPvpCopyLeft&) {
     if (pvp()) pvp()->leftTheCopy();
+  });
+  feature.on<SceneEntered>([](const SceneEntered& entered) {
+    if (entered.sceneType == static_cast<int>(SceneType::Town) && pvp()) pvp()->townEntered();
   });
 }

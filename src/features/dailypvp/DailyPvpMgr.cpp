@@ -1,6 +1,7 @@
 #include "features/dailypvp/DailyPvpMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -182,11 +183,17 @@ void DailyPvpMgr::notifyDailyPvpDailyFresh() {
 
 void DailyPvpMgr::leftTheCopy() {
   switch (mLeaveReason) {
-    case kActivityEnded: failTip(kTextActivityEnded); break;
-    case kStays: failTip(kTextLeftTheCopy); break;
+    case kActivityEnded: mTipInTown = kTextActivityEnded; break;
+    case kStays: mTipInTown = kTextLeftTheCopy; break;
     default: break;
   }
   mLeaveReason = kStays;
+  // A town that needs no loading screen is in already.
+  if (!World::mIsSwitchingScene) townEntered();
+}
+
+void DailyPvpMgr::townEntered() {
+  if (const int tip = std::exchange(mTipInTown, 0)) failTip(tip);
 }
 
 // Lookups

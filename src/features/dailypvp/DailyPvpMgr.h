@@ -53,8 +53,11 @@ class DailyPvpMgr {
   void notifySyncDailyPvpKillMonster(int killerId, int monsterId);
   void notifyRoleSummonMonster(const std::string& name, int monsterId, int count);
 
-  /// The player left the copy: the tip that its reason gives, and the reason is spent.
+  /// The player left the copy: the reason is spent, and the tip that it gives shows as the town does, not behind its
+  /// loading screen.
   void leftTheCopy();
+  /// The town shows: the tip of the copy left, if one waits.
+  void townEntered();
 
   // Lookups
 
@@ -77,6 +80,7 @@ class DailyPvpMgr {
   int mEffectState = 0;
   int mLeaveReason = kStays;
   bool mAskBeforeSummon = true;
+  int mTipInTown = 0;  ///< the text of the tip that leaving the copy gave, until the town shows
 
  private:
   void refreshPage();

@@ -194,11 +194,11 @@ void DailyTaskUI::showDailyPvpUIInfo() {
         label(kPage, kKills, kSpecialName).setString(monsterName(row->specialMonsterID));
       }
       label(kPage, kKills, kCommonKills)
-          .setString(
-              Utils::makeStr("(%d/%d)", manager->common_kill_count, DailyPvpAwardCfg::_common_killMaxCommonMonster));
+          .setString(Utils::makeStr("(%d/%d)", DailyPvpCfgMgr::countedCommonKills(manager->common_kill_count),
+                                    DailyPvpAwardCfg::_common_killMaxCommonMonster));
       label(kPage, kKills, kSpecialKills)
-          .setString(
-              Utils::makeStr("(%d/%d)", manager->special_kill_count, DailyPvpAwardCfg::_common_killMaxSpecailMonster));
+          .setString(Utils::makeStr("(%d/%d)", DailyPvpCfgMgr::countedSpecialKills(manager->special_kill_count),
+                                    DailyPvpAwardCfg::_common_killMaxSpecailMonster));
     }
     showDailyPvpCosts();
     return;

@@ -1,8 +1,9 @@
 // The daily PvP copy: the Brawl Pit, a synchronised scene that the player enters in the activity's hours from the
-// daily task screen. Its common and special monsters count as the day's kills; a summon costs diamonds by the table's
-// price list and wakes the row's count of common monsters ahead of the summoner, which are fought and counted as the
-// pit's own and pay the summoner the row's award as they fall. A summon made outside the pit wakes its monsters when
-// the summoner next enters. The day's kills earn the award of the kill table, once a day. What lasts is kept in
+// daily task screen. Its common and special monsters count as the day's kills, up to the kill table's most of each
+// kind; a summon costs diamonds by the table's price list and wakes the row's count of special monsters ahead of the
+// summoner, as the rules on the daily task screen say, which are fought and counted as the pit's own and pay the
+// summoner the row's award as they fall. A summon made outside the pit wakes its monsters when the summoner next
+// enters. The day's kills earn the award of the kill table, once a day. What lasts is kept in
 // character.saved["dailypvp"].
 
 #include <algorithm>
@@ -135,7 +136,7 @@ void enter(Session& session, const req_enter_dailyPvp_copy&) {
   letSyncMonstersHunt(session.server(), pit);
   session.state<InPit>().instance = pit;
   // The player asks what the pit holds once it has loaded: those woken now are among them.
-  if (wakeSyncMonsters(session, row->commonMonsterID, saved["asleep"].asInt(), kWakingDistance, false) > 0) {
+  if (wakeSyncMonsters(session, row->specialMonsterID, saved["asleep"].asInt(), kWakingDistance, false) > 0) {
     saved["asleep"] = 0;
   }
 }
@@ -158,8 +159,11 @@ void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sc
     const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(character.level);
     if (!row || (monsterId != row->commonMonsterID && monsterId != row->specialMonsterID)) continue;
     Json::Value& saved = savedOf(character);
-    const char* kind = monsterId == row->commonMonsterID ? "common" : "special";
-    saved[kind] = saved[kind].asInt() + 1;
+    if (monsterId == row->commonMonsterID) {
+      saved["common"] = DailyPvpCfgMgr::countedCommonKills(saved["common"].asInt() + 1);
+    } else {
+      saved["special"] = DailyPvpCfgMgr::countedSpecialKills(saved["special"].asInt() + 1);
+    }
     notify_sync_dailyPvp_kill_monster kill;
     kill.killerId = character.id;
     kill.monsterId = monsterId;
@@ -202,8 +206,8 @@ void summon(Session& session, const req_summon_dailyPvp_monster&) {
   }
   notify_role_summon_monster notice;
   notice.name = character.name;
-  notice.monsterId = row->commonMonsterID;
-  notice.count = wakeSyncMonsters(session, row->commonMonsterID, row->summonMonsterCount, kWakingDistance);
+  notice.monsterId = row->specialMonsterID;
+  notice.count = wakeSyncMonsters(session, row->specialMonsterID, row->summonMonsterCount, kWakingDistance);
   session.send(notice);
 }
 

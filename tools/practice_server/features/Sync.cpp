@@ -11,6 +11,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/SceneFloors.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
@@ -94,6 +95,7 @@ struct Instance {
   std::int64_t begunAt = 0;              // by the monotonic clock, in milliseconds
   bool monstersHunt = false;             // its monsters go for the players, or stand where they were placed
   int felled = 0;                        // monsters
+  std::vector<engine::Rect> floors;      // of its map, where its monsters may go
 };
 
 /// What the server keeps of all scenes.
@@ -579,6 +581,17 @@ void runMonster(PracticeServer& server, const Instance& instance, int syncId, Sc
   monster.pace.nextMoveAt = monster.run.endsAt;
 }
 
+/// Where a monster strikes `target` from: `standOff` before him on its own side, or on his other side where the floor
+/// under him ends first, as at the scene's ends; always on that floor, so that no run takes a monster off it.
+engine::Point strikingSpot(const Instance& instance, const Seat& target, const SceneMonster& monster, float standOff) {
+  const float side = target.x < monster.x ? 1.0f : -1.0f;
+  engine::Point spot{target.x + side * standOff, target.y};
+  const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
+  if (!floor) return spot;
+  if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * standOff;
+  return {std::clamp(spot.x, floor->minX(), floor->maxX()), std::clamp(spot.y, floor->minY(), floor->maxY())};
+}
+
 /// A hunting monster's next move: a run at the nearest player standing, at its row's pace, or a blow of its row's
 /// attack when it stands before him. Returns the player that it felled, if any.
 Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, SceneMonster& monster, std::int64_t now) {
@@ -587,9 +600,10 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
   Session* player = row ? nearestPlayer(server, instance, seat) : nullptr;
   if (!player) return nullptr;
   Seat& target = player->state<Seat>();
-  const float side = target.x < monster.x ? 1.0f : -1.0f;
-  const float dx = target.x + side * row->getAtkRangeX() * kMonsterStandOff - monster.x;
-  const float dy = target.y - monster.y;
+  const engine::Point spot =
+      strikingSpot(instance, target, monster, static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff);
+  const float dx = spot.x - monster.x;
+  const float dy = spot.y - monster.y;
   if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {
     if (row->getWalkSpeed() > 0) {
       runMonster(server, instance, syncId, monster, dx, dy, static_cast<float>(row->getWalkSpeed()), now);
@@ -703,6 +717,7 @@ int startSyncScene(PracticeServer& server, const std::vector<Session*>& players,
   const int instanceId = scenes.nextInstance++;
   Instance& instance = scenes.instances[instanceId];
   instance.sceneId = sceneId;
+  instance.floors = sceneFloors(sceneId);
   for (const Spawn& spawn : kSpawns) {
     if (!withMonsters) break;
     const MonsterCfgDef* row = MonsterCfg::getCfg(spawn.monsterId);

@@ -313,13 +313,15 @@ void FightingUI::showDailyPvpSort() {
   }
   const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(World::mMainRole->getLvl());
   if (!band) return;
-  // Each monster that the band summons, with the day's kills of its kind against the most that count.
+  // Each monster that the band summons, with the day's kills of its kind that count against the most that do.
   const struct {
     int monster;
     int kills;
     int most;
-  } kinds[] = {{band->commonMonsterID, mDailyPvp.commonKills, DailyPvpAwardCfg::_common_killMaxCommonMonster},
-               {band->specialMonsterID, mDailyPvp.specialKills, DailyPvpAwardCfg::_common_killMaxSpecailMonster}};
+  } kinds[] = {{band->commonMonsterID, DailyPvpCfgMgr::countedCommonKills(mDailyPvp.commonKills),
+                DailyPvpAwardCfg::_common_killMaxCommonMonster},
+               {band->specialMonsterID, DailyPvpCfgMgr::countedSpecialKills(mDailyPvp.specialKills),
+                DailyPvpAwardCfg::_common_killMaxSpecailMonster}};
   float summonY = -385;
   for (const auto& kind : kinds) {
     if (const MonsterCfgDef* monster = MonsterCfg::getCfg(kind.monster)) {
