@@ -217,6 +217,35 @@ TEST_F(Combat, ThePlayersDashGoesItsWholeLengthPastAFoe) {
   EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(320, 0)) << "no step off the goblin";
 }
 
+// The dash of each class's skill stops before an armoured foe as a blow's lunge does, the push's distance short of
+// him, however near he stands, and strikes him; without a foe in the way it goes its whole length.
+TEST_F(Combat, EveryClassDashStopsBeforeAFoeWhoGivesNoGround) {
+  struct Case {
+    int skill;
+    float from;  ///< where the ogre stands ahead of the hero; none beyond the dash
+    float end;   ///< where the dash leaves the hero
+  };
+  constexpr float kNone = 2000;
+  Monster* ogre = addMonster({}, kOgre);
+  ASSERT_TRUE(ogre->getIsUnhurtState()) << "the ogre chief's armour";
+  for (const auto [skill, from, end] : {Case{102, 150, 50}, Case{202, 250, 150}, Case{302, 400, 300}, Case{402, 60, 0},
+                                        Case{102, kNone, 320}, Case{302, kNone, 320}}) {
+    SCOPED_TRACE(fmt::format("skill {}, the ogre {} px ahead", skill, from));
+    player()->setPosition(kPlayerPosition);
+    player()->setOrient(ObjOrientation::Right);
+    ogre->setPosition(kPlayerPosition + engine::Point(from, 0));
+    ogre->setHp(kHp);
+    ASSERT_TRUE(player()->skill(skill * SKILLID_MOD_FACTOR + 1));
+    stage().run(2);
+    EXPECT_EQ(player()->getPositionX() - kPlayerPosition.x, end);
+    EXPECT_EQ(player()->getState(), ObjState::Idle);
+    if (from != kNone) {
+      EXPECT_LT(ogre->getHp(), kHp) << "struck";
+    }
+    player()->cancelSkillCooling(skill * SKILLID_MOD_FACTOR + 1);
+  }
+}
+
 TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {
   const auto expectHit = [&](LivingObject* caster, int skill, LivingObject* victim) {
     SCOPED_TRACE(skill);

@@ -16,6 +16,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Numbers.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
@@ -53,8 +54,10 @@
 #include "support/game/Town.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -330,6 +333,56 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   stage().savePng("torturecopy/done-today.png");
   press(*this, "onMenuItemRadomClicked");
   EXPECT_TRUE(shows("You have drawn a trial already today."));
+}
+
+// In the Trial of Fangs the armoured Ogre Chief gives no ground to a blow. The warrior's Charge, tapped on its button
+// as the chief comes within its length, stops before him as a blow's lunge does and strikes him; it never carries the
+// hero through him to his far side, his back to him.
+TEST_F(Journey, TimedCopyTortureCopysChargeStopsBeforeTheArmouredChief) {
+  constexpr int kFangs = 506301;
+  constexpr int kCharge = 102;
+  constexpr float kLength = 320;  // the dash's
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    character.saved["tortureCopy"]["drawn"] = kFangs;
+    character.saved["tortureCopy"]["drawnOn"] = practice::today();
+    character.saved["skills"][std::to_string(kCharge)] = kCharge * SKILLID_MOD_FACTOR + 1;
+    character.saved["skillButtons"] = Json::Value(Json::arrayValue);
+    for (const int onButton : {kCharge, 0, 0, 0}) character.saved["skillButtons"].append(onButton);
+  });
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr && torture().getSelectedCopyId() == kFangs; }, "the drawn trial");
+  press(*this, "onMenuItemGotoClicked");
+  waitUntil([] { return inScene(SceneType::TortureCopy) && Game::getState() == GameState::Playing && firstMonster(); },
+            "the trial's fight");
+  const LivingObject& chief = *firstMonster();
+  ASSERT_EQ(chief.getTpltID(), 1004);
+  ASSERT_TRUE(chief.getIsUnhurtState()) << "his armour";
+  MainRole& hero = *Game::mMainRole;
+  const CDButton* charge = SpecialSkill::current()->getCDBtton(0);
+  ASSERT_NE(charge, nullptr);
+  ASSERT_EQ(charge->getSkillid() / SKILLID_MOD_FACTOR, kCharge);
+
+  // The chief walks up; the hero charges once he is well within the dash's length, ahead of him.
+  const auto gap = [&] { return chief.getPositionX() - hero.getPositionX(); };
+  waitUntil([&] { return gap() < kLength - 60 && hero.getState() == ObjState::Idle; }, "the chief within reach");
+  ASSERT_FALSE(hero.isFaceLeft());
+  const std::int64_t hp = chief.getHp();
+  stage().tap(charge->getWorldPosition());
+  ASSERT_EQ(hero.getState(), ObjState::Skill) << "the charge under way";
+  const float from = hero.getPositionX();
+  float nearest = gap();
+  constexpr int kFrames = 120;  // two seconds; the dash lasts 0.4
+  for (int frame = 0; frame < kFrames && hero.getState() == ObjState::Skill; ++frame) {
+    stage().step();
+    nearest = std::min(nearest, gap());
+  }
+  EXPECT_NE(hero.getState(), ObjState::Skill) << "the charge over";
+  stage().savePng("torturecopy/charge.png");
+  EXPECT_GE(nearest, 0) << "the hero went " << hero.getPositionX() - from << " px and ended " << -gap()
+                        << " px past the chief";
+  EXPECT_LT(chief.getHp(), hp) << "the charge struck him";
+  EXPECT_FALSE(hero.isFaceLeft());
 }
 
 // A trial won on a full bag loses nothing of its award: the victory panel names it, the hero is told that it went by

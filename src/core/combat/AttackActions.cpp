@@ -58,12 +58,19 @@ void Rush::perform() {
 
   if (!mEffect->CharacterAnimation.empty()) {
     mTarget->clearState();
-    mTarget->skillWalkTo(mTarget->getForwardPos(mEffect->getMoveLength()), mEffect->CharacterAnimation,
-                         mEffect->getSpeed(), true);
+    mTarget->skillWalkTo(mTarget->getForwardPos(dashLength()), mEffect->CharacterAnimation, mEffect->getSpeed(), true);
     mTarget->setIsKeepStateWhenAnimationEnd(true);
   }
   playSkillGraphic(attachGraphic(), false);
   playSound();
+}
+
+float Rush::dashLength() {
+  const float length = mEffect->getMoveLength();
+  engine::Rect way = calAttackArea(mTarget);
+  way.size.width += length;
+  if (mTarget->isFaceLeft()) way.origin.x -= length;
+  return mTarget->shortOfTheFoesWhoStand(length, victimsIn(mTarget, way, false));
 }
 
 void Rush::finish() {

@@ -20,6 +20,11 @@ class Rush : public SkillActionOf<SkillActionKind::Rush> {
  protected:
   void perform() override;
   void finish() override;
+
+ private:
+  /// The effect's whole length, past the foes in the way who fall back before the strikes, but short of one ahead who
+  /// gives no ground: the caster would come onto his spot and go through him.
+  float dashLength();
 };
 
 /// Sends the effect's graphic ahead. Without a graphic it hits nothing.

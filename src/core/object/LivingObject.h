@@ -300,6 +300,10 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   /// Strikes the next blow of the combo.
   bool atkOutput();
   void attackAction(const std::string& animation, float hitDelay, int comboNo, float moveTime, float moveDistance);
+  /// How far a move of `length` straight ahead, a lunge's or a dash's, may carry it among `foes`: no nearer than a blow
+  /// pushes its victim to one ahead who gives no ground (armoured, in a state that takes no flinch, or held by the end
+  /// of the area), or it would come onto his spot and through him. Those who give ground it passes as they fall back.
+  float shortOfTheFoesWhoStand(float length, const std::vector<LivingObject*>& foes) const;
   void attack(float = 0);
   void lastAttack(float = 0);
   void atkObjs(float hitBackTime, float hitBackDistance, bool isLast);
@@ -316,7 +320,7 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   bool mayCast() const;
   /// False when it did not start. The skill's effects change the state, not this call.
   virtual bool skill(int skillId);
-  /// A dash of its own has carried it its whole way. One that fights by itself steps off a foe it ended on.
+  /// A dash of its own has ended. One that fights by itself steps off a foe it ended on.
   virtual void dashEnded() {}
   /// The player has pressed the skill's button.
   virtual void emitSkill(int skillId) { skill(skillId); }

@@ -126,28 +126,38 @@ bool givesGround(const LivingObject& foe, float end) {
          std::abs(end - foe.getPositionX()) >= BeAttack::sMinDistanceWithAttacker;
 }
 
-/// How far a lunge of `distance` may carry `attacker` past the foes in his reach. It stops no nearer than a blow pushes
-/// its victim to a foe who gives no ground, or the lunges would carry the attacker onto his spot and through him; and
-/// it stops at a foe's body where the whole lunge would carry the attacker past him and out of his reach.
+/// How far a lunge of `distance` may carry `attacker` past the foes in his reach: short of those who give no ground,
+/// and at a foe's body where the whole lunge would carry the attacker past him and out of his reach.
 float lungeShortOfTheFoes(const LivingObject& attacker, float distance) {
   const Scene* scene = attacker.getScene();
   if (!scene || !World::mMapLayer) return distance;
-  const engine::Rect area = World::mMapLayer->getCurArea();
+  const std::vector<LivingObject*> foes = scene->atkObjs(&attacker);
   const float ahead = attacker.isFaceLeft() ? -1 : 1;
-  const float end = ahead < 0 ? area.minX() : area.maxX();
   Rect reachAfter = attacker.calcAtkRect();
   reachAfter.origin.x += ahead * distance;
-  float allowed = distance;
-  for (const LivingObject* foe : scene->atkObjs(&attacker)) {
+  float allowed = attacker.shortOfTheFoesWhoStand(distance, foes);
+  for (const LivingObject* foe : foes) {
     const float gap = (foe->getPositionX() - attacker.getPositionX()) * ahead;
-    if (!givesGround(*foe, end) && gap >= 0)
-      allowed = std::clamp(gap - BeAttack::sMinDistanceWithAttacker, 0.0f, allowed);
     if (!foe->calcBeAtkRect().intersects(reachAfter)) allowed = std::clamp(gap, 0.0f, allowed);
   }
   return allowed;
 }
 
 }  // namespace
+
+float LivingObject::shortOfTheFoesWhoStand(float length, const std::vector<LivingObject*>& foes) const {
+  if (!World::mMapLayer) return length;
+  const engine::Rect area = World::mMapLayer->getCurArea();
+  const float ahead = isFaceLeft() ? -1 : 1;
+  const float end = ahead < 0 ? area.minX() : area.maxX();
+  float allowed = length;
+  for (const LivingObject* foe : foes) {
+    const float gap = (foe->getPositionX() - getPositionX()) * ahead;
+    if (!givesGround(*foe, end) && gap >= 0)
+      allowed = std::clamp(gap - BeAttack::sMinDistanceWithAttacker, 0.0f, allowed);
+  }
+  return allowed;
+}
 
 void LivingObject::attackAction(const std::string& animation, float hitDelay, int comboNo, float moveTime,
                                 float moveDistance) {
