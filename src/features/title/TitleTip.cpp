@@ -1,4 +1,7 @@
 #include "features/title/TitleTip.h"
+
+#include <utility>
+
 #include "features/bag/Bag.h"
 #include "features/title/Title.h"
 
@@ -54,7 +57,10 @@ void TitleTip::onEnter() {
   UILayer::onEnter();
   mShown = 0;
   mTaps = 0;
-  mHeld = false;
+  // Tips that were held behind a card when the layer left are seen again with it.
+  if (std::exchange(mHeld, false)) {
+    for (Node* tip : getChildren()) tip->setVisible(true);
+  }
   uiMgr().addLayer(this);
 }
 
