@@ -7,11 +7,15 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
 #include "features/title/TitleTip.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Titles.h"
 #include "protocol/messages/RealPvp.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
@@ -232,6 +236,51 @@ TEST_P(HudPopUpsAtSize, HudPopUpsLetAFunctionsCardGoBeforeTheTitleTipAndTheBubbl
   EXPECT_TRUE(shows("A new title!"));
   EXPECT_THAT(bubblesShown(), Contains("The waking boss")) << "the bubble, back after the card";
   stage().savePng(fmt::format("popups/tip-after-card-{}.png", GetParam().width));
+}
+
+// The other order: a hero of 14 comes into town to the tip of the title that he is owed, and while it shows, the
+// experience of a feat that the world counts brings him the level that opens the waking boss (an NPC's dialog would
+// have taken the tip away with the other layers). The tip hides behind the card for as long as the card stands, and
+// shows again for the seconds that it had left once a tap has sent the card away.
+TEST_P(HudPopUpsAtSize, HudPopUpsHideATitleTipBehindAFunctionsCardThatComesOverIt) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 14}, [](practice::Character& character) {
+    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+    practice::oweLevelTitles(character);
+  });
+  enterTown();
+  const auto tipShown = [this] { return shows("A new title!"); };
+  const auto now = [this] { return static_cast<float>(test::Stage::framesBegun()) * stage().frameLength(); };
+  waitUntil(tipShown, "the title tip of the level owed");
+  const float tipCame = now();
+  stage().run(1);
+
+  server().withSession([](practice::Session& session) { practice::giveExp(session, 1); });
+  waitUntil([] { return uiMgr().find<NewConfirmDialog>() != nullptr; }, "the card of the waking boss");
+  const float cardCame = now();
+  ASSERT_NE(uiMgr().find<TitleTip>(), nullptr);
+  ASSERT_GT(uiMgr().find<TitleTip>()->shownCount(), 0)
+      << "the tip had gone before the card came, after " << cardCame - tipCame << " s";
+  // The card stands until it is tapped: the tip's seconds would have run out in that time.
+  bool tipOverCard = false;
+  for (int frame = 0; frame < 180; ++frame) {
+    stage().step();
+    if (tipShown()) {
+      tipOverCard = true;
+      if (frame % 30 == 0) stage().savePng(fmt::format("popups/tip-over-card-{}.png", GetParam().width));
+    }
+  }
+  stage().savePng(fmt::format("popups/card-over-tip-{}.png", GetParam().width));
+  EXPECT_FALSE(tipOverCard) << "a title tip over the card";
+  EXPECT_TRUE(shows("The waking boss"));
+
+  test::putAwayAnnouncements(*this);
+  EXPECT_TRUE(tipShown()) << "the tip, back once the card has gone";
+  stage().savePng(fmt::format("popups/tip-back-after-card-{}.png", GetParam().width));
+  const float backAt = now();
+  waitUntil([&] { return !tipShown(); }, "the tip, gone in its own time");
+  const float shownInAll = (cardCame - tipCame) + (now() - backAt);
+  EXPECT_NEAR(shownInAll, 5, 0.5f) << "seconds on screen before and after the card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPopUpsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

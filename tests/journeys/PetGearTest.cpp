@@ -39,6 +39,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/PagedScrollViews.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -1290,3 +1291,103 @@ TEST_F(Journey, PetGearEquipmentControlsLieApartAndTheDotsInsideTheBag) {
     press(*this, "onMenuItemCloseClicked");
   }
 }
+
+namespace {
+
+/// The plate of the tip that reads `text`, in the window; empty while none shows.
+engine::Rect plateOfTip(const std::string& text) {
+  WritingTips* tips = uiMgr().getWritingTips();
+  for (engine::Node* node : tips ? test::allNodes(*tips) : std::vector<engine::Node*>{}) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || label->getString() != text || !test::isOnScreen(*label)) continue;
+    engine::Rect plate = label->getWorldBoundingBox();
+    for (engine::Node* part : label->getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible())
+        plate = plate.united(part->getWorldBoundingBox());
+    }
+    return plate;
+  }
+  return {};
+}
+
+}  // namespace
+
+// A hero strengthens the collar that his pet wears, once and then ten times: "Strengthened!" rises where it covers none
+// of the strengthening panel's words and buttons and crosses none of the borders of the panels beneath, at every frame
+// while it shows, in both windows. The panel leaves it a band between the figures and the costs.
+class PetGearInWindow : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(PetGearInWindow, PetGearTellsAStrengtheningOffThePanelsWordsAndBorders) {
+  constexpr float kBand = 8;  // the depth of a panel's frame, which a plate inside it keeps off
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  PetMonsterUI& pets = petScreen();
+  tapGrid(*this, 0);
+  press(*this, "onMenuItemPutOnClicked");
+  waitUntil([this] { return !shows("Put on."); }, "the tip of the collar put on, gone");
+  test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+  stage().run(0.2f);
+  press(*this, "onMenuItemIntensifyClicked");
+  for (const char* handler : {"onMenuItemSigleIntensifyClicked", "onMenuItemTenIntensifyClicked"}) {
+    SCOPED_TRACE(handler);
+    press(*this, handler);
+    waitUntil([] { return !plateOfTip("Strengthened!").size.isEmpty(); }, "the tip of the strengthening");
+    engine::Node& panel = *test::findByTags(pets, {3000});
+    engine::Rect panelBox;
+    for (engine::Node* part : panel.getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(part)) panelBox = part->getWorldBoundingBox();
+    }
+    const auto inPanel = [&panel](const engine::Node* node) {
+      for (; node; node = node->getParent()) {
+        if (node == &panel) return true;
+      }
+      return false;
+    };
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+      return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
+    };
+    std::vector<std::string> findings;
+    for (int frame = 0; !plateOfTip("Strengthened!").size.isEmpty() && findings.size() < 4; ++frame) {
+      const engine::Rect plate = plateOfTip("Strengthened!");
+      // What the plate covers of `node` at `box`, unless the strengthening panel hides it there.
+      const auto covers = [&](const engine::Node* node, const engine::Rect& box) {
+        const engine::Rect both = plate.intersection(box);
+        return !both.size.isEmpty() && (inPanel(node) || !inside(panelBox, both));
+      };
+      for (engine::Node* node : test::allNodes(pets)) {
+        if (!test::isOnScreen(*node)) continue;
+        const engine::Rect box = node->getWorldBoundingBox();
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if ((label && !label->getString().empty()) || dynamic_cast<const engine::MenuItem*>(node)) {
+          if (covers(node, box))
+            findings.push_back(fmt::format("frame {}: over \"{}\"", frame, label ? label->getString() : "a button"));
+        } else if (dynamic_cast<const engine::NineSlice*>(node) && box.size.width > 280 && box.size.height > 180) {
+          const float x = box.origin.x;
+          const float y = box.origin.y;
+          const float w = box.size.width;
+          const float h = box.size.height;
+          for (const engine::Rect& edge : {engine::Rect(x, y, kBand, h), engine::Rect(x + w - kBand, y, kBand, h),
+                                           engine::Rect(x, y, w, kBand), engine::Rect(x, y + h - kBand, w, kBand)}) {
+            if (covers(node, edge)) {
+              findings.push_back(
+                  fmt::format("frame {}: the plate at {} {} {}x{} across the border of the panel at {} {} {}x{}", frame,
+                              plate.origin.x, plate.origin.y, plate.size.width, plate.size.height, x, y, w, h));
+              break;
+            }
+          }
+        }
+      }
+      if (frame == 0) {
+        stage().savePng(fmt::format("petgear-strengthened-{}-{}.png", handler, test::sizeName(GetParam())));
+        EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
+      }
+      stage().step();
+    }
+    EXPECT_THAT(findings, IsEmpty());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Journey, PetGearInWindow, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         test::namedBySize);

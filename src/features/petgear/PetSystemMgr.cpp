@@ -22,6 +22,7 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -231,7 +232,10 @@ void PetSystemMgr::ackPetEquipSortBag(int result) {
 
 void PetSystemMgr::ackPetEquipIntensify(int result) {
   Utils::unLockTcpMsg(RequestLock::PetEquipIntensify);
-  if (result == 0) return successTip(kTextStrengthened);
+  // The strengthening panel stands over the middle of the pet screen, whose pages beside and beneath it leave a rising
+  // tip no clear way up: the success stands, in the rising tips' yellow, in the panel's band between its figures and
+  // its costs, where it covers none of them.
+  if (result == 0) return uiMgr().showSuccessPromptTips(localText(kTextStrengthened), engine::color::kYellow);
   tipIfError(result, {{482, 68412}, {483, 68413}, {485, kTextNoIron}}, kTextStrengthenFailed);
 }
 

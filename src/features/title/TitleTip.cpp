@@ -1,4 +1,7 @@
 #include "features/title/TitleTip.h"
+
+#include <utility>
+
 #include "features/bag/Bag.h"
 #include "features/title/Title.h"
 
@@ -29,6 +32,8 @@ constexpr float kEquipTipRise = 102.4f;
 constexpr float kWaitSeconds = 4;
 constexpr float kFadeSeconds = 1;
 constexpr Color kYellow{255, 255, 0};
+/// While tips are on screen: a card that announces a function just opened may come over them.
+constexpr const char* kCardWatch = "titleTipCardWatch";
 
 /// Whether the HUD's tip of new equipment stands on screen, so that the title tips stand above it.
 bool equipTipShows() {
@@ -52,6 +57,10 @@ void TitleTip::onEnter() {
   UILayer::onEnter();
   mShown = 0;
   mTaps = 0;
+  // Tips that were held behind a card when the layer left are seen again with it.
+  if (std::exchange(mHeld, false)) {
+    for (Node* tip : getChildren()) tip->setVisible(true);
+  }
   uiMgr().addLayer(this);
 }
 
@@ -95,6 +104,26 @@ void TitleTip::createTips() {
     tip.runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(kFadeSeconds),
                                  act::call([this] { onActionEnd(); }), act::removeSelf()}));
   }
+  if (mShown > 0 && !isScheduled(kCardWatch)) schedule(kCardWatch, 0, [this](float) { holdBehindACard(); });
+}
+
+void TitleTip::holdBehindACard() {
+  const bool card = uiMgr().find<NewConfirmDialog>() != nullptr;
+  if (card) {
+    mHeld = true;
+    // Paused each frame, as entering the scene again would let their seconds run on behind the card.
+    for (Node* tip : getChildren()) {
+      tip->setVisible(false);
+      tip->pause();
+    }
+  } else if (mHeld) {
+    mHeld = false;
+    for (Node* tip : getChildren()) {
+      tip->setVisible(true);
+      tip->resume();
+    }
+  }
+  if (mShown == 0 && !mHeld) unschedule(kCardWatch);
 }
 
 void TitleTip::onActionEnd() { --mShown; }
