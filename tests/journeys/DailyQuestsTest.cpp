@@ -218,6 +218,44 @@ TEST_F(Journey, DailyQuestsPointsTipRisesInsideTheScreensFrame) {
   }
 }
 
+// A hero of the daily quests' level takes the Elder's first, wins it at the gate by the screen's Go and hands it in on
+// the screen: the points tip rises between the quest's strip of awards and its buttons, where it covers none of the
+// page's words, buttons and borders, in either window.
+TEST_F(Journey, DailyQuestsPointsTipAfterHandInCoversNothingOfThePage) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    addCharacter({.level = 3}, pastTheFirstQuests);
+    enterTown();
+    ASSERT_TRUE(book().checkQuestInDoingList(kWolves)) << "the Elder's first of the day";
+    openTheDailyQuests(*this);
+    press(*this, "onMenuItemGoDailyTaskClicked");
+    winAtTheGate(*this, kWoods);
+    openTheDailyQuests(*this);
+    press(*this, "onMenuItemAcceptDailyTaskClicked");  // Hand in
+    const auto rising = [] {
+      for (engine::Node* child : uiMgr().getWritingTips()->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->isVisible() && label->getString().find("raised your activity points") != std::string::npos)
+          return label;
+      }
+      return static_cast<engine::Label*>(nullptr);
+    };
+    waitUntil([&] { return rising() != nullptr; }, "the points tip");
+    EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "2/10"})) << "the next quest's page under the tip";
+    int frames = 0;
+    for (engine::Label* tip = rising(); tip && tip->getActionCount() > 0; tip = rising(), ++frames) {
+      ASSERT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty()) << "frame " << frames;
+      ASSERT_FALSE(uiMgr().getWritingTips()->coversLeastForWantOfRoom(*tip))
+          << "frame " << frames << ": the tip at " << PrintToString(tip->getWorldBoundingBox())
+          << " covers the page's icons for want of room";
+      if (frames == 10) stage().savePng(fmt::format("daily-quests/points-tip-after-hand-in-{}.png", window.width));
+      stage().step(1);
+    }
+    EXPECT_GT(frames, 10) << "the tip showed";
+  }
+}
+
 // A main-line quest that waits to be handed in keeps the town's quest button, also after the daily quest's Go has led
 // to the copies: the button leads to the Elder, who takes it.
 TEST_F(Journey, DailyQuestsGoLeavesTheMainLinesHandInOnTheQuestButton) {

@@ -703,7 +703,7 @@ TEST_F(TextFitTest, AStandingTipAcrossTheBorderOfADialogIsFound) {
 
 class TextFitRisingTipsTest : public TextFitTest {
  protected:
-  TextFitRisingTipsTest() : TextFitTest({640, 400}) {
+  explicit TextFitRisingTipsTest(Size window = {640, 400}) : TextFitTest(window) {
     // The tips' plate, which the theme's sheet gives in the game.
     if (!SpriteFrame::exists(kPlate)) {
       FrameCache::get().add(kPlate, framePicture(6));
@@ -756,6 +756,68 @@ TEST_F(TextFitRisingTipsTest, ATipOverAScreenWithNoClearWayIsNoFindingButOneOffI
               ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
                                 HasSubstr("lies over the picture engine::Sprite at Screen/-1"))))
       << "over the icon, off the clear way that it had";
+}
+
+// A full screen's page of a strip of awards over its buttons, with a band between them lower than the tip in two lines:
+// a long tip rises there on one line, off the strip's border and the buttons, and covers nothing for want of room.
+class TextFitTipsOverAFullScreenTest : public TextFitRisingTipsTest {
+ protected:
+  TextFitTipsOverAFullScreenTest() : TextFitRisingTipsTest({1136, 640}) {}
+};
+
+// A long tip in two lines that covers words for want of room, where the screen leaves a room that holds it on one
+// line, is a finding: so it is once the captions of three rows have gone from under the way that it took among them.
+TEST_F(TextFitTipsOverAFullScreenTest, ATipInTwoLinesOverWordsForWantOfRoomBesideARoomForOneLineIsAFinding) {
+  Node& crowded = screen();
+  std::vector<Label*> middleRows;
+  for (float x = 40; x < 1136; x += 80) {
+    for (float y = 20; y < 640; y += 40) {
+      Label& caption = text("Slot", {x, y}, &crowded);
+      if (y >= 260 && y <= 340) middleRows.push_back(&caption);
+    }
+  }
+  Node& rising = tip("\"Daily Quest\" raised your activity points to 15.");
+  const auto& tips = static_cast<const WritingTips&>(*rising.getParent());
+  ASSERT_TRUE(tips.coversWordsForWantOfRoom(rising));
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}), IsEmpty()) << "a screen of captions all over";
+  for (Label* caption : middleRows) caption->setVisible(false);
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("covers words, buttons or borders for want of room"),
+                                HasSubstr("holds it on one line"))));
+}
+
+TEST_F(TextFitTipsOverAFullScreenTest, ALongTipRisesOnOneLineBetweenAStripAndTheButtonsUnderIt) {
+  constexpr float kStripFoot = 221;
+  constexpr float kButtonsTop = 133;  // 88 below the strip
+  Node& page = screen();
+  frame({110, 20, 916, 540}, &page);          // the screen's frame
+  frame({333, kStripFoot, 470, 110}, &page);  // the strip
+  for (const float x : {399.f, 511.f, 624.f, 736.f}) {
+    auto* slot = make<Sprite>(framePicture(6));
+    slot->setPosition({x, 276});
+    page.addChild(slot);
+  }
+  for (const auto& [x, caption] : {std::pair{458.f, "Give up"}, std::pair{678.f, "Go"}}) {
+    auto* picture = make<ColorLayer>(Color(40, 60, 200), kOpaque, Size(190, kButtonsTop - 79));
+    auto* item = make<MenuItem>(picture);
+    picture->setPosition({});
+    item->setPosition({x, 106});
+    page.addChild(item);
+    text(caption, {95, 27}, item).setDepth(1);
+  }
+  text("Daily Quest", {200, 526}, &page);
+  text("Healer's Herbs", {260, 470}, &page);
+  text("Taken today 2/10", {860, 470}, &page);
+  text("Herbs grow only beyond the gate. Fight any copy there; a sweep does not count.", {568, 420}, &page);
+  text("Rewards x300 x30", {260, 370}, &page);
+  Node& rising = tip("\"Daily Quest\" raised your activity points to 15.");
+  const auto& tips = static_cast<const WritingTips&>(*rising.getParent());
+  EXPECT_THAT(test::textFitFindings(page, "Screen", {}), IsEmpty());
+  EXPECT_FALSE(tips.coversLeastForWantOfRoom(rising));
+  Rect plate = rising.getWorldBoundingBox();
+  for (const Node* part : rising.getChildren()) plate = plate.united(part->getWorldBoundingBox());
+  EXPECT_GT(plate.minY(), kButtonsTop) << testing::PrintToString(plate);
+  EXPECT_LT(plate.maxY(), kStripFoot) << testing::PrintToString(plate);
 }
 
 // A label that a screen blanks with a space shows no words: a tip takes the way over it that the screen's captions

@@ -63,23 +63,34 @@ Label& addTip(Node& parent, const std::string& text, Point position, Color color
   return outline(addLabel(parent, text, kFontSize, position, color));
 }
 
+/// Sizes the plate behind the tip's letters to them, as they are set now.
+void fitThePlate(Label& label) {
+  const Size letters = label.getContentSize();
+  for (Node* child : label.getChildren()) {
+    if (auto* plate = dynamic_cast<NineSlice*>(child)) {
+      plate->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
+      plate->setPosition(letters.center());
+    }
+  }
+}
+
+/// Sets the tip's letters on one line, or wrapped at `width`.
+void setTheLines(Label& label, float width) {
+  label.setDimensions({width, 0});
+  if (width > 0) {
+    label.setAlign(engine::Align::Center);
+    keepFiguresWithTheirWords(label);
+  }
+  fitThePlate(label);
+}
+
 /// A tip that rises and goes takes its plate along, behind its letters. Without the theme's sheet, as in a bare test
 /// of the rules, it goes without.
 Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color color) {
   Label& label = addTip(parent, text, position, color);
+  if (SpriteFrame::exists(kFailPlate)) addSlice(label, kFailPlate, {}).setDepth(-1);
   // A long tip takes a second line rather than spill past the dialog that it rises over.
-  if (label.getContentSize().width > kWidestTip) {
-    label.setAlign(engine::Align::Center);
-    label.setDimensions({kWidestTip, 0});
-    keepFiguresWithTheirWords(label);
-  }
-  if (SpriteFrame::exists(kFailPlate)) {
-    const Size letters = label.getContentSize();
-    NineSlice& plate =
-        addSlice(label, kFailPlate, {letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height},
-                 letters.center());
-    plate.setDepth(-1);
-  }
+  setTheLines(label, label.getContentSize().width > kWidestTip ? kWidestTip : 0);
   return label;
 }
 
@@ -192,7 +203,7 @@ void WritingTips::riseWaitingTips() {
     // Where that start would carry it over the words or icons of the screen beneath, it starts at the nearest place
     // whose way up is clear of them and of the other tips.
     Point rise = kRise;
-    if (const std::optional<Way> clear = placeTip(tip, from, kRise, rising)) {
+    if (const std::optional<Way> clear = placeInAShapeThatFits(tip, from, rising)) {
       from = clear->from;
       rise = clear->rise;
     }
@@ -209,6 +220,26 @@ void WritingTips::riseWaitingTips() {
     mWaitingTips.pop_front();
   }
   if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();
+}
+
+std::optional<WritingTips::Way> WritingTips::placeInAShapeThatFits(Label& tip, Point from,
+                                                                   const std::vector<Rect>& rising) {
+  const std::optional<Way> asMade = clearWay(tip, from, kRise, rising);
+  const Size lines = tip.getDimensions();
+  // A long tip set in more lines for a dialog's width that finds no clear way over a full screen often finds one on a
+  // single line across the screen's frame, as between a strip of items and the buttons under it. Over a dialog it
+  // keeps its lines, inside the dialog's width.
+  if (asMade && !asMade->clear && lines.width > 0 && !asksOverADialog(from)) {
+    setTheLines(tip, 0);
+    if (plateAt(tip, from).size.width <= winSize().width - 2 * kEdgeMargin) {
+      const std::optional<Way> fits = clearWay(tip, from, kRise, rising);
+      if (!fits) return Way{from, kRise};
+      if (fits->clear) return fits;
+    }
+    setTheLines(tip, lines.width);
+  }
+  if (asMade && !asMade->clear) coversLeast(tip, asMade->words);
+  return asMade;
 }
 
 void WritingTips::placeTheFailTip() {

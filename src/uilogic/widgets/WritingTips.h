@@ -152,6 +152,12 @@ class WritingTips : public engine::Layer {
   /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover
   /// least for want of room.
   std::optional<Way> placeTip(engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising);
+  /// The way of a success tip from `from` (placeTip), where it finds a clear one as it is set; where it finds none, a
+  /// tip set in more lines, asked over no dialog, takes one line if that has a clear way. Else it keeps its lines and
+  /// goes on the list of those that cover least for want of room.
+  std::optional<Way> placeInAShapeThatFits(engine::Label& tip, Point from, const std::vector<engine::Rect>& rising);
+  /// Whether `at` lies on a dialog of the screens beneath, rather than on a full screen's frame or on no panel.
+  bool asksOverADialog(Point at) const;
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
     Point from;

@@ -548,6 +548,11 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   return std::nullopt;
 }
 
+bool WritingTips::asksOverADialog(Point at) const {
+  const std::optional<Rect> panel = panelAt(shownBeneath(*this), at);
+  return panel && !isAScreensFrame(*panel);
+}
+
 std::optional<WritingTips::Way> WritingTips::placeTip(Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising) {
   std::optional<Way> way = clearWay(tip, from, rise, rising);

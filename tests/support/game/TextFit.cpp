@@ -1483,6 +1483,50 @@ bool isOfAMenuItem(const Drawn& box) {
   return false;
 }
 
+/// How far a rising tip keeps from the words, buttons and borders around it, each way: the way's clearance that the
+/// game gives it, and a hair for the rounding of pixels.
+constexpr float kTipsRoom = 8;
+/// How far apart the places are where a tip that covers the screen for want of room is looked for a room.
+constexpr float kRoomStep = 4;
+
+/// Where the screen leaves a room, clear of its words, buttons and panels' borders, for the rising tip `text` on
+/// `plate`, set in more lines, on one line at its size: a full screen's frame often holds one across it where the tip,
+/// set in more lines for a dialog's width, found none. Nothing where it leaves none, or the tip is on one line.
+std::optional<Rect> roomOnOneLine(const Drawn& text, const Drawn& plate, const std::vector<Drawn>& drawn,
+                                  const Rect& window) {
+  auto* label = dynamic_cast<Label*>(text.node);
+  if (!label || label->getLineCount() < 2) return std::nullopt;
+  const Rect box = label->getWorldBoundingBox();
+  const float scale = label->getContentSize().height > 0 ? box.size.height / label->getContentSize().height : 1;
+  const Label& line = *make<Label>(label->getString(), label->getFontName(), label->getFontSize());
+  const Size onOneLine(line.getContentSize().width * scale + plate.area.size.width - box.size.width + 2 * kTipsRoom,
+                       line.getContentSize().height * scale + plate.area.size.height - box.size.height + 2 * kTipsRoom);
+  // What it keeps off, and the panels whose borders it keeps inside or out of, as the screen paints them.
+  std::vector<Rect> kept;
+  std::vector<std::pair<Rect, Rect>> panels;  // each panel, and the part of it inside its border
+  for (const Drawn& under : drawn) {
+    if (under.order >= plate.order) break;
+    if (under.part != Part::Screen) continue;
+    if (under.kind == Kind::Text || (isSmall(under) && isOfAMenuItem(under))) {
+      kept.push_back(under.area);
+    } else if (under.kind == Kind::Box && !isSmall(under) && !isOfAMenuItem(under)) {
+      if (const std::optional<Rect> inside = insideItsBorder(under, Gilt::Whole))
+        panels.emplace_back(under.area, *inside);
+    }
+  }
+  for (float y = window.minY(); y + onOneLine.height <= window.maxY(); y += kRoomStep) {
+    for (float x = window.minX(); x + onOneLine.width <= window.maxX(); x += kRoomStep) {
+      const Rect room({x, y}, onOneLine);
+      if (std::ranges::any_of(kept, [&](const Rect& area) { return overlaps(room, area); })) continue;
+      const auto crosses = [&](const std::pair<Rect, Rect>& panel) {
+        return overlaps(room, panel.first) && !holdsExactly(panel.second, room);
+      };
+      if (std::ranges::none_of(panels, crosses)) return room;
+    }
+  }
+  return std::nullopt;
+}
+
 /// A tip that rises over a screen while the player reads it keeps clear of what the screen shows: its plate over an
 /// icon, a button or a caption of the screen hides what the player was looking at, and across the border of a panel
 /// or a card it seems to belong to both sides. A panel or a backdrop, larger than an icon, it may float over inside
@@ -1494,7 +1538,17 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
     const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
     if (!plate || !isRisingTip(*text.node)) continue;
     const auto [tip, layer] = tipOf(*text.node);
-    if (!layer || layer->coversWordsForWantOfRoom(*tip)) continue;
+    if (!layer) continue;
+    if (layer->coversWordsForWantOfRoom(*tip)) {
+      // It may cover anything where the screen leaves it no room; but not where a room holds it on one line.
+      if (const std::optional<Rect> room = roomOnOneLine(text, *plate, drawn, window)) {
+        findings.push_back(fmt::format(
+            "{}: the rising tip \"{}\" covers words, buttons or borders for want of room, at {}, where the room at {} "
+            "holds it on one line",
+            screenName, text.text, describe(plate->area), describe(*room)));
+      }
+      continue;
+    }
     const bool forWantOfRoom = layer->coversLeastForWantOfRoom(*tip);
     // A plate whose rim comes within a hair of a border's line reads as resting on it, the two rims one.
     Drawn resting = *plate;

@@ -131,7 +131,9 @@ constexpr float kCaptionRoomFromTheSides = 6;
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
 /// which are checked by themselves; and two floating tips that lie over each other, each on a plate of its own (a
 /// picture just under its letters, no more than a plate's margin larger), are a finding where the later one's plate
-/// covers the earlier one's letters, which it hides; and so is the plate of a tip set beside an input field of the
+/// covers the earlier one's letters, which it hides; a rising tip that the layer of tips let cover words, buttons or
+/// borders for want of room is one where the screen leaves a room, clear of them all, that holds it on one line; and so
+/// is the plate of a tip set beside an input field of the
 /// screen over a strip of the field's edge (a tip in the window's middle, or one that hides the whole field, as it may
 /// hide the screen's texts, is not).
 ///
