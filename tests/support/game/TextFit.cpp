@@ -1567,6 +1567,24 @@ void findStandingTipsAcrossABorder(const std::vector<Drawn>& drawn, const Rect& 
   }
 }
 
+/// The most lines that a tip which stands is set in: in more, a word or two to a line, it reads as a column of words.
+constexpr int kMostStandingTipLines = 4;
+
+/// A tip that stands where the player reads it, as a refusal or a notice does, reads in a few lines across its plate;
+/// a room narrower than its text sets it in a column of words.
+void findStandingTipsInAColumn(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                               const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const auto* label = dynamic_cast<const Label*>(text.node);
+    const Drawn* plate = label && text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || isRisingTip(*text.node) || !tipOf(*text.node).second) continue;
+    if (label->getLineCount() <= kMostStandingTipLines) continue;
+    findings.push_back(fmt::format("{}: the standing tip {} \"{}\" is set in {} lines, a column of words, at {}",
+                                   screenName, describe(*text.node, screen, screenName), text.text,
+                                   label->getLineCount(), describe(plate->area)));
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1754,6 +1772,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
     findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
     findStandingTipsAcrossABorder(drawn, window, screen, screenName, findings);
+    findStandingTipsInAColumn(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);
