@@ -1430,10 +1430,13 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
     })) << "a rare egg among them";
     stage().savePng(fmt::format("fun/eggs-ten-mailed-{}.png", window.width));
     expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), window);
+    EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
     waitUntil([&] { return buttons.isVisible(); }, "the buttons after the notice");
     EXPECT_FALSE(shows(kMailed)) << "the buttons under the notice";
     press(*this, "onMenuItemTenCloseClicked");
     EXPECT_FALSE(shows(kMailed)) << "told again as their panel closes";
+    waitForText(kPoints);  // the ten eggs' tip, which waited for their panel, rises over the machines
+    waitUntil([this] { return !shows(kPoints); }, "the ten eggs' tip to go");
 
     press(*this, "onMenuItemOnceTwistEggClicked");
     const engine::Node& once = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
