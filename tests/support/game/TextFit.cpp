@@ -1567,8 +1567,10 @@ void findStandingTipsAcrossABorder(const std::vector<Drawn>& drawn, const Rect& 
   }
 }
 
-/// The most lines that a tip which stands is set in: in more, a word or two to a line, it reads as a column of words.
+/// The most lines that a tip which stands is set in, a word or two to a line: in more it reads as a column of words.
+/// A long tip in as many lines of more words each reads as lines.
 constexpr int kMostStandingTipLines = 4;
+constexpr float kWordsOfAColumnsLine = 2;
 
 /// A tip that stands where the player reads it, as a refusal or a notice does, reads in a few lines across its plate;
 /// a room narrower than its text sets it in a column of words.
@@ -1578,10 +1580,12 @@ void findStandingTipsInAColumn(const std::vector<Drawn>& drawn, const Rect& wind
     const auto* label = dynamic_cast<const Label*>(text.node);
     const Drawn* plate = label && text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
     if (!plate || isRisingTip(*text.node) || !tipOf(*text.node).second) continue;
-    if (label->getLineCount() <= kMostStandingTipLines) continue;
+    const int lines = label->getLineCount();
+    const auto words = static_cast<float>(std::ranges::count(text.text, ' ') + 1);
+    if (lines <= kMostStandingTipLines || words > kWordsOfAColumnsLine * static_cast<float>(lines)) continue;
     findings.push_back(fmt::format("{}: the standing tip {} \"{}\" is set in {} lines, a column of words, at {}",
-                                   screenName, describe(*text.node, screen, screenName), text.text,
-                                   label->getLineCount(), describe(plate->area)));
+                                   screenName, describe(*text.node, screen, screenName), text.text, lines,
+                                   describe(plate->area)));
   }
 }
 

@@ -133,8 +133,8 @@ constexpr float kCaptionRoomFromTheSides = 6;
 /// picture just under its letters, no more than a plate's margin larger), are a finding where the later one's plate
 /// covers the earlier one's letters, which it hides; and so is the plate of a tip set beside an input field of the
 /// screen over a strip of the field's edge (a tip in the window's middle, or one that hides the whole field, as it may
-/// hide the screen's texts, is not). So is a tip that stands, as a refusal or a notice, set in more than four lines, a
-/// word or two to a line, as a room much narrower than its text sets it.
+/// hide the screen's texts, is not). So is a tip that stands, as a refusal or a notice, set in more than four lines of
+/// a word or two each, as a room much narrower than its text sets it.
 ///
 /// Texts that are meant to lie on something are told apart so:
 /// - a text on a picture of its own button or cell, or on a smaller picture painted before it (a number on its icon,
