@@ -73,6 +73,8 @@ constexpr int kPinkEgg = 3;
 constexpr int kEggResults = 3000;       // what a draw gave
 constexpr float kLargestPicture = 160;  // an award's icon or a button's; a larger picture is a panel's
 
+constexpr const char* kMailed = "Your bag is full. The award was sent by mail.";
+
 const Journey::Hero kPlayer{.name = "Robin", .level = 20};
 /// A level below the one that raises the pink egg's lesson.
 const Journey::Hero kBeforeThePinkEgg{.name = "Robin", .level = 19};
@@ -80,6 +82,12 @@ const Journey::Hero kBeforeThePinkEgg{.name = "Robin", .level = 19};
 void wellOff(practice::Character& character) {
   character.gold = 50000;
   character.rmb = 500;
+}
+
+/// Rich enough for every draw, with a bag that holds no more: each prize goes by mail.
+void wellOffOnAFullBag(practice::Character& character) {
+  wellOff(character);
+  practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
 }
 
 void openHub(Journey& journey) {
@@ -349,13 +357,22 @@ void followPinkEggTutorial(Journey& journey) {
   waitForTheEgg(journey);
 }
 
-/// The capsules, open on the pink egg as a player chooses it past its lesson: the hub, the capsules, the egg's card.
-TwistEggUI& openThePinkEgg(Journey& journey) {
+/// The capsules, open on the egg of row `egg` as a player chooses it: the hub, the capsules, the egg's card. Null
+/// where the capsules did not open.
+TwistEggUI* openTheEgg(Journey& journey, int egg) {
   openPastime(journey, "Capsules");
-  press(journey, "onMenuItemType3Clicked");
-  journey.stage().run(1.5f);  // the machines' clock says what is free
   auto* eggs = uiMgr().find<TwistEggUI>();
-  EXPECT_EQ(eggs->getClickedIndex(), kPinkEgg);
+  if (!eggs) return nullptr;
+  press(journey, fmt::format("onMenuItemType{}Clicked", egg));
+  journey.stage().run(1.5f);  // the machines' clock says what is free
+  EXPECT_EQ(eggs->getClickedIndex(), egg);
+  return eggs;
+}
+
+/// The pink egg, past its lesson.
+TwistEggUI& openThePinkEgg(Journey& journey) {
+  TwistEggUI* eggs = openTheEgg(journey, kPinkEgg);
+  EXPECT_NE(eggs, nullptr);
   return *eggs;
 }
 
@@ -392,11 +409,15 @@ LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
   return uiMgr().find<LotteryUI>();
 }
 
-/// The full bag's notice stands inside the screen's window, over none of its words and buttons.
+/// The full bag's notice stands inside the screen's window, in a few lines, over none of its words and buttons.
 void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
   const engine::Node* plate = nullptr;
   for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
     if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+    if (auto* words = dynamic_cast<engine::Label*>(part);
+        words && words->isVisible() && words->getString() == kMailed) {
+      EXPECT_LE(words->getLineCount(), 4) << "the notice in " << words->getLineCount() << " lines";
+    }
   }
   ASSERT_NE(plate, nullptr);
   const engine::Rect tip = plate->getWorldBoundingBox();
@@ -423,10 +444,7 @@ void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
 // stops on it, not as it starts; the notice stands inside the window, under the lists and over none of the words. It
 // once came in the first frames, across the turning wheel and over the lucky players.
 TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
-  addCharacter(kPlayer, [](practice::Character& character) {
-    wellOff(character);
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
-  });
+  addCharacter(kPlayer, wellOffOnAFullBag);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
     LotteryUI* wheel = openWheelAt(*this, window);
@@ -435,12 +453,12 @@ TEST_F(Journey, FunActivityWheelTellsAPrizeMailedAsItStops) {
     press(*this, "onMenuItemLotteryButtonClicked");
     waitUntil([&] { return turning.getActionCount() > 0; }, "the wheel to turn");
     for (int frames = 0; turning.getActionCount() > 0 && frames < 2000; ++frames) {
-      ASSERT_FALSE(shows("Your bag is full. The award was sent by mail.")) << "frame " << frames;
+      ASSERT_FALSE(shows(kMailed)) << "frame " << frames;
       ASSERT_TRUE(shows("No prizes yet")) << "frame " << frames << ": the prize listed while the wheel turns";
       stage().step();
     }
     ASSERT_EQ(turning.getActionCount(), 0) << "the wheel stops";
-    ASSERT_TRUE(shows("Your bag is full. The award was sent by mail."));
+    ASSERT_TRUE(shows(kMailed));
     EXPECT_FALSE(shows("No prizes yet"));
     stage().savePng(fmt::format("fun/wheel-mailed-{}.png", window.width));
     expectNoticeInsideOverNoWords(*wheel, window);
@@ -637,6 +655,26 @@ std::optional<engine::Rect> plateOfTheTip(engine::Node& root, const std::string&
   return std::nullopt;
 }
 
+constexpr const char* kPoints = "\"Capsules\" raised your activity points to ";
+
+/// The activity points' tip, where it shows, lies over none of the award's icon, words and buttons.
+void expectThePointsTipOffTheAward(Journey& journey, TwistEggUI& eggs) {
+  const std::optional<engine::Rect> plate = plateOfTheTip(journey.scene(), "raised your activity points");
+  if (!plate) return;
+  for (engine::Node* node : test::allNodes(*test::findByTags(eggs, {kEggResults}))) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    const bool picture =
+        dynamic_cast<engine::Sprite*>(node) && box.size.width <= kLargestPicture && box.size.height <= kLargestPicture;
+    const bool shown = picture || dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::MenuItem*>(node);
+    if (!shown || !test::isOnScreen(*node) || node->getOpacity() == 0 || !box.intersects(*plate)) continue;
+    if (!test::visibleTexts(*node).empty())
+      ADD_FAILURE() << "the tip at " << PrintToString(*plate) << " over \"" << test::visibleTexts(*node).front()
+                    << "\" at " << PrintToString(box);
+    else
+      ADD_FAILURE() << "the tip at " << PrintToString(*plate) << " over the award's picture at " << PrintToString(box);
+  }
+}
+
 // An egg counts toward the day's activities, and the tip that says so rises while the egg's award shows: all the way
 // up it keeps off the award's icon, its words and the buttons around them, in the wide window and the narrow one,
 // also where the award's panel presents them after the tip has set out.
@@ -644,31 +682,14 @@ void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, cons
   journey.setWindowSize(window);
   journey.addCharacter(kPlayer, wellOff);
   journey.enterTown();
-  openPastime(journey, "Capsules");
-  auto* eggs = uiMgr().find<TwistEggUI>();
+  TwistEggUI* eggs = openTheEgg(journey, kCopperEgg);
   ASSERT_NE(eggs, nullptr);
-  press(journey, "onMenuItemType2Clicked");
-  journey.stage().run(1.5f);  // the machines' clock says what is free
   press(journey, "onMenuItemOnceTwistEggClicked");
-  journey.waitForText("\"Capsules\" raised your activity points to ");
-  for (int frames = 0; journey.shows("\"Capsules\" raised your activity points to "); frames += 10) {
+  journey.waitForText(kPoints);
+  for (int frames = 0; journey.shows(kPoints); frames += 10) {
     SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
     EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
-    if (const std::optional<engine::Rect> plate = plateOfTheTip(journey.scene(), "raised your activity points")) {
-      for (engine::Node* node : test::allNodes(*test::findByTags(*eggs, {kEggResults}))) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        const bool picture = dynamic_cast<engine::Sprite*>(node) && box.size.width <= kLargestPicture &&
-                             box.size.height <= kLargestPicture;
-        const bool shown = picture || dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::MenuItem*>(node);
-        if (!shown || !test::isOnScreen(*node) || node->getOpacity() == 0) continue;
-        if (box.intersects(*plate) && !test::visibleTexts(*node).empty())
-          ADD_FAILURE() << "the tip at " << PrintToString(*plate) << " over \"" << test::visibleTexts(*node).front()
-                        << "\" at " << PrintToString(box);
-        else if (box.intersects(*plate))
-          ADD_FAILURE() << "the tip at " << PrintToString(*plate) << " over the award's picture at "
-                        << PrintToString(box);
-      }
-    }
+    expectThePointsTipOffTheAward(journey, *eggs);
     if (frames == 20) journey.stage().savePng(picture);
     journey.stage().step(10);
   }
@@ -680,6 +701,34 @@ TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEgg) {
 
 TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEggInANarrowWindow) {
   expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
+}
+
+// One egg on a full bag: the notice that the prize went by mail stands over the egg, in the room where the points'
+// tip would rise, and the tip waits, as the ten eggs' does, until the panel is closed. It once halted over Again and
+// Close, under the notice, where the panel left it no clear way.
+TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagWaitsForTheEggsPanel) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
+    ASSERT_NE(eggs, nullptr);
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+    waitUntil([&] { return buttons.isVisible() && shows(kMailed); }, "the egg and its notice");
+    for (int frames = 0; frames < 240; frames += 10) {
+      SCOPED_TRACE(fmt::format("{} frames after the egg", frames));
+      expectThePointsTipOffTheAward(*this, *eggs);
+      stage().step(10);
+    }
+    EXPECT_FALSE(shows(kPoints)) << "the tip over the egg's panel";
+    press(*this, "onMenuItemOnceCloseClicked");
+    waitForText(kPoints);
+    stage().step(20);
+    stage().savePng(fmt::format("fun/eggs-once-points-mailed-{}.png", window.width));
+    closeScreens(*this);
+  }
 }
 
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
@@ -1225,16 +1274,11 @@ TEST_F(Journey, FunActivityPinkEggsDrawBubbleStandsApartFromTheWordsBesideIt) {
   }
 }
 
-constexpr const char* kMailed = "Your bag is full. The award was sent by mail.";
-
 // A roll and a wish on a full bag: the notice that the prize went by mail waits until the piece has stopped and the
 // cell's award has shown, or until the ten wishes' prizes have flown, and then stands inside the window over none of
 // the words and buttons. It once came at the answer, in the window's middle, over the board's words.
 TEST_F(Journey, FunActivityDiceAndWellTellAPrizeMailedAsItShows) {
-  addCharacter(kPlayer, [](practice::Character& character) {
-    wellOff(character);
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
-  });
+  addCharacter(kPlayer, wellOffOnAFullBag);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
     setWindowSize(window);
@@ -1333,17 +1377,13 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
 // Ten eggs fill the window's middle with their panel: the tip that they raised the day's activity points waits until
 // the panel is closed, and then rises over the machines. It once rose over the eggs as they opened.
 TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
-  constexpr const char* kPoints = "\"Capsules\" raised your activity points to ";
   addCharacter(kPlayer, wellOff);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
     setWindowSize(window);
     enterTown();
-    openPastime(*this, "Capsules");
-    auto* eggs = uiMgr().find<TwistEggUI>();
+    TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
     ASSERT_NE(eggs, nullptr);
-    press(*this, "onMenuItemType2Clicked");
-    stage().run(1.5f);  // the machines' clock says what is free
     press(*this, "onMenuItemTenTwistEggClicked");
     const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
     for (int frames = 0; !(eggs->results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
@@ -1363,43 +1403,40 @@ TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
 }
 
 // Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
-// mail waits until their panel, which they and the buttons fill, is closed; one egg's stands over it once it is up,
-// over none of the words or buttons. The reveal once stood still after the rare egg's animation until a touch, with
-// no word of why, and the notice came at the answer, over the empty panel.
+// mail stands in a few lines under them where their buttons come, which come after it; one egg's stands over it once
+// it is up; both over none of the words or buttons. The reveal once stood still after the rare egg's animation until a
+// touch, with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and later in nine
+// short lines beside the machine's panel once theirs was closed.
 TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
-  addCharacter(kPlayer, [](practice::Character& character) {
-    wellOff(character);
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
-  });
+  addCharacter(kPlayer, wellOffOnAFullBag);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
     setWindowSize(window);
     enterTown();
-    openPastime(*this, "Capsules");
-    auto* eggs = uiMgr().find<TwistEggUI>();
+    TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
     ASSERT_NE(eggs, nullptr);
-    press(*this, "onMenuItemType2Clicked");
-    stage().run(1.5f);
     press(*this, "onMenuItemTenTwistEggClicked");
     const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
+    const engine::Node& lastEgg = *test::findByTags(*eggs, {kEggResults, 3200, 10});
     int frames = 0;
-    for (; !buttons.isVisible() && frames < 3000; ++frames) {
-      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the eggs have come up";
-      stage().step();
-    }
-    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs come up with no touch";
+    for (; !shows(kMailed) && frames < 3000; ++frames) stage().step();
+    ASSERT_TRUE(shows(kMailed)) << "the ten eggs come up with no touch, and the notice after them";
+    EXPECT_TRUE(lastEgg.isVisible()) << "frame " << frames << ": told before the eggs have come up";
+    EXPECT_FALSE(buttons.isVisible()) << "told over their buttons";
     ASSERT_EQ(eggs->results().size(), 10u);
     EXPECT_TRUE(std::ranges::any_of(eggs->results(), [](const obj_twistegg_result& result) {
       const TwistEggGoodsDef* goods = TwistEggCfgMgr::sCommonCfg.getGoods(result.goods_id);
       return goods && !goods->specieView.empty();
     })) << "a rare egg among them";
-    stage().run(3);
-    EXPECT_FALSE(shows(kMailed)) << "told over the ten eggs";
-    press(*this, "onMenuItemTenCloseClicked");
-    EXPECT_TRUE(shows(kMailed)) << "told as their panel closes";
     stage().savePng(fmt::format("fun/eggs-ten-mailed-{}.png", window.width));
-    expectNoticeInsideOverNoWords(*eggs, window);
-    waitUntil([this] { return !shows(kMailed); }, "the notice of ten eggs to go");
+    expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), window);
+    EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
+    waitUntil([&] { return buttons.isVisible(); }, "the buttons after the notice");
+    EXPECT_FALSE(shows(kMailed)) << "the buttons under the notice";
+    press(*this, "onMenuItemTenCloseClicked");
+    EXPECT_FALSE(shows(kMailed)) << "told again as their panel closes";
+    waitForText(kPoints);  // the ten eggs' tip, which waited for their panel, rises over the machines
+    waitUntil([this] { return !shows(kPoints); }, "the ten eggs' tip to go");
 
     press(*this, "onMenuItemOnceTwistEggClicked");
     const engine::Node& once = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
@@ -1419,10 +1456,7 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
 // The wheel closed while it turns on a full bag: the notice that its prize went by mail, which waits for the wheel to
 // stop, is told as the wheel goes. It was once never told.
 TEST_F(Journey, FunActivityWheelClosedWhileItTurnsStillTellsThePrizeMailed) {
-  addCharacter(kPlayer, [](practice::Character& character) {
-    wellOff(character);
-    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
-  });
+  addCharacter(kPlayer, wellOffOnAFullBag);
   LotteryUI* wheel = openWheelAt(*this, {1136, 640});
   ASSERT_NE(wheel, nullptr);
   const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});

@@ -701,6 +701,39 @@ TEST_F(TextFitTest, AStandingTipAcrossTheBorderOfADialogIsFound) {
   }
 }
 
+// A notice that stands reads in a few lines across its plate; in a room much narrower than its text it falls into a
+// column of words, a word or two to a line.
+TEST_F(TextFitTest, AStandingTipSetInAColumnOfWordsIsFound) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  auto* tips = make<WritingTips>();
+  scene().addChild(tips, 2);
+  struct Case {
+    const char* name;
+    float width;  // of the tip's lines; 0 for one line
+    bool found;
+  };
+  const auto column = HasSubstr("a column of words");
+  for (const Case& room :
+       {Case{"on one line", 0, false}, Case{"in two lines", 130, false}, Case{"a word or two to a line", 52, true}}) {
+    SCOPED_TRACE(room.name);
+    Label& tip = text("It went to you by mail.", {200, 100}, tips);
+    tip.setAlign(engine::Align::Center);
+    tip.setDimensions({room.width, 0});
+    plate(tip, {10, 5});
+    if (room.found) {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+                  Contains(AllOf(HasSubstr("the standing tip"), HasSubstr("\"It went to you by mail.\""), column)));
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}, {.over = false}), Not(Contains(column)))
+          << "the screen alone";
+    } else {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), Not(Contains(column)));
+    }
+    tip.removeFromParent();
+  }
+}
+
 class TextFitRisingTipsTest : public TextFitTest {
  protected:
   explicit TextFitRisingTipsTest(Size window = {640, 400}) : TextFitTest(window) {

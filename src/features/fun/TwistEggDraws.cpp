@@ -80,38 +80,36 @@ bool TwistEggUI::mayDrawTen() {
   return true;
 }
 
+void TwistEggUI::askForTheDraw() {
+  // Ten eggs fill the window's middle with their panel: the activity points' tip that they raise waits until it is
+  // closed.
+  if (mIsTenTwist) mHoldPointsTips = true;
+  mDrawShowing = true;
+  mIsTenTwist ? eggs().reqTenTwistEgg(mClickedIndex) : eggs().reqOnceTwistEgg(mClickedIndex);
+}
+
 void TwistEggUI::onMenuItemOnceTwistEggClicked() {
   setTwistMenuState(false);
   mIsTenTwist = false;
-  if (!mayDrawOnce(false)) return;
-  mDrawShowing = true;
-  eggs().reqOnceTwistEgg(mClickedIndex);
+  if (mayDrawOnce(false)) askForTheDraw();
 }
 
 void TwistEggUI::onMenuItemTenTwistEggClicked() {
   setTwistMenuState(false);
   mIsTenTwist = true;
-  if (!mayDrawTen()) return;
-  mHoldPointsTips = true;
-  mDrawShowing = true;
-  eggs().reqTenTwistEgg(mClickedIndex);
+  if (mayDrawTen()) askForTheDraw();
 }
 
 void TwistEggUI::onMenuItemOnceAgainClicked() {
   setTwistMenuEnable(false);
   mIsTenTwist = false;
-  if (!mayDrawOnce(true)) return;
-  mDrawShowing = true;
-  eggs().reqOnceTwistEgg(mClickedIndex);
+  if (mayDrawOnce(true)) askForTheDraw();
 }
 
 void TwistEggUI::onMenuItemTenAgainClicked() {
   setTwistMenuEnable(false);
   mIsTenTwist = true;
-  if (!mayDrawTen()) return;
-  mHoldPointsTips = true;
-  mDrawShowing = true;
-  eggs().reqTenTwistEgg(mClickedIndex);
+  if (mayDrawTen()) askForTheDraw();
 }
 
 void TwistEggUI::onMenuItemOnceCloseClicked() {
@@ -242,10 +240,22 @@ void TwistEggUI::callTwistEggEffect() {
     }
     return;
   }
+  under(panelOf(*this, mIsTenTwist)).node(kHolder).removeAllChildren();
+  // Ten eggs, their names and the buttons fill their panel: a prize that went by mail is told where the buttons come,
+  // which wait until it has been read.
+  if (mIsTenTwist && mPrizeMailed && tellPrizeMailed()) {
+    mPrizeMailed = false;
+    scheduleOnce(kButtonsAfterNotice, kNoticeSeconds, [this] { showTheButtons(); });
+    return;
+  }
+  showTheButtons();
+}
+
+void TwistEggUI::showTheButtons() {
   Node& panel = panelOf(*this, mIsTenTwist);
-  under(panel).node(kHolder).removeAllChildren();
   under(panel).node(kButtons).setVisible(true);
   if (mIsTenTwist) {
+    const TwistEggCommonDef* row = rowOf(mClickedIndex);
     under(panel).label(kButtons, kSummary).setString(localText(kTextBatchDone, row ? row->evenTwistNum : 0));
   }
   setMaskButPos(true);
@@ -255,43 +265,31 @@ void TwistEggUI::callTwistEggEffect() {
 
 void TwistEggUI::drawShown() {
   mDrawShowing = false;
-  if (std::exchange(mPrizeMailed, false)) tellPrizeMailed();
+  if (std::exchange(mPrizeMailed, false) && !tellPrizeMailed()) ::tellPrizeMailed();
 }
 
-void TwistEggUI::tellPrizeMailed() {
+bool TwistEggUI::tellPrizeMailed() {
   const NineSlice* frame = windowFrameOf(node(kResults));
-  if (!frame || node(kResults).getPosition() == kParked) return ::tellPrizeMailed();
-  // Ten eggs, their names and the buttons fill their panel: it is told when the panel is closed.
-  if (mIsTenTwist) {
-    mPrizeMailedAfterPanel = true;
-    return;
-  }
-  // Over the one egg, where its capsule opened: a room that holds no words.
-  const float top = frame->getWorldBoundingBox().maxY() - kPanelGilt;
-  const float bottom = under(panelOf(*this, false)).node(1).getWorldBoundingBox().maxY();
+  if (!frame || node(kResults).getPosition() == kParked) return false;
   const Rect inside = frame->getWorldBoundingBox();
+  auto panel = under(panelOf(*this, mIsTenTwist));
+  float top = inside.maxY() - kPanelGilt;
+  float bottom = inside.minY() + kPanelGilt;
+  if (mIsTenTwist) {
+    // Under the eggs' names, above the bonus line.
+    for (unsigned slot = 0; slot < mResults.size() && slot < kSlots; ++slot)
+      top = std::min(top, panel.node(static_cast<int>(slot) + 1 + kSlots).getWorldBoundingBox().minY());
+    for (const int tag : {kBonus, kBonusA, kBonusB, kNoBonus}) {
+      if (const Node& bonus = node(kResults, tag); bonus.isVisible())
+        bottom = std::max(bottom, bonus.getWorldBoundingBox().maxY());
+    }
+  } else {
+    // Over the one egg, where its capsule opened: a room that holds no words.
+    bottom = panel.node(1).getWorldBoundingBox().maxY();
+  }
   ::tellPrizeMailed(Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
                          inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap));
-}
-
-void TwistEggUI::tellPrizeMailedBesideTheMachine() {
-  // Between the eggs' cards and the machine's panel, as tall as the panel: the one room of the screen that holds no
-  // words, narrow though it is.
-  const auto cardOf = [](const Node& holder) -> const NineSlice* {
-    for (const Node* part : holder.getChildren()) {
-      if (const auto* card = dynamic_cast<const NineSlice*>(part)) return card;
-    }
-    return nullptr;
-  };
-  float left = 0;
-  for (int egg = 1; egg <= kEggCount; ++egg) {
-    if (const NineSlice* card = cardOf(node(kEggs, kRow, egg)))
-      left = std::max(left, card->getWorldBoundingBox().maxX());
-  }
-  const NineSlice* machine = cardOf(node(kEggs, kDetail));
-  if (!machine || machine->getWorldBoundingBox().minX() <= left) return ::tellPrizeMailed();
-  const Rect panel = machine->getWorldBoundingBox();
-  ::tellPrizeMailed(Rect(left + kNoticeGap, panel.minY(), panel.minX() - left - 2 * kNoticeGap, panel.size.height));
+  return true;
 }
 
 void TwistEggUI::commonEffect() {
@@ -366,7 +364,6 @@ void TwistEggUI::releasePointsTips() {
 
 void TwistEggUI::closeResults() {
   releasePointsTips();
-  if (std::exchange(mPrizeMailedAfterPanel, false)) tellPrizeMailedBesideTheMachine();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));

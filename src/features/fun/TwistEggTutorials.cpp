@@ -34,9 +34,7 @@ void TwistEggUI::onExit() {
   mHeard.clear();
   releasePointsTips();
   // Closed before its eggs came up: the mailed prize is still told.
-  const bool mailed = std::exchange(mPrizeMailed, false);
-  const bool mailedAfterPanel = std::exchange(mPrizeMailedAfterPanel, false);
-  if (mailed || mailedAfterPanel) ::tellPrizeMailed();
+  if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;

@@ -93,17 +93,20 @@ void TwistEggUI::onEnter() {
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;
   mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) { initControl(); });
-  // The ten eggs' panel fills the window's middle: the activity points' tip waits until it is closed.
+  // The activity points' tip waits while the draw's eggs hold the room that it would rise in (mHoldPointsTips).
   mHeard.on<ActivityPointsTipAsked>([this](const ActivityPointsTipAsked& asked) {
     if (!mHoldPointsTips) return;
     mHeldPointsTips.push_back(asked.text);
     if (asked.held) *asked.held = true;
   });
-  // The prize that went by mail is told when the draw's eggs have come up.
+  // The prize that went by mail is told when the draw's eggs have come up; over one egg it takes the room where the
+  // activity points' tip, which the server sends after it, would rise over the egg, and the tip waits, as the ten
+  // eggs' does, until the panel is closed.
   mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
     if (!mDrawShowing) return;
     if (mailed.told) *mailed.told = true;
     mPrizeMailed = true;
+    mHoldPointsTips = true;
   });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
     mDrawShowing = false;

@@ -84,11 +84,17 @@ class TwistEggUI : public UILayer {
   void specialEffectCallBack();
   /// The result after a rare one, once its animation has played: by a touch, or by itself after a moment.
   void revealAfterRareEgg();
-  /// The draw's eggs have all come up: a prize that went by mail is told now, over the one egg, or when the ten
-  /// eggs' panel is closed.
+  /// Asks for the draw chosen, one egg or ten.
+  void askForTheDraw();
+  /// The result panel's buttons, once the draw's eggs have all come up.
+  void showTheButtons();
+  /// The draw's eggs have all come up, and their buttons with them: a prize that went by mail is told now, if it has
+  /// not been.
   void drawShown();
-  void tellPrizeMailed();
-  void tellPrizeMailedBesideTheMachine();
+  /// Tells that the prize went by mail inside the result panel, where its eggs leave room: over the one egg, or
+  /// between the ten eggs' names and the bonus line, where their buttons come. False, telling nothing, while the panel
+  /// is not up.
+  bool tellPrizeMailed();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemCloseClicked();
@@ -125,7 +131,7 @@ class TwistEggUI : public UILayer {
   TwistEggEffect* playEffect(engine::Node& holder, int resId);
   void setMaskButPos(bool parked);
   void closeResults();
-  /// Lets the activity points' tips held while the ten eggs showed rise.
+  /// Lets the activity points' tips held while the result panel was up rise.
   void releasePointsTips();
 
   int mClickedIndex = 0;
@@ -136,10 +142,10 @@ class TwistEggUI : public UILayer {
   engine::Weak<TwistEggEffect> mCapsuleEffect;
   engine::Weak<TwistEggEffect> mSpecialEffect;
   bool mSpecialShown = false;
-  bool mDrawShowing = false;            ///< from a draw's request until its eggs have come up (or it is refused)
-  bool mPrizeMailed = false;            ///< told when they have
-  bool mPrizeMailedAfterPanel = false;  ///< told when the result panel is closed
-  bool mHoldPointsTips = false;         ///< from a draw of ten until their panel is closed
+  bool mDrawShowing = false;  ///< from a draw's request until its eggs have come up (or it is refused)
+  bool mPrizeMailed = false;  ///< told when they have
+  /// From a draw of ten, or of one egg whose prize went by mail, until the result panel is closed.
+  bool mHoldPointsTips = false;
   std::vector<std::string> mHeldPointsTips;
   events::Listening mHeard;  ///< TwistEggMgr's answers, while the screen is on the stage
 };

@@ -1621,6 +1621,28 @@ void findStandingTipsAcrossABorder(const std::vector<Drawn>& drawn, const Rect& 
   }
 }
 
+/// The most lines that a tip which stands is set in, a word or two to a line: in more it reads as a column of words.
+/// A long tip in as many lines of more words each reads as lines.
+constexpr int kMostStandingTipLines = 4;
+constexpr float kWordsOfAColumnsLine = 2;
+
+/// A tip that stands where the player reads it, as a refusal or a notice does, reads in a few lines across its plate;
+/// a room narrower than its text sets it in a column of words.
+void findStandingTipsInAColumn(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                               const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const auto* label = dynamic_cast<const Label*>(text.node);
+    const Drawn* plate = label && text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || isRisingTip(*text.node) || !tipOf(*text.node).second) continue;
+    const int lines = label->getLineCount();
+    const auto words = static_cast<float>(std::ranges::count(text.text, ' ') + 1);
+    if (lines <= kMostStandingTipLines || words > kWordsOfAColumnsLine * static_cast<float>(lines)) continue;
+    findings.push_back(fmt::format("{}: the standing tip {} \"{}\" is set in {} lines, a column of words, at {}",
+                                   screenName, describe(*text.node, screen, screenName), text.text, lines,
+                                   describe(plate->area)));
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1808,6 +1830,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
     findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
     findStandingTipsAcrossABorder(drawn, window, screen, screenName, findings);
+    findStandingTipsInAColumn(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);

@@ -135,7 +135,8 @@ constexpr float kCaptionRoomFromTheSides = 6;
 /// borders for want of room is one where the screen leaves a room, clear of them all, that holds it on one line; and so
 /// is the plate of a tip set beside an input field of the
 /// screen over a strip of the field's edge (a tip in the window's middle, or one that hides the whole field, as it may
-/// hide the screen's texts, is not).
+/// hide the screen's texts, is not). So is a tip that stands, as a refusal or a notice, set in more than four lines of
+/// a word or two each, as a room much narrower than its text sets it.
 ///
 /// Texts that are meant to lie on something are told apart so:
 /// - a text on a picture of its own button or cell, or on a smaller picture painted before it (a number on its icon,
