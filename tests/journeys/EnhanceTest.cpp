@@ -228,6 +228,38 @@ struct EnhanceJourney : Journey {
   }
 };
 
+// The panel's next level reads what a strengthen gives the hero, each factor of the table cut to a whole figure: the
+// Leather Cap's Defence 3 stays 4 from level 4 to 6 and gains only at 7, the Padded Coat's 5 stays 6 at level 3.
+TEST_F(EnhanceJourney, EnhanceShowsAsTheNextLevelWhatAStrengthenGives) {
+  constexpr int kCapPos = 2;
+  constexpr int kCoatPos = 3;
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    stock(character);
+    character.saved["wornData"][kCapPos - 1] = R"({"star":4})";
+    character.saved["wornData"][kCoatPos - 1] = R"({"star":2})";
+  });
+  enterTown();
+  openScreen();
+  struct Level {
+    int pos, star;
+    const char *now, *next;
+  };
+  for (const Level level :
+       {Level{kCapPos, 4, "4", "4"}, {kCapPos, 5, "4", "4"}, {kCapPos, 6, "4", "5"}, {kCoatPos, 2, "6", "6"}}) {
+    SCOPED_TRACE(testing::Message() << "piece " << level.pos << " at level " << level.star);
+    const auto piece = [&level] { return hero().mPlayerEquip->GetEquipInfo(level.pos - 1); };
+    tapPiece(level.pos);
+    ASSERT_EQ(piece().star, level.star);
+    EXPECT_EQ(test::textAt(screen(), {1500, 1507}), level.now);
+    EXPECT_EQ(test::textAt(screen(), {1500, 1508}), level.next);
+    const int defence = hero().getDef();
+    holdUpgradeButton(8000, 0.1f);
+    ASSERT_EQ(piece().star, level.star + 1);
+    EXPECT_EQ(hero().getDef() - defence, std::stoi(level.next) - std::stoi(level.now)) << "the gain shown";
+    EXPECT_EQ(test::textAt(screen(), {1500, 1507}), level.next);
+  }
+}
+
 // The equipment screen's first tab stands where the hero screen's does, on the same window, at both sizes: going from
 // one to the other, the row of tabs does not jump.
 TEST_F(EnhanceJourney, EnhanceTabsStartWhereTheHeroScreensTabsStart) {

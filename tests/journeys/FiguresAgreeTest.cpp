@@ -12,6 +12,8 @@
 #include "features/arena/ArenaUI.h"
 #include "features/charge/MonthCardUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/quest/QuestMgr.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/rank/RankUI.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
@@ -80,6 +82,48 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep to close");
   EXPECT_EQ(hudEnergy(), energyOf(40));
+}
+
+// The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
+// cost follows the pages that the player turns.
+TEST_F(Journey, FiguresAgreeOnTheCostOfTheCopiesInView) {
+  constexpr int kMistyGlade = 503025;  // on the fourth page, at 6 energy; those of the first page cost 5
+  constexpr int kQuest = 128;          // win Misty Glade
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kMistyGlade - 1;
+    character.energy = 100;
+    character.saved["quests"]["doing"][std::to_string(kQuest)].append(0);
+    for (const auto& [id, quest] : QuestMgr::all()) {
+      if (id != kQuest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
+    }
+  });
+  enterTown();
+  ASSERT_EQ(hero().mRoleQuestMgr->mPathQuestId, kQuest);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies that the quest leads to");
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  const auto cost = [&chooser] { return test::textAt(chooser, {1900, 1901}); };
+  const auto inView = [&chooser](int copy) {
+    const engine::Node* cell = test::findByHandler(chooser, "onGoLevelItemTouchUpInsideClicked", copy);
+    return cell && test::isOnScreen(*cell);
+  };
+  ASSERT_TRUE(inView(kMistyGlade));
+  EXPECT_EQ(cost(), "6") << "the quest's copy, not the first page's";
+
+  const engine::Point middle = engine::winSize().center();
+  for (int page = 0; page < LevelChooseContainer::kPages && !inView(kWoods); ++page) {
+    stage().drag(middle - engine::Point(300, 0), middle + engine::Point(300, 0));
+    stage().run(1);
+  }
+  ASSERT_TRUE(inView(kWoods));
+  EXPECT_EQ(cost(), "5") << "the first page's";
+
+  for (int page = 0; page < LevelChooseContainer::kPages && !inView(kMistyGlade); ++page) {
+    stage().drag(middle + engine::Point(300, 0), middle - engine::Point(300, 0));
+    stage().run(1);
+  }
+  ASSERT_TRUE(inView(kMistyGlade));
+  EXPECT_EQ(cost(), "6") << "the quest's page again";
 }
 
 // The diamonds of a month card's day show on the card that gave them, as on the HUD.

@@ -1,6 +1,5 @@
 // The one place that joins the copies to the game.
 
-#include "config/RowStore.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/BattleFaileUI.h"
@@ -41,7 +40,7 @@ void openAtPortal(const CopyPortalReached& portal) {
   if (!opened) return;
   opened->setCityName(portal.townSceneId);
   opened->AddLevelDate(portal.copies);
-  opened->setEnergyValueShow(itemAt(portal.copies, 0));
+  opened->setEnergyValueShow(opened->shownCopy());
 }
 
 /// The copies whose end is the plain report, which the test tool's one-key pass sends as a win.

@@ -140,7 +140,7 @@ void showCopyChooserOnAll(SceneType kind, std::optional<int> entriesLeft) {
   SceneCfg::findSceneForType(kind, copies);
   chooser->AddLevelDate(copies);
   if (entriesLeft) chooser->setRemainingNum(*entriesLeft);
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  if (!copies.empty()) chooser->setEnergyValueShow(chooser->shownCopy());
 }
 
 void closeCopyChooser() { uiMgr().close<LevelChooseDialog>(); }
@@ -244,6 +244,17 @@ void LevelChooseDialog::setEnergyValueShow(int copyId) {
   setMyEnergyFValueShow();
 }
 
+int LevelChooseDialog::shownCopy() const {
+  const auto first = static_cast<std::ptrdiff_t>(mPage) * LevelChooseContainer::kCellsPerPage;
+  if (first >= std::ssize(mShownCopies)) return -1;
+  const auto begin = mShownCopies.begin() + first;
+  const auto end = begin + std::min<std::ptrdiff_t>(LevelChooseContainer::kCellsPerPage, mShownCopies.end() - begin);
+  for (const int wanted : {mChosenCopy, mQuestCopy}) {
+    if (std::find(begin, end, wanted) != end) return wanted;
+  }
+  return *begin;
+}
+
 void LevelChooseDialog::setMyEnergyFValueShow() {
   label(kEnergy, kOwnEnergy).setString(fmt::format("{}/{}", role().getFat(), role().getMaxFat()));
 }
@@ -309,6 +320,7 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
   }
   mShownCopies = open;
   mShownCopies.insert(mShownCopies.end(), locked.begin(), locked.end());
+  mQuestCopy = questIndex >= 0 ? target : -1;
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
     showDots(grid->pageCount());
@@ -356,6 +368,9 @@ void LevelChooseDialog::showPage(int page) {
 
 void LevelChooseDialog::setSpirtePostion(int page) {
   if (const Node* dot = find(kDots, kFirstDot + page)) node(kDots, kPageMarker).setPosition(dot->getPosition());
+  // The footer's cost follows the page, so that it names a copy in view.
+  mPage = page;
+  if (!mShownCopies.empty()) setEnergyValueShow(shownCopy());
 }
 
 void LevelChooseDialog::snapToPage() {

@@ -78,6 +78,9 @@ class LevelChooseDialog : public UILayer {
   void AddLevelDate(const std::vector<int>& copies);
   void setRemainingNum(int entries);
   void setEnergyValueShow(int copyId);
+  /// The copy whose cost the footer names for the page in view: the chosen copy when it stands there, else the
+  /// quest's copy when it does, else the page's first; -1 for an empty grid.
+  int shownCopy() const;
   void setMyEnergyFValueShow();
   void setPotionNum();
   /// The result screen's play-again of a team copy with a friend: the grid turns to the copy's page, and with energy
@@ -173,6 +176,8 @@ class LevelChooseDialog : public UILayer {
   engine::Weak<Node> mQuestMarker;
   /// The grid's copies in the order of its cells: the open ones, then the locked.
   std::vector<int> mShownCopies;
+  int mQuestCopy = -1;  ///< the copy that the quest's marker stands on
+  int mPage = 0;        ///< the page in view
   int mPurchaseCount = 1;
   float mPromptBand = 0;  ///< the popup's band under its buttons, which holds the sweep's bubble
 };
