@@ -758,3 +758,35 @@ TEST_P(FamousHallDash, LeavesNoFighterOnTheSpotOfAHeroWhoStandsStill) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallDash, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);
+
+// The hall's time runs out on a hero among the wave: "Defeat" decides the run, and the fight under it ends there. Where
+// the wave's blows under way went on, "Miss" and "Crit!" kept rising over him behind the panel.
+TEST_F(Journey, FamousHallStrikesNoBlowOnceTheTimeIsOut) {
+  overrideValue("famousdunge.ini", "10001", "limit_time", "12");
+  enterTheHallsFight(*this, {960, 640}, 14);
+  std::set<const engine::Node*> risen;
+  std::vector<std::string> late;
+  const auto look = [&](bool decided) {
+    hero().getScene()->forEachObj([&](GameObject& object) {
+      for (engine::Node* child : object.getChildren()) {
+        if (dynamic_cast<WordNumberEffect*>(child) && risen.insert(child).second && decided && late.size() < 5)
+          late.push_back(fmt::format("a number over {}", object.getName()));
+      }
+    });
+  };
+  waitUntil(
+      [&] {
+        look(false);
+        return Game::getState() == GameState::Lost;
+      },
+      "the hall's time out", 30);
+  ASSERT_TRUE(crowdedByTheWave()) << "the wave came up to the hero";
+  stage().step();  // a blow that lands in the frame that decides it
+  look(false);
+  for (int frame = 0; frame < 120; ++frame) {
+    stage().step();
+    look(true);
+  }
+  EXPECT_TRUE(uiMgr().isOpen("WorldBossResultUI"));
+  EXPECT_THAT(late, testing::IsEmpty()) << "over three seconds under the result";
+}

@@ -9,6 +9,8 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
+#include "core/combat/SkillAction.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/famoushall/FamousHall.h"
@@ -33,6 +35,22 @@ constexpr engine::Color kTimerColour{255, 0, 0};
 constexpr float kTimerHeight = 0.87f;  // of the window
 
 FamousDungeMgr& hall() { return *FamousDungeMgr::mCurrent; }
+
+/// Once the run is lost, the wave fights on no more under its result: the blows and skills under way end where they
+/// are, so that no "Miss" or "Crit!" rises behind the panel, and its fighters stand. A won run has none left standing.
+void standTheFightDown() {
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
+  if (!scene) return;
+  SkillAction::clearAllSkillAction();
+  scene->forEachObj([](GameObject& object) {
+    auto* fighter = dynamic_cast<LivingObject*>(&object);
+    if (!fighter || fighter->isDead()) return;
+    if (auto* role = dynamic_cast<Role*>(fighter); role && !role->isMainRole()) role->RolesAIStop();
+    fighter->endAttackContinue();
+    if (fighter->getState() == ObjState::Attack || fighter->getState() == ObjState::Skill)
+      fighter->standStrongly("stand");
+  });
+}
 
 void hander_ack_fameshall_fameslist(const ack_fameshall_fameslist& answer) { hall().ackFamousList(answer); }
 
@@ -109,10 +127,14 @@ void FamousDungeMgr::finish(int outcome) const {
 
 void FamousDungeMgr::famousDungeWin() { finish(kWon); }
 
-void FamousDungeMgr::famousDungeFail() { finish(kLost); }
+void FamousDungeMgr::famousDungeFail() {
+  standTheFightDown();
+  finish(kLost);
+}
 
 void FamousDungeMgr::famousDungeGiveUp() {
   World::chgState(GameState::Lost);
+  standTheFightDown();
   finish(kLost);
 }
 
