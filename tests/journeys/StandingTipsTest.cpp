@@ -42,6 +42,8 @@ constexpr int kBaptismStone = 113;
 /// The strip along a frame's edge that holds its gilt.
 constexpr float kGilt = 8;
 
+engine::Rect cardOf(engine::Node& root, const engine::Node& node);
+
 struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
   /// The plate of the tip that stands, once it reads `text`.
   engine::Rect standingTip(const std::string& text) {
@@ -80,6 +82,19 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
           << "\"" << text << "\" at " << PrintToString(tip) << " over the button it answers at "
           << PrintToString(answered->getWorldBoundingBox());
     }
+  }
+
+  /// The refusal that reads `text` stands inside the card of the VIP page's `claim`, clear of its gilt, and off the
+  /// Claim.
+  void expectInsideTheCardOffItsClaim(const std::string& text, engine::Node& vip, const engine::Node& claim,
+                                      const std::string& picture) {
+    const engine::Rect tip = standingTip(text);
+    stage().savePng(fmt::format("tips/{}-{}.png", picture, GetParam().width));
+    const engine::Rect card = cardOf(vip, claim);
+    EXPECT_TRUE(tip.minX() >= card.minX() + kGilt && tip.maxX() <= card.maxX() - kGilt &&
+                tip.minY() >= card.minY() + kGilt && tip.maxY() <= card.maxY() - kGilt)
+        << "\"" << text << "\" at " << PrintToString(tip) << " leaves the gift's card at " << PrintToString(card);
+    EXPECT_FALSE(tip.intersects(claim.getWorldBoundingBox())) << "\"" << text << "\" over its Claim";
   }
 };
 
@@ -256,13 +271,22 @@ TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   tapHandler("onMenuItemRightClicked");
   stage().run(1);
   stage().tap(*claim(2));
-  const engine::Rect tip = standingTip("Reach VIP 2 to claim this gift.");
-  stage().savePng(fmt::format("tips/vip-grey-claim-{}.png", GetParam().width));
-  const engine::Rect card = cardOf(vip, *claim(2));
-  EXPECT_TRUE(tip.minX() >= card.minX() + kGilt && tip.maxX() <= card.maxX() - kGilt &&
-              tip.minY() >= card.minY() + kGilt && tip.maxY() <= card.maxY() - kGilt)
-      << "the refusal at " << PrintToString(tip) << " leaves the gift's card at " << PrintToString(card);
-  EXPECT_FALSE(tip.intersects(claim(2)->getWorldBoundingBox())) << "the refusal over its Claim";
+  expectInsideTheCardOffItsClaim("Reach VIP 2 to claim this gift.", vip, *claim(2), "vip-grey-claim");
+}
+
+// The server's refusal of a Claim, a full bag, stands as the reason of a grey Claim does, on any page.
+TEST_P(StandingTipsAtSize, VipClaimRefusedForAFullBagStandsInsideTheGiftsCard) {
+  setWindowSize(GetParam());
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  press(*this, "onMenuItemVipClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
+  VipUI& vip = *uiMgr().find<VipUI>();
+  engine::Node& claim = *vip.container()->getChildByTag(10000);
+  stage().tap(claim);
+  expectInsideTheCardOffItsClaim("Your bag is too full. Make some room first.", vip, claim, "vip-full-bag");
 }
 
 // Use gold, then at once the grey Whetstones: the refusal comes while the figures that the level raised are about to
