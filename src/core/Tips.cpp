@@ -36,12 +36,15 @@ void failTip(const std::string& text) { coreSide().showPromptTips(text, false, {
 
 void successTip(const std::string& text) { coreSide().showPromptTips(text, true, {}); }
 
+std::string errorText(int errorCode, std::initializer_list<ErrorText> texts, int otherTextId) {
+  for (const int textId : {textOf(errorCode, texts), textOf(errorCode, kSharedErrorTexts), otherTextId}) {
+    if (textId != 0) return localText(textId);
+  }
+  return localText(kTextNotDone);
+}
+
 bool tipIfError(int errorCode, std::initializer_list<ErrorText> texts, int otherTextId) {
   if (errorCode == 0) return false;
-  for (const int textId : {textOf(errorCode, texts), textOf(errorCode, kSharedErrorTexts), otherTextId, kTextNotDone}) {
-    if (textId == 0) continue;
-    failTip(textId);
-    break;
-  }
+  failTip(errorText(errorCode, texts, otherTextId));
   return true;
 }

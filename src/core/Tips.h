@@ -33,3 +33,5 @@ struct ErrorText {
 ///
 ///     if (tipIfError(answer.errorCode, {{2, kTextTooLate}, {14, kTextNoGold}}, kTextNotBought)) return;
 bool tipIfError(int errorCode, std::initializer_list<ErrorText> texts = {}, int otherTextId = 0);
+/// The text that `tipIfError` shows for a failed answer, for a screen that shows it at a place of its own.
+std::string errorText(int errorCode, std::initializer_list<ErrorText> texts = {}, int otherTextId = 0);

@@ -282,6 +282,34 @@ TEST_F(Journey, ArenaRealTimeShopSellsForMedalsOnceTheRankAllows) {
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 50); });
 }
 
+class ArenaRealTimeHubAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The hub's real-time door tells its hours inside its own card, under its name, where no other door's card reaches.
+TEST_P(ArenaRealTimeHubAtSize, HoursStandInsideTheirOwnCard) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  press(*this, "onMenuItemTreasureClicked");
+  waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  ArenaActivityUI& hub = *uiMgr().find<ArenaActivityUI>();
+  stage().savePng(fmt::format("arena/hub-hours-{}.png", GetParam().width));
+  const auto* hours = test::findByTags<engine::Label>(hub, {1000, 1001});
+  ASSERT_NE(hours, nullptr);
+  EXPECT_THAT(hours->getString(), HasSubstr("All day"));
+  const engine::Rect words = hours->getWorldBoundingBox();
+  const engine::Rect own = test::findByTags(hub, {1000, 1002, 1022})->getWorldBoundingBox();
+  const engine::Rect name = test::findByText(hub, "Real-time Arena")->getWorldBoundingBox();
+  EXPECT_TRUE(own.intersection(words) == words) << PrintToString(words) << " leaves its card at " << PrintToString(own);
+  EXPECT_LT(words.maxY(), name.minY() + 1) << "the hours under the card's name";
+  for (const int other : {1012, 1032}) {
+    EXPECT_FALSE(test::findByTags(hub, {1000, 1002, other})->getWorldBoundingBox().intersects(words))
+        << "the hours reach the card of door " << other;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ArenaRealTimeHubAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
+
 class ArenaRealTimeShopCards : public Journey, public WithParamInterface<engine::Size> {};
 
 // Each goods' name stands out from its card in its quality's colour, on an open card and on one that a rank still

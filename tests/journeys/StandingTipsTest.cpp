@@ -17,6 +17,7 @@
 #include "features/charge/VipUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/petarena/PetArenaUI.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
@@ -39,8 +40,11 @@ namespace {
 constexpr int kWoods = 503001;
 constexpr int kWoodsNeverWon = 503002;
 constexpr int kBaptismStone = 113;
+constexpr int kTower = 65;
 /// The strip along a frame's edge that holds its gilt.
 constexpr float kGilt = 8;
+
+engine::Rect cardOf(engine::Node& root, const engine::Node& node);
 
 struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
   /// The plate of the tip that stands, once it reads `text`.
@@ -80,6 +84,35 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
           << "\"" << text << "\" at " << PrintToString(tip) << " over the button it answers at "
           << PrintToString(answered->getWorldBoundingBox());
     }
+  }
+
+  /// The tip that reads `text` lies on no panel's border of `screen`: each panel holds it inside its gilt, or lies
+  /// wholly apart from it.
+  void expectOffEveryBorder(const std::string& text, engine::Node& screen) {
+    const engine::Rect tip = standingTip(text);
+    for (engine::Node* node : test::allNodes(screen)) {
+      if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+      const engine::Rect panel = node->getWorldBoundingBox();
+      const engine::Rect both = panel.intersection(tip);
+      if (!(both.size.width > 1 && both.size.height > 1)) continue;
+      EXPECT_TRUE(tip.minX() >= panel.minX() + kGilt && tip.maxX() <= panel.maxX() - kGilt &&
+                  tip.minY() >= panel.minY() + kGilt && tip.maxY() <= panel.maxY() - kGilt)
+          << "\"" << text << "\" at " << PrintToString(tip) << " across the border of the panel at "
+          << PrintToString(panel);
+    }
+  }
+
+  /// The refusal that reads `text` stands inside the card of the VIP page's `claim`, clear of its gilt, and off the
+  /// Claim.
+  void expectInsideTheCardOffItsClaim(const std::string& text, engine::Node& vip, const engine::Node& claim,
+                                      const std::string& picture) {
+    const engine::Rect tip = standingTip(text);
+    stage().savePng(fmt::format("tips/{}-{}.png", picture, GetParam().width));
+    const engine::Rect card = cardOf(vip, claim);
+    EXPECT_TRUE(tip.minX() >= card.minX() + kGilt && tip.maxX() <= card.maxX() - kGilt &&
+                tip.minY() >= card.minY() + kGilt && tip.maxY() <= card.maxY() - kGilt)
+        << "\"" << text << "\" at " << PrintToString(tip) << " leaves the gift's card at " << PrintToString(card);
+    EXPECT_FALSE(tip.intersects(claim.getWorldBoundingBox())) << "\"" << text << "\" over its Claim";
   }
 };
 
@@ -256,13 +289,53 @@ TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   tapHandler("onMenuItemRightClicked");
   stage().run(1);
   stage().tap(*claim(2));
-  const engine::Rect tip = standingTip("Reach VIP 2 to claim this gift.");
-  stage().savePng(fmt::format("tips/vip-grey-claim-{}.png", GetParam().width));
-  const engine::Rect card = cardOf(vip, *claim(2));
-  EXPECT_TRUE(tip.minX() >= card.minX() + kGilt && tip.maxX() <= card.maxX() - kGilt &&
-              tip.minY() >= card.minY() + kGilt && tip.maxY() <= card.maxY() - kGilt)
-      << "the refusal at " << PrintToString(tip) << " leaves the gift's card at " << PrintToString(card);
-  EXPECT_FALSE(tip.intersects(claim(2)->getWorldBoundingBox())) << "the refusal over its Claim";
+  expectInsideTheCardOffItsClaim("Reach VIP 2 to claim this gift.", vip, *claim(2), "vip-grey-claim");
+}
+
+// The server's refusal of a Claim, a full bag, stands as the reason of a grey Claim does, on any page.
+TEST_P(StandingTipsAtSize, VipClaimRefusedForAFullBagStandsInsideTheGiftsCard) {
+  setWindowSize(GetParam());
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  press(*this, "onMenuItemVipClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
+  VipUI& vip = *uiMgr().find<VipUI>();
+  engine::Node& claim = *vip.container()->getChildByTag(10000);
+  stage().tap(claim);
+  expectInsideTheCardOffItsClaim("Your bag is too full. Make some room first.", vip, claim, "vip-full-bag");
+}
+
+// Go on an activity above the hero's level, and Search with no pet in the formation: the reason stands by the button
+// pressed, off the list's cards and the formation's, their words and their borders.
+TEST_P(StandingTipsAtSize, ActivitysLevelAndAnEmptyFormationStandOffTheCards) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 20});
+  enterTown();
+  press(*this, "onMenuItemActivityClicked");
+  waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  ActivityUI& hub = *uiMgr().find<ActivityUI>();
+  for (int page = 0; page < 3 && !shows("Tower of Ten Thousand"); ++page) press(*this, "onMenuItemRightClicked");
+  press(*this, "onDescAwardTouchUpInsideClicked", kTower);
+  stage().step(2);
+  const engine::Node& go = *test::findByTags(hub, {1400, 1410, 1411});
+  const std::string tooLow = "Reach level 30 to join this activity.";
+  press(*this, "onMenuItemGoToActivityClicked");
+  expectInsideAndOffTheWords(tooLow, cardOf(hub, go), hub, "tower-too-low", &go, true);
+  expectOffEveryBorder(tooLow, hub);
+  stage().run(3);  // its time
+
+  for (int page = 0; page < 3 && !shows("Pet Arena"); ++page) press(*this, "onMenuItemLeftClicked");
+  press(*this, "onDescAwardTouchUpInsideClicked", kHubPetArena);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<PetArenaUI>() != nullptr; }, "the pet arena");
+  stage().step(2);
+  PetArenaUI& arena = *uiMgr().find<PetArenaUI>();
+  const std::string noPet = "Put a pet into the formation first.";
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  expectInsideAndOffTheWords(noPet, frameOf(arena), arena, "pet-arena-no-pet");
+  expectOffEveryBorder(noPet, arena);
 }
 
 // Use gold, then at once the grey Whetstones: the refusal comes while the figures that the level raised are about to

@@ -1,6 +1,7 @@
 #include "features/activity/ActivityEntry.h"
 
 #include "config/event/ActivityCfg.h"
+#include "core/CoreSide.h"
 #include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
@@ -22,11 +23,11 @@ Refusal refusal(int activityId) {
   return open && open->isOpenNow(activityId) ? Refusal::kNone : Refusal::kHours;
 }
 
-bool mayEnter(int activityId) {
+bool mayEnter(int activityId, engine::Point at) {
   const Refusal why = refusal(activityId);
   const ActivityCfgDef* row = ActivityCfg::getCfg(activityId);
-  if (why == Refusal::kLevel) failTip(kTextLevelTooLow, row->lvl);
-  if (why == Refusal::kHours) failTip(kTextClosedNow, row->time_info);
+  if (why == Refusal::kLevel) coreSide().showPromptTips(localText(kTextLevelTooLow, row->lvl), false, at);
+  if (why == Refusal::kHours) coreSide().showPromptTips(localText(kTextClosedNow, row->time_info), false, at);
   return why == Refusal::kNone;
 }
 

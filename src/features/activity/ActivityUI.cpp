@@ -229,13 +229,17 @@ void ActivityUI::onMenuItemCloseClicked() {
 
 // Off for a moment after a press, the button of an open activity has nothing to say.
 void ActivityUI::onMenuItemClosedActivityClicked() {
-  if (ActivityCfg::getActivityData(mSelectedActivity)) activityentry::mayEnter(mSelectedActivity);
+  if (ActivityCfg::getActivityData(mSelectedActivity)) activityentry::mayEnter(mSelectedActivity, goPlace());
 }
+
+// The reason why an activity is not joined stands by the button pressed, in the room of the description panel, off
+// the list's cards.
+Point ActivityUI::goPlace() { return menuItem(kDesc, kGoMenu, kGoButton).getWorldBoundingBox().center(); }
 
 void ActivityUI::onMenuItemGoToActivityClicked() {
   if (mSelectedActivity == kNoActivity) return;
   const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
-  if (!row || !activityentry::mayEnter(mSelectedActivity)) return;
+  if (!row || !activityentry::mayEnter(mSelectedActivity, goPlace())) return;
   const int key = row->is_ticket != 0 ? kActivityHubTicket : mSelectedActivity;
   if (const auto own = mActions.find(key); own != mActions.end()) {
     (this->*own->second)();

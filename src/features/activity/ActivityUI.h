@@ -61,6 +61,8 @@ class ActivityUI : public UILayer {
   void onMenuItemGoToActivityClicked();
   /// A tap on the go button while it is off: why the selected activity cannot be joined now.
   void onMenuItemClosedActivityClicked();
+  /// Where the reason why the chosen activity is not joined is asked: over its Go.
+  engine::Point goPlace();
 
   void playTeamCopyWithFriends();
   void playDailyAnswer();

@@ -6,6 +6,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
 #include "features/charge/ChargeEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Award.h"
@@ -20,12 +21,16 @@ constexpr int kTextClaimed = 40105;
 
 void hander_ack_getviplvlAward(const ack_getviplvlAward& answer) {
   Utils::unLockTcpMsg(RequestLock::VipLevelAward);
-  if (answer.errorCode != 0) {
+  const std::optional<engine::Point> claim = vipClaimShown();
+  if (answer.errorCode != 0 && claim) {
+    // Inside the card of the Claim that it answers, off the button, as the reason of a grey Claim on every page.
+    uiMgr().showPromptTips(errorText(answer.errorCode), false, *claim);
+  } else if (answer.errorCode != 0) {
     coreSide().showError(answer.errorCode);
   } else {
     // Over the Claim that the VIP screen's page shows, in the place where a tap on the grey button then says why, and
     // in place of that reason: a page of words everywhere would send a rising tip off to a corner.
-    if (const std::optional<engine::Point> claim = vipClaimShown(); claim && uiMgr().getWritingTips()) {
+    if (claim && uiMgr().getWritingTips()) {
       uiMgr().getWritingTips()->showfail(localText(kTextClaimed), *claim, engine::color::kYellow);
     } else {
       successTip(kTextClaimed);

@@ -54,8 +54,8 @@ void PetArenaMgr::reqEditPetFormation(const std::vector<int>& petIds) {
   Tcp::send(request);
 }
 
-void PetArenaMgr::reqSearchPetArenaEnemy(int first) const {
-  if (!isMyPetsInList()) return failTip(kTextNoPetInFormation);
+void PetArenaMgr::reqSearchPetArenaEnemy(int first, engine::Point at) const {
+  if (!isMyPetsInList()) return coreSide().showPromptTips(localText(kTextNoPetInFormation), false, at);
   if (!Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy)) return;
   req_search_petpvp_enemy request;
   request.firstSearch = first;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "protocol/records/Pet.h"
 
@@ -30,8 +31,9 @@ class PetArenaMgr {
   /// Opens the arena screen with fresh data.
   static void reqGetPetArenaData();
   static void reqEditPetFormation(const std::vector<int>& petIds);
-  /// `first` is 1 from the arena screen. With no pet in the formation, a tip and nothing sent.
-  void reqSearchPetArenaEnemy(int first) const;
+  /// `first` is 1 from the arena screen. With no pet in the formation, a tip asked at `at`, over the button pressed
+  /// (the window's middle by default), and nothing sent.
+  void reqSearchPetArenaEnemy(int first, engine::Point at = {}) const;
   /// The opponent panel is gone: the server stops holding the opponent.
   static void notifyClosePetArenaUI();
   void reqBeginPetArena() const;

@@ -101,8 +101,11 @@ Node& petarena::createPetInfor(Node& parent, const MonsterCfgDef* monster, int b
 // Searching
 
 void PetArenaUI::onMenuItemShowMatchingPetClicked() {
-  if (int64_t{PetPvpCfg::mCfgData.enterTimes} - arena().getPvptimes() <= 0) return failTip(kTextNoSearchesLeft);
-  arena().reqSearchPetArenaEnemy(1);
+  // Over Search, so that the reason stands in the room by the button, off the formation's cards and their words.
+  const Point search = menuItem(kArena, kSearch, kSearch).getWorldBoundingBox().center();
+  if (int64_t{PetPvpCfg::mCfgData.enterTimes} - arena().getPvptimes() <= 0)
+    return uiMgr().showPromptTips(localText(kTextNoSearchesLeft), false, search);
+  arena().reqSearchPetArenaEnemy(1, search);
 }
 
 void PetArenaUI::showChooseArenaPet() {
