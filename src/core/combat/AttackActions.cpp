@@ -75,7 +75,7 @@ float Rush::dashLength() {
 
 void Rush::finish() {
   release(mTarget);
-  if (isLocal()) mTarget->dashEnded();
+  if (mTarget && isLocal()) mTarget->dashEnded();  // the dasher may be gone before its dash is ended
 }
 
 // Missiles
