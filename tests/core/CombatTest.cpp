@@ -250,11 +250,18 @@ TEST_F(Combat, EveryClassDashStopsBeforeAFoeWhoGivesNoGround) {
 // pushes none of them: his dash stops before the first as before one who gives no ground, and he still faces him.
 TEST_F(Combat, InASynchronisedSceneTheDashStopsBeforeTheFoesTheServerMoves) {
   constexpr int kCharge = 102 * SKILLID_MOD_FACTOR + 1;
+  constexpr int kOurSide = 1;
+  constexpr int kTheirSide = 2;
   player()->setCtrlMode(ObjCtrlMode::Own);
+  player()->setGroupID(kOurSide);
   player()->setOrient(ObjOrientation::Right);
   Monster* nearest = addMonster(kPlayerPosition + engine::Point(150, 0), kGoblin);
   Monster* next = addMonster(kPlayerPosition + engine::Point(220, 0), kGoblin);
-  for (Monster* goblin : {nearest, next}) goblin->setCtrlMode(ObjCtrlMode::Remote);
+  for (Monster* goblin : {nearest, next}) {
+    goblin->setCtrlMode(ObjCtrlMode::Remote);
+    goblin->setGroupInfor({});  // as the scene's notices make them: their side is their group id alone
+    goblin->setGroupID(kTheirSide);
+  }
   ASSERT_TRUE(player()->skill(kCharge));
   stage().run(2);
   EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(50, 0));

@@ -70,7 +70,16 @@ float Rush::dashLength() {
   engine::Rect way = calAttackArea(mTarget);
   way.size.width += length;
   if (mTarget->isFaceLeft()) way.origin.x -= length;
-  return mTarget->shortOfTheFoesWhoStand(length, victimsIn(mTarget, way, false));
+  return mTarget->shortOfTheFoesWhoStand(length, foesOnTheWay(way));
+}
+
+std::vector<LivingObject*> Rush::foesOnTheWay(const engine::Rect& way) const {
+  if (isLocal()) return victimsIn(mTarget, way, false);
+  const Scene* scene = mTarget->getScene();
+  if (!scene) return {};
+  std::vector<LivingObject*> foes = scene->getAreaCanAttackObjs(mTarget, mTarget->getGroupInfor(), false);
+  std::erase_if(foes, [&](const LivingObject* foe) { return !foe->calcBeAtkRect().intersects(way); });
+  return foes;
 }
 
 void Rush::finish() {
