@@ -246,6 +246,64 @@ TEST_F(Combat, EveryClassDashStopsBeforeAFoeWhoGivesNoGround) {
   }
 }
 
+// In a synchronised scene the server moves the foes and places them where its notices say, so a blow of the player's
+// pushes none of them: his dash stops before the first as before one who gives no ground, and he still faces him.
+TEST_F(Combat, InASynchronisedSceneTheDashStopsBeforeTheFoesTheServerMoves) {
+  constexpr int kCharge = 102 * SKILLID_MOD_FACTOR + 1;
+  constexpr int kOurSide = 1;
+  constexpr int kTheirSide = 2;
+  player()->setCtrlMode(ObjCtrlMode::Own);
+  player()->setGroupID(kOurSide);
+  player()->setOrient(ObjOrientation::Right);
+  Monster* nearest = addMonster(kPlayerPosition + engine::Point(150, 0), kGoblin);
+  Monster* next = addMonster(kPlayerPosition + engine::Point(220, 0), kGoblin);
+  for (Monster* goblin : {nearest, next}) {
+    goblin->setCtrlMode(ObjCtrlMode::Remote);
+    goblin->setGroupInfor({});  // as the scene's notices make them: their side is their group id alone
+    goblin->setGroupID(kTheirSide);
+  }
+  ASSERT_TRUE(player()->skill(kCharge));
+  stage().run(2);
+  EXPECT_EQ(player()->getPosition(), kPlayerPosition + engine::Point(50, 0));
+  EXPECT_FALSE(player()->isFaceLeft());
+  EXPECT_EQ(nearest->getPosition(), kPlayerPosition + engine::Point(150, 0)) << "not pushed by this client";
+}
+
+// The dash is ended by the scene's end after its dasher has gone, and asks nothing of him.
+TEST_F(Combat, ADashWhoseDasherIsGoneEndsQuietly) {
+  SkillEffectVal& rush = effect(SkillAffect::Rush);
+  rush.CharacterAnimation = "skill_2";
+  rush.setSpeed(800);
+  rush.setMoveLength(320);
+  engine::Weak<Monster> goblin = addMonster({900, 200}, kGoblin);
+  apply(rush, goblin, goblin);
+  ASSERT_EQ(goblin->getState(), ObjState::Skill);
+  goblin->removeFromParent();
+  stage().step();
+  ASSERT_EQ(goblin.get(), nullptr) << "the dasher is destroyed";
+  SkillAction::clearAllSkillAction();
+  stage().run(1);
+  EXPECT_EQ(player()->getState(), ObjState::Idle);
+}
+
+// A step back keeps the facing for its own walk alone: when a blow takes its place before it starts, the next walk
+// turns the way it goes again.
+TEST_F(Combat, AStepBackThatABlowReplacesLeavesTheNextWalkTurning) {
+  player()->setOrient(ObjOrientation::Right);
+  ASSERT_TRUE(player()->stepBackTo(kPlayerPosition - engine::Point(60, 0), "run"));
+  stage().step();
+  EXPECT_FALSE(player()->isFaceLeft()) << "the step back itself keeps the facing";
+  stage().run(1);
+
+  ASSERT_TRUE(player()->stepBackTo(kPlayerPosition - engine::Point(120, 0), "run"));
+  ASSERT_TRUE(player()->atkInput());
+  stage().run(2);
+  ASSERT_FALSE(player()->isFaceLeft());
+  ASSERT_TRUE(player()->walkTo(player()->getPosition() - engine::Point(300, 0), 0, "run"));
+  stage().step();
+  EXPECT_TRUE(player()->isFaceLeft());
+}
+
 TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {
   const auto expectHit = [&](LivingObject* caster, int skill, LivingObject* victim) {
     SCOPED_TRACE(skill);

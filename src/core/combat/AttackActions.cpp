@@ -70,12 +70,21 @@ float Rush::dashLength() {
   engine::Rect way = calAttackArea(mTarget);
   way.size.width += length;
   if (mTarget->isFaceLeft()) way.origin.x -= length;
-  return mTarget->shortOfTheFoesWhoStand(length, victimsIn(mTarget, way, false));
+  return mTarget->shortOfTheFoesWhoStand(length, foesOnTheWay(way));
+}
+
+std::vector<LivingObject*> Rush::foesOnTheWay(const engine::Rect& way) const {
+  if (isLocal()) return victimsIn(mTarget, way, false);
+  const Scene* scene = mTarget->getScene();
+  if (!scene) return {};
+  std::vector<LivingObject*> foes = scene->getAreaCanAttackObjs(mTarget, mTarget->getGroupInfor(), false);
+  std::erase_if(foes, [&](const LivingObject* foe) { return !foe->calcBeAtkRect().intersects(way); });
+  return foes;
 }
 
 void Rush::finish() {
   release(mTarget);
-  if (isLocal()) mTarget->dashEnded();
+  if (mTarget && isLocal()) mTarget->dashEnded();  // the dasher may be gone before its dash is ended
 }
 
 // Missiles

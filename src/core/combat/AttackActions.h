@@ -25,6 +25,9 @@ class Rush : public SkillActionOf<SkillActionKind::Rush> {
   /// The effect's whole length, past the foes in the way who fall back before the strikes, but short of one ahead who
   /// gives no ground: the caster would come onto his spot and go through him.
   float dashLength();
+  /// The foes whose bodies lie in `way`. In a synchronised scene, where this client strikes nobody itself, they are
+  /// those of the other sides, as the server tells the sides apart.
+  std::vector<LivingObject*> foesOnTheWay(const engine::Rect& way) const;
 };
 
 /// Sends the effect's graphic ahead. Without a graphic it hits nothing.

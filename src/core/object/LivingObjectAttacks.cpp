@@ -120,9 +120,11 @@ namespace {
 
 /// Whether a blow that lands on `foe` pushes him out to its distance from the attacker. An armoured foe stands his
 /// ground, so does one whose state takes no flinch, and one whom the end of the area ahead, at `end`, leaves less room
-/// behind him than the push.
+/// behind him than the push. In a synchronised scene the foes that the server plays back are moved by the server alone,
+/// to where its notices place them; a blow of ours does not push them, so they stand where they are.
 bool givesGround(const LivingObject& foe, float end) {
-  return !foe.getIsUnhurtState() && foe.canChangeToState(ObjState::Hitted) &&
+  return foe.getCtrlMode() != ObjCtrlMode::Remote && !foe.getIsUnhurtState() &&
+         foe.canChangeToState(ObjState::Hitted) &&
          std::abs(end - foe.getPositionX()) >= BeAttack::sMinDistanceWithAttacker;
 }
 

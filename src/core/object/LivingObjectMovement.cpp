@@ -45,7 +45,8 @@ bool LivingObject::walkToStrongly(Point destination, const std::string& animatio
 
 bool LivingObject::stepBackTo(Point destination, const std::string& animation) {
   if (!walkTo(destination, 0, animation)) return false;
-  mOrientOnWalk = false;  // the walk starts on the next update
+  // For this walk alone, which starts on the next update; whatever replaces it turns again.
+  if (mHasPendingAction && mPendingActionState == ObjState::Walk) mOrientOnWalk = false;
   return true;
 }
 
@@ -53,8 +54,8 @@ bool LivingObject::skillWalkTo(Point destination, const std::string& animation, 
   if (!canChangeToState(ObjState::Skill)) return false;
   mActionTarget = destination;
   mActionMoveSpeed = speed;
-  mOrientOnWalk = turn;
   action(ObjState::Walk, ObjState::Skill, animation);
+  mOrientOnWalk = turn;
   return true;
 }
 

@@ -23,6 +23,7 @@ void LivingObject::clearState() {
   mHasPendingAction = false;
   mPendingActionState = ObjState::None;
   mPendingAnimName.clear();
+  mOrientOnWalk = true;
   mIsKeepStateWhenAnimationEnd = false;
   stopAllActions();
 }
@@ -46,6 +47,7 @@ void LivingObject::readyToRunAction(ObjState actionState, ObjState newState, con
   mPendingActionState = actionState;
   mPendingAnimName = animation;
   mHasPendingAction = true;
+  mOrientOnWalk = true;  // a walk that keeps its facing says so once it is queued, for itself alone
 }
 
 void LivingObject::doRunAction(ObjState actionState, const std::string& animation) {
