@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -1439,6 +1440,65 @@ TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
     }
   }
   EXPECT_GT(runs, 3) << "the monsters hunted him";
+}
+
+// A spot that no client on the floor can give, for the hero's own seat: the server keeps him on the floor or leaves
+// him where he was, and the monsters that hunt him stay on it with finite figures.
+TEST_F(PracticeServer, ThePitsMonstersStayOnItsFloorWhateverSpotAClientGives) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
+  regit_create(notify_sync_motion::kKey, creator<notify_sync_motion>::create);
+  regit_create(notify_sync_stop::kKey, creator<notify_sync_stop>::create);
+  const engine::Rect floor = practice::sceneFloors(507001).at(0);
+  const auto onTheFloor = [&](float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && floor.contains({x, y});
+  };
+  for (const float odd : {3e38f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(fmt::format("x = {}", odd));
+    Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+    mServer.withSession([](practice::Session& session) { session.character().saved["dailypvp"]["coolUntil"] = 0; });
+    ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+    const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    req_sync_motion motion;
+    motion.syncId = pit.rolePositions.at(0).syncId;
+    motion.x = odd;
+    motion.y = 200;
+    motion.targetX = odd;
+    motion.targetY = 200;
+    Tcp::send(motion);
+    int told = 0;
+    for (int step = 0; step < 20; ++step) {
+      Clock::advance(std::chrono::milliseconds(250));
+      mServer.settle();
+      for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+        if (message->key() == notify_sync_motion::kKey) {
+          const auto& run = static_cast<const notify_sync_motion&>(*message);
+          ++told;
+          EXPECT_TRUE(onTheFloor(run.x, run.y) && onTheFloor(run.targetX, run.targetY) && std::isfinite(run.speedX) &&
+                      std::isfinite(run.speedY))
+              << fmt::format("{} runs from {}, {} to {}, {} at {}, {}", run.syncId, run.x, run.y, run.targetX,
+                             run.targetY, run.speedX, run.speedY);
+        } else if (message->key() == notify_sync_stop::kKey) {
+          const auto& stop = static_cast<const notify_sync_stop&>(*message);
+          EXPECT_TRUE(onTheFloor(stop.x, stop.y)) << fmt::format("{} stops at {}, {}", stop.syncId, stop.x, stop.y);
+        }
+      }
+    }
+    EXPECT_GT(told, 0) << "the monsters hunted him";
+    const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    ASSERT_FALSE(after.npcPositions.empty());
+    for (const obj_pos_info& position : after.rolePositions) {
+      EXPECT_TRUE(onTheFloor(position.x, position.y)) << fmt::format("the hero at {}, {}", position.x, position.y);
+    }
+    for (const obj_pos_info& position : after.npcPositions) {
+      EXPECT_TRUE(onTheFloor(position.x, position.y))
+          << fmt::format("monster {} at {}, {}", position.syncId, position.x, position.y);
+    }
+    ASSERT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+  }
 }
 
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {
