@@ -1442,6 +1442,46 @@ TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
   EXPECT_GT(runs, 3) << "the monsters hunted him";
 }
 
+// A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
+// the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.
+TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 30;
+    session.character().rmb = 1000;
+    session.character().saved["vip"]["level"] = 4;  // three summons a day
+  });
+  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  const DailyPvpCfgDef& row = *DailyPvpCfgMgr::getDailyPvpCfg(30);
+  ASSERT_EQ(row.maxSpecialCount, 2) << "the pit's own special monster and one summon's";
+  ASSERT_EQ(row.summonMonsterCount, 1);
+  const auto summon = [&] { return ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value(); };
+  const auto diamonds = [&] {
+    int rmb = 0;
+    mServer.withSession([&](practice::Session& session) { rmb = session.character().rmb; });
+    return rmb;
+  };
+
+  EXPECT_EQ(summon().errorCode, 0) << "in town: it waits for the hero";
+  int before = diamonds();
+  ack_summon_dailyPvp_monster refused = summon();
+  EXPECT_EQ(refused.errorCode, 630) << "one waits already";
+  EXPECT_EQ(refused.summonsToday, 1);
+  EXPECT_EQ(diamonds(), before) << "a refusal costs nothing";
+
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  EXPECT_EQ(pit.npcs.size(), 3U) << "the pit's goblin and chief, and the woken chief";
+  before = diamonds();
+  refused = summon();
+  EXPECT_EQ(refused.errorCode, 630) << "in the pit, with two chiefs standing";
+  EXPECT_EQ(refused.summonsToday, 1);
+  EXPECT_EQ(diamonds(), before);
+  EXPECT_EQ(ask<ack_get_scene_objects>(req_get_scene_objects()).value().npcs.size(), 3U);
+}
+
 // A spot that no client on the floor can give, for the hero's own seat: the server keeps him on the floor or leaves
 // him where he was, and the monsters that hunt him stay on it with finite figures.
 TEST_F(PracticeServer, ThePitsMonstersStayOnItsFloorWhateverSpotAClientGives) {

@@ -803,6 +803,19 @@ int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, 
   return count;
 }
 
+int syncMonsterCount(Session& player, int monsterId) {
+  const Instance* instance = instanceOf(player);
+  if (!instance) return 0;
+  return static_cast<int>(std::ranges::count_if(
+      instance->monsters, [&](const auto& entry) { return monsterId == 0 || entry.second.monsterId == monsterId; }));
+}
+
+int syncSpawnCount(int monsterId) {
+  return static_cast<int>(std::ranges::count_if(kSpawns, [&](const Spawn& spawn) {
+    return (monsterId == 0 || spawn.monsterId == monsterId) && MonsterCfg::getCfg(spawn.monsterId);
+  }));
+}
+
 void whenSyncOpponentFelled(SyncOpponentFelled listener) { listen(opponentListeners(), listener); }
 
 void whenSyncPlayerFelled(SyncPlayerFelled listener) { listen(playerFelledListeners(), listener); }
