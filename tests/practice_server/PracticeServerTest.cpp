@@ -1442,6 +1442,45 @@ TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
   EXPECT_GT(runs, 3) << "the monsters hunted him";
 }
 
+// Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all.
+TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 30;
+    session.character().rmb = 1000;
+  });
+  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  // The hero stands where the pit's chief and the one that he wakes both come at him from his right.
+  req_sync_stop stand;
+  stand.syncId = pit.rolePositions.at(0).syncId;
+  stand.x = 600;
+  stand.y = 150;
+  Tcp::send(stand);
+  ASSERT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
+  for (int step = 0; step < 40; ++step) {
+    Clock::advance(std::chrono::milliseconds(250));
+    mServer.settle();
+  }
+  const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_EQ(after.npcPositions.size(), 3U) << "the goblin and two chiefs";
+  const engine::Rect floor = practice::sceneFloors(507001).at(0);
+  for (std::size_t one = 0; one < after.npcPositions.size(); ++one) {
+    const obj_pos_info& a = after.npcPositions[one];
+    EXPECT_TRUE(floor.contains({a.x, a.y})) << fmt::format("monster {} at {}, {}", a.syncId, a.x, a.y);
+    EXPECT_LE(std::abs(a.y - stand.y), 60) << "within the reach of his blows across";
+    EXPECT_LT(std::abs(a.x - stand.x), 220) << fmt::format("monster {} at {}, {}: it came to him", a.syncId, a.x, a.y);
+    for (std::size_t other = one + 1; other < after.npcPositions.size(); ++other) {
+      const obj_pos_info& b = after.npcPositions[other];
+      EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 30)
+          << fmt::format("monsters {} and {} on one spot, {}, {} and {}, {}", a.syncId, b.syncId, a.x, a.y, b.x, b.y);
+    }
+  }
+}
+
 // A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
 // the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.
 TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {

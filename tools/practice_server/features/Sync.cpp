@@ -603,15 +603,35 @@ void runMonster(PracticeServer& server, const Instance& instance, int syncId, Sc
   monster.pace.nextMoveAt = monster.run.endsAt;
 }
 
+/// Monsters that hunt one player from one side stand this far apart across, within the reach of his blows.
+constexpr float kHuntersAcross = 40;
+constexpr int kHuntersAbreast = 3;
+/// and, past so many abreast, this much farther out.
+constexpr float kHuntersBehind = 50;
+
 /// Where a monster strikes `target` from: `standOff` before him on its own side, or on his other side where the floor
-/// under him ends first, as at the scene's ends; always on that floor, so that no run takes a monster off it.
-engine::Point strikingSpot(const Instance& instance, const Seat& target, const SceneMonster& monster, float standOff) {
+/// under him ends first, as at the scene's ends; the `rank`-th of the monsters on that side takes a spot of its own
+/// beside or behind the first; always on that floor, so that no run takes a monster off it.
+engine::Point strikingSpot(const Instance& instance, const Seat& target, const SceneMonster& monster, float standOff,
+                           int rank) {
   const float side = target.x < monster.x ? 1.0f : -1.0f;
-  engine::Point spot{target.x + side * standOff, target.y};
+  const float out = standOff + kHuntersBehind * static_cast<float>(rank / kHuntersAbreast);
+  const int abreast = rank % kHuntersAbreast;
+  const float across = kHuntersAcross * static_cast<float>((abreast + 1) / 2) * (abreast % 2 == 0 ? -1.0f : 1.0f);
+  engine::Point spot{target.x + side * out, target.y + across};
   const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
   if (!floor) return spot;
-  if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * standOff;
+  if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * out;
+  if (spot.y < floor->minY() || spot.y > floor->maxY()) spot.y = target.y - across;
   return {std::clamp(spot.x, floor->minX(), floor->maxX()), std::clamp(spot.y, floor->minY(), floor->maxY())};
+}
+
+/// How many of the scene's monsters before the one with `syncId` stand on its side of `target`.
+int rankOnItsSide(const Instance& instance, const Seat& target, int syncId, const SceneMonster& monster) {
+  const bool right = target.x < monster.x;
+  return static_cast<int>(std::ranges::count_if(instance.monsters, [&](const auto& entry) {
+    return entry.first < syncId && (target.x < entry.second.x) == right;
+  }));
 }
 
 /// A hunting monster's next move: a run at the nearest player standing, at its row's pace, or a blow of its row's
@@ -623,7 +643,8 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
   if (!player) return nullptr;
   Seat& target = player->state<Seat>();
   const engine::Point spot =
-      strikingSpot(instance, target, monster, static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff);
+      strikingSpot(instance, target, monster, static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff,
+                   rankOnItsSide(instance, target, syncId, monster));
   const float dx = spot.x - monster.x;
   const float dy = spot.y - monster.y;
   if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {
