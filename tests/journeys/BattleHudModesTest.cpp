@@ -256,7 +256,7 @@ TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
 TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   enterPit(*this, 12);
   EXPECT_THAT(panelTexts(), Contains("Players"));
-  EXPECT_THAT(panelTexts(), Not(Contains("Robin"))) << "the list is of the others";
+  EXPECT_THAT(panelTexts(), Contains("Robin")) << "the hero is among the pit's players, also alone";
 
   // The rank button folds the panel away and back, turning its arrow each time.
   FightingUI& hud = *FightingUI::current();
@@ -297,7 +297,7 @@ TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   waitUntil([] { return Game::mSyncFightingMgr->getRole4SyncID(901) == nullptr; }, "the rival gone");
   EXPECT_THAT(panelTexts(), Not(Contains("龙 100%s")));
 
-  // A full pit: the names stop above the monsters' lines.
+  // A full pit: the names, the hero's first, stop above the monsters' lines.
   joined.rolePositions.clear();
   joined.roles.clear();
   for (int i = 1; i <= 7; ++i) {
@@ -309,9 +309,9 @@ TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   }
   server().push(joined);
   waitUntil([] { return Game::mSyncFightingMgr->getRoles().size() == 7; }, "a full pit");
-  EXPECT_THAT(panelTexts(), Contains("Rival 6"));
-  EXPECT_THAT(panelTexts(), Not(Contains("Rival 7")));
-  EXPECT_GT(panelBox("Rival 6").minY(), panelBox("Goblin Raider 0/3").maxY());
+  EXPECT_THAT(panelTexts(), IsSupersetOf({"Robin", "Rival 5"}));
+  EXPECT_THAT(panelTexts(), Not(Contains("Rival 6")));
+  EXPECT_GT(panelBox("Rival 5").minY(), panelBox("Goblin Raider 0/3").maxY());
 }
 
 TEST_F(Journey, BattleHudDailyPvpSummonDialogGoesWithTheCopy) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -14,6 +15,7 @@
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyTaskUI.h"
@@ -37,6 +39,7 @@ constexpr int kPage = 3000;
 constexpr int kOre = 101;
 constexpr int kShard = 103;
 constexpr int kOgre = 1004;  // the row's special monster, which a summon wakes
+constexpr int kHudInfo = 1710;
 
 DailyTaskUI* dailyTasks() { return uiMgr().find<DailyTaskUI>(); }
 DailyPvpMgr& pvp() { return *DailyPvpMgr::mCurrent; }
@@ -80,6 +83,18 @@ int rmbOnServer(Journey& journey) {
 }
 
 int countOf(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
+
+/// The lines of the battle HUD's box of the pit's players and kills, in order.
+std::vector<std::string> playersBox() {
+  std::vector<std::string> lines;
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    if (node->getTag() != kHudInfo) continue;
+    for (engine::Node* line : test::allNodes(*node)) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(line)) lines.push_back(label->getString());
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -188,6 +203,35 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   waitForTown();
   openPvpPage(*this);
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(2/2)");
+}
+
+TEST_F(Journey, DailyPvpSummonIsRefusedWhileThePitHoldsItsMostAndTheHeroIsAmongItsPlayers) {
+  addCharacter(levelTwelve(), [](practice::Character& character) {
+    character.saved["vip"]["level"] = 2;  // two summons a day
+  });
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  waitUntil([] { return monstersInThePit() == 2; }, "the pit's own monsters");
+  // Alone in the pit, the hero is the one player that the HUD's box lists.
+  EXPECT_THAT(playersBox(), ElementsAre("Players", "Robin", StartsWith("Goblin Raider"), StartsWith("Ogre Chief")));
+
+  // The pit's own chief and a woken one are as many special monsters as it holds at a time: a second summon is
+  // refused, says why, and costs nothing.
+  const DailyPvpCfgDef& row = *DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  ASSERT_EQ(row.maxSpecialCount, 1 + row.summonMonsterCount);
+  tapText("Summon");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  waitUntil([&] { return monstersInThePit(kOgre) == 1 + row.summonMonsterCount; }, "the woken monsters");
+  const int diamonds = rmbOnServer(*this);
+  press(*this, "onMenuItemWakeUpMonstersClicked");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_TRUE(shows("The pit holds too many monsters already."));
+  EXPECT_EQ(pvp().summon_times, 1);
+  EXPECT_EQ(rmbOnServer(*this), diamonds);
+  EXPECT_EQ(monstersInThePit(kOgre), 1 + row.summonMonsterCount);
+  stage().savePng("dailypvp/summon_refused.png");
 }
 
 TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -1439,6 +1440,144 @@ TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
     }
   }
   EXPECT_GT(runs, 3) << "the monsters hunted him";
+}
+
+// Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all.
+TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 30;
+    session.character().rmb = 1000;
+  });
+  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  // The hero stands where the pit's chief and the one that he wakes both come at him from his right.
+  req_sync_stop stand;
+  stand.syncId = pit.rolePositions.at(0).syncId;
+  stand.x = 600;
+  stand.y = 150;
+  Tcp::send(stand);
+  ASSERT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
+  for (int step = 0; step < 40; ++step) {
+    Clock::advance(std::chrono::milliseconds(250));
+    mServer.settle();
+  }
+  const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_EQ(after.npcPositions.size(), 3U) << "the goblin and two chiefs";
+  const engine::Rect floor = practice::sceneFloors(507001).at(0);
+  for (std::size_t one = 0; one < after.npcPositions.size(); ++one) {
+    const obj_pos_info& a = after.npcPositions[one];
+    EXPECT_TRUE(floor.contains({a.x, a.y})) << fmt::format("monster {} at {}, {}", a.syncId, a.x, a.y);
+    EXPECT_LE(std::abs(a.y - stand.y), 60) << "within the reach of his blows across";
+    EXPECT_LT(std::abs(a.x - stand.x), 220) << fmt::format("monster {} at {}, {}: it came to him", a.syncId, a.x, a.y);
+    for (std::size_t other = one + 1; other < after.npcPositions.size(); ++other) {
+      const obj_pos_info& b = after.npcPositions[other];
+      EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 30)
+          << fmt::format("monsters {} and {} on one spot, {}, {} and {}, {}", a.syncId, b.syncId, a.x, a.y, b.x, b.y);
+    }
+  }
+}
+
+// A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
+// the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.
+TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 30;
+    session.character().rmb = 1000;
+    session.character().saved["vip"]["level"] = 4;  // three summons a day
+  });
+  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  const DailyPvpCfgDef& row = *DailyPvpCfgMgr::getDailyPvpCfg(30);
+  ASSERT_EQ(row.maxSpecialCount, 2) << "the pit's own special monster and one summon's";
+  ASSERT_EQ(row.summonMonsterCount, 1);
+  const auto summon = [&] { return ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value(); };
+  const auto diamonds = [&] {
+    int rmb = 0;
+    mServer.withSession([&](practice::Session& session) { rmb = session.character().rmb; });
+    return rmb;
+  };
+
+  EXPECT_EQ(summon().errorCode, 0) << "in town: it waits for the hero";
+  int before = diamonds();
+  ack_summon_dailyPvp_monster refused = summon();
+  EXPECT_EQ(refused.errorCode, 630) << "one waits already";
+  EXPECT_EQ(refused.summonsToday, 1);
+  EXPECT_EQ(diamonds(), before) << "a refusal costs nothing";
+
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  EXPECT_EQ(pit.npcs.size(), 3U) << "the pit's goblin and chief, and the woken chief";
+  before = diamonds();
+  refused = summon();
+  EXPECT_EQ(refused.errorCode, 630) << "in the pit, with two chiefs standing";
+  EXPECT_EQ(refused.summonsToday, 1);
+  EXPECT_EQ(diamonds(), before);
+  EXPECT_EQ(ask<ack_get_scene_objects>(req_get_scene_objects()).value().npcs.size(), 3U);
+}
+
+// A spot that no client on the floor can give, for the hero's own seat: the server keeps him on the floor or leaves
+// him where he was, and the monsters that hunt him stay on it with finite figures.
+TEST_F(PracticeServer, ThePitsMonstersStayOnItsFloorWhateverSpotAClientGives) {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
+  regit_create(notify_sync_motion::kKey, creator<notify_sync_motion>::create);
+  regit_create(notify_sync_stop::kKey, creator<notify_sync_stop>::create);
+  const engine::Rect floor = practice::sceneFloors(507001).at(0);
+  const auto onTheFloor = [&](float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && floor.contains({x, y});
+  };
+  for (const float odd : {3e38f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(fmt::format("x = {}", odd));
+    Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+    mServer.withSession([](practice::Session& session) { session.character().saved["dailypvp"]["coolUntil"] = 0; });
+    ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+    const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    req_sync_motion motion;
+    motion.syncId = pit.rolePositions.at(0).syncId;
+    motion.x = odd;
+    motion.y = 200;
+    motion.targetX = odd;
+    motion.targetY = 200;
+    Tcp::send(motion);
+    int told = 0;
+    for (int step = 0; step < 20; ++step) {
+      Clock::advance(std::chrono::milliseconds(250));
+      mServer.settle();
+      for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+        if (message->key() == notify_sync_motion::kKey) {
+          const auto& run = static_cast<const notify_sync_motion&>(*message);
+          ++told;
+          EXPECT_TRUE(onTheFloor(run.x, run.y) && onTheFloor(run.targetX, run.targetY) && std::isfinite(run.speedX) &&
+                      std::isfinite(run.speedY))
+              << fmt::format("{} runs from {}, {} to {}, {} at {}, {}", run.syncId, run.x, run.y, run.targetX,
+                             run.targetY, run.speedX, run.speedY);
+        } else if (message->key() == notify_sync_stop::kKey) {
+          const auto& stop = static_cast<const notify_sync_stop&>(*message);
+          EXPECT_TRUE(onTheFloor(stop.x, stop.y)) << fmt::format("{} stops at {}, {}", stop.syncId, stop.x, stop.y);
+        }
+      }
+    }
+    EXPECT_GT(told, 0) << "the monsters hunted him";
+    const ack_get_scene_objects after = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    ASSERT_FALSE(after.npcPositions.empty());
+    for (const obj_pos_info& position : after.rolePositions) {
+      EXPECT_TRUE(onTheFloor(position.x, position.y)) << fmt::format("the hero at {}, {}", position.x, position.y);
+    }
+    for (const obj_pos_info& position : after.npcPositions) {
+      EXPECT_TRUE(onTheFloor(position.x, position.y))
+          << fmt::format("monster {} at {}, {}", position.syncId, position.x, position.y);
+    }
+    ASSERT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+  }
 }
 
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {

@@ -2,9 +2,9 @@
 // daily task screen. Its common and special monsters count as the day's kills, up to the kill table's most of each
 // kind; a summon costs diamonds by the table's price list and wakes the row's count of special monsters ahead of the
 // summoner, as the rules on the daily task screen say, which are fought and counted as the pit's own and pay the
-// summoner the row's award as they fall. A summon made outside the pit wakes its monsters when the summoner next
-// enters. The day's kills earn the award of the kill table, once a day. What lasts is kept in
-// character.saved["dailypvp"].
+// summoner the row's award as they fall. A summon is refused while the pit has no room for them within the row's most
+// monsters at a time. A summon made outside the pit wakes its monsters when the summoner next enters. The day's kills
+// earn the award of the kill table, once a day. What lasts is kept in character.saved["dailypvp"].
 
 #include <algorithm>
 #include <ctime>
@@ -36,6 +36,7 @@ enum Error {
   kTooFewDiamonds = 625,
   kNoSummonsLeft = 626,
   kNoAward = 628,
+  kTooManyMonsters = 630,
 };
 
 constexpr int kActivities[] = {62, 63};
@@ -178,6 +179,24 @@ void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sc
   }
 }
 
+/// Whether the pit has room for a summon's monsters within the row's most at a time, of the special kind and of all:
+/// the pit that the player stands in, or else the one he enters next, with its own and those already waiting.
+bool hasRoomFor(Session& session, const DailyPvpCfgDef& row) {
+  int special = 0;
+  int all = 0;
+  if (inThePit(session)) {
+    special = syncMonsterCount(session, row.specialMonsterID);
+    all = syncMonsterCount(session);
+  } else {
+    const int asleep = savedOf(session.character())["asleep"].asInt();
+    special = syncSpawnCount(row.specialMonsterID) + asleep;
+    all = syncSpawnCount() + asleep;
+  }
+  // A row without a most sets none.
+  const auto fits = [&](int standing, int most) { return most <= 0 || standing + row.summonMonsterCount <= most; };
+  return fits(special, row.maxSpecialCount) && fits(all, row.maxMonsterCount);
+}
+
 void summon(Session& session, const req_summon_dailyPvp_monster&) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character);
@@ -192,6 +211,8 @@ void summon(Session& session, const req_summon_dailyPvp_monster&) {
     answer.errorCode = kNoSummonsLeft;
   } else if (character.rmb < price) {
     answer.errorCode = kTooFewDiamonds;
+  } else if (!hasRoomFor(session, *row)) {
+    answer.errorCode = kTooManyMonsters;
   } else {
     giveRmb(session, -price);
     saved["summons"] = made + 1;

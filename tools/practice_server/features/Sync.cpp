@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "common/Clock.h"
 #include "config/world/MonsterCfg.h"
@@ -45,6 +46,8 @@ struct Spawn {
 constexpr Spawn kSpawns[] = {{1003, 900, 150}, {1004, 1300, 150}};
 /// Between two monsters that a summon wakes in a row.
 constexpr float kWokenGap = 70;
+/// The farthest from the scene's origin that a fighter stands in a scene whose map gives no floor.
+constexpr float kFarthest = 100'000;
 
 /// Between two moves a fighter that the server plays waits for the time its last one takes.
 struct Pace {
@@ -229,35 +232,53 @@ void sendSnapshot(Session& session, const req_get_scene_objects&) {
   session.send(answer);
 }
 
+/// A spot that a client gives: none when it is no number, else the spot on the scene's floor nearest to it, as the
+/// client keeps its fighters there. What the server works out from it stays finite.
+std::optional<engine::Point> onTheFloor(const Instance* instance, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  const engine::Rect* floor = instance ? floorUnder(instance->floors, {x, y}) : nullptr;
+  if (!floor) return engine::Point{std::clamp(x, -kFarthest, kFarthest), std::clamp(y, -kFarthest, kFarthest)};
+  return engine::Point{std::clamp(x, floor->minX(), floor->maxX()), std::clamp(y, floor->minY(), floor->maxY())};
+}
+
 void moveSeat(Seat& seat, float x, float y) {
   seat.x = x;
   seat.y = y;
 }
 
+/// Moves the seat to the client's spot, kept on the floor; false, and the seat stays, for a spot that is no number.
+bool moveOwnSeat(Session& session, Seat& seat, float x, float y) {
+  const std::optional<engine::Point> spot = onTheFloor(instanceOf(session), x, y);
+  if (!spot) return false;
+  moveSeat(seat, spot->x, spot->y);
+  return true;
+}
+
 void relayMotion(Session& session, const req_sync_motion& request) {
   Seat* seat = ownSeat(session, request.syncId);
   if (!seat) return;
-  moveSeat(*seat, request.x, request.y);
+  const std::optional<engine::Point> target = onTheFloor(instanceOf(session), request.targetX, request.targetY);
+  if (!target || !std::isfinite(request.speedX) || !std::isfinite(request.speedY)) return;
+  if (!moveOwnSeat(session, *seat, request.x, request.y)) return;
   if (request.speedX != 0) seat->facing = request.speedX < 0 ? kFacingLeft : kFacingRight;
   notify_sync_motion notice;
   notice.syncId = request.syncId;
-  notice.x = request.x;
-  notice.y = request.y;
+  notice.x = seat->x;
+  notice.y = seat->y;
   notice.speedX = request.speedX;
   notice.speedY = request.speedY;
-  notice.targetX = request.targetX;
-  notice.targetY = request.targetY;
+  notice.targetX = target->x;
+  notice.targetY = target->y;
   tellAll(session, notice, true);  // the sender's echo tells it that the link is alive
 }
 
 void relayStop(Session& session, const req_sync_stop& request) {
   Seat* seat = ownSeat(session, request.syncId);
-  if (!seat) return;
-  moveSeat(*seat, request.x, request.y);
+  if (!seat || !moveOwnSeat(session, *seat, request.x, request.y)) return;
   notify_sync_stop notice;
   notice.syncId = request.syncId;
-  notice.x = request.x;
-  notice.y = request.y;
+  notice.x = seat->x;
+  notice.y = seat->y;
   tellAll(session, notice, false);
 }
 
@@ -400,12 +421,11 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
 template <typename Request, typename Notice>
 void relayStrike(Session& session, const Request& request, Notice& notice, float reach, int shares, int comboStep) {
   Seat* seat = ownSeat(session, request.syncId);
-  if (!seat) return;
-  moveSeat(*seat, static_cast<float>(request.x), static_cast<float>(request.y));
+  if (!seat || !moveOwnSeat(session, *seat, static_cast<float>(request.x), static_cast<float>(request.y))) return;
   seat->facing = request.facing;
   notice.syncId = request.syncId;
-  notice.x = request.x;
-  notice.y = request.y;
+  notice.x = static_cast<int>(seat->x);
+  notice.y = static_cast<int>(seat->y);
   notice.facing = request.facing;
   tellAll(session, notice, false);
   strike(session.server(), instanceOf(session), *seat, reach, shares, comboStep);
@@ -559,19 +579,21 @@ constexpr std::int64_t kStandingMillis = 500;
 void runMonster(PracticeServer& server, const Instance& instance, int syncId, SceneMonster& monster, float dx, float dy,
                 float speed, std::int64_t now) {
   const float distance = std::hypot(dx, dy);
+  if (!std::isfinite(distance) || distance <= 0) return;
   const float run = std::min(distance, kMonsterLongestRun);
+  // The share of the way first, so that a far target overflows nothing.
   monster.run = {.fromX = monster.x,
                  .fromY = monster.y,
-                 .toX = monster.x + dx * run / distance,
-                 .toY = monster.y + dy * run / distance,
+                 .toX = monster.x + dx / distance * run,
+                 .toY = monster.y + dy / distance * run,
                  .begunAt = now,
                  .endsAt = now + std::max<std::int64_t>(1, static_cast<std::int64_t>(run / speed * 1000))};
   notify_sync_motion notice;
   notice.syncId = syncId;
   notice.x = monster.x;
   notice.y = monster.y;
-  notice.speedX = speed * dx / distance;
-  notice.speedY = speed * dy / distance;
+  notice.speedX = speed * (dx / distance);
+  notice.speedY = speed * (dy / distance);
   notice.targetX = monster.run.toX;
   notice.targetY = monster.run.toY;
   tellScene(server, instance, notice);
@@ -581,15 +603,35 @@ void runMonster(PracticeServer& server, const Instance& instance, int syncId, Sc
   monster.pace.nextMoveAt = monster.run.endsAt;
 }
 
+/// Monsters that hunt one player from one side stand this far apart across, within the reach of his blows.
+constexpr float kHuntersAcross = 40;
+constexpr int kHuntersAbreast = 3;
+/// and, past so many abreast, this much farther out.
+constexpr float kHuntersBehind = 50;
+
 /// Where a monster strikes `target` from: `standOff` before him on its own side, or on his other side where the floor
-/// under him ends first, as at the scene's ends; always on that floor, so that no run takes a monster off it.
-engine::Point strikingSpot(const Instance& instance, const Seat& target, const SceneMonster& monster, float standOff) {
+/// under him ends first, as at the scene's ends; the `rank`-th of the monsters on that side takes a spot of its own
+/// beside or behind the first; always on that floor, so that no run takes a monster off it.
+engine::Point strikingSpot(const Instance& instance, const Seat& target, const SceneMonster& monster, float standOff,
+                           int rank) {
   const float side = target.x < monster.x ? 1.0f : -1.0f;
-  engine::Point spot{target.x + side * standOff, target.y};
+  const float out = standOff + kHuntersBehind * static_cast<float>(rank / kHuntersAbreast);
+  const int abreast = rank % kHuntersAbreast;
+  const float across = kHuntersAcross * static_cast<float>((abreast + 1) / 2) * (abreast % 2 == 0 ? -1.0f : 1.0f);
+  engine::Point spot{target.x + side * out, target.y + across};
   const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
   if (!floor) return spot;
-  if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * standOff;
+  if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * out;
+  if (spot.y < floor->minY() || spot.y > floor->maxY()) spot.y = target.y - across;
   return {std::clamp(spot.x, floor->minX(), floor->maxX()), std::clamp(spot.y, floor->minY(), floor->maxY())};
+}
+
+/// How many of the scene's monsters before the one with `syncId` stand on its side of `target`.
+int rankOnItsSide(const Instance& instance, const Seat& target, int syncId, const SceneMonster& monster) {
+  const bool right = target.x < monster.x;
+  return static_cast<int>(std::ranges::count_if(instance.monsters, [&](const auto& entry) {
+    return entry.first < syncId && (target.x < entry.second.x) == right;
+  }));
 }
 
 /// A hunting monster's next move: a run at the nearest player standing, at its row's pace, or a blow of its row's
@@ -601,7 +643,8 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
   if (!player) return nullptr;
   Seat& target = player->state<Seat>();
   const engine::Point spot =
-      strikingSpot(instance, target, monster, static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff);
+      strikingSpot(instance, target, monster, static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff,
+                   rankOnItsSide(instance, target, syncId, monster));
   const float dx = spot.x - monster.x;
   const float dy = spot.y - monster.y;
   if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {
@@ -779,6 +822,19 @@ int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, 
   }
   if (tell) tellScene(player.server(), *instance, notice);
   return count;
+}
+
+int syncMonsterCount(Session& player, int monsterId) {
+  const Instance* instance = instanceOf(player);
+  if (!instance) return 0;
+  return static_cast<int>(std::ranges::count_if(
+      instance->monsters, [&](const auto& entry) { return monsterId == 0 || entry.second.monsterId == monsterId; }));
+}
+
+int syncSpawnCount(int monsterId) {
+  return static_cast<int>(std::ranges::count_if(kSpawns, [&](const Spawn& spawn) {
+    return (monsterId == 0 || spawn.monsterId == monsterId) && MonsterCfg::getCfg(spawn.monsterId);
+  }));
 }
 
 void whenSyncOpponentFelled(SyncOpponentFelled listener) { listen(opponentListeners(), listener); }

@@ -52,6 +52,14 @@ void whenSyncMonsterFelled(SyncMonsterFelled listener);
 /// Under the server's lock.
 int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, bool tell = true);
 
+/// The monsters of `monsterId` (of every kind for 0) that stand in the player's synchronised scene; none outside one.
+/// Under the server's lock.
+int syncMonsterCount(Session& player, int monsterId = 0);
+
+/// The monsters of `monsterId` (of every kind for 0) that the server places in a synchronised scene with monsters as
+/// it starts. Any thread.
+int syncSpawnCount(int monsterId = 0);
+
 /// Puts the fighter into the scene `instanceId` as the players' opponent, `distance` ahead of their seats, facing
 /// them: once the fight has begun it runs at the nearest player and strikes, more slowly than a player does, and it
 /// is struck as a monster is. Returns its sync id, or 0 when the scene is gone. Under the server's lock.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -303,12 +305,17 @@ void FightingUI::wakeBossCenterServerDisconnect() { events::publish(BossServerLo
 void FightingUI::showDailyPvpSort() {
   clearInfo();
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
+  // Every player in the scene, the hero among them, by sync id.
+  std::map<int, std::string> players;
+  if (World::mMainRole) players[World::mMainRole->getSyncID()] = World::mMainRole->getName();
+  for (const auto& [syncId, role] : World::mSyncFightingMgr->getRoles()) {
+    if (role) players[syncId] = role->getName();
+  }
   float y = -255;
   int shown = 0;
-  for (const auto& [syncId, role] : World::mSyncFightingMgr->getRoles()) {
-    if (!role) continue;
+  for (const auto& [syncId, name] : players) {
     if (shown++ == kPitPlayersShown) break;
-    addInfoLine(role->getName(), {65, y}, color::kWhite);
+    addInfoLine(name, {65, y}, color::kWhite);
     y -= 20;
   }
   const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(World::mMainRole->getLvl());
