@@ -1484,3 +1484,38 @@ TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
   waitForAnswers();
   EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u) << "the free wish granted";
 }
+
+// The dice and the well closed on a full bag while their prize still shows, the piece walking or the ten wishes'
+// prizes flying: the notice that the prize went by mail, which waits for the show, is told as the screen goes. It was
+// once never told.
+TEST_F(Journey, FunActivityDiceAndWellClosedDuringTheirShowStillTellThePrizeMailed) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  openPastime(*this, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  ASSERT_NE(dice, nullptr);
+  press(*this, "onMenuItemFreeRollClicked");
+  stage().run(0.5f);
+  ASSERT_FALSE(dice->canRoll()) << "the piece walks";
+  EXPECT_FALSE(shows(kMailed));
+  tapHandler("onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
+  waitForText(kMailed, 3);
+  waitUntil([this] { return !shows(kMailed); }, "the dice's notice to go");
+
+  openPastime(*this, "Wishing Well");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  press(*this, "onMenuItemOnceLotteryClicked");
+  waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
+  press(*this, "onMenuItemTenLotteryClicked");
+  stage().run(2);
+  EXPECT_FALSE(shows(kMailed)) << "told while the prizes fly";
+  tapHandler("onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
+  waitForText(kMailed, 3);
+  waitUntil([this] { return !shows(kMailed); }, "the well's notice to go");
+  EXPECT_FALSE(shows(kMailed));
+  stage().run(10);
+  EXPECT_FALSE(shows(kMailed)) << "told again once the flights would have ended";
+}

@@ -116,7 +116,8 @@ void TreviUI::hearTheWell() {
     showTreviButtonState();
     wishShown();
   });
-  // The prize that went by mail is told as it shows: after its flight, or the tenth of ten.
+  // The prize that went by mail is told at the wish's answer, as its flight starts; ten wishes' prizes are told once
+  // the tenth has flown.
   mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
     if (mailed.told) *mailed.told = true;
     mWishing ? void(mPrizeMailed = true) : tellPrizeMailed();
@@ -130,6 +131,8 @@ void TreviUI::hearTheWell() {
 
 void TreviUI::onExit() {
   mHeard.clear();
+  // Closed while the prizes flew: the notice they held back is still told.
+  tellHeldPrizeMailed(mPrizeMailed);
   UILayer::onExit();
 }
 
