@@ -34,6 +34,7 @@
 #include "features/fun/FunnyActUI.h"
 #include "features/fun/LotteryMgr.h"
 #include "features/fun/LotteryUI.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TreviUI.h"
 #include "features/fun/TwistEggUI.h"
@@ -1356,6 +1357,24 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
   EXPECT_TRUE(lastRowShownAfterDrags(*this, *wins, 11)) << "the free wish's win, under ten later ones";
   stage().savePng("fun/well-wins-scrolled.png");
   press(*this, "onMenuItemCloseClicked");
+  // A row cut at the list's edge lies inside the window's frame, clear of its drawn border.
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Wishing Well");
+    auto* shown = uiMgr().find<TreviUI>();
+    ASSERT_NE(shown, nullptr);
+    const engine::NineSlice* frame = windowFrameOf(*shown);
+    ASSERT_NE(frame, nullptr);
+    constexpr float kGilt = 12;
+    const engine::Rect inside = frame->getWorldBoundingBox();
+    const engine::Rect list = test::findByType<engine::TableView>(shown->myAwards())->getWorldBoundingBox();
+    EXPECT_GE(list.minY(), inside.minY() + kGilt + 4) << "the list ends on the frame's bottom border";
+    press(*this, "onMenuItemCloseClicked");
+  }
+  setWindowSize({1136, 640});
+  enterTown();
 
   openPastime(*this, "Lucky Wheel");
   auto* wheel = uiMgr().find<LotteryUI>();

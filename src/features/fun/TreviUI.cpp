@@ -317,7 +317,8 @@ void TreviAwardList::reload() {
   mTableView->setDelegate(this);
   mTableView->setDirection(ScrollDirection::Vertical);
   mTableView->setFillOrder(FillOrder::TopDown);
-  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 290)});
+  // The own wins end a little over the frame's bottom border, so that a row cut there is seen to be cut by the list.
+  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 282)});
   mTableView->setTouchPriority(kModalPriority - 1);  // before the screen's mask, which takes every other touch
   addChild(mTableView);
   mTableView->reloadData();
