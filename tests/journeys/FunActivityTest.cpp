@@ -34,6 +34,7 @@
 #include "features/fun/FunnyActUI.h"
 #include "features/fun/LotteryMgr.h"
 #include "features/fun/LotteryUI.h"
+#include "features/fun/MailNotice.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TreviUI.h"
 #include "features/fun/TwistEggUI.h"
@@ -1356,6 +1357,24 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
   EXPECT_TRUE(lastRowShownAfterDrags(*this, *wins, 11)) << "the free wish's win, under ten later ones";
   stage().savePng("fun/well-wins-scrolled.png");
   press(*this, "onMenuItemCloseClicked");
+  // A row cut at the list's edge lies inside the window's frame, clear of its drawn border.
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Wishing Well");
+    auto* shown = uiMgr().find<TreviUI>();
+    ASSERT_NE(shown, nullptr);
+    const engine::NineSlice* frame = windowFrameOf(*shown);
+    ASSERT_NE(frame, nullptr);
+    constexpr float kGilt = 12;
+    const engine::Rect inside = frame->getWorldBoundingBox();
+    const engine::Rect list = test::findByType<engine::TableView>(shown->myAwards())->getWorldBoundingBox();
+    EXPECT_GE(list.minY(), inside.minY() + kGilt + 4) << "the list ends on the frame's bottom border";
+    press(*this, "onMenuItemCloseClicked");
+  }
+  setWindowSize({1136, 640});
+  enterTown();
 
   openPastime(*this, "Lucky Wheel");
   auto* wheel = uiMgr().find<LotteryUI>();
@@ -1483,4 +1502,39 @@ TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
   server().sendHeldBack();
   waitForAnswers();
   EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u) << "the free wish granted";
+}
+
+// The dice and the well closed on a full bag while their prize still shows, the piece walking or the ten wishes'
+// prizes flying: the notice that the prize went by mail, which waits for the show, is told as the screen goes. It was
+// once never told.
+TEST_F(Journey, FunActivityDiceAndWellClosedDuringTheirShowStillTellThePrizeMailed) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  openPastime(*this, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  ASSERT_NE(dice, nullptr);
+  press(*this, "onMenuItemFreeRollClicked");
+  stage().run(0.5f);
+  ASSERT_FALSE(dice->canRoll()) << "the piece walks";
+  EXPECT_FALSE(shows(kMailed));
+  tapHandler("onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
+  waitForText(kMailed, 3);
+  waitUntil([this] { return !shows(kMailed); }, "the dice's notice to go");
+
+  openPastime(*this, "Wishing Well");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  press(*this, "onMenuItemOnceLotteryClicked");
+  waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
+  press(*this, "onMenuItemTenLotteryClicked");
+  stage().run(2);
+  EXPECT_FALSE(shows(kMailed)) << "told while the prizes fly";
+  tapHandler("onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
+  waitForText(kMailed, 3);
+  waitUntil([this] { return !shows(kMailed); }, "the well's notice to go");
+  EXPECT_FALSE(shows(kMailed));
+  stage().run(10);
+  EXPECT_FALSE(shows(kMailed)) << "told again once the flights would have ended";
 }

@@ -129,6 +129,8 @@ bool isDiceGameUIOpen() { return uiMgr().find<DiceGameUI>() != nullptr; }
 
 void DiceGameUI::onExit() {
   mHeard.clear();
+  // Closed while the piece walked or its award showed: the prize it held back is still told to have gone by mail.
+  tellHeldPrizeMailed(mPrizeMailed);
   UILayer::onExit();
 }
 

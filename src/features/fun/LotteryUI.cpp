@@ -199,7 +199,7 @@ void LotteryUI::drawn(const LotteryDrawn& draw) {
 void LotteryUI::onExit() {
   mHeard.clear();
   // Closed while the wheel turned: the prize it held back is still told to have gone by mail.
-  if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
+  tellHeldPrizeMailed(mPrizeMailed);
   UILayer::onExit();
 }
 

@@ -1,5 +1,7 @@
 #include "features/fun/MailNotice.h"
 
+#include <utility>
+
 #include "common/MultiLanguageAdapter.h"
 #include "core/Tips.h"
 #include "engine/base/Color.h"
@@ -33,3 +35,7 @@ void tellPrizeMailed(const engine::Rect& room) {
 }
 
 void tellPrizeMailed() { failTip(kTextSentByMail); }
+
+void tellHeldPrizeMailed(bool& held) {
+  if (std::exchange(held, false)) tellPrizeMailed();
+}

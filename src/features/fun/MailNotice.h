@@ -16,3 +16,6 @@ const engine::NineSlice* windowFrameOf(const engine::Node& screen);
 void tellPrizeMailed(const engine::Rect& room);
 /// The same in the middle of the game's window, for a screen that is gone or has no room of its own.
 void tellPrizeMailed();
+/// Tells, once, a notice that a screen held until its prize had shown: for the screen that closes, or stops its show,
+/// first. Clears `held`.
+void tellHeldPrizeMailed(bool& held);

@@ -116,7 +116,8 @@ void TreviUI::hearTheWell() {
     showTreviButtonState();
     wishShown();
   });
-  // The prize that went by mail is told as it shows: after its flight, or the tenth of ten.
+  // The prize that went by mail is told at the wish's answer, as its flight starts; ten wishes' prizes are told once
+  // the tenth has flown.
   mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
     if (mailed.told) *mailed.told = true;
     mWishing ? void(mPrizeMailed = true) : tellPrizeMailed();
@@ -130,6 +131,8 @@ void TreviUI::hearTheWell() {
 
 void TreviUI::onExit() {
   mHeard.clear();
+  // Closed while the prizes flew: the notice they held back is still told.
+  tellHeldPrizeMailed(mPrizeMailed);
   UILayer::onExit();
 }
 
@@ -314,7 +317,8 @@ void TreviAwardList::reload() {
   mTableView->setDelegate(this);
   mTableView->setDirection(ScrollDirection::Vertical);
   mTableView->setFillOrder(FillOrder::TopDown);
-  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 290)});
+  // The own wins end a little over the frame's bottom border, so that a row cut there is seen to be cut by the list.
+  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 282)});
   mTableView->setTouchPriority(kModalPriority - 1);  // before the screen's mask, which takes every other touch
   addChild(mTableView);
   mTableView->reloadData();

@@ -34,7 +34,7 @@ void TwistEggUI::onExit() {
   mHeard.clear();
   releasePointsTips();
   // Closed before its eggs came up: the mailed prize is still told.
-  if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
+  tellHeldPrizeMailed(mPrizeMailed);
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;

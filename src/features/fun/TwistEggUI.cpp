@@ -110,7 +110,7 @@ void TwistEggUI::onEnter() {
   });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
     mDrawShowing = false;
-    if (std::exchange(mPrizeMailed, false)) ::tellPrizeMailed();
+    tellHeldPrizeMailed(mPrizeMailed);
     releasePointsTips();
     setTwistMenuEnable(true);
     setTwistMenuState(true);
