@@ -558,8 +558,8 @@ TEST_F(Journey, WelfareScheduleBearsOddRowsAndAnswers) {
 
 }  // namespace
 
-// Each box, taken, says what it gave; touched again, its panel of rewards stands off the title's ribbon and is no
-// larger than its rows need, whether the box stands in the middle of the bar or at its end.
+// Each box, taken, says what it gave; touched again, its panel of rewards stands off the title's ribbon, within the
+// window's frame, and is no larger than its rows need, whether the box stands in the middle of the bar or at its end.
 TEST_F(Journey, WelfareScheduleBoxesSayWhatTheyGaveAndShowItClearOfTheTitle) {
   addCharacter(kHero, [](practice::Character& character) {
     busyDay(character);
@@ -585,7 +585,7 @@ TEST_F(Journey, WelfareScheduleBoxesSayWhatTheyGaveAndShowItClearOfTheTitle) {
     EXPECT_FALSE(shown.intersects(test::titleRibbon(*schedule())->getWorldBoundingBox()))
         << "the panel at " << shown.minX() << "," << shown.minY() << " size " << shown.size.width << "x"
         << shown.size.height;
-    EXPECT_LE(shown.maxX(), engine::Director::get().getWinSize().width);
+    EXPECT_THAT(test::panelFaults(*schedule(), 60), IsEmpty()) << "within the window's frame, over no card";
     EXPECT_LE(shown.size.height, 40.f * taken.rows + 40) << "a panel no taller than its rows";
     for (engine::Node* piece : test::allNodes(*test::findByTags(*schedule(), {5000, 5003}))) {
       const engine::Rect drawn = piece->getWorldBoundingBox();

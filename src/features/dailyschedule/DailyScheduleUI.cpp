@@ -479,26 +479,36 @@ void DailyScheduleUI::placeAwardDesc(const Node& box, float left, float right, i
   Node& panel = node(kAwardDesc);
   Node& background = node(kAwardDesc, kAwardBackground);
   drawnPiece(background).setContentSize(size);
-  for (Node* piece : panel.getChildren()) {
-    if (auto* item = dynamic_cast<MenuItem*>(piece)) item->setContentSize(size);
-    for (Node* inner : piece->getChildren()) {
-      if (auto* item = dynamic_cast<MenuItem*>(inner)) item->setContentSize(size);
+  // The touch that hides it covers it, and only it.
+  const auto fit = [&size](Node* piece) {
+    auto* item = dynamic_cast<MenuItem*>(piece);
+    if (!item) return;
+    item->setContentSize(size);
+    if (Node* image = item->getNormalImage()) {
+      image->setContentSize(size);
+      image->setPosition(size.center());
     }
+  };
+  for (Node* piece : panel.getChildren()) {
+    fit(piece);
+    for (Node* inner : piece->getChildren()) fit(inner);
   }
   const Point middle = background.getPosition();
   node(kAwardDesc, kAwardList)
       .setPosition(middle + Point(-(left + right) / 2, size.height / 2 - kAwardPadding - kAwardRowHeight / 2));
 
-  // Above the box, unless the title's ribbon hangs there: then beside it, on the side with room.
-  const Point centre = box.getWorldPosition();
-  const Size drawn{box.getContentSize().width * box.getScaleX(), box.getContentSize().height * box.getScaleY()};
+  // Above the box, unless it would reach the height where the title's ribbon hangs, over the window's frame: then
+  // beside it, level with its top, on the side with room.
+  const Rect drawnBox = box.getWorldBoundingBox();
+  const Point centre = drawnBox.center();
+  const Size drawn = drawnBox.size;
   Point at{centre.x, centre.y + drawn.height / 2 + size.height / 2};
   const Rect above{{at.x - size.width / 2, at.y - size.height / 2}, size};
   const bool underTheTitle = std::ranges::any_of(getChildren(), [&](const Node* child) {
-    return NewPromptUI::isTitleRibbon(*child) && child->getWorldBoundingBox().intersects(above);
+    return NewPromptUI::isTitleRibbon(*child) && child->getWorldBoundingBox().minY() < above.maxY();
   });
   if (underTheTitle || above.maxY() > World::getHeight()) {
-    at = {centre.x + drawn.width / 2 + size.width / 2, centre.y};
+    at = {centre.x + drawn.width / 2 + size.width / 2, centre.y + drawn.height / 2 - size.height / 2};
     if (at.x + size.width / 2 > World::getWidth()) at.x = centre.x - drawn.width / 2 - size.width / 2;
   }
   panel.setPosition(at);
