@@ -557,3 +557,44 @@ TEST_F(Journey, WelfareScheduleBearsOddRowsAndAnswers) {
 }
 
 }  // namespace
+
+// Each box, taken, says what it gave; touched again, its panel of rewards stands off the title's ribbon, within the
+// window's frame, and is no larger than its rows need, whether the box stands in the middle of the bar or at its end.
+TEST_F(Journey, WelfareScheduleBoxesSayWhatTheyGaveAndShowItClearOfTheTitle) {
+  addCharacter(kHero, [](practice::Character& character) {
+    busyDay(character);
+    character.saved["welfare"]["schedule"]["points"] = 60;
+  });
+  enterTown();
+  openSchedule(*this);
+  const struct {
+    int awardId;
+    const char* told;
+    int rows;
+  } boxes[] = {{kFirstBox, "You got: 300 Gold", 1}, {kFirstBox + 1, "You got: 5 Diamonds, Energy Tonic*1", 2}};
+  for (const auto& taken : boxes) {
+    SCOPED_TRACE(taken.told);
+    stage().tap(*box(taken.awardId));
+    waitForAnswers();
+    EXPECT_TRUE(shows(taken.told));
+
+    stage().tap(*box(taken.awardId));
+    auto* panel = test::findByType<engine::NineSlice>(*test::findByTags(*schedule(), {5000, 5002}));
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect shown = panel->getWorldBoundingBox();
+    EXPECT_FALSE(shown.intersects(test::titleRibbon(*schedule())->getWorldBoundingBox()))
+        << "the panel at " << shown.minX() << "," << shown.minY() << " size " << shown.size.width << "x"
+        << shown.size.height;
+    EXPECT_THAT(test::panelFaults(*schedule(), 60), IsEmpty()) << "within the window's frame, over no card";
+    EXPECT_LE(shown.size.height, 40.f * taken.rows + 40) << "a panel no taller than its rows";
+    for (engine::Node* piece : test::allNodes(*test::findByTags(*schedule(), {5000, 5003}))) {
+      const engine::Rect drawn = piece->getWorldBoundingBox();
+      if (drawn.size.width <= 0) continue;
+      EXPECT_TRUE(shown.contains(drawn.origin) && shown.contains({drawn.maxX(), drawn.maxY()}))
+          << "its rewards inside it";
+    }
+    EXPECT_TRUE(test::findByText(*schedule(), taken.rows == 1 ? "* 300 " : "* 5 ") != nullptr);
+    stage().tap(*panel);  // it hides on a touch
+    EXPECT_FALSE(test::isOnScreen(*panel));
+  }
+}

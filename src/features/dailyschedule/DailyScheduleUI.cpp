@@ -1,5 +1,6 @@
 #include "features/dailyschedule/DailyScheduleUI.h"
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <utility>
@@ -56,6 +57,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -140,6 +142,9 @@ constexpr int kOwnPriority = kModalPriority;
 constexpr int kStripPriority = kModalPriority - 1;
 constexpr int kStripWatchPriority = kStripPriority - 1;
 constexpr int kDescDepth = 1000;
+/// A reward's row in a box's panel, and the room around the rows.
+constexpr float kAwardRowHeight = 40;
+constexpr float kAwardPadding = 14;
 constexpr float kBoxScale = 0.9f;
 constexpr float kDotsDrop = 45;
 constexpr int kArenaMenu = 1900;
@@ -170,10 +175,13 @@ void standStill() {
 }
 
 /// The size that a panel of the layout is drawn at: a panel is a node that holds its picture, beneath its texts.
-Size drawnSize(const Node& panel) {
-  if (!panel.getContentSize().isEmpty() || panel.getChildren().empty()) return panel.getContentSize();
-  return panel.getChildren().front()->getContentSize();
+/// What draws a panel: the panel itself, or the picture that the layout put in it.
+Node& drawnPiece(Node& panel) {
+  if (!panel.getContentSize().isEmpty() || panel.getChildren().empty()) return panel;
+  return *panel.getChildren().front();
 }
+
+Size drawnSize(Node& panel) { return drawnPiece(panel).getContentSize(); }
 
 const ScheduleEvent* eventOfType(int type) {
   for (const ScheduleEvent* event : scheduleMgr().sortedEvents()) {
@@ -424,12 +432,6 @@ void DailyScheduleUI::showEventDesc(int type, const Node& icon) {
 void DailyScheduleUI::showAwardDesc(int awardId, const Node& box) {
   const ScheduleAward* award = scheduleMgr().getScheduleAwardByID(awardId);
   if (!award) return;
-  const Size background = node(kAwardDesc, kAwardBackground).getContentSize();
-  const Point centre = box.getWorldPosition();
-  Node& panel = node(kAwardDesc);
-  panel.setPosition({centre.x, centre.y + box.getContentSize().height * box.getScaleY() / 2 + background.height / 2});
-  panel.setDepth(kDescDepth);
-
   RewardStruct totals;
   std::vector<ItemGroup> items;
   rewardsCmds2ItemArray(StrSpilt(award->cfg->award, ";"), items, totals);
@@ -456,13 +458,61 @@ void DailyScheduleUI::showAwardDesc(int awardId, const Node& box) {
   Node& list = node(kAwardDesc, kAwardList);
   list.removeAllChildren();
   list.setDepth(100);
+  float left = 0;
+  float right = 0;
   for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
-    Node& entry = addNode(list, {0, -40.f * index});
-    addSprite(entry, entries[static_cast<std::size_t>(index)].first, {-30, 0}).setScale(0.55f);
+    Node& entry = addNode(list, {0, -kAwardRowHeight * index});
+    Node& icon = addSprite(entry, entries[static_cast<std::size_t>(index)].first, {-30, 0});
+    icon.setScale(0.55f);
     Label& amount =
         addLabel(entry, Utils::makeStr("* %d ", entries[static_cast<std::size_t>(index)].second), 20, {-5, 0});
     amount.setAnchorPoint({0, 0.5f});
+    left = std::min(left, icon.getBoundingBox().minX());
+    right = std::max(right, amount.getBoundingBox().maxX());
   }
+  placeAwardDesc(box, left, right, static_cast<int>(entries.size()));
+}
+
+void DailyScheduleUI::placeAwardDesc(const Node& box, float left, float right, int rows) {
+  // The panel holds its rewards and no more, so that it covers little of the bar and the boxes around it.
+  const Size size{std::max(right - left, 0.f) + 2 * kAwardPadding, rows * kAwardRowHeight + 2 * kAwardPadding};
+  Node& panel = node(kAwardDesc);
+  Node& background = node(kAwardDesc, kAwardBackground);
+  drawnPiece(background).setContentSize(size);
+  // The touch that hides it covers it, and only it.
+  const auto fit = [&size](Node* piece) {
+    auto* item = dynamic_cast<MenuItem*>(piece);
+    if (!item) return;
+    item->setContentSize(size);
+    if (Node* image = item->getNormalImage()) {
+      image->setContentSize(size);
+      image->setPosition(size.center());
+    }
+  };
+  for (Node* piece : panel.getChildren()) {
+    fit(piece);
+    for (Node* inner : piece->getChildren()) fit(inner);
+  }
+  const Point middle = background.getPosition();
+  node(kAwardDesc, kAwardList)
+      .setPosition(middle + Point(-(left + right) / 2, size.height / 2 - kAwardPadding - kAwardRowHeight / 2));
+
+  // Above the box, unless it would reach the height where the title's ribbon hangs, over the window's frame: then
+  // beside it, level with its top, on the side with room.
+  const Rect drawnBox = box.getWorldBoundingBox();
+  const Point centre = drawnBox.center();
+  const Size drawn = drawnBox.size;
+  Point at{centre.x, centre.y + drawn.height / 2 + size.height / 2};
+  const Rect above{{at.x - size.width / 2, at.y - size.height / 2}, size};
+  const bool underTheTitle = std::ranges::any_of(getChildren(), [&](const Node* child) {
+    return NewPromptUI::isTitleRibbon(*child) && child->getWorldBoundingBox().minY() < above.maxY();
+  });
+  if (underTheTitle || above.maxY() > World::getHeight()) {
+    at = {centre.x + drawn.width / 2 + size.width / 2, centre.y + drawn.height / 2 - size.height / 2};
+    if (at.x + size.width / 2 > World::getWidth()) at.x = centre.x - drawn.width / 2 - size.width / 2;
+  }
+  panel.setPosition(at);
+  panel.setDepth(kDescDepth);
 }
 
 // The cells

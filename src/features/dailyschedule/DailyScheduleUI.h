@@ -102,6 +102,9 @@ class DailyScheduleUI : public UILayer {
   void initGotoFunc();
   void addBox(const struct ScheduleAward& box, engine::Point position);
   void treasureBoxClicked(engine::Node* box);
+  /// Sizes the box's reward panel to its rows, whose pictures and figures span `left` to `right`, and stands it by
+  /// the box.
+  void placeAwardDesc(const engine::Node& box, float left, float right, int rows);
   void onMenuItemLeftClicked();
   void onMenuItemRightClicked();
   void onMenuItemCloseClicked();
