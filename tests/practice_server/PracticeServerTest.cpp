@@ -141,6 +141,9 @@ class PracticeServer : public testing::Test {
     return ask<ack_select_role>(std::move(request)).value().errorCode;
   }
 
+  /// Logs in as Pia, a new hero of the Brawl Pit's highest row, on a Monday in the pit's hours.
+  void playInThePitsHours();
+
   /// Logs in as a new hero whose friends are `friends`.
   void playWithFriends(std::initializer_list<int> friends) {
     mServer.addAccount("anna", "secret1");
@@ -1222,6 +1225,14 @@ std::time_t inJanuary(int day, int hour, int minute) {
   return std::mktime(&local);
 }
 
+void PracticeServer::playInThePitsHours() {
+  mServer.addAccount("pia", "secret1");
+  ASSERT_EQ(logIn("pia", "secret1"), 0);
+  ASSERT_EQ(select(create("Pia").roleId), 0);
+  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
+  Clock::set(inJanuary(12, 12, 30));
+}
+
 // The days and hours that the activities' table shows the player open and close the activities: the gift catcher
 // "Saturday and Sunday", the mystical copies "Monday, Wednesday, Friday", the treasure fight "Mon, Wed, Fri, Sat and
 // Sun, 21:00" (a time but no window: all day), the world boss "20:00-20:30", the print copy "All day".
@@ -1381,11 +1392,8 @@ TEST_F(PracticeWorld, MysticalCopiesTakeNobodyOnADayThatTheirRowDoesNotName) {
 // The pit ends its own fight when its time is up, and no other: a hero who left it for another synchronised fight
 // stays in that one, unasked, past the pit's fighting time.
 TEST_F(PracticeServer, ThePitsEndLeavesTheFightTakenAfterItAlone) {
-  mServer.addAccount("pia", "secret1");
-  ASSERT_EQ(logIn("pia", "secret1"), 0);
-  ASSERT_EQ(select(create("Pia").roleId), 0);
-  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
-  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
   ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
   ask<ack_get_scene_objects>(req_get_scene_objects());  // the pit's fight begins
   ASSERT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
@@ -1406,11 +1414,8 @@ TEST_F(PracticeServer, ThePitsEndLeavesTheFightTakenAfterItAlone) {
 // The pit's monsters hunt its hero from where they stand, and stop before him on their own side; a monster that has
 // him between itself and the floor's end comes round to his other side, so that no run takes it off the floor.
 TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
-  mServer.addAccount("pia", "secret1");
-  ASSERT_EQ(logIn("pia", "secret1"), 0);
-  ASSERT_EQ(select(create("Pia").roleId), 0);
-  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
-  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
   ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
   const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();  // the fight begins
   ASSERT_FALSE(pit.rolePositions.empty());
@@ -1444,14 +1449,9 @@ TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
 
 // Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all.
 TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
-  mServer.addAccount("pia", "secret1");
-  ASSERT_EQ(logIn("pia", "secret1"), 0);
-  ASSERT_EQ(select(create("Pia").roleId), 0);
-  mServer.withSession([](practice::Session& session) {
-    session.character().level = 30;
-    session.character().rmb = 1000;
-  });
-  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
+  mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
   ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
   const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
   // The hero stands where the pit's chief and the one that he wakes both come at him from his right.
@@ -1484,15 +1484,12 @@ TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
 // A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
 // the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.
 TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {
-  mServer.addAccount("pia", "secret1");
-  ASSERT_EQ(logIn("pia", "secret1"), 0);
-  ASSERT_EQ(select(create("Pia").roleId), 0);
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
   mServer.withSession([](practice::Session& session) {
-    session.character().level = 30;
     session.character().rmb = 1000;
     session.character().saved["vip"]["level"] = 4;  // three summons a day
   });
-  Clock::set(inJanuary(12, 12, 30));  // a Monday, in the pit's hours
   const DailyPvpCfgDef& row = *DailyPvpCfgMgr::getDailyPvpCfg(30);
   ASSERT_EQ(row.maxSpecialCount, 2) << "the pit's own special monster and one summon's";
   ASSERT_EQ(row.summonMonsterCount, 1);
@@ -1524,10 +1521,8 @@ TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {
 // A spot that no client on the floor can give, for the hero's own seat: the server keeps him on the floor or leaves
 // him where he was, and the monsters that hunt him stay on it with finite figures.
 TEST_F(PracticeServer, ThePitsMonstersStayOnItsFloorWhateverSpotAClientGives) {
-  mServer.addAccount("pia", "secret1");
-  ASSERT_EQ(logIn("pia", "secret1"), 0);
-  ASSERT_EQ(select(create("Pia").roleId), 0);
-  mServer.withSession([](practice::Session& session) { session.character().level = 30; });
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
   regit_create(notify_sync_motion::kKey, creator<notify_sync_motion>::create);
   regit_create(notify_sync_stop::kKey, creator<notify_sync_stop>::create);
   const engine::Rect floor = practice::sceneFloors(507001).at(0);
