@@ -1538,3 +1538,35 @@ TEST_F(Journey, FunActivityDiceAndWellClosedDuringTheirShowStillTellThePrizeMail
   stage().run(10);
   EXPECT_FALSE(shows(kMailed)) << "told again once the flights would have ended";
 }
+
+// On a full bag, the free wish, then ten wishes, then Wish ten tapped again while the ten's prizes still fly: the
+// buttons stay off until the tenth has flown, so the tap asks nothing, all ten prizes fly and the notice of the mail
+// comes as the tenth lands. The buttons once came back on at the ten's answer; a second ten then started the flights
+// over, and the first ten's last prizes never flew.
+TEST_F(Journey, FunActivityWellsTenWishesTappedAgainWhileThePrizesFlyLoseNothing) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  openPastime(*this, "Wishing Well");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  const std::vector<int> once{1000, 4000, 4100, 4101};
+  const std::vector<int> ten{1000, 4000, 4100, 4102};
+  test::tapTags(stage(), *well, once);
+  waitForAnswers();
+  ASSERT_TRUE(shows(kMailed)) << "the free wish's prize went by mail";
+  waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
+  test::tapTags(stage(), *well, ten);
+  waitForAnswers();
+  ASSERT_EQ(TreviMgr::mCurrent->mTenAwards.size(), 10u);
+  const int diamonds = Game::mMainRole->getRmb();
+  // One prize flies each 0.8 s; the second tap comes as the third flies.
+  stage().run(2);
+  test::tapTags(stage(), *well, ten);
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->getRmb(), diamonds) << "a second ten asked while the first one's prizes fly";
+  int frames = 0;
+  for (; !shows(kMailed) && frames < 2000; ++frames) stage().step();
+  ASSERT_TRUE(shows(kMailed)) << "told once the ten have flown";
+  EXPECT_LE(static_cast<float>(frames) * test::Stage::kFrame, 10 * 0.8f - 2 + 1)
+      << "told late: the flights started over";
+}

@@ -190,6 +190,7 @@ void TreviUI::onIntroducTouchDownClicked(int itemId, Point at) {
 }
 
 void TreviUI::onWish(bool ten) {
+  if (mWishing) return;  // the last wish's show has not ended
   const int price = ten ? WishingWellCfg::costRmb10 : WishingWellCfg::costRmb1;
   if ((World::mMainRole ? World::mMainRole->getRmb() : 0) < price && well().mFreeTimes < 1) {
     return failTip(kTextTooFewDiamonds);
@@ -207,16 +208,11 @@ void TreviUI::setWishButtons(bool once, bool ten) {
 
 void TreviUI::showTimesLotteryContent() {
   const int free = well().mFreeTimes;
-  if (free < 1) {
-    for (const int tag : {kFreeA, kFreeB, kFreeC, kFreeCount}) node(kMain, kPoolPanel, tag).setVisible(false);
-    node(kMain, kPoolPanel, kNoFree).setVisible(true);
-    setWishButtons(true, true);
-    return;
-  }
-  for (const int tag : {kFreeA, kFreeB, kFreeC, kFreeCount}) node(kMain, kPoolPanel, tag).setVisible(true);
-  node(kMain, kPoolPanel, kNoFree).setVisible(false);
-  label(kMain, kPoolPanel, kFreeCount).setString(Utils::makeStr("%d", free));
-  setWishButtons(true, false);
+  for (const int tag : {kFreeA, kFreeB, kFreeC, kFreeCount}) node(kMain, kPoolPanel, tag).setVisible(free >= 1);
+  node(kMain, kPoolPanel, kNoFree).setVisible(free < 1);
+  if (free >= 1) label(kMain, kPoolPanel, kFreeCount).setString(Utils::makeStr("%d", free));
+  // While a wish is asked or its prizes fly the buttons stay off: its show turns them back on as it ends.
+  if (!mWishing) setWishButtons(true, free < 1);
 }
 
 void TreviUI::showPoolDiamondsNum() {
