@@ -55,22 +55,9 @@ TEST_F(Journey, DailyPvpChargeStopsBeforeThePackAndFacesIt) {
   ASSERT_EQ(charge->getSkillid() / SKILLID_MOD_FACTOR, kCharge);
 
   // The pack comes to the hero; he charges once its first is well within the dash's length.
-  waitUntil([&] { return nearestAhead() < kLength - 60 && hero.getState() == ObjState::Idle; }, "the pack within reach",
-            40);
-  ASSERT_FALSE(hero.isFaceLeft());
-  stage().tap(charge->getWorldPosition());
-  ASSERT_EQ(hero.getState(), ObjState::Skill) << "the charge under way";
-  const float from = hero.getPositionX();
-  float nearest = nearestAhead();
-  constexpr int kFrames = 120;  // two seconds; the dash lasts 0.4
-  for (int frame = 0; frame < kFrames && hero.getState() == ObjState::Skill; ++frame) {
-    stage().step();
-    nearest = std::min(nearest, nearestAhead());
-  }
-  EXPECT_NE(hero.getState(), ObjState::Skill) << "the charge over";
-  stage().savePng("dailypvp/charge.png");
-  EXPECT_GE(nearest, 0) << "the hero went " << hero.getPositionX() - from << " px and ended " << -nearestAhead()
-                        << " px past the nearest monster";
+  const test::DashTaken dash = test::tapTheDashWithin(*this, *charge, kLength, nearestAhead, "dailypvp/charge.png");
+  EXPECT_GE(dash.nearest, 0) << "the hero went " << hero.getPositionX() - dash.from << " px and ended "
+                             << -nearestAhead() << " px past the nearest monster";
   EXPECT_FALSE(hero.isFaceLeft()) << "facing the pack";
 
   // From there his blows reach them.

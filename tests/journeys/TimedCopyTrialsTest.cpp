@@ -365,22 +365,10 @@ TEST_F(Journey, TimedCopyTortureCopysChargeStopsBeforeTheArmouredChief) {
 
   // The chief walks up; the hero charges once he is well within the dash's length, ahead of him.
   const auto gap = [&] { return chief.getPositionX() - hero.getPositionX(); };
-  waitUntil([&] { return gap() < kLength - 60 && hero.getState() == ObjState::Idle; }, "the chief within reach");
-  ASSERT_FALSE(hero.isFaceLeft());
   const std::int64_t hp = chief.getHp();
-  stage().tap(charge->getWorldPosition());
-  ASSERT_EQ(hero.getState(), ObjState::Skill) << "the charge under way";
-  const float from = hero.getPositionX();
-  float nearest = gap();
-  constexpr int kFrames = 120;  // two seconds; the dash lasts 0.4
-  for (int frame = 0; frame < kFrames && hero.getState() == ObjState::Skill; ++frame) {
-    stage().step();
-    nearest = std::min(nearest, gap());
-  }
-  EXPECT_NE(hero.getState(), ObjState::Skill) << "the charge over";
-  stage().savePng("torturecopy/charge.png");
-  EXPECT_GE(nearest, 0) << "the hero went " << hero.getPositionX() - from << " px and ended " << -gap()
-                        << " px past the chief";
+  const test::DashTaken dash = test::tapTheDashWithin(*this, *charge, kLength, gap, "torturecopy/charge.png");
+  EXPECT_GE(dash.nearest, 0) << "the hero went " << hero.getPositionX() - dash.from << " px and ended " << -gap()
+                             << " px past the chief";
   EXPECT_LT(chief.getHp(), hp) << "the charge struck him";
   EXPECT_FALSE(hero.isFaceLeft());
 }

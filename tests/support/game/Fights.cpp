@@ -433,4 +433,23 @@ NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engin
   return seen;
 }
 
+DashTaken tapTheDashWithin(Journey& journey, const CDButton& button, float length, const std::function<float()>& gap,
+                           const std::string& picture) {
+  const LivingObject& hero = *Game::mMainRole;
+  journey.waitUntil([&] { return gap() < length - 60 && hero.getState() == ObjState::Idle; },
+                    "what the hero dashes at, within reach", 40);
+  EXPECT_FALSE(hero.isFaceLeft());
+  journey.stage().tap(button.getWorldPosition());
+  EXPECT_EQ(hero.getState(), ObjState::Skill) << "the dash under way";
+  DashTaken taken{.from = hero.getPositionX(), .nearest = gap()};
+  constexpr int kFrames = 120;  // two seconds; the dash lasts 0.4
+  for (int frame = 0; frame < kFrames && hero.getState() == ObjState::Skill; ++frame) {
+    journey.stage().step();
+    taken.nearest = std::min(taken.nearest, gap());
+  }
+  EXPECT_NE(hero.getState(), ObjState::Skill) << "the dash over";
+  journey.stage().savePng(picture);
+  return taken;
+}
+
 }  // namespace test

@@ -9,6 +9,7 @@
 #include "engine/base/Geometry.h"
 
 class LivingObject;
+class CDButton;
 
 namespace test {
 
@@ -28,6 +29,18 @@ void goOnAtTheKeys(Journey& journey);
 /// view glide after it, and tells whether the hero's body then stands whole in the window, and at the right end clear
 /// of the skill buttons in its corner.
 bool walkToAreaEnd(Journey& journey, bool toRight);
+
+/// Where the hero's dash took him, as a gap measured ahead of him to what he dashed at (negative once he is past it).
+struct DashTaken {
+  float from = 0;     ///< where he set out, across
+  float nearest = 0;  ///< the least gap while he dashed
+};
+
+/// Waits until `gap` is well within the dash's `length` with the hero at rest and facing right, taps `button`, his
+/// dash's, and follows the dash for at most two seconds to its end, checking that it began and ended; saves the window
+/// as `picture` once it has.
+DashTaken tapTheDashWithin(Journey& journey, const CDButton& button, float length, const std::function<float()>& gap,
+                           const std::string& picture);
 
 /// Waits for a fight's count-down, before anyone moves, with at least `foes` foes in the hero's area.
 void waitForTheCountdown(Journey& journey, std::size_t foes);
