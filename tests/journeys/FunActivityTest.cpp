@@ -370,6 +370,19 @@ TwistEggUI* openTheEgg(Journey& journey, int egg) {
   return eggs;
 }
 
+/// Plays `play` at each of the two window sizes, from the town, with the capsules open on the copper egg.
+void atTheCopperEggAtEachSize(Journey& journey, const std::function<void(TwistEggUI&, engine::Size)>& play) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    journey.setWindowSize(window);
+    journey.enterTown();
+    TwistEggUI* eggs = openTheEgg(journey, kCopperEgg);
+    ASSERT_NE(eggs, nullptr);
+    play(*eggs, window);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
 /// The pink egg, past its lesson.
 TwistEggUI& openThePinkEgg(Journey& journey) {
   TwistEggUI* eggs = openTheEgg(journey, kPinkEgg);
@@ -709,18 +722,13 @@ TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEggInANarrowWindow) {
 // Close, under the notice, where the panel left it no clear way.
 TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagWaitsForTheEggsPanel) {
   addCharacter(kPlayer, wellOffOnAFullBag);
-  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
-    ASSERT_NE(eggs, nullptr);
+  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemOnceTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3100, 2000});
     waitUntil([&] { return buttons.isVisible() && shows(kMailed); }, "the egg and its notice");
     for (int frames = 0; frames < 240; frames += 10) {
       SCOPED_TRACE(fmt::format("{} frames after the egg", frames));
-      expectThePointsTipOffTheAward(*this, *eggs);
+      expectThePointsTipOffTheAward(*this, eggs);
       stage().step(10);
     }
     EXPECT_FALSE(shows(kPoints)) << "the tip over the egg's panel";
@@ -729,7 +737,7 @@ TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagWaitsForTheEggsPanel) {
     stage().step(20);
     stage().savePng(fmt::format("fun/eggs-once-points-mailed-{}.png", window.width));
     closeScreens(*this);
-  }
+  });
 }
 
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
@@ -1397,15 +1405,10 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
 // the panel is closed, and then rises over the machines. It once rose over the eggs as they opened.
 TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
   addCharacter(kPlayer, wellOff);
-  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
-    ASSERT_NE(eggs, nullptr);
+  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemTenTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
-    for (int frames = 0; !(eggs->results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
+    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3200, 2000});
+    for (int frames = 0; !(eggs.results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
       ASSERT_FALSE(shows(kPoints)) << "frame " << frames << ": the tip over the ten eggs";
       if (frames % 20 == 0) stage().tap(screenCenter());  // a rare egg waits for a touch
       stage().step();
@@ -1418,7 +1421,7 @@ TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
     stage().step(20);
     stage().savePng(fmt::format("fun/eggs-ten-points-{}.png", window.width));
     closeScreens(*this);
-  }
+  });
 }
 
 // Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
@@ -1428,28 +1431,23 @@ TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
 // short lines beside the machine's panel once theirs was closed.
 TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
   addCharacter(kPlayer, wellOffOnAFullBag);
-  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
-    ASSERT_NE(eggs, nullptr);
+  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemTenTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3200, 2000});
-    const engine::Node& lastEgg = *test::findByTags(*eggs, {kEggResults, 3200, 10});
+    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3200, 2000});
+    const engine::Node& lastEgg = *test::findByTags(eggs, {kEggResults, 3200, 10});
     int frames = 0;
     for (; !shows(kMailed) && frames < 3000; ++frames) stage().step();
     ASSERT_TRUE(shows(kMailed)) << "the ten eggs come up with no touch, and the notice after them";
     EXPECT_TRUE(lastEgg.isVisible()) << "frame " << frames << ": told before the eggs have come up";
     EXPECT_FALSE(buttons.isVisible()) << "told over their buttons";
-    ASSERT_EQ(eggs->results().size(), 10u);
-    EXPECT_TRUE(std::ranges::any_of(eggs->results(), [](const obj_twistegg_result& result) {
+    ASSERT_EQ(eggs.results().size(), 10u);
+    EXPECT_TRUE(std::ranges::any_of(eggs.results(), [](const obj_twistegg_result& result) {
       const TwistEggGoodsDef* goods = TwistEggCfgMgr::sCommonCfg.getGoods(result.goods_id);
       return goods && !goods->specieView.empty();
     })) << "a rare egg among them";
     stage().savePng(fmt::format("fun/eggs-ten-mailed-{}.png", window.width));
-    expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), window);
-    EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
+    expectNoticeInsideOverNoWords(*test::findByTags(eggs, {kEggResults}), window);
+    EXPECT_THAT(test::textFitFindings(eggs, "TwistEggUI", {}), IsEmpty());
     waitUntil([&] { return buttons.isVisible(); }, "the buttons after the notice");
     EXPECT_FALSE(shows(kMailed)) << "the buttons under the notice";
     press(*this, "onMenuItemTenCloseClicked");
@@ -1458,7 +1456,7 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
     waitUntil([this] { return !shows(kPoints); }, "the ten eggs' tip to go");
 
     press(*this, "onMenuItemOnceTwistEggClicked");
-    const engine::Node& once = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+    const engine::Node& once = *test::findByTags(eggs, {kEggResults, 3100, 2000});
     for (frames = 0; !once.isVisible() && frames < 3000; ++frames) {
       ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the egg has come up";
       if (frames % 20 == 0) stage().tap(screenCenter());
@@ -1466,10 +1464,10 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
     }
     ASSERT_TRUE(shows(kMailed)) << "told as the egg is up";
     stage().savePng(fmt::format("fun/eggs-once-mailed-{}.png", window.width));
-    expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), window);
+    expectNoticeInsideOverNoWords(*test::findByTags(eggs, {kEggResults}), window);
     press(*this, "onMenuItemOnceCloseClicked");
     closeScreens(*this);
-  }
+  });
 }
 
 // The wheel closed while it turns on a full bag: the notice that its prize went by mail, which waits for the wheel to
