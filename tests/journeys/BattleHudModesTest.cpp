@@ -70,11 +70,15 @@ engine::Rect panelBox(const std::string& text) {
 
 bool tickShown() { return test::findByTags<engine::Node>(*summonDialog(), {30002, 201})->isVisible(); }
 
-void enterPit(Journey& journey, int level, SceneType type = SceneType::DailyPvp) {
+/// Enters the pit as Robin, after the server began `fightsBefore` other fights of the pit's scene without him.
+void enterPit(Journey& journey, int level, SceneType type = SceneType::DailyPvp, int fightsBefore = 0) {
   journey.addCharacter({.name = "Robin", .level = level});
   journey.enterTown();
   {
     const auto held = journey.server().server().lock();
+    for (int fight = 0; fight < fightsBefore; ++fight) {
+      ASSERT_NE(practice::startSyncScene(journey.server().server(), {}, kPit), 0);
+    }
     ASSERT_NE(practice::startSyncScene(journey.server().server(), journey.server().server().players(), kPit), 0);
   }
   journey.waitUntil(
@@ -254,7 +258,9 @@ TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
 }
 
 TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
-  enterPit(*this, 12);
+  // Other fights took the first eight sync ids, so that the full pit's rivals below, who came in before the hero, can
+  // have lower ones than his and his monsters'.
+  enterPit(*this, 12, SceneType::DailyPvp, 4);
   EXPECT_THAT(panelTexts(), Contains("Players"));
   EXPECT_THAT(panelTexts(), Contains("Robin")) << "the hero is among the pit's players, also alone";
 
@@ -297,11 +303,13 @@ TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   waitUntil([] { return Game::mSyncFightingMgr->getRole4SyncID(901) == nullptr; }, "the rival gone");
   EXPECT_THAT(panelTexts(), Not(Contains("龙 100%s")));
 
-  // A full pit: the names, the hero's first, stop above the monsters' lines.
+  // A full pit of rivals who came in before the hero: the names, the hero's first and then theirs by sync id, stop
+  // above the monsters' lines.
+  ASSERT_GT(Game::mMainRole->getSyncID(), 8);
   joined.rolePositions.clear();
   joined.roles.clear();
   for (int i = 1; i <= 7; ++i) {
-    place.syncId = 910 + i;
+    place.syncId = i;
     rival.roleId = 4300 + i;
     rival.name = "Rival " + std::to_string(i);
     joined.rolePositions.push_back(place);
@@ -309,8 +317,11 @@ TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   }
   server().push(joined);
   waitUntil([] { return Game::mSyncFightingMgr->getRoles().size() == 7; }, "a full pit");
-  EXPECT_THAT(panelTexts(), IsSupersetOf({"Robin", "Rival 5"}));
-  EXPECT_THAT(panelTexts(), Not(Contains("Rival 6")));
+  const std::vector<std::string> texts = panelTexts();
+  const auto names = std::find(texts.begin(), texts.end(), "Players");
+  ASSERT_NE(names, texts.end());
+  EXPECT_THAT(std::vector(names + 1, std::find(names, texts.end(), "Goblin Raider 0/3")),
+              ElementsAre("Robin", "Rival 1", "Rival 2", "Rival 3", "Rival 4", "Rival 5"));
   EXPECT_GT(panelBox("Rival 5").minY(), panelBox("Goblin Raider 0/3").maxY());
 }
 

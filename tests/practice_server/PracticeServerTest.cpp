@@ -1447,8 +1447,20 @@ TEST_F(PracticeServer, ThePitsMonstersRunWithinItsFloor) {
   EXPECT_GT(runs, 3) << "the monsters hunted him";
 }
 
-// Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all.
-TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
+/// Where the hero stands still while the pit's monsters hunt him.
+struct HuntedAt {
+  const char* name;
+  float x;
+  float y;
+};
+
+void PrintTo(const HuntedAt& at, std::ostream* out) { *out << at.name; }
+
+class PitHunters : public PracticeServer, public testing::WithParamInterface<HuntedAt> {};
+
+// Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all,
+// also where he stands by the floor's edge across and some of the spots beside him lie off it.
+TEST_P(PitHunters, ThePitsMonstersHuntingOneHeroStandApart) {
   playInThePitsHours();
   if (HasFatalFailure()) return;
   mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
@@ -1457,8 +1469,8 @@ TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
   // The hero stands where the pit's chief and the one that he wakes both come at him from his right.
   req_sync_stop stand;
   stand.syncId = pit.rolePositions.at(0).syncId;
-  stand.x = 600;
-  stand.y = 150;
+  stand.x = GetParam().x;
+  stand.y = GetParam().y;
   Tcp::send(stand);
   ASSERT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
   for (int step = 0; step < 40; ++step) {
@@ -1480,6 +1492,12 @@ TEST_F(PracticeServer, ThePitsMonstersHuntingOneHeroStandApart) {
     }
   }
 }
+
+// The pit's floor runs from 40 to 260 across: the hero in its middle, and within a spot's width of either edge.
+INSTANTIATE_TEST_SUITE_P(PracticeServer, PitHunters,
+                         testing::Values(HuntedAt{"InTheMiddle", 600, 150}, HuntedAt{"ByTheEdgeAt40", 600, 45},
+                                         HuntedAt{"ByTheEdgeAt260", 600, 255}),
+                         [](const testing::TestParamInfo<HuntedAt>& info) { return std::string(info.param.name); });
 
 // A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
 // the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.

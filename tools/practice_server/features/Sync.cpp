@@ -3,6 +3,7 @@
 #include "practice_server/features/Sync.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -570,8 +571,10 @@ Session* playOpponent(PracticeServer& server, Instance& instance, PlayedFighter&
 
 // The monsters of a scene where they hunt
 
-/// A monster's run looks around again after this far, and it strikes from this share of its reach before the player.
+/// A monster's run looks around again after this far, unless its target lies no more than this little farther; it
+/// strikes from this share of its reach before the player.
 constexpr float kMonsterLongestRun = 120;
+constexpr float kMonsterLastStretch = 2 * kCloseEnough;
 constexpr float kMonsterStandOff = 0.7f;
 /// A monster that cannot walk looks around again after this long.
 constexpr std::int64_t kStandingMillis = 500;
@@ -580,7 +583,9 @@ void runMonster(PracticeServer& server, const Instance& instance, int syncId, Sc
                 float speed, std::int64_t now) {
   const float distance = std::hypot(dx, dy);
   if (!std::isfinite(distance) || distance <= 0) return;
-  const float run = std::min(distance, kMonsterLongestRun);
+  // A run that would end within a blow's leeway of its target goes all the way, so that a monster that comes to a spot
+  // stands on it and not beside it, where another one's spot may lie.
+  const float run = distance <= kMonsterLongestRun + kMonsterLastStretch ? distance : kMonsterLongestRun;
   // The share of the way first, so that a far target overflows nothing.
   monster.run = {.fromX = monster.x,
                  .fromY = monster.y,
@@ -603,34 +608,53 @@ void runMonster(PracticeServer& server, const Instance& instance, int syncId, Sc
   monster.pace.nextMoveAt = monster.run.endsAt;
 }
 
-/// Monsters that hunt one player from one side stand this far apart across, within the reach of his blows.
+/// Monsters that hunt one player from one side stand in rows before him, up to so many abreast, this far apart across,
+/// within the reach of his blows,
 constexpr float kHuntersAcross = 40;
 constexpr int kHuntersAbreast = 3;
-/// and, past so many abreast, this much farther out.
+/// and each row this much farther out than the one before.
 constexpr float kHuntersBehind = 50;
 
-/// Where a monster strikes `target` from: `standOff` before him on its own side, or on his other side where the floor
-/// under him ends first, as at the scene's ends; the `rank`-th of the monsters on that side takes a spot of its own
-/// beside or behind the first; always on that floor, so that no run takes a monster off it.
-engine::Point strikingSpot(const Instance& instance, const Seat& target, const SceneMonster& monster, float standOff,
-                           int rank) {
+/// How far before a player a monster of this kind strikes him from.
+float standOffOf(const SceneMonster& monster) {
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monster.monsterId);
+  return row ? static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff : 0;
+}
+
+/// The side of `target` that `monster` strikes him from, 1 for his right: its own, or his other one where the floor
+/// under him ends before its spot, as at the scene's ends.
+float huntingSide(const Instance& instance, const Seat& target, const SceneMonster& monster) {
   const float side = target.x < monster.x ? 1.0f : -1.0f;
-  const float out = standOff + kHuntersBehind * static_cast<float>(rank / kHuntersAbreast);
-  const int abreast = rank % kHuntersAbreast;
-  const float across = kHuntersAcross * static_cast<float>((abreast + 1) / 2) * (abreast % 2 == 0 ? -1.0f : 1.0f);
-  engine::Point spot{target.x + side * out, target.y + across};
   const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
+  const float x = target.x + side * standOffOf(monster);
+  return floor && (x < floor->minX() || x > floor->maxX()) ? -side : side;
+}
+
+/// Where a monster strikes `target` from, on his `side`: `standOff` before him, where the `rank`-th of the monsters on
+/// that side takes a spot of its own beside or behind the first. Spots across that lie off the floor under him are
+/// left out of every row, so that by its edges the rows are narrower and none is shared; always on that floor, so
+/// that no run takes a monster off it.
+engine::Point strikingSpot(const Instance& instance, const Seat& target, float side, float standOff, int rank) {
+  const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
+  // His own line first, then one on either side of it.
+  std::array<float, kHuntersAbreast> across{};
+  int abreast = 0;
+  for (int place = 0; place < kHuntersAbreast; ++place) {
+    const float y = kHuntersAcross * static_cast<float>((place + 1) / 2) * (place % 2 == 0 ? -1.0f : 1.0f);
+    if (!floor || (target.y + y >= floor->minY() && target.y + y <= floor->maxY())) across.at(abreast++) = y;
+  }
+  if (abreast == 0) abreast = 1;  // he stands off it: his own line, which the clamp below brings onto it
+  const float out = standOff + kHuntersBehind * static_cast<float>(rank / abreast);
+  engine::Point spot{target.x + side * out, target.y + across.at(rank % abreast)};
   if (!floor) return spot;
   if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * out;
-  if (spot.y < floor->minY() || spot.y > floor->maxY()) spot.y = target.y - across;
   return {std::clamp(spot.x, floor->minX(), floor->maxX()), std::clamp(spot.y, floor->minY(), floor->maxY())};
 }
 
-/// How many of the scene's monsters before the one with `syncId` stand on its side of `target`.
-int rankOnItsSide(const Instance& instance, const Seat& target, int syncId, const SceneMonster& monster) {
-  const bool right = target.x < monster.x;
+/// How many of the scene's monsters before the one with `syncId` strike `target` from `side`.
+int rankOnItsSide(const Instance& instance, const Seat& target, int syncId, float side) {
   return static_cast<int>(std::ranges::count_if(instance.monsters, [&](const auto& entry) {
-    return entry.first < syncId && (target.x < entry.second.x) == right;
+    return entry.first < syncId && huntingSide(instance, target, entry.second) == side;
   }));
 }
 
@@ -642,9 +666,9 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
   Session* player = row ? nearestPlayer(server, instance, seat) : nullptr;
   if (!player) return nullptr;
   Seat& target = player->state<Seat>();
+  const float side = huntingSide(instance, target, monster);
   const engine::Point spot =
-      strikingSpot(instance, target, monster, static_cast<float>(row->getAtkRangeX()) * kMonsterStandOff,
-                   rankOnItsSide(instance, target, syncId, monster));
+      strikingSpot(instance, target, side, standOffOf(monster), rankOnItsSide(instance, target, syncId, side));
   const float dx = spot.x - monster.x;
   const float dy = spot.y - monster.y;
   if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {

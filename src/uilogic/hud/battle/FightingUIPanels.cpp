@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -305,16 +307,18 @@ void FightingUI::wakeBossCenterServerDisconnect() { events::publish(BossServerLo
 void FightingUI::showDailyPvpSort() {
   clearInfo();
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
-  // Every player in the scene, the hero among them, by sync id.
-  std::map<int, std::string> players;
-  if (World::mMainRole) players[World::mMainRole->getSyncID()] = World::mMainRole->getName();
+  // Every player in the scene: the hero first, so that a full pit never cuts his own name, then the others by sync id.
+  std::vector<std::string> players;
+  std::optional<int> ownId;
+  if (World::mMainRole) {
+    players.push_back(World::mMainRole->getName());
+    ownId = World::mMainRole->getSyncID();
+  }
   for (const auto& [syncId, role] : World::mSyncFightingMgr->getRoles()) {
-    if (role) players[syncId] = role->getName();
+    if (role && syncId != ownId) players.push_back(role->getName());
   }
   float y = -255;
-  int shown = 0;
-  for (const auto& [syncId, name] : players) {
-    if (shown++ == kPitPlayersShown) break;
+  for (const std::string& name : players | std::views::take(kPitPlayersShown)) {
     addInfoLine(name, {65, y}, color::kWhite);
     y -= 20;
   }
