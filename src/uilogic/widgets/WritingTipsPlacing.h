@@ -1,10 +1,12 @@
 #pragma once
 
-// What the two files of the tips layer share. WritingTips.cpp shows the tips: the fail tip and its wait behind a
-// level's card, the success tips' schedule and the rising lines' queue. WritingTipsWays.cpp finds each a clear way:
-// what the screens beneath show, the ways tried, what a way covers least, the guard over the rises and the place of a
-// line of the town. Only those two files include it, and it is hidden from other libraries.
+// What the files of the tips layer share. WritingTips.cpp shows the tips: the fail tip and its wait behind a level's
+// card, the success tips' schedule and the rising lines' queue. The others find each a clear way:
+// WritingTipsShownBeneath.cpp reads what the screens beneath show, WritingTipsRisingWays.cpp the ways that a tip or a
+// line of the town rises by and the guard over the rises, and WritingTipsStandingPlaces.cpp where a tip that stands
+// finds room inside its panel, and in what shape. Only those files include it, and it is hidden from other libraries.
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -27,8 +29,21 @@ constexpr float kTipsGap = 4;
 /// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
 /// alone.
 constexpr engine::Size kFailPadding{36, 16};
+/// How far a rising tip's way keeps from the words and icons of the screens beneath.
+constexpr float kTipClearance = 6;
+/// How deep the strip along a panel's edges is that a tip keeps off, besides its clearance: the frame's line and the
+/// pixels of its shading within it, and deep enough that a plate inside the frame stands off the faint inner line of
+/// the gilt that a screen's window draws 10 pixels in, where it would seem set into the frame.
+constexpr float kBorderBand = 8;
 
 bool overlaps(const engine::Rect& one, const engine::Rect& other);
+
+/// What a tip's way, the area that its plate passes over, keeps clear of: a little more than the way, as what pulses
+/// or bounces on a screen reaches a few pixels past where it stands.
+inline engine::Rect clearanceOf(const engine::Rect& way) {
+  return {way.origin - engine::Point(kTipClearance, kTipClearance),
+          engine::Size(way.size.width + 2 * kTipClearance, way.size.height + 2 * kTipClearance)};
+}
 
 /// Whether a tip's way, with its clearance, meets words, a button or a panel's border of `shown`.
 bool meetsWhatIsKept(const engine::Rect& way, const std::vector<WritingTips::Shown>& shown);
@@ -40,6 +55,22 @@ bool meetsWhatIsKept(const engine::Rect& way, const std::vector<WritingTips::Sho
 /// With `asShownNow`, what an opaque panel covers in part counts only where it shows; else the whole of it counts, as a
 /// panel may be on its way out, as a chooser that closes as its choice is told.
 std::vector<WritingTips::Shown> shownBeneath(const engine::Node& tips, bool asShownNow = false);
+
+/// Where a line of the town may not rise, in the window, but for the names over the heads of the town's people: the
+/// hero's body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but
+/// for the lines' own and the names'. A box as large as half the window, as a mask, is no place of its own.
+std::vector<engine::Rect> whatTheTownsLinesKeepClearOf(const engine::Node& lines);
+
+/// The screen that `node` is part of, or null.
+const engine::Node* screenOf(const engine::Node& node);
+
+/// The panel that a tip asked at `at` tells of: of the panels whose borders `shown` lists, those that hold `at`, the
+/// largest of the screen painted last. A card or a list that holds it, inside the panel, is not the panel. Nothing
+/// where no panel holds it, as over the town.
+std::optional<engine::Rect> panelAt(const std::vector<WritingTips::Shown>& shown, engine::Point at);
+
+/// Whether `panel` is the frame of a screen that takes the window, rather than a dialog.
+bool isAScreensFrame(const engine::Rect& panel);
 
 /// Narrows a label that wraps where a line would end on a figure whose word begins the next ("30" and "Battle Points"):
 /// to the widest that leaves each figure on the line of its word, in as many lines if one does, else in the fewest.

@@ -1,0 +1,419 @@
+// The ways by which a tip rises over the screens beneath the layer: the starts tried from the asked one, what a way
+// covers least where none is clear, the guard that moves or halts a tip as a screen changes under it, the ways and
+// refusals of the other layers of tips that a tip keeps off, and where a line of the town rises.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/WritingTips.h"
+#include "uilogic/widgets/WritingTipsPlacing.h"
+
+using namespace engine;
+using namespace writingtips;
+
+namespace {
+
+/// Where else a line of the town may rise, tried in turn when the place below the middle is not clear: a step aside at
+/// a time, to the left and then the right, up to the most steps that the window holds, and then as much a little lower
+/// and higher, further down, toward the foot of the window, where a wide line finds room in a narrow one, and last
+/// above the heads, between the HUD's buttons, where a town full of people leaves room.
+/// Each is an offset from that place.
+constexpr float kSideStep = 55;
+constexpr int kMostSideSteps = 9;
+constexpr float kHeightSteps[] = {0, -45, 45, 90, -90, -135, -170, -180, 135, 180, 225};
+/// Where none of those places is clear, the places between them are tried, this far apart, over the same heights and
+/// the window's width.
+constexpr float kFineStep = 11;
+/// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
+/// pixels, beyond where it was drawn as the line set out.
+constexpr float kClearance = 12;
+
+/// How far apart the starts are that a tip tries where the one it was asked for covers what the screens show.
+constexpr float kPlaceStep = 16;
+/// A tip tries starts beside the asked one only after every height there: a step aside weighs as much as this many
+/// steps up or down.
+constexpr float kSideWeight = 2;
+constexpr const char* kGuard = "guardTheRises";
+/// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
+constexpr float kLookAheadSeconds = 0.05f;
+
+using Shown = WritingTips::Shown;
+
+TimedAction* riseAndGo(Point from, Point rise) {
+  return act::sequence({act::moveTo(kRiseSeconds, from + rise), act::removeSelf()});
+}
+
+}  // namespace
+
+/// The area that a line's plate takes, or its letters without one, in the layer, centred at `at`.
+Rect WritingTips::plateAt(const Node& line, Point at) {
+  Rect area = line.getBoundingBox();
+  for (const Node* part : line.getChildren())
+    area = area.united(line.getTransformToParent().apply(part->getBoundingBox()));
+  area.origin += at - line.getPosition();
+  return area;
+}
+
+void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
+  tip.runAction(riseAndGo(from, rise));
+  // What shows as it sets out it may come to lie over as the screen changes it, as a count that grows; what the
+  // screen shows later, as another page, it gives way to.
+  std::vector<Shown> known = shownBeneath(*this);
+  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
+  if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
+}
+
+void WritingTips::guardTheRises() {
+  std::erase_if(mRises, [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); });
+  if (mRises.empty()) {
+    mPageChanges = false;
+    return unschedule(kGuard);
+  }
+  std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
+  for (Rising& rising : mRises) {
+    Node& tip = *rising.tip;
+    if (!taken) taken = shownBeneath(*this);
+    const Point at = tip.getPosition();
+    const Rect now = plateAt(tip, at);
+    const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
+    // A screen shows something new where the tip is, as an award's picture once it has been presented or a tab's
+    // page: the tip moves on to where the rest of its way is clear of it, and rises on.
+    const auto isNew = [&](const Shown& shown) {
+      return std::ranges::none_of(rising.known, [&](const Shown& was) {
+        return was.node == shown.node && (was.box == shown.box || overlaps(plateAt(tip, at), was.box));
+      });
+    };
+    if (risen < 1 &&
+        std::ranges::any_of(*taken, [&](const Shown& shown) { return overlaps(now, shown.box) && isNew(shown); })) {
+      rising.known = *taken;
+      // The screen has changed under it: it goes by what the screen shows now.
+      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip), true);
+          way && (way->clear || (mPageChanges && !way->wordsOrButtons))) {
+        tip.stopAllActions();
+        tip.setPosition(way->from);
+        tip.runAction(
+            act::sequence({act::moveTo(kRiseSeconds * (1 - risen), way->from + way->rise), act::removeSelf()}));
+        rising.from = way->from - rising.rise * risen;
+        rising.halted = false;
+        const auto isTip = [&](const Weak<Node>& covering) { return covering.get() == &tip; };
+        std::erase_if(mCoveringLeast, isTip);
+        std::erase_if(mCoveringWords, isTip);
+        // A new page that leaves no clear way: it crosses a border or covers icons rather than go unread.
+        if (!way->clear) coversLeast(tip, way->words);
+        continue;
+      }
+      // Where there is none, it stays where the player reads it; but over another page than the one it told of, where
+      // every way would cover its words or buttons, it goes.
+      if (mPageChanges) {
+        tip.removeFromParent();
+        continue;
+      }
+      coversLeast(tip, meetsWhatIsKept(now.united(plateAt(tip, at + rising.rise * (1 - risen))), *taken));
+    }
+    if (rising.halted || risen >= 1) continue;
+    // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
+    // tip stops below it, and goes at its time.
+    // It keeps its clearance from a panel's border ahead, as its way does, so as not to seem set into the frame.
+    const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
+    const bool screenAhead = std::ranges::any_of(*taken, [&](const Shown& shown) {
+      return overlaps(shown.border ? clearanceOf(ahead) : ahead, shown.box) && !overlaps(now, shown.box);
+    });
+    // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
+    // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
+    const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
+    const auto isAbove = [&](const Rect& other) { return other.center().y > now.center().y && overlaps(reach, other); };
+    if (!screenAhead && std::ranges::none_of(risingPlates(&tip), isAbove)) continue;
+    tip.stopAllActions();
+    tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
+    rising.halted = true;
+  }
+  mPageChanges = false;
+}
+
+std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
+                                                      const std::vector<Rect>& rising, bool asShownNow) const {
+  std::vector<Shown> taken = shownBeneath(*this, asShownNow);
+  // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
+  const Rect onAsked = plateAt(tip, from);
+  if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
+    return std::nullopt;
+  // Where every way covers something, one inside the dialog that the tip tells of reads as the dialog's; across its
+  // border, or over the screen behind it, as neither's. Inside a full screen's frame, whose list or page lies under
+  // every way, one inside the frame wins only among ways that cover alike.
+  std::optional<Rect> dialog = panelAt(taken, from);
+  std::optional<Rect> frame;
+  if (dialog && isAScreensFrame(*dialog)) frame = std::exchange(dialog, std::nullopt);
+  // The refusal stands over the tips, and a tip under it would be lost; so would one of another layer's tips, which
+  // the town's lines and the figures that a change raised rise on.
+  for (const Rect& plate : standingRefusals()) taken.push_back({plate, nullptr, true});
+  const Rect window(Point(kEdgeMargin, kEdgeMargin),
+                    Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
+  // How much of what the screens show the way from `start` up by `by` covers, in square pixels, of the words, buttons
+  // and borders and of the rest; nothing where it leaves the window or starts on a tip that rises still.
+  struct Cover {
+    float kept = 0;     ///< of the words and buttons
+    float borders = 0;  ///< of the panels' borders
+    float icons = 0;
+    bool outside = false;       ///< it leaves the dialog, or lies on its border
+    bool outsideFrame = false;  ///< it leaves the screen's frame, or lies on its border
+    bool none() const { return kept == 0 && borders == 0 && icons == 0; }
+    /// Whether it leaves every word, button and border in view, inside the dialog: one that leaves it reads as
+    /// neither the dialog's nor the screen's behind it, as a tip over words does.
+    bool spares() const { return kept == 0 && borders == 0 && !outside; }
+    /// Ways that spare the words and buttons inside the dialog come first, then those that spare the borders too, then
+    /// those inside the dialog, and of two alike the one that covers less.
+    std::tuple<bool, bool, bool, bool, float> rank() const {
+      return {kept > 0 || outside, borders > 0, outside, outsideFrame, kept + borders + icons};
+    }
+  };
+  const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
+    const Rect plate = plateAt(tip, start);
+    const Rect way = plate.united(plateAt(tip, start + by));
+    if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
+    const Rect apart(plate.origin - Point(kTipsGap, kTipsGap),
+                     Size(plate.size.width + 2 * kTipsGap, plate.size.height + 2 * kTipsGap));
+    if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
+    const Rect kept = clearanceOf(way);
+    Cover cover;
+    const auto leaves = [&](const Rect& panel) {
+      const Rect inner(panel.origin + Point(kBorderBand, kBorderBand),
+                       Size(panel.size.width - 2 * kBorderBand, panel.size.height - 2 * kBorderBand));
+      return !inner.contains(kept.origin) || !inner.contains({kept.maxX(), kept.maxY()});
+    };
+    if (dialog) cover.outside = leaves(*dialog);
+    if (frame) cover.outsideFrame = leaves(*frame);
+    for (const Shown& shown : taken) {
+      const Rect both = kept.intersection(shown.box);
+      if (both.size.width > 0 && both.size.height > 0)
+        (shown.border ? cover.borders : shown.kept ? cover.kept : cover.icons) += both.size.width * both.size.height;
+    }
+    return cover;
+  };
+  const std::optional<Cover> asked = coverOf(from, rise);
+  if (asked && asked->none()) return std::nullopt;
+  // Every start in the window, nearest first: the heights above and below, and then those beside them.
+  const Size size = winSize();
+  std::vector<std::pair<float, Point>> starts;
+  for (float up = -size.height; up <= size.height; up += kPlaceStep) {
+    for (float side = -size.width; side <= size.width; side += kPlaceStep) {
+      const Point start = from + Point(side, up);
+      if (start.x < 0 || start.x > size.width || start.y < 0 || start.y > size.height) continue;
+      starts.emplace_back(std::abs(up) + kSideWeight * std::abs(side), start);
+    }
+  }
+  std::ranges::stable_sort(starts, {}, &std::pair<float, Point>::first);
+  // A start whose way grazes only a panel's border, by less than the starts lie apart, steps off it: a wide tip in a
+  // room not much wider than itself, between a panel and the window's gilt, has no start of the grid that clears both.
+  const auto offTheBorders = [&](Point start, Point up) -> std::optional<Point> {
+    const Rect kept = clearanceOf(plateAt(tip, start).united(plateAt(tip, start + up)));
+    for (const Shown& shown : taken) {
+      const Rect both = kept.intersection(shown.box);
+      if (!shown.border || both.size.width <= 0 || both.size.height <= 0) continue;
+      for (const Point by : {Point(shown.box.maxX() - kept.minX(), 0), Point(shown.box.minX() - kept.maxX(), 0),
+                             Point(0, shown.box.maxY() - kept.minY()), Point(0, shown.box.minY() - kept.maxY())}) {
+        if (std::abs(by.x) >= kPlaceStep || std::abs(by.y) >= kPlaceStep) continue;
+        if (const std::optional<Cover> cover = coverOf(start + by, up); cover && cover->none()) return start + by;
+      }
+    }
+    return std::nullopt;
+  };
+  // The first whose whole way covers nothing; then the first whose plate covers nothing where it sets out, which rises
+  // as far as it is clear (riseFrom); failing those, the way that covers least of the icons and leaves every word,
+  // button and border in view, or the start that does, and last the way that covers least, where it covers less than
+  // the asked one.
+  std::optional<std::pair<Cover, Point>> least;
+  for (const auto& [distance, start] : starts) {
+    const std::optional<Cover> cover = coverOf(start, rise);
+    if (!cover) continue;
+    if (cover->none()) return Way{start, rise};
+    if (cover->kept == 0 && cover->icons == 0) {
+      if (const std::optional<Point> stepped = offTheBorders(start, rise)) return Way{*stepped, rise};
+    }
+    if (!least || cover->rank() < least->first.rank()) least = {*cover, start};
+  }
+  for (const auto& [distance, start] : starts) {
+    // It rises no further than the window's top.
+    const auto upTo = [&](Point from) {
+      return Way{from, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, from).maxY())))};
+    };
+    const std::optional<Cover> cover = coverOf(start, {});
+    if (cover && cover->none()) return upTo(start);
+    if (cover && cover->kept == 0 && cover->icons == 0) {
+      if (const std::optional<Point> stepped = offTheBorders(start, {})) return upTo(*stepped);
+    }
+  }
+  if (least && least->first.spares()) return Way{least->second, rise, false, false, false};
+  // No whole way spares them: the start that covers least of the icons alone, and as far up as it spares them.
+  std::optional<std::pair<float, Point>> spared;
+  for (const auto& [distance, start] : starts) {
+    const std::optional<Cover> cover = coverOf(start, {});
+    if (cover && cover->spares() && (!spared || cover->icons < spared->first)) spared = {cover->icons, start};
+  }
+  if (spared) {
+    float up = 0;
+    while (up + kPlaceStep <= rise.y) {
+      const std::optional<Cover> cover = coverOf(spared->second, {rise.x, up + kPlaceStep});
+      if (!cover || !cover->spares()) break;
+      up += kPlaceStep;
+    }
+    return Way{spared->second, {rise.x, up}, false, false, false};
+  }
+  if (least && (!asked || least->first.rank() < asked->rank()))
+    return Way{least->second, rise, false, !least->first.spares(), least->first.kept > 0};
+  if (asked) return Way{from, rise, false, !asked->spares(), asked->kept > 0};
+  return std::nullopt;
+}
+
+bool WritingTips::asksOverADialog(Point at) const {
+  const std::optional<Rect> panel = panelAt(shownBeneath(*this), at);
+  return panel && !isAScreensFrame(*panel);
+}
+
+std::optional<WritingTips::Way> WritingTips::placeTip(Node& tip, Point from, Point rise,
+                                                      const std::vector<Rect>& rising) {
+  std::optional<Way> way = clearWay(tip, from, rise, rising);
+  if (way && !way->clear) coversLeast(tip, way->words);
+  return way;
+}
+
+void WritingTips::coversLeast(Node& tip, bool words) {
+  const auto gone = [](const Weak<Node>& covering) { return !covering || !covering->getParent(); };
+  std::erase_if(mCoveringLeast, gone);
+  std::erase_if(mCoveringWords, gone);
+  if (!coversLeastForWantOfRoom(tip)) mCoveringLeast.emplace_back(&tip);
+  if (words && !coversWordsForWantOfRoom(tip)) mCoveringWords.emplace_back(&tip);
+}
+
+bool WritingTips::coversLeastForWantOfRoom(const Node& tip) const {
+  return std::ranges::any_of(mCoveringLeast, [&](const Weak<Node>& covering) {
+    return covering && covering.get() == &tip && tip.getParent() == this;
+  });
+}
+
+bool WritingTips::coversWordsForWantOfRoom(const Node& tip) const {
+  return std::ranges::any_of(mCoveringWords, [&](const Weak<Node>& covering) {
+    return covering && covering.get() == &tip && tip.getParent() == this;
+  });
+}
+
+WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
+  const std::vector<Rect> taken = whatTheTownsLinesKeepClearOf(*this);
+  const std::vector<Rect> names = namesInWindow();
+  const Rect window(Point(kEdgeMargin, kEdgeMargin),
+                    Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
+  // The lines that rise still: one that starts beside one of them, as high, would run into it on the way.
+  std::vector<Rect> rising;
+  for (const Node* child : getChildren()) {
+    if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0) {
+      rising.push_back(plateAt(*child, child->getPosition()));
+    }
+  }
+  // Of those who walk, the way they go while the line rises: a place clear of where they stand now is not for long.
+  const std::vector<Rect> figures = figuresInWindow(kRiseSeconds);
+  const std::vector<Rect> faces = facesInWindow(kRiseSeconds);
+  const Point below = line.getPosition();
+  const auto area = [](const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.size.width * shared.size.height;
+  };
+  // What the way up from a place covers, in square pixels, or nothing where it leaves the window.
+  struct Cover {
+    float faces = 0;    ///< of the faces of the town's people and the hero
+    float figures = 0;  ///< of the rest of the town's people
+    float names = 0;    ///< of the names over their heads
+    float rest = 0;     ///< of the hero's body, the texts and buttons, and the lines that rise still
+  };
+  const auto coverFrom = [&](Point from) -> std::optional<Cover> {
+    const Rect start = plateAt(line, from);
+    const Rect way = start.united(plateAt(line, from + kLinesRise));
+    if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
+    const Rect kept(way.origin - Point(kClearance, kClearance),
+                    Size(way.size.width + 2 * kClearance, way.size.height + 2 * kClearance));
+    Cover cover;
+    for (const Rect& box : taken) cover.rest += area(kept, box);
+    for (const Rect& name : names) cover.names += area(kept, name);
+    for (const Rect& other : rising) cover.rest += area(start, other);
+    for (const Rect& figure : figures) cover.figures += area(kept, figure);
+    for (const Rect& face : faces) cover.faces += area(way, face);
+    return cover;
+  };
+  // Failing a place clear of everything: one clear of all but the bodies of the town's people, the least of them
+  // (clear too); then one over no text or button, the least of the names; and last the one that covers least of all.
+  // A place over a face is none: the line waits for another. Of two alike, the one tried first.
+  const auto rank = [](const Cover& cover) {
+    if (cover.rest > 0) return std::pair(4, cover.rest + cover.names + cover.figures);
+    if (cover.names > 0) return std::pair(3, cover.names + cover.figures);
+    return std::pair(cover.figures > 0 ? 1 : 0, cover.figures);
+  };
+  std::optional<std::pair<std::pair<int, float>, Point>> best;
+  const auto tryFrom = [&](Point from) {
+    const std::optional<Cover> cover = coverFrom(from);
+    if (!cover || cover->faces > 0) return false;
+    const auto ranked = rank(*cover);
+    if (!best || ranked < best->first) best = {ranked, from};
+    return ranked.first == 0;
+  };
+  for (const float up : kHeightSteps) {
+    for (int step = 0; step <= 2 * kMostSideSteps; ++step) {
+      const float side = static_cast<float>(step % 2 == 0 ? step / 2 : -(step + 1) / 2) * kSideStep;
+      if (tryFrom(below + Point(side, up))) return {below + Point(side, up), true};
+    }
+  }
+  // None of those is clear: a crowded street often still has room between its people, which the places between
+  // those steps find. The nearest clear one, or what covers least.
+  const auto [lowest, highest] = std::ranges::minmax(kHeightSteps);
+  std::optional<Point> nearest;  // from the place below the middle
+  for (float up = lowest; up <= highest; up += kFineStep) {
+    for (float side = -winSize().width / 2; side <= winSize().width / 2; side += kFineStep) {
+      const Point by(side, up);
+      if (tryFrom(below + by) && (!nearest || by.length() < nearest->length())) nearest = by;
+    }
+  }
+  if (nearest) return {below + *nearest, true};
+  if (!best) return {below, false, false};
+  return {best->second, best->first.first <= 1};
+}
+
+std::vector<const WritingTips*> WritingTips::layersInScene() const {
+  std::vector<const WritingTips*> layers{this};
+  if (const Node* scene = getParent()) {
+    for (const Node* node : scene->getChildren()) {
+      const auto* other = dynamic_cast<const WritingTips*>(node);
+      if (other && other != this && other->isVisible()) layers.push_back(other);
+    }
+  }
+  return layers;
+}
+
+std::vector<Rect> WritingTips::standingRefusals() const {
+  std::vector<Rect> plates;
+  for (const WritingTips* layer : layersInScene()) {
+    if (!layer->mFailBackdrop || !layer->mFailBackdrop->isVisible()) continue;
+    Rect plate = layer->mFailBackdrop->getBoundingBox();
+    plate.origin += convertToLocal(layer->convertToWorld({}));
+    plates.push_back(plate);
+  }
+  return plates;
+}
+
+std::vector<Rect> WritingTips::risingWays() const {
+  std::vector<Rect> ways;
+  for (const WritingTips* layer : layersInScene()) {
+    const Point shift = convertToLocal(layer->convertToWorld({}));
+    for (const Rising& rising : layer->mRises) {
+      if (!rising.tip || !rising.tip->getParent() || rising.halted) continue;
+      Rect way =
+          plateAt(*rising.tip, rising.tip->getPosition()).united(plateAt(*rising.tip, rising.from + rising.rise));
+      way.origin += shift;
+      ways.push_back(way);
+    }
+  }
+  return ways;
+}

@@ -1,0 +1,426 @@
+// Where a tip that stands, as a refusal, finds room inside the panel that it is asked over: the shapes that it may
+// take, the places tried inside each panel that holds the asked place, the places over a card's cells for a refusal
+// whose card has no room off its words, and where it stands when no panel has room.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "graph/Kit.h"
+#include "uilogic/widgets/WritingTips.h"
+#include "uilogic/widgets/WritingTipsPlacing.h"
+
+using namespace engine;
+using namespace writingtips;
+
+namespace {
+
+using Shown = WritingTips::Shown;
+
+/// How far a standing tip's plate keeps from words, buttons and borders: it does not move, so only as far as reads as
+/// apart.
+constexpr float kStandClearance = 2;
+/// How far apart the places are that a standing tip tries inside its panel.
+constexpr float kStandStep = 8;
+/// The most lines that a standing tip takes to find room inside its panel.
+constexpr int kMostStandingLines = 4;
+
+/// How much narrower a wrapped tip may grow to keep a figure with its word, at most, and by how much at a time.
+constexpr float kNarrowest = 0.6f;
+constexpr float kNarrowingStep = 2;
+
+bool isFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
+bool isLetter(char32_t character) {
+  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') || character > 0x7f;
+}
+
+float squareOf(const Rect& box) {
+  return box.size.width > 0 && box.size.height > 0 ? box.size.width * box.size.height : 0;
+}
+
+/// A plate with the little room that it keeps from words, buttons and borders.
+Rect nearOf(const Rect& plate) {
+  return Rect(plate.origin - Point(kStandClearance, kStandClearance),
+              Size(plate.size.width + 2 * kStandClearance, plate.size.height + 2 * kStandClearance));
+}
+
+/// The plate around a tip's letters.
+Size plateOf(Size letters) {
+  return Size(letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height);
+}
+
+Rect around(Point centre, Size plate) { return Rect(centre - Point(plate.width / 2, plate.height / 2), plate); }
+
+/// Where a plate may lie inside `panel`: off its border's band and the gilt's inner line, and off the window's edges.
+Rect insideOf(const Rect& panel) {
+  const Size window = winSize();
+  const float band = kBorderBand + kTipClearance + kStandClearance;  // off the gilt's inner line too
+  const float left = std::max(panel.minX(), kEdgeMargin) + band;
+  const float bottom = std::max(panel.minY(), kEdgeMargin) + band;
+  const float right = std::min(panel.maxX(), window.width - kEdgeMargin) - band;
+  const float top = std::min(panel.maxY(), window.height - kEdgeMargin) - band;
+  return Rect(left, bottom, right - left, top - bottom);
+}
+
+/// What a plate covers, in square pixels.
+struct Cover {
+  float words = 0;  ///< of the words and buttons
+  float borders = 0;
+  float icons = 0;
+  bool spares() const { return words == 0 && borders == 0; }
+};
+
+/// What `plate` covers of `among`, which holds all that it may cover, in the order shown.
+Cover coverOf(const Rect& plate, std::span<const Shown* const> among) {
+  const Rect near = nearOf(plate);
+  Cover cover;
+  for (const Shown* one : among)
+    (one->border ? cover.borders : one->kept ? cover.words : cover.icons) += squareOf(near.intersection(one->box));
+  return cover;
+}
+
+/// The button that `node` is part of and that a tip asked over it answers: a menu item, or for a `refusal` any control.
+const Node* buttonOf(const Node* node, bool refusal) {
+  for (; node; node = node->getParent()) {
+    if (dynamic_cast<const MenuItem*>(node) || (refusal && dynamic_cast<const Control*>(node))) return node;
+  }
+  return nullptr;
+}
+
+/// The button of `shown` under `at`, the last listed, or null.
+const Node* buttonAt(const std::vector<Shown>& shown, Point at, bool refusal) {
+  const Node* button = nullptr;
+  for (const Shown& one : shown) {
+    const Node* under = buttonOf(one.node, refusal);
+    if (under && under->getWorldBoundingBox().contains(at)) button = under;
+  }
+  return button;
+}
+
+/// The panels of the screen painted last of those whose panels hold `at`, the innermost first.
+std::vector<Rect> panelsHolding(const std::vector<Shown>& shown, Point at) {
+  std::vector<Rect> panels;
+  const Node* front = nullptr;
+  for (const Shown& one : shown) {
+    if (!one.border || !one.node) continue;
+    const Node* screen = screenOf(*one.node);
+    const Rect whole = one.node->getWorldBoundingBox();
+    if (!screen || !whole.contains(at)) continue;
+    if (screen != front) {
+      front = screen;
+      panels.clear();
+    }
+    if (std::ranges::find(panels, whole) == panels.end()) panels.push_back(whole);
+  }
+  std::ranges::sort(panels, {}, [](const Rect& panel) { return squareOf(panel); });
+  return panels;
+}
+
+/// A shape that the tip may take: how wide its lines are (0 for one line), and its plate.
+struct Shape {
+  float letters = 0;
+  Size plate;
+};
+
+/// The shapes that the tip may take: one line, its plate `oneLine`, and then as few more as the room takes, each as
+/// narrow as its longest line may be, a figure kept with its word. The label is left on one line.
+std::vector<Shape> shapesOf(Label& tip, Size oneLine) {
+  std::vector<Shape> shapes{{0, oneLine}};
+  const float natural = tip.getContentSize().width;
+  for (int lines = 2; lines <= kMostStandingLines; ++lines) {
+    tip.setDimensions({std::ceil(natural / static_cast<float>(lines)) + kFailPadding.width, 0});
+    keepFiguresWithTheirWords(tip);
+    if (tip.getLineCount() <= lines && !tip.isCut())
+      shapes.push_back({tip.getDimensions().width, plateOf(tip.getBoundingBox().size)});
+  }
+  tip.setDimensions({});
+  return shapes;
+}
+
+/// Where the tip was asked, and the box of the button that it answers there, which a refusal keeps off.
+struct Asked {
+  Point at;
+  std::optional<Rect> answered;
+
+  /// How far a plate centred at `centre` lies from the asked place: from the answered button's edge, where there is
+  /// one.
+  float distanceOf(const Rect& plate, Point centre) const {
+    if (!answered) return centre.distanceTo(at);
+    const float across = std::max({answered->minX() - plate.maxX(), plate.minX() - answered->maxX(), 0.f});
+    const float up = std::max({answered->minY() - plate.maxY(), plate.minY() - answered->maxY(), 0.f});
+    return std::hypot(across, up);
+  }
+};
+
+/// What lies near each of a row of places `kStandStep` apart: a screen of long lists shows many things, and a tip tries
+/// hundreds of places in each of its shapes, so each place is given only what lies level with the row, at the places
+/// whose plates reach it and one more on either side, in the order shown. The buffers serve one row after another.
+class NearTheRow {
+ public:
+  explicit NearTheRow(const std::vector<Shown>& shown) : mShown(shown) {}
+
+  /// Takes the row of `count` places whose first plate is `first`.
+  void take(const Rect& first, std::size_t count) {
+    const Rect near = nearOf(first);
+    const auto last = static_cast<float>(count - 1);
+    mReaches.clear();
+    for (const Shown& one : mShown) {
+      if (std::min(near.maxY(), one.box.maxY()) - std::max(near.minY(), one.box.minY()) <= 0) continue;
+      float from = std::floor((one.box.minX() - near.maxX()) / kStandStep) - 1;
+      float to = std::ceil((one.box.maxX() - near.minX()) / kStandStep) + 1;
+      if (std::isnan(from) || std::isnan(to)) {  // a box at no number, which each place measures for itself
+        from = 0;
+        to = last;
+      }
+      if (to < 0 || from > last) continue;
+      mReaches.push_back(
+          {static_cast<std::size_t>(std::max(from, 0.f)), static_cast<std::size_t>(std::min(to, last)), &one});
+    }
+    mStarts.assign(count + 1, 0);
+    for (const Reach& reach : mReaches) {
+      for (std::size_t place = reach.from; place <= reach.to; ++place) ++mStarts[place + 1];
+    }
+    for (std::size_t place = 0; place < count; ++place) mStarts[place + 1] += mStarts[place];
+    mNearby.resize(mStarts[count]);
+    mFilled.assign(mStarts.begin(), mStarts.end() - 1);
+    for (const Reach& reach : mReaches) {
+      for (std::size_t place = reach.from; place <= reach.to; ++place) mNearby[mFilled[place]++] = reach.one;
+    }
+  }
+
+  /// What the plate of the row's `place` may cover, in the order shown.
+  std::span<const Shown* const> at(std::size_t place) const {
+    return std::span<const Shown* const>(mNearby).subspan(mStarts[place], mStarts[place + 1] - mStarts[place]);
+  }
+
+ private:
+  /// The places, `from` to `to`, whose plates `one` may meet.
+  struct Reach {
+    std::size_t from;
+    std::size_t to;
+    const Shown* one;
+  };
+  const std::vector<Shown>& mShown;
+  std::vector<Reach> mReaches;
+  /// What place p may cover is mNearby[mStarts[p]] up to mNearby[mStarts[p + 1]].
+  std::vector<std::size_t> mStarts;
+  std::vector<std::size_t> mFilled;
+  std::vector<const Shown*> mNearby;
+};
+
+/// A place found for the tip: its centre, and how wide its lines are (0 for one line).
+struct Spot {
+  Point centre;
+  float letters = 0;
+};
+
+/// Words first, then borders, then icons, then the fewest lines, then the distance from the asked place.
+using Rank = std::tuple<float, float, float, std::size_t, float>;
+
+struct Ranked {
+  Rank rank;
+  Spot spot;
+  /// It covers no words, button or border.
+  bool spares() const { return std::get<0>(rank) == 0 && std::get<1>(rank) == 0; }
+};
+
+struct BestInside {
+  std::optional<Ranked> best;
+  std::optional<Ranked> near;  ///< of those within the reach of the asked place
+};
+
+/// Of the places inside `panel`, in every shape, the one that covers least, and of those within `reach` of the asked
+/// place the one that covers least; of two alike, the one tried first. A refusal's places keep off its button.
+BestInside bestPlacesInside(const Rect& panel, std::span<const Shape> shapes, const Asked& asked, float reach,
+                            NearTheRow& row) {
+  const Rect inside = insideOf(panel);
+  BestInside found;
+  for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
+    const Shape& shape = shapes[lines];
+    const float halfAcross = shape.plate.width / 2;
+    const float halfUp = shape.plate.height / 2;
+    std::size_t across = 0;
+    for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep) ++across;
+    for (float y = inside.minY() + halfUp; y <= inside.maxY() - halfUp && across > 0; y += kStandStep) {
+      row.take(around({inside.minX() + halfAcross, y}, shape.plate), across);
+      std::size_t place = 0;
+      for (float x = inside.minX() + halfAcross; x <= inside.maxX() - halfAcross; x += kStandStep, ++place) {
+        const Point centre(x, y);
+        const Rect plate = around(centre, shape.plate);
+        if (asked.answered && overlaps(plate, *asked.answered)) continue;
+        const Cover cover = coverOf(plate, row.at(place));
+        const Rank rank{cover.words, cover.borders, cover.icons, lines, asked.distanceOf(plate, centre)};
+        if (!found.best || rank < found.best->rank) found.best = Ranked{rank, {centre, shape.letters}};
+        if (std::get<4>(rank) <= reach && (!found.near || rank < found.near->rank))
+          found.near = Ranked{rank, {centre, shape.letters}};
+      }
+    }
+  }
+  return found;
+}
+
+/// What a refusal over the cells of `card` keeps off: every border, and the words but those on one of its cells.
+std::vector<Rect> keptOffOverTheCells(const Rect& card, const std::vector<Shown>& shown) {
+  std::vector<Rect> cells;
+  for (const Shown& one : shown) {
+    if (!one.kept && !one.border && one.node && card.intersection(one.box) == one.box) cells.push_back(one.box);
+  }
+  const auto onACell = [&](const Rect& box) {
+    return std::ranges::any_of(cells, [&](const Rect& cell) { return cell.contains(box.center()); });
+  };
+  std::vector<Rect> keptOff;
+  for (const Shown& one : shown) {
+    if (one.border || (one.kept && !onACell(one.box))) keptOff.push_back(one.box);
+  }
+  return keptOff;
+}
+
+/// Where a refusal whose button's card has no room off its words stands over the card's cells, the things that it
+/// tells of: in the fewest lines, nearest the button, clear of it and of what `keptOffOverTheCells` names.
+std::optional<Spot> overTheCardsCells(const Rect& card, std::span<const Shape> shapes, const std::vector<Shown>& shown,
+                                      const Asked& asked) {
+  const Rect& answered = *asked.answered;
+  // Found once for all the places.
+  const std::vector<Rect> keptOff = keptOffOverTheCells(card, shown);
+  std::vector<Rect> level;  // of those, what lies level with the row of places being tried
+  const auto spares = [&](const Rect& plate) {
+    const Rect near = nearOf(plate);
+    return std::ranges::none_of(level, [&](const Rect& box) { return overlaps(near, box); });
+  };
+  const Rect inside = insideOf(card);
+  std::optional<std::pair<std::pair<std::size_t, float>, Spot>> over;
+  for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
+    const Shape& shape = shapes[lines];
+    for (float y = inside.minY() + shape.plate.height / 2; y <= inside.maxY() - shape.plate.height / 2;
+         y += kStandStep) {
+      const Rect row = nearOf(around({inside.minX() + shape.plate.width / 2, y}, shape.plate));
+      level.clear();
+      std::ranges::copy_if(keptOff, std::back_inserter(level), [&](const Rect& box) {
+        return std::min(row.maxY(), box.maxY()) - std::max(row.minY(), box.minY()) > 0;
+      });
+      for (float x = inside.minX() + shape.plate.width / 2; x <= inside.maxX() - shape.plate.width / 2;
+           x += kStandStep) {
+        const Rect plate = around({x, y}, shape.plate);
+        if (overlaps(plate, answered) || !spares(plate)) continue;
+        const std::pair rank{lines, asked.distanceOf(plate, {x, y})};
+        if (!over || rank < over->first) over = {rank, Spot{{x, y}, shape.letters}};
+      }
+    }
+  }
+  if (!over) return std::nullopt;
+  return over->second;
+}
+
+/// The asked place, as the screen chose it, moved inside the innermost of `panels` that the tip's one line, its plate
+/// `oneLine`, fits, or else inside the outermost in the lines that it takes. Nothing where the outermost is too narrow
+/// for any letter, or the text is taller than it, as a long answer of the server's. The label is left on one line.
+std::optional<Spot> movedInsideThePanels(Label& tip, const std::vector<Rect>& panels, Point at, Size oneLine) {
+  const auto movedInto = [&](const Rect& inside, Size plate) {
+    return Point(std::clamp(at.x, inside.minX() + plate.width / 2, inside.maxX() - plate.width / 2),
+                 std::clamp(at.y, inside.minY() + plate.height / 2, inside.maxY() - plate.height / 2));
+  };
+  for (const Rect& panel : panels) {
+    const Rect inside = insideOf(panel);
+    if (oneLine.width <= inside.size.width && oneLine.height <= inside.size.height)
+      return Spot{movedInto(inside, oneLine), 0};
+  }
+  const Rect inside = insideOf(panels.back());
+  if (inside.size.width <= 2 * kFailPadding.width) return std::nullopt;
+  tip.setDimensions({inside.size.width - 2 * kFailPadding.width, 0});
+  keepFiguresWithTheirWords(tip);
+  const float letters = tip.getDimensions().width;
+  const Size plate = plateOf(tip.getBoundingBox().size);
+  tip.setDimensions({});
+  if (plate.width > inside.size.width || plate.height > inside.size.height) return std::nullopt;
+  return Spot{movedInto(inside, plate), letters};
+}
+
+}  // namespace
+
+namespace writingtips {
+
+void keepFiguresWithTheirWords(Label& label) {
+  const float asked = label.getDimensions().width;
+  if (asked <= 0) return;
+  SystemFont& font = SystemFont::get(label.getFontName(), label.getFontSize());
+  const auto linesAt = [&](float width) {
+    return breakLines(label.getString(), width, [&font](char32_t previous, char32_t character) {
+      return static_cast<float>(font.advance(previous, character));
+    });
+  };
+  const auto partsAFigure = [](const std::vector<TextLine>& lines) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      const std::u32string& line = lines[i].characters;
+      const std::u32string& next = lines[i + 1].characters;
+      if (!line.empty() && !next.empty() && isFigure(line.back()) && isLetter(next.front())) return true;
+    }
+    return false;
+  };
+  const std::vector<TextLine> lines = linesAt(asked);
+  if (!partsAFigure(lines)) return;
+  // The widest that parts none, in as many lines if it can be, else in the fewest more.
+  std::optional<float> more;
+  for (float width = asked - kNarrowingStep; width >= asked * kNarrowest; width -= kNarrowingStep) {
+    const std::vector<TextLine> narrower = linesAt(width);
+    if (partsAFigure(narrower)) continue;
+    if (narrower.size() == lines.size()) return label.setDimensions({width, 0});
+    if (!more) more = width;
+  }
+  if (more) label.setDimensions({*more, 0});
+}
+
+}  // namespace writingtips
+
+std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, Point at, bool refusal) const {
+  std::vector<Shown> shown = shownBeneath(*this, true);
+  // The button that the tip answers, asked over it. A refusal stands off it, so that the player sees what he tapped
+  // beside the reason why it did nothing; another tip may stand on it, as on the place the player looks at.
+  const Node* button = buttonAt(shown, at, refusal);
+  std::optional<Rect> answered;
+  if (button && refusal) {
+    answered = button->getWorldBoundingBox();
+  } else if (button) {
+    std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node, refusal) == button; });
+  }
+  // The tips that rise still, all their way up: one under its plate would go unread.
+  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
+  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
+  const std::vector<Rect> panels = panelsHolding(shown, at);
+  if (panels.empty()) return std::nullopt;
+  std::vector<const Shown*> everything;
+  for (const Shown& one : shown) everything.push_back(&one);
+  const Size oneLine = plateOf(tip.getBoundingBox().size);
+  if (coverOf(around(at, oneLine), everything).spares()) return std::nullopt;
+  const std::vector<Shape> shapes = shapesOf(tip, oneLine);
+  const Asked asked{at, answered};
+  // The innermost panel with room that spares its words and borders; failing all, the place within a line's height of
+  // the asked one that covers least.
+  NearTheRow row(shown);
+  std::optional<Ranked> nearest;
+  for (const Rect& panel : panels) {
+    const BestInside found = bestPlacesInside(panel, shapes, asked, oneLine.height, row);
+    if (found.near && (!nearest || found.near->rank < nearest->rank)) nearest = found.near;
+    if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
+  }
+  if (answered) {
+    if (const std::optional<Spot> over = overTheCardsCells(panels.front(), shapes, shown, asked))
+      return Stand{over->centre, over->letters, false};
+  }
+  // A tip asked in the window's middle, at no place of the screen's choosing, stays there, where it reads as the
+  // window's own.
+  if (at.distanceTo(screenCenter()) < 1) return Stand{at, 0, false};
+  if (nearest) return Stand{nearest->spot.centre, nearest->spot.letters, false};
+  if (const std::optional<Spot> moved = movedInsideThePanels(tip, panels, at, oneLine))
+    return Stand{moved->centre, moved->letters, false};
+  return std::nullopt;
+}
