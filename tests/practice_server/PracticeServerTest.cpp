@@ -1497,8 +1497,8 @@ TEST_F(PracticeServer, ASummonWakesItsMonstersBeforeTheHeroOnTheFloor) {
     float speedX;  // the way he last walked, and so faces
     float wokenX;
   } cases[] = {
-      {1100, 100, 1300},          // right of the pit's own monsters, facing right
-      {1100, -100, 900},          // the same spot, facing left
+      {1100, 100, 1300},                             // right of the pit's own monsters, facing right
+      {1100, -100, 900},                             // the same spot, facing left
       {floor.maxX() - 50, 100, floor.maxX() - 250},  // at the right end, facing it
   };
   for (const auto& given : cases) {

@@ -220,11 +220,12 @@ void DailyTaskUI::showDailyPvpCosts() {
   if (!manager || !World::mMainRole) return;
   if (const DailyPvpCfgDef* row = ownRow()) {
     label(kPage, kSummon, kSummonPrice)
-        .setString(Utils::makeStr("%d", DailyPvpCfgMgr::getSummonCost(row->index, manager->summon_times + 1)));
+        .setString(Utils::makeStr(
+            "%d", DailyPvpCfgMgr::getSummonCost(row->index, DailyPvpCfgMgr::nextSummon(manager->summon_times))));
   }
   if (const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole->getVipLvl())) {
     label(kPage, kSummon, kSummonsLeft)
-        .setString(Utils::makeStr("%d", vip->dailyPvpSummonTimes - manager->summon_times));
+        .setString(Utils::makeStr("%d", DailyPvpCfgMgr::summonsLeft(vip->dailyPvpSummonTimes, manager->summon_times)));
   }
 }
 
