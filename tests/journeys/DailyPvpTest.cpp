@@ -210,7 +210,7 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
 
 // Odd figures from a server: kills below none read as none; a count of summons below none or at the int's end gives
 // the asking dialog the first or the last price and no more summons left than the day's; a summon that woke none is
-// told to nobody; and the page in town reads the same.
+// told to nobody; and the page in town reads the same, with nobody in the room for a count below none.
 TEST_F(Journey, DailyPvpOddFiguresFromTheServerStayWithinTheDays) {
   addCharacter(levelTwelve());
   enterTown();
@@ -269,6 +269,11 @@ TEST_F(Journey, DailyPvpOddFiguresFromTheServerStayWithinTheDays) {
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(0/2)");
   EXPECT_EQ(pageText({kPage, 3007, 200}), "10");
   EXPECT_EQ(pageText({kPage, 3007, 300}), std::to_string(limit));
+  ack_dailyPvp_room_roleCount room;
+  room.roleCount = -3;
+  server().push(room);
+  waitForAnswers();
+  EXPECT_EQ(pageText({kPage, 3001, 1}), "0/8");
 }
 
 TEST_F(Journey, DailyPvpSummonIsRefusedWhileThePitHoldsItsMostAndTheHeroIsAmongItsPlayers) {

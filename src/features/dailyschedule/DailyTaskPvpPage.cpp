@@ -2,6 +2,7 @@
 // cool-down, the summons left, and the rules under a held button. Everything it shows is DailyPvpMgr's and the
 // tables', read again on each refresh.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -234,7 +235,8 @@ void DailyTaskUI::refreshAfterWakeMonster() { showDailyPvpCosts(); }
 void DailyTaskUI::showDailyPvpRoomRoleCount() {
   const DailyPvpCfgDef* row = ownRow();
   label(kPage, kKills, kRoomCount)
-      .setString(row && pvp() ? Utils::makeStr("%d/%d", pvp()->mRoomRoleCount, row->maxRoles) : std::string());
+      .setString(row && pvp() ? Utils::makeStr("%d/%d", std::max(pvp()->mRoomRoleCount, 0), row->maxRoles)
+                              : std::string());
 }
 
 void DailyTaskUI::refreshCollingTimer() {
