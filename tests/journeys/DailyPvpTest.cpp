@@ -2,6 +2,7 @@
 // hours, its monsters killed, the way back to town, and the award claimed; refusals that the server gives, the
 // double tap, the page of a closed activity, and the cool-down's count.
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/DailyPvpCfg.h"
+#include "config/shop/VipCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
@@ -27,6 +29,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
@@ -203,6 +206,74 @@ TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
   waitForTown();
   openPvpPage(*this);
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(2/2)");
+}
+
+// Odd figures from a server: kills below none read as none; a count of summons below none or at the int's end gives
+// the asking dialog the first or the last price and no more summons left than the day's; a summon that woke none is
+// told to nobody; and the page in town reads the same, with nobody in the room for a count below none.
+TEST_F(Journey, DailyPvpOddFiguresFromTheServerStayWithinTheDays) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  notify_role_dailyPvp_score score;
+  score.commonKills = -3;
+  score.specialKills = INT_MIN;
+  server().push(score);
+  waitForAnswers();
+  EXPECT_THAT(playersBox(), ElementsAre("Players", "Robin", "Goblin Raider 0/3", "Ogre Chief 0/2"));
+
+  const int limit = VipPrivilegeCfg::getCfg(0)->dailyPvpSummonTimes;
+  const struct {
+    int summons;
+    const char* price;
+    int left;
+  } told[] = {{INT_MIN, "10", limit}, {-5, "10", limit}, {INT_MAX, "40", 0}};
+  for (const auto& given : told) {
+    SCOPED_TRACE(fmt::format("{} summons", given.summons));
+    ack_summon_dailyPvp_monster answer;
+    answer.summonsToday = given.summons;
+    server().push(answer);
+    waitForAnswers();
+    tapHandler("onMenuItemWakeUpMonstersClicked");
+    auto* dialog = uiMgr().find<DailyPvpSummonDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(test::textAt(*dialog, {30002, 1}), given.price);
+    EXPECT_EQ(test::textAt(*dialog, {30002, 2}), std::to_string(given.left));
+    tapHandler("onMenuItemWakeUpMonstersCancelClicked");
+  }
+  for (const int count : {0, -2}) {
+    notify_role_summon_monster woke;
+    woke.name = "Rival";
+    woke.monsterId = kOgre;
+    woke.count = count;
+    server().push(woke);
+  }
+  waitForAnswers();
+  EXPECT_THAT(texts(), Not(Contains(HasSubstr("woke")))) << "a summon of none";
+
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+  server().intercept<req_dailyPvp_role_infor>([](Session& session, const req_dailyPvp_role_infor&) {
+    ack_dailyPvp_role_infor answer;
+    answer.commonKills = -3;
+    answer.specialKills = -1;
+    answer.running = 1;
+    answer.summonsToday = -5;
+    session.send(answer);
+  });
+  openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 3}), "(0/3)");
+  EXPECT_EQ(pageText({kPage, 3001, 5}), "(0/2)");
+  EXPECT_EQ(pageText({kPage, 3007, 200}), "10");
+  EXPECT_EQ(pageText({kPage, 3007, 300}), std::to_string(limit));
+  ack_dailyPvp_room_roleCount room;
+  room.roleCount = -3;
+  server().push(room);
+  waitForAnswers();
+  EXPECT_EQ(pageText({kPage, 3001, 1}), "0/8");
 }
 
 TEST_F(Journey, DailyPvpSummonIsRefusedWhileThePitHoldsItsMostAndTheHeroIsAmongItsPlayers) {

@@ -1499,6 +1499,56 @@ INSTANTIATE_TEST_SUITE_P(PracticeServer, PitHunters,
                                          HuntedAt{"ByTheEdgeAt260", 600, 255}),
                          [](const testing::TestParamInfo<HuntedAt>& info) { return std::string(info.param.name); });
 
+// A summon wakes its monsters before the hero, on the side he faces, wherever in the pit he stands; where the floor
+// ends before that, on his other side, on the floor.
+TEST_F(PracticeServer, ASummonWakesItsMonstersBeforeTheHeroOnTheFloor) {
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
+  mServer.withSession([](practice::Session& session) {
+    session.character().rmb = 1000;
+    session.character().saved["vip"]["level"] = 4;  // three summons a day
+  });
+  regit_create(notify_worldnpc_enter_scene::kKey, creator<notify_worldnpc_enter_scene>::create);
+  const engine::Rect floor = practice::sceneFloors(507001).at(0);
+  const struct {
+    float x;
+    float speedX;  // the way he last walked, and so faces
+    float wokenX;
+  } cases[] = {
+      {1100, 100, 1300},                             // right of the pit's own monsters, facing right
+      {1100, -100, 900},                             // the same spot, facing left
+      {floor.maxX() - 50, 100, floor.maxX() - 250},  // at the right end, facing it
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(fmt::format("the hero at {}, walking {}", given.x, given.speedX));
+    mServer.withSession([](practice::Session& session) { session.character().saved["dailypvp"]["coolUntil"] = 0; });
+    ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+    const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    req_sync_motion walk;
+    walk.syncId = pit.rolePositions.at(0).syncId;
+    walk.x = given.x - given.speedX / 10;
+    walk.y = 150;
+    walk.speedX = given.speedX;
+    walk.targetX = given.x;
+    walk.targetY = 150;
+    Tcp::send(walk);
+    req_sync_stop stop;
+    stop.syncId = walk.syncId;
+    stop.x = given.x;
+    stop.y = 150;
+    Tcp::send(stop);
+    Tcp::send(req_summon_dailyPvp_monster());
+    const std::optional<notify_worldnpc_enter_scene> woken = ask<notify_worldnpc_enter_scene>(req_ping());
+    ASSERT_TRUE(woken) << "the summon woke none";
+    ASSERT_EQ(woken->npcPositions.size(), 1U);
+    const obj_pos_info& chief = woken->npcPositions.front();
+    EXPECT_NEAR(chief.x, given.wokenX, 1) << fmt::format("woken at {}, {}", chief.x, chief.y);
+    EXPECT_EQ(chief.y, 150);
+    EXPECT_EQ(chief.facing, chief.x < given.x ? 6 : 3) << "facing him";
+    ASSERT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+  }
+}
+
 // A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
 // the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.
 TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {

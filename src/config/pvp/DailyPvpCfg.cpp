@@ -108,15 +108,23 @@ int DailyPvpCfgMgr::getSummonCost(int index, int n) {
   return price ? *price : INT_MAX;
 }
 
+namespace {
+
+int countedKills(int kills, int most) { return most > 0 ? std::clamp(kills, 0, most) : std::max(kills, 0); }
+
+}  // namespace
+
 int DailyPvpCfgMgr::countedCommonKills(int kills) {
-  const int most = DailyPvpAwardCfg::_common_killMaxCommonMonster;
-  return most > 0 ? std::min(kills, most) : kills;
+  return countedKills(kills, DailyPvpAwardCfg::_common_killMaxCommonMonster);
 }
 
 int DailyPvpCfgMgr::countedSpecialKills(int kills) {
-  const int most = DailyPvpAwardCfg::_common_killMaxSpecailMonster;
-  return most > 0 ? std::min(kills, most) : kills;
+  return countedKills(kills, DailyPvpAwardCfg::_common_killMaxSpecailMonster);
 }
+
+int DailyPvpCfgMgr::nextSummon(int made) { return made < INT_MAX ? std::max(made, 0) + 1 : made; }
+
+int DailyPvpCfgMgr::summonsLeft(int limit, int made) { return limit > 0 ? limit - std::clamp(made, 0, limit) : 0; }
 
 std::vector<ItemGroup> DailyPvpCfgMgr::getCommonSingleAwardByCount(int count) {
   return awardOfKill(&DailyPvpAwardCfgDef::commonMonsterAward, count);

@@ -74,10 +74,15 @@ class DailyPvpCfgMgr {
   /// outside the list; the largest int without prices.
   static int getSummonCost(int index, int n);
 
-  /// Of the day's kills of the common or the special monster, those that count: at most the award table's most of
-  /// that kind, where it names one (above 0).
+  /// Of the day's kills of the common or the special monster, those that count: none for a count below 0, and at
+  /// most the award table's most of that kind, where it names one (above 0).
   static int countedCommonKills(int kills);
   static int countedSpecialKills(int kills);
+
+  /// Of the summons `made` today, the number of the next one, from 1, and those left of the day's `limit`: a count
+  /// below 0 counts as none made, and none is left past the limit.
+  static int nextSummon(int made);
+  static int summonsLeft(int limit, int made);
 
   /// What kill number `count` earns, and what all kills up to it have; equal items are merged.
   static std::vector<ItemGroup> getCommonSingleAwardByCount(int count);

@@ -162,7 +162,8 @@ void DailyPvpMgr::notifyDailyPvpRoleDead(const notify_dailyPvp_role_dead& notice
 
 void DailyPvpMgr::notifyRoleSummonMonster(const std::string& name, int monsterId, int count) {
   const MonsterCfgDef* monster = MonsterCfg::getCfg(monsterId);
-  if (!FightingUI::current() || !monster) return;
+  // A summon that woke none is no news.
+  if (!FightingUI::current() || !monster || count < 1) return;
   successTip(kTextSummoned, name, count, monster->name);
 }
 

@@ -2,6 +2,7 @@
 // cool-down, the summons left, and the rules under a held button. Everything it shows is DailyPvpMgr's and the
 // tables', read again on each refresh.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -220,11 +221,12 @@ void DailyTaskUI::showDailyPvpCosts() {
   if (!manager || !World::mMainRole) return;
   if (const DailyPvpCfgDef* row = ownRow()) {
     label(kPage, kSummon, kSummonPrice)
-        .setString(Utils::makeStr("%d", DailyPvpCfgMgr::getSummonCost(row->index, manager->summon_times + 1)));
+        .setString(Utils::makeStr(
+            "%d", DailyPvpCfgMgr::getSummonCost(row->index, DailyPvpCfgMgr::nextSummon(manager->summon_times))));
   }
   if (const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole->getVipLvl())) {
     label(kPage, kSummon, kSummonsLeft)
-        .setString(Utils::makeStr("%d", vip->dailyPvpSummonTimes - manager->summon_times));
+        .setString(Utils::makeStr("%d", DailyPvpCfgMgr::summonsLeft(vip->dailyPvpSummonTimes, manager->summon_times)));
   }
 }
 
@@ -233,7 +235,8 @@ void DailyTaskUI::refreshAfterWakeMonster() { showDailyPvpCosts(); }
 void DailyTaskUI::showDailyPvpRoomRoleCount() {
   const DailyPvpCfgDef* row = ownRow();
   label(kPage, kKills, kRoomCount)
-      .setString(row && pvp() ? Utils::makeStr("%d/%d", pvp()->mRoomRoleCount, row->maxRoles) : std::string());
+      .setString(row && pvp() ? Utils::makeStr("%d/%d", std::max(pvp()->mRoomRoleCount, 0), row->maxRoles)
+                              : std::string());
 }
 
 void DailyTaskUI::refreshCollingTimer() {

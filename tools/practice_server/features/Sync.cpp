@@ -828,15 +828,21 @@ int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, 
   const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
   if (!instance || !row || count <= 0) return 0;
   const Seat& seat = player.state<Seat>();
-  // The scene's own monsters stand inside its area, and so do those woken on the way to them.
-  const float side = kSpawns[0].x >= seat.x ? 1.0f : -1.0f;
+  // Before the summoner, where he looks, so that he sees them come; where the floor ends before the first of them,
+  // on his other side. The row stays on the floor under him.
+  const engine::Rect* floor = floorUnder(instance->floors, {seat.x, seat.y});
+  float side = facesLeft(seat.facing) ? -1.0f : 1.0f;
+  if (floor && (seat.x + side * distance < floor->minX() || seat.x + side * distance > floor->maxX())) side = -side;
   const int hp = std::max(1, row->getHp());
   notify_worldnpc_enter_scene notice;
   for (int index = 0; index < count; ++index) {
     const int syncId = scenesOf(player.server()).nextSyncId++;
-    const float x = seat.x + side * (distance + kWokenGap * static_cast<float>(index));
-    instance->monsters[syncId] = {monsterId, x, seat.y, hp, hp, player.character().id};
-    notice.npcPositions.push_back(positionOf(syncId, side > 0 ? kFacingLeft : kFacingRight, x, seat.y));
+    float x = seat.x + side * (distance + kWokenGap * static_cast<float>(index));
+    if (floor) x = std::clamp(x, floor->minX(), floor->maxX());
+    // Facing the summoner.
+    const int facing = side > 0 ? kFacingLeft : kFacingRight;
+    instance->monsters[syncId] = {monsterId, x, seat.y, hp, hp, player.character().id, facing};
+    notice.npcPositions.push_back(positionOf(syncId, facing, x, seat.y));
     obj_worldnpc_info info;
     info.monsterId = monsterId;
     info.maxHp = hp;

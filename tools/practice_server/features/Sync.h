@@ -46,10 +46,10 @@ using SyncMonsterFelled = void (*)(PracticeServer& server, const std::vector<Ses
                                    int monsterId, int wokenBy);
 void whenSyncMonsterFelled(SyncMonsterFelled listener);
 
-/// Wakes `count` monsters of `monsterId` in the player's synchronised scene, in a row from `distance` ahead of the
-/// player towards the scene's own monsters, and tells its players unless `tell` is false (for a scene whose players
-/// have not asked what it holds yet). Returns how many woke: none outside a scene or for a monster without a row.
-/// Under the server's lock.
+/// Wakes `count` monsters of `monsterId` in the player's synchronised scene, in a row from `distance` before the
+/// player on the side he faces (his other side where the floor under him ends before that), on that floor, and tells
+/// its players unless `tell` is false (for a scene whose players have not asked what it holds yet). Returns how many
+/// woke: none outside a scene or for a monster without a row. Under the server's lock.
 int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, bool tell = true);
 
 /// The monsters of `monsterId` (of every kind for 0) that stand in the player's synchronised scene; none outside one.

@@ -313,12 +313,12 @@ void FightingUI::confirmSummon() {
 
 int FightingUI::nextSummonCost() const {
   const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(World::mMainRole->getLvl());
-  return band ? DailyPvpCfgMgr::getSummonCost(band->index, mDailyPvp.summons + 1) : -1;
+  return band ? DailyPvpCfgMgr::getSummonCost(band->index, DailyPvpCfgMgr::nextSummon(mDailyPvp.summons)) : -1;
 }
 
 int FightingUI::summonsLeft() const {
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole->getVipLvl());
-  return vip ? std::max(0, vip->dailyPvpSummonTimes - mDailyPvp.summons) : -1;
+  return vip ? DailyPvpCfgMgr::summonsLeft(vip->dailyPvpSummonTimes, mDailyPvp.summons) : -1;
 }
 
 // The pets' fights
