@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include <fmt/format.h>
@@ -43,7 +45,9 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/HeroLevel.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
@@ -717,26 +721,116 @@ TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEggInANarrowWindow) {
   expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
 }
 
-// One egg on a full bag: the notice that the prize went by mail stands over the egg, in the room where the points'
-// tip would rise, and the tip waits, as the ten eggs' does, until the panel is closed. It once halted over Again and
-// Close, under the notice, where the panel left it no clear way.
-TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagWaitsForTheEggsPanel) {
+/// What a player read of a draw's notices, from its tap until its panel's buttons are up and nothing stands over it.
+struct DrawRead {
+  bool points = false;        ///< the activity points' tip
+  bool mailedBefore = false;  ///< the notice that the prize went by mail, before the tip
+};
+
+/// After a tap on Draw or Draw ten, watches every frame until the panel's buttons are up and its notices told: the
+/// points' tip and the mail notice stand inside the result panel over none of its words, pictures and buttons, the
+/// ten eggs' buttons come after them, and a picture is taken of the tip.
+DrawRead readTheNotices(Journey& journey, TwistEggUI& eggs, bool ten, const std::string& picture) {
+  const engine::Node& results = *test::findByTags(eggs, {kEggResults});
+  const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, ten ? 3200 : 3100, 2000});
+  const engine::NineSlice* frame = windowFrameOf(results);
+  DrawRead read;
+  bool mailed = false;
+  int tipFrames = 0;
+  for (int frames = 0; frames < 4000; ++frames) {
+    const bool tip = journey.shows(kPoints);
+    mailed = mailed || journey.shows(kMailed);
+    if (tip && !read.points) read.mailedBefore = mailed;
+    read.points = read.points || tip;
+    if (read.points && !tip && buttons.isVisible() && !journey.shows(kMailed)) break;
+    if (tip) {
+      SCOPED_TRACE(fmt::format("frame {} of the draw", frames));
+      expectThePointsTipOffTheAward(journey, eggs);
+      const std::optional<engine::Rect> plate = plateOfTheTip(journey.scene(), kPoints);
+      if (frame && plate) {
+        const engine::Rect inside = frame->getWorldBoundingBox();
+        EXPECT_TRUE(plate->minX() >= inside.minX() && plate->maxX() <= inside.maxX() &&
+                    plate->minY() >= inside.minY() && plate->maxY() <= inside.maxY())
+            << "the tip at " << PrintToString(*plate) << " leaves the panel at " << PrintToString(inside);
+      }
+      if (ten) {
+        EXPECT_FALSE(buttons.isVisible()) << "the buttons under the tip";
+      }
+      if (tipFrames % 10 == 0) {
+        EXPECT_THAT(test::textFitFindings(eggs, "TwistEggUI", {}), IsEmpty());
+      }
+      if (tipFrames++ == 20) journey.stage().savePng(picture);
+    }
+    if (frames % 20 == 0 && !buttons.isVisible()) journey.stage().tap(screenCenter());  // a rare egg waits
+    journey.stage().step();
+  }
+  EXPECT_TRUE(buttons.isVisible()) << "the panel's buttons";
+  return read;
+}
+
+/// Closes the result panel, after which nothing of the draw rises or stands over the machines, and the screens.
+void closeOnToTheMachines(Journey& journey, bool ten, const std::string& picture) {
+  press(journey, ten ? "onMenuItemTenCloseClicked" : "onMenuItemOnceCloseClicked");
+  for (int frames = 0; frames < 160; frames += 10) {
+    ASSERT_FALSE(journey.shows(kPoints)) << frames << " frames after the close: the tip over the machines";
+    ASSERT_FALSE(journey.shows(kMailed)) << frames << " frames after the close: told again over the machines";
+    if (frames == 40) journey.stage().savePng(picture);
+    journey.stage().step(10);
+  }
+  closeScreens(journey);
+}
+
+// One egg on a full bag: the notice that the prize went by mail stands over the egg, and then the points' tip in the
+// same room, both over none of the panel's words and buttons; after the close nothing more comes over the machines.
+// The tip once halted over Again and Close, under the notice; later it waited for the close and rose over the
+// machines' prices and the Golden Egg's card.
+TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagStandsOverTheEggAfterTheNotice) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemOnceTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3100, 2000});
-    waitUntil([&] { return buttons.isVisible() && shows(kMailed); }, "the egg and its notice");
-    for (int frames = 0; frames < 240; frames += 10) {
-      SCOPED_TRACE(fmt::format("{} frames after the egg", frames));
-      expectThePointsTipOffTheAward(*this, eggs);
-      stage().step(10);
+    const DrawRead read =
+        readTheNotices(*this, eggs, false, fmt::format("fun/eggs-once-points-mailed-{}.png", window.width));
+    EXPECT_TRUE(read.points);
+    EXPECT_TRUE(read.mailedBefore) << "the notice first, where the egg came up";
+    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-once-closed-{}.png", window.width));
+  });
+}
+
+// The server may tell the points before it tells the bag full: the tip waits all the same for the egg and its
+// notice, and stands after it. It once rose at once, over the egg's panel, and the notice stood below it.
+TEST_F(Journey, FunActivityCapsulesPointsTipWaitsForTheNoticeThatTheServerSendsAfterIt) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
+    std::vector<std::shared_ptr<INetPacket>> late;
+    std::mutex lateGuard;
+    server().withSession([&](practice::Session& session) {
+      session.filterOutgoing([&](INetPacket& message) {
+        const std::lock_guard guard(lateGuard);
+        if (message.key() == notify_bagfull_and_send_mail::kKey) {
+          late.push_back(std::make_shared<notify_bagfull_and_send_mail>());
+          return false;
+        }
+        if (message.key() != notify_daily_schedule_point::kKey) return true;
+        // The points first, and the bag after them.
+        late.insert(late.begin(), std::make_shared<notify_daily_schedule_point>(
+                                      static_cast<const notify_daily_schedule_point&>(message)));
+        return false;
+      });
+    });
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    waitForAnswers();
+    server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
+    {
+      const std::lock_guard guard(lateGuard);
+      ASSERT_THAT(late, SizeIs(2));
+      ASSERT_EQ(late.front()->key(), notify_daily_schedule_point::kKey);
+      for (const std::shared_ptr<INetPacket>& message : late) server().push(*message);
     }
-    EXPECT_FALSE(shows(kPoints)) << "the tip over the egg's panel";
-    press(*this, "onMenuItemOnceCloseClicked");
-    waitForText(kPoints);
-    stage().step(20);
-    stage().savePng(fmt::format("fun/eggs-once-points-mailed-{}.png", window.width));
-    closeScreens(*this);
+    const DrawRead read =
+        readTheNotices(*this, eggs, false, fmt::format("fun/eggs-once-points-first-{}.png", window.width));
+    EXPECT_TRUE(read.points);
+    EXPECT_TRUE(read.mailedBefore) << "the notice first, where the egg came up";
+    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-once-points-first-closed-{}.png", window.width));
   });
 }
 
@@ -1402,25 +1496,21 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
 }
 
 // Ten eggs fill the window's middle with their panel: the tip that they raised the day's activity points waits until
-// the panel is closed, and then rises over the machines. It once rose over the eggs as they opened.
-TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
+// they are all up, and stands inside the panel where its buttons come, which come after it; after the close nothing
+// more comes over the machines. It once rose over the eggs as they opened, and later waited for the close and rose over
+// the machines' prices and the Golden Egg's card, and over the next draw's panel where that was drawn at once.
+TEST_F(Journey, FunActivityTenEggsPointsTipStandsInsideTheirPanelBeforeTheirButtons) {
   addCharacter(kPlayer, wellOff);
   atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemTenTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3200, 2000});
-    for (int frames = 0; !(eggs.results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
-      ASSERT_FALSE(shows(kPoints)) << "frame " << frames << ": the tip over the ten eggs";
+    const engine::Node& lastEgg = *test::findByTags(eggs, {kEggResults, 3200, 10});
+    for (int frames = 0; !shows(kPoints) && frames < 4000; ++frames) {
       if (frames % 20 == 0) stage().tap(screenCenter());  // a rare egg waits for a touch
       stage().step();
     }
-    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs open";
-    stage().run(3);
-    EXPECT_FALSE(shows(kPoints)) << "while the eggs are read";
-    press(*this, "onMenuItemTenCloseClicked");
-    waitForText(kPoints);
-    stage().step(20);
-    stage().savePng(fmt::format("fun/eggs-ten-points-{}.png", window.width));
-    closeScreens(*this);
+    EXPECT_TRUE(lastEgg.isVisible()) << "told before the eggs are up";
+    EXPECT_TRUE(readTheNotices(*this, eggs, true, fmt::format("fun/eggs-ten-points-{}.png", window.width)).points);
+    closeOnToTheMachines(*this, true, fmt::format("fun/eggs-ten-closed-{}.png", window.width));
   });
 }
 
@@ -1452,8 +1542,6 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
     EXPECT_FALSE(shows(kMailed)) << "the buttons under the notice";
     press(*this, "onMenuItemTenCloseClicked");
     EXPECT_FALSE(shows(kMailed)) << "told again as their panel closes";
-    waitForText(kPoints);  // the ten eggs' tip, which waited for their panel, rises over the machines
-    waitUntil([this] { return !shows(kPoints); }, "the ten eggs' tip to go");
 
     press(*this, "onMenuItemOnceTwistEggClicked");
     const engine::Node& once = *test::findByTags(eggs, {kEggResults, 3100, 2000});

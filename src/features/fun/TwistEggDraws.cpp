@@ -18,6 +18,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/Tips.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
@@ -27,6 +28,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 using namespace twistegg;
@@ -81,10 +83,12 @@ bool TwistEggUI::mayDrawTen() {
 }
 
 void TwistEggUI::askForTheDraw() {
-  // Ten eggs fill the window's middle with their panel: the activity points' tip that they raise waits until it is
-  // closed.
-  if (mIsTenTwist) mHoldPointsTips = true;
+  mHoldPointsTips = true;
   mDrawShowing = true;
+  // A notice of the draw before, and a tip that rises over its panel, give way to the new draw.
+  unschedule(kNextNotice);
+  mTellingNotices = false;
+  resultPanelGoes();
   mIsTenTwist ? eggs().reqTenTwistEgg(mClickedIndex) : eggs().reqOnceTwistEgg(mClickedIndex);
 }
 
@@ -241,14 +245,12 @@ void TwistEggUI::callTwistEggEffect() {
     return;
   }
   under(panelOf(*this, mIsTenTwist)).node(kHolder).removeAllChildren();
-  // Ten eggs, their names and the buttons fill their panel: a prize that went by mail is told where the buttons come,
-  // which wait until it has been read.
-  if (mIsTenTwist && mPrizeMailed && tellPrizeMailed()) {
-    mPrizeMailed = false;
-    scheduleOnce(kButtonsAfterNotice, kNoticeSeconds, [this] { showTheButtons(); });
-    return;
-  }
+  // Ten eggs, their names and the buttons fill their panel: its notices are told where the buttons come, which wait
+  // until they have been read. Over one egg they leave its buttons in view.
+  mDrawShowing = false;
+  if (mIsTenTwist) return tellTheNotices();
   showTheButtons();
+  tellTheNotices();
 }
 
 void TwistEggUI::showTheButtons() {
@@ -260,17 +262,33 @@ void TwistEggUI::showTheButtons() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
-  drawShown();
 }
 
-void TwistEggUI::drawShown() {
-  mDrawShowing = false;
-  if (std::exchange(mPrizeMailed, false) && !tellPrizeMailed()) ::tellPrizeMailed();
+void TwistEggUI::tellTheNotices() {
+  const std::optional<Rect> room = noticeRoom();
+  // Where the panel has gone before its eggs came up, the mailed prize is told all the same.
+  if (!room) tellHeldPrizeMailed(mPrizeMailed);
+  const bool notice = room && (mPrizeMailed || !mHeldPointsTips.empty());
+  mTellingNotices = notice;
+  if (!notice) {
+    if (mIsTenTwist && !under(panelOf(*this, true)).node(kButtons).isVisible()) showTheButtons();
+    return;
+  }
+  if (std::exchange(mPrizeMailed, false)) {
+    ::tellPrizeMailed(*room);
+  } else {
+    // The room holds no rise, over the one egg or under the ten: the tip stands where it is read, in its yellow, as
+    // the notice of a mailed prize does.
+    if (WritingTips* tips = uiMgr().getWritingTips())
+      tips->showfail(mHeldPointsTips.front(), room->center(), color::kYellow, room->size.width);
+    mHeldPointsTips.erase(mHeldPointsTips.begin());
+  }
+  scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
 }
 
-bool TwistEggUI::tellPrizeMailed() {
+std::optional<Rect> TwistEggUI::noticeRoom() {
   const NineSlice* frame = windowFrameOf(node(kResults));
-  if (!frame || node(kResults).getPosition() == kParked) return false;
+  if (!frame || node(kResults).getPosition() == kParked) return std::nullopt;
   const Rect inside = frame->getWorldBoundingBox();
   auto panel = under(panelOf(*this, mIsTenTwist));
   float top = inside.maxY() - kPanelGilt;
@@ -287,9 +305,8 @@ bool TwistEggUI::tellPrizeMailed() {
     // Over the one egg, where its capsule opened: a room that holds no words.
     bottom = panel.node(1).getWorldBoundingBox().maxY();
   }
-  ::tellPrizeMailed(Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
-                         inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap));
-  return true;
+  return Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
+              inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap);
 }
 
 void TwistEggUI::commonEffect() {
@@ -362,8 +379,15 @@ void TwistEggUI::releasePointsTips() {
   for (const std::string& tip : std::exchange(mHeldPointsTips, {})) uiMgr().showPromptTips(tip, true, {}, false, true);
 }
 
+void TwistEggUI::resultPanelGoes() {
+  if (WritingTips* tips = uiMgr().getWritingTips()) tips->pageChanges();
+}
+
 void TwistEggUI::closeResults() {
-  releasePointsTips();
+  // The machines leave no room for a notice: one not told yet waits for the next draw's panel, or the screen's close.
+  unschedule(kNextNotice);
+  mTellingNotices = false;
+  resultPanelGoes();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));
