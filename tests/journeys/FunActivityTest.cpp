@@ -693,54 +693,26 @@ void expectThePointsTipOffTheAward(Journey& journey, TwistEggUI& eggs) {
   }
 }
 
-// An egg counts toward the day's activities, and the tip that says so rises while the egg's award shows: all the way
-// up it keeps off the award's icon, its words and the buttons around them, in the wide window and the narrow one,
-// also where the award's panel presents them after the tip has set out.
-void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, const std::string& picture) {
-  journey.setWindowSize(window);
-  journey.addCharacter(kPlayer, wellOff);
-  journey.enterTown();
-  TwistEggUI* eggs = openTheEgg(journey, kCopperEgg);
-  ASSERT_NE(eggs, nullptr);
-  press(journey, "onMenuItemOnceTwistEggClicked");
-  journey.waitForText(kPoints);
-  for (int frames = 0; journey.shows(kPoints); frames += 10) {
-    SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
-    EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
-    expectThePointsTipOffTheAward(journey, *eggs);
-    if (frames == 20) journey.stage().savePng(picture);
-    journey.stage().step(10);
-  }
-}
-
-TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEgg) {
-  expectThePointsTipClearOfTheEgg(*this, {1136, 640}, "fun-eggs-points-tip.png");
-}
-
-TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEggInANarrowWindow) {
-  expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
-}
-
 /// What a player read of a draw's notices, from its tap until its panel's buttons are up and nothing stands over it.
 struct DrawRead {
   bool points = false;        ///< the activity points' tip
-  bool mailedBefore = false;  ///< the notice that the prize went by mail, before the tip
+  bool mailed = false;        ///< the notice that the prize went by mail
+  bool mailedBefore = false;  ///< it, before the tip
 };
 
 /// After a tap on Draw or Draw ten, watches every frame until the panel's buttons are up and its notices told: the
-/// points' tip and the mail notice stand inside the result panel over none of its words, pictures and buttons, the
-/// ten eggs' buttons come after them, and a picture is taken of the tip.
+/// points' tip stands inside the result panel over none of its words and pictures, and the buttons come after it;
+/// a picture is taken of the tip.
 DrawRead readTheNotices(Journey& journey, TwistEggUI& eggs, bool ten, const std::string& picture) {
   const engine::Node& results = *test::findByTags(eggs, {kEggResults});
   const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, ten ? 3200 : 3100, 2000});
   const engine::NineSlice* frame = windowFrameOf(results);
   DrawRead read;
-  bool mailed = false;
   int tipFrames = 0;
   for (int frames = 0; frames < 4000; ++frames) {
     const bool tip = journey.shows(kPoints);
-    mailed = mailed || journey.shows(kMailed);
-    if (tip && !read.points) read.mailedBefore = mailed;
+    read.mailed = read.mailed || journey.shows(kMailed);
+    if (tip && !read.points) read.mailedBefore = read.mailed;
     read.points = read.points || tip;
     if (read.points && !tip && buttons.isVisible() && !journey.shows(kMailed)) break;
     if (tip) {
@@ -753,9 +725,7 @@ DrawRead readTheNotices(Journey& journey, TwistEggUI& eggs, bool ten, const std:
                     plate->minY() >= inside.minY() && plate->maxY() <= inside.maxY())
             << "the tip at " << PrintToString(*plate) << " leaves the panel at " << PrintToString(inside);
       }
-      if (ten) {
-        EXPECT_FALSE(buttons.isVisible()) << "the buttons under the tip";
-      }
+      EXPECT_FALSE(buttons.isVisible()) << "the buttons under the tip";
       if (tipFrames % 10 == 0) {
         EXPECT_THAT(test::textFitFindings(eggs, "TwistEggUI", {}), IsEmpty());
       }
@@ -780,58 +750,91 @@ void closeOnToTheMachines(Journey& journey, bool ten, const std::string& picture
   closeScreens(journey);
 }
 
-// One egg on a full bag: the notice that the prize went by mail stands over the egg, and then the points' tip in the
-// same room, both over none of the panel's words and buttons; after the close nothing more comes over the machines.
-// The tip once halted over Again and Close, under the notice; later it waited for the close and rose over the
-// machines' prices and the Golden Egg's card.
-TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagStandsOverTheEggAfterTheNotice) {
-  addCharacter(kPlayer, wellOffOnAFullBag);
-  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
-    press(*this, "onMenuItemOnceTwistEggClicked");
-    const DrawRead read =
-        readTheNotices(*this, eggs, false, fmt::format("fun/eggs-once-points-mailed-{}.png", window.width));
-    EXPECT_TRUE(read.points);
-    EXPECT_TRUE(read.mailedBefore) << "the notice first, where the egg came up";
-    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-once-closed-{}.png", window.width));
-  });
+// An egg counts toward the day's activities, and the tip that says so stands over the egg once it is up, before the
+// panel's buttons: it keeps off the award's icon, its words and the buttons around them, in the wide window and the
+// narrow one.
+void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, const std::string& picture) {
+  journey.setWindowSize(window);
+  journey.addCharacter(kPlayer, wellOff);
+  journey.enterTown();
+  TwistEggUI* eggs = openTheEgg(journey, kCopperEgg);
+  ASSERT_NE(eggs, nullptr);
+  press(journey, "onMenuItemOnceTwistEggClicked");
+  EXPECT_TRUE(readTheNotices(journey, *eggs, false, picture).points);
 }
 
-// The server may tell the points before it tells the bag full: the tip waits all the same for the egg and its
-// notice, and stands after it. It once rose at once, over the egg's panel, and the notice stood below it.
-TEST_F(Journey, FunActivityCapsulesPointsTipWaitsForTheNoticeThatTheServerSendsAfterIt) {
-  addCharacter(kPlayer, wellOffOnAFullBag);
-  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
-    std::vector<std::shared_ptr<INetPacket>> late;
-    std::mutex lateGuard;
-    server().withSession([&](practice::Session& session) {
-      session.filterOutgoing([&](INetPacket& message) {
-        const std::lock_guard guard(lateGuard);
+TEST_F(Journey, FunActivityCapsulesPointsTipStandsClearOfTheEgg) {
+  expectThePointsTipClearOfTheEgg(*this, {1136, 640}, "fun-eggs-points-tip.png");
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipStandsClearOfTheEggInANarrowWindow) {
+  expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
+}
+
+/// From now on the server's notice of the draw's points goes before its notice of the bag full, both after the draw's
+/// answer: the order that the practice world does not send. Call `send` once the answer is in.
+class PointsBeforeTheBag {
+ public:
+  explicit PointsBeforeTheBag(Journey& journey) : mJourney(journey) {
+    journey.server().withSession([this](practice::Session& session) {
+      session.filterOutgoing([this](INetPacket& message) {
+        const std::lock_guard guard(mGuard);
         if (message.key() == notify_bagfull_and_send_mail::kKey) {
-          late.push_back(std::make_shared<notify_bagfull_and_send_mail>());
-          return false;
+          mLate.push_back(std::make_shared<notify_bagfull_and_send_mail>());
+        } else if (message.key() == notify_daily_schedule_point::kKey) {
+          mLate.insert(mLate.begin(), std::make_shared<notify_daily_schedule_point>(
+                                          static_cast<const notify_daily_schedule_point&>(message)));
+        } else {
+          return true;
         }
-        if (message.key() != notify_daily_schedule_point::kKey) return true;
-        // The points first, and the bag after them.
-        late.insert(late.begin(), std::make_shared<notify_daily_schedule_point>(
-                                      static_cast<const notify_daily_schedule_point&>(message)));
         return false;
       });
     });
-    press(*this, "onMenuItemOnceTwistEggClicked");
-    waitForAnswers();
-    server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
-    {
-      const std::lock_guard guard(lateGuard);
-      ASSERT_THAT(late, SizeIs(2));
-      ASSERT_EQ(late.front()->key(), notify_daily_schedule_point::kKey);
-      for (const std::shared_ptr<INetPacket>& message : late) server().push(*message);
+  }
+
+  void send() {
+    mJourney.server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
+    const std::lock_guard guard(mGuard);
+    ASSERT_THAT(mLate, SizeIs(2));
+    ASSERT_EQ(mLate.front()->key(), notify_daily_schedule_point::kKey);
+    for (const std::shared_ptr<INetPacket>& message : mLate) mJourney.server().push(*message);
+  }
+
+ private:
+  Journey& mJourney;
+  std::mutex mGuard;
+  std::vector<std::shared_ptr<INetPacket>> mLate;
+};
+
+// One egg on a full bag: the points' tip stands over the egg once it is up, and then the notice that the prize went
+// by mail in the same room, with the buttons below it, each over none of the panel's words and buttons; after the
+// close nothing more comes over the machines. So also where the server tells the points before the bag full. The tip
+// once halted over Again and Close, under the notice; later it waited for the close and rose over the machines'
+// prices and the Golden Egg's card, and, told first, rose at once over the egg's panel.
+void expectThePointsTipOverTheEggBeforeTheNotice(Journey& journey, bool pointsFirst) {
+  journey.addCharacter(kPlayer, wellOffOnAFullBag);
+  atTheCopperEggAtEachSize(journey, [&](TwistEggUI& eggs, engine::Size window) {
+    const std::string name = fmt::format("fun/eggs-once-points-{}-{}", pointsFirst ? "first" : "mailed", window.width);
+    std::optional<PointsBeforeTheBag> reordered;
+    if (pointsFirst) reordered.emplace(journey);
+    press(journey, "onMenuItemOnceTwistEggClicked");
+    if (reordered) {
+      journey.waitForAnswers();
+      reordered->send();
     }
-    const DrawRead read =
-        readTheNotices(*this, eggs, false, fmt::format("fun/eggs-once-points-first-{}.png", window.width));
+    const DrawRead read = readTheNotices(journey, eggs, false, name + ".png");
     EXPECT_TRUE(read.points);
-    EXPECT_TRUE(read.mailedBefore) << "the notice first, where the egg came up";
-    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-once-points-first-closed-{}.png", window.width));
+    EXPECT_TRUE(read.mailed && !read.mailedBefore) << "the notice after the tip";
+    closeOnToTheMachines(journey, false, name + "-closed.png");
   });
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagStandsOverTheEggBeforeTheNotice) {
+  expectThePointsTipOverTheEggBeforeTheNotice(*this, false);
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipToldBeforeTheBagIsFullWaitsForTheEgg) {
+  expectThePointsTipOverTheEggBeforeTheNotice(*this, true);
 }
 
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open

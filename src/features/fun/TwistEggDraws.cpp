@@ -245,11 +245,7 @@ void TwistEggUI::callTwistEggEffect() {
     return;
   }
   under(panelOf(*this, mIsTenTwist)).node(kHolder).removeAllChildren();
-  // Ten eggs, their names and the buttons fill their panel: its notices are told where the buttons come, which wait
-  // until they have been read. Over one egg they leave its buttons in view.
   mDrawShowing = false;
-  if (mIsTenTwist) return tellTheNotices();
-  showTheButtons();
   tellTheNotices();
 }
 
@@ -265,25 +261,29 @@ void TwistEggUI::showTheButtons() {
 }
 
 void TwistEggUI::tellTheNotices() {
+  mTellingNotices = false;
   const std::optional<Rect> room = noticeRoom();
   // Where the panel has gone before its eggs came up, the mailed prize is told all the same.
-  if (!room) tellHeldPrizeMailed(mPrizeMailed);
-  const bool notice = room && (mPrizeMailed || !mHeldPointsTips.empty());
-  mTellingNotices = notice;
-  if (!notice) {
-    if (mIsTenTwist && !under(panelOf(*this, true)).node(kButtons).isVisible()) showTheButtons();
-    return;
-  }
-  if (std::exchange(mPrizeMailed, false)) {
-    ::tellPrizeMailed(*room);
-  } else {
-    // The room holds no rise, over the one egg or under the ten: the tip stands where it is read, in its yellow, as
-    // the notice of a mailed prize does.
+  if (!room) return tellHeldPrizeMailed(mPrizeMailed);
+  const auto next = [this] {
+    mTellingNotices = true;
+    scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
+  };
+  if (!mHeldPointsTips.empty()) {
+    // The room holds no rise: the tip stands where it is read, in its yellow, and the buttons wait for it, so that no
+    // close leaves it standing over the machines.
     if (WritingTips* tips = uiMgr().getWritingTips())
       tips->showfail(mHeldPointsTips.front(), room->center(), color::kYellow, room->size.width);
     mHeldPointsTips.erase(mHeldPointsTips.begin());
+    return next();
   }
-  scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
+  const bool buttonsUp = under(panelOf(*this, mIsTenTwist)).node(kButtons).isVisible();
+  if (std::exchange(mPrizeMailed, false)) {
+    ::tellPrizeMailed(*room);
+    // The ten eggs' buttons come where it stands, after it; the one egg's below it, with it.
+    if (mIsTenTwist && !buttonsUp) return next();
+  }
+  if (!buttonsUp) showTheButtons();
 }
 
 std::optional<Rect> TwistEggUI::noticeRoom() {

@@ -91,8 +91,8 @@ class TwistEggUI : public UILayer {
   /// The room that the result panel keeps for its notices, in the window: over the one egg, or between the ten eggs'
   /// names and the bonus line, where their buttons come. None while the panel is not up.
   std::optional<engine::Rect> noticeRoom();
-  /// Tells the panel's next notice in its room, one at a time, each for its seconds: that the prize went by mail, then
-  /// the activity points' tips held. The ten eggs' buttons come once the last has been told; the one egg's are up.
+  /// Tells the panel's next notice in its room, one at a time, each for its seconds: the activity points' tips held,
+  /// then that the prize went by mail; the buttons after the points, the ten eggs' after the mail notice too.
   void tellTheNotices();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
