@@ -269,7 +269,9 @@ void TwistEggUI::tellTheNotices() {
     mTellingNotices = true;
     scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
   };
-  if (!mHeldPointsTips.empty()) {
+  // A lesson's copy of the close may take the panel away at once: the tip waits for the next panel, or the screen's
+  // close, as the lesson leads on.
+  if (!mHeldPointsTips.empty() && !mLessonAtTheClose) {
     // The room holds no rise: the tip stands where it is read, in its yellow, and the buttons wait for it, so that no
     // close leaves it standing over the machines.
     if (WritingTips* tips = uiMgr().getWritingTips())
@@ -387,6 +389,7 @@ void TwistEggUI::closeResults() {
   // The machines leave no room for a notice: one not told yet waits for the next draw's panel, or the screen's close.
   unschedule(kNextNotice);
   mTellingNotices = false;
+  mLessonAtTheClose = false;
   resultPanelGoes();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);

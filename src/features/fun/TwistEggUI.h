@@ -150,6 +150,7 @@ class TwistEggUI : public UILayer {
   /// the server's notices come in.
   bool mHoldPointsTips = false;
   std::vector<std::string> mHeldPointsTips;
-  bool mTellingNotices = false;  ///< a notice of the panel is on show, and the next waits for its seconds
-  events::Listening mHeard;      ///< TwistEggMgr's answers, while the screen is on the stage
+  bool mTellingNotices = false;    ///< a notice of the panel is on show, and the next waits for its seconds
+  bool mLessonAtTheClose = false;  ///< a lesson's copy of the result's close stands over the panel
+  events::Listening mHeard;        ///< TwistEggMgr's answers, while the screen is on the stage
 };
