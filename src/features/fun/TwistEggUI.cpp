@@ -93,8 +93,8 @@ void TwistEggUI::onEnter() {
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;
   mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) { initControl(); });
-  // The activity points' tip that a draw raises is told inside the result panel, after the notice of a prize that
-  // went by mail (mHoldPointsTips).
+  // The activity points' tip that a draw raises is told inside the result panel once its eggs are up, before the
+  // notice of a prize that went by mail (mHoldPointsTips).
   mHeard.on<ActivityPointsTipAsked>([this](const ActivityPointsTipAsked& asked) {
     if (!mHoldPointsTips) return;
     mHeldPointsTips.push_back(asked.text);

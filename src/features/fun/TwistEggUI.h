@@ -132,7 +132,7 @@ class TwistEggUI : public UILayer {
   void closeResults();
   /// A tip that still rises over the result panel moves to a clear way over what the screen shows now, or goes.
   static void resultPanelGoes();
-  /// Lets the activity points' tips still held rise over what the screen shows: as it goes, or when a draw is refused.
+  /// Lets the activity points' tips still held rise over what lies beneath, as the screen goes.
   void releasePointsTips();
 
   int mClickedIndex = 0;
