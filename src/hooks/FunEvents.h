@@ -15,9 +15,9 @@ struct TwistEggSecondPassed {
 struct TwistEggWanted {};
 
 /// An activity raised the day's activity points, and the tip that says so, `text`, is to rise in the window's middle.
-/// A screen whose panel fills the middle, where the tip would stand over what it shows, sets `*held` and asks for the
-/// tip itself once the panel has gone.
-/// - TwistEggUI, from a draw of ten eggs until their panel is closed.
+/// A screen whose panel fills the middle, where the tip would stand over what it shows, sets `*held` and tells the
+/// tip itself where it leaves room.
+/// - TwistEggUI, from a draw's request while it is open: inside the result panel once the draw's eggs are up.
 struct ActivityPointsTipAsked {
   std::string text;
   bool* held = nullptr;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include <fmt/format.h>
@@ -43,7 +45,9 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/HeroLevel.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
@@ -689,9 +693,66 @@ void expectThePointsTipOffTheAward(Journey& journey, TwistEggUI& eggs) {
   }
 }
 
-// An egg counts toward the day's activities, and the tip that says so rises while the egg's award shows: all the way
-// up it keeps off the award's icon, its words and the buttons around them, in the wide window and the narrow one,
-// also where the award's panel presents them after the tip has set out.
+/// What a player read of a draw's notices, from its tap until its panel's buttons are up and nothing stands over it.
+struct DrawRead {
+  bool points = false;        ///< the activity points' tip
+  bool mailed = false;        ///< the notice that the prize went by mail
+  bool mailedBefore = false;  ///< it, before the tip
+};
+
+/// After a tap on Draw or Draw ten, watches every frame until the panel's buttons are up and its notices told: the
+/// points' tip stands inside the result panel over none of its words and pictures, and the buttons come after it;
+/// a picture is taken of the tip.
+DrawRead readTheNotices(Journey& journey, TwistEggUI& eggs, bool ten, const std::string& picture) {
+  const engine::Node& results = *test::findByTags(eggs, {kEggResults});
+  const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, ten ? 3200 : 3100, 2000});
+  const engine::NineSlice* frame = windowFrameOf(results);
+  DrawRead read;
+  int tipFrames = 0;
+  for (int frames = 0; frames < 4000; ++frames) {
+    const bool tip = journey.shows(kPoints);
+    read.mailed = read.mailed || journey.shows(kMailed);
+    if (tip && !read.points) read.mailedBefore = read.mailed;
+    read.points = read.points || tip;
+    if (read.points && !tip && buttons.isVisible() && !journey.shows(kMailed)) break;
+    if (tip) {
+      SCOPED_TRACE(fmt::format("frame {} of the draw", frames));
+      expectThePointsTipOffTheAward(journey, eggs);
+      const std::optional<engine::Rect> plate = plateOfTheTip(journey.scene(), kPoints);
+      if (frame && plate) {
+        const engine::Rect inside = frame->getWorldBoundingBox();
+        EXPECT_TRUE(plate->minX() >= inside.minX() && plate->maxX() <= inside.maxX() &&
+                    plate->minY() >= inside.minY() && plate->maxY() <= inside.maxY())
+            << "the tip at " << PrintToString(*plate) << " leaves the panel at " << PrintToString(inside);
+      }
+      EXPECT_FALSE(buttons.isVisible()) << "the buttons under the tip";
+      if (tipFrames % 10 == 0) {
+        EXPECT_THAT(test::textFitFindings(eggs, "TwistEggUI", {}), IsEmpty());
+      }
+      if (tipFrames++ == 20) journey.stage().savePng(picture);
+    }
+    if (frames % 20 == 0 && !buttons.isVisible()) journey.stage().tap(screenCenter());  // a rare egg waits
+    journey.stage().step();
+  }
+  EXPECT_TRUE(buttons.isVisible()) << "the panel's buttons";
+  return read;
+}
+
+/// Closes the result panel, after which nothing of the draw rises or stands over the machines, and the screens.
+void closeOnToTheMachines(Journey& journey, bool ten, const std::string& picture) {
+  press(journey, ten ? "onMenuItemTenCloseClicked" : "onMenuItemOnceCloseClicked");
+  for (int frames = 0; frames < 160; frames += 10) {
+    ASSERT_FALSE(journey.shows(kPoints)) << frames << " frames after the close: the tip over the machines";
+    ASSERT_FALSE(journey.shows(kMailed)) << frames << " frames after the close: told again over the machines";
+    if (frames == 40) journey.stage().savePng(picture);
+    journey.stage().step(10);
+  }
+  closeScreens(journey);
+}
+
+// An egg counts toward the day's activities, and the tip that says so stands over the egg once it is up, before the
+// panel's buttons: it keeps off the award's icon, its words and the buttons around them, in the wide window and the
+// narrow one.
 void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, const std::string& picture) {
   journey.setWindowSize(window);
   journey.addCharacter(kPlayer, wellOff);
@@ -699,45 +760,81 @@ void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, cons
   TwistEggUI* eggs = openTheEgg(journey, kCopperEgg);
   ASSERT_NE(eggs, nullptr);
   press(journey, "onMenuItemOnceTwistEggClicked");
-  journey.waitForText(kPoints);
-  for (int frames = 0; journey.shows(kPoints); frames += 10) {
-    SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
-    EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
-    expectThePointsTipOffTheAward(journey, *eggs);
-    if (frames == 20) journey.stage().savePng(picture);
-    journey.stage().step(10);
-  }
+  EXPECT_TRUE(readTheNotices(journey, *eggs, false, picture).points);
 }
 
-TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEgg) {
+TEST_F(Journey, FunActivityCapsulesPointsTipStandsClearOfTheEgg) {
   expectThePointsTipClearOfTheEgg(*this, {1136, 640}, "fun-eggs-points-tip.png");
 }
 
-TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEggInANarrowWindow) {
+TEST_F(Journey, FunActivityCapsulesPointsTipStandsClearOfTheEggInANarrowWindow) {
   expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
 }
 
-// One egg on a full bag: the notice that the prize went by mail stands over the egg, in the room where the points'
-// tip would rise, and the tip waits, as the ten eggs' does, until the panel is closed. It once halted over Again and
-// Close, under the notice, where the panel left it no clear way.
-TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagWaitsForTheEggsPanel) {
-  addCharacter(kPlayer, wellOffOnAFullBag);
-  atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
-    press(*this, "onMenuItemOnceTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3100, 2000});
-    waitUntil([&] { return buttons.isVisible() && shows(kMailed); }, "the egg and its notice");
-    for (int frames = 0; frames < 240; frames += 10) {
-      SCOPED_TRACE(fmt::format("{} frames after the egg", frames));
-      expectThePointsTipOffTheAward(*this, eggs);
-      stage().step(10);
+/// From now on the server's notice of the draw's points goes before its notice of the bag full, both after the draw's
+/// answer: the order that the practice world does not send. Call `send` once the answer is in.
+class PointsBeforeTheBag {
+ public:
+  explicit PointsBeforeTheBag(Journey& journey) : mJourney(journey) {
+    journey.server().withSession([this](practice::Session& session) {
+      session.filterOutgoing([this](INetPacket& message) {
+        const std::lock_guard guard(mGuard);
+        if (message.key() == notify_bagfull_and_send_mail::kKey) {
+          mLate.push_back(std::make_shared<notify_bagfull_and_send_mail>());
+        } else if (message.key() == notify_daily_schedule_point::kKey) {
+          mLate.insert(mLate.begin(), std::make_shared<notify_daily_schedule_point>(
+                                          static_cast<const notify_daily_schedule_point&>(message)));
+        } else {
+          return true;
+        }
+        return false;
+      });
+    });
+  }
+
+  void send() {
+    mJourney.server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
+    const std::lock_guard guard(mGuard);
+    ASSERT_THAT(mLate, SizeIs(2));
+    ASSERT_EQ(mLate.front()->key(), notify_daily_schedule_point::kKey);
+    for (const std::shared_ptr<INetPacket>& message : mLate) mJourney.server().push(*message);
+  }
+
+ private:
+  Journey& mJourney;
+  std::mutex mGuard;
+  std::vector<std::shared_ptr<INetPacket>> mLate;
+};
+
+// One egg on a full bag: the points' tip stands over the egg once it is up, and then the notice that the prize went
+// by mail in the same room, with the buttons below it, each over none of the panel's words and buttons; after the
+// close nothing more comes over the machines. So also where the server tells the points before the bag full. The tip
+// once halted over Again and Close, under the notice; later it waited for the close and rose over the machines'
+// prices and the Golden Egg's card, and, told first, rose at once over the egg's panel.
+void expectThePointsTipOverTheEggBeforeTheNotice(Journey& journey, bool pointsFirst) {
+  journey.addCharacter(kPlayer, wellOffOnAFullBag);
+  atTheCopperEggAtEachSize(journey, [&](TwistEggUI& eggs, engine::Size window) {
+    const std::string name = fmt::format("fun/eggs-once-points-{}-{}", pointsFirst ? "first" : "mailed", window.width);
+    std::optional<PointsBeforeTheBag> reordered;
+    if (pointsFirst) reordered.emplace(journey);
+    press(journey, "onMenuItemOnceTwistEggClicked");
+    if (reordered) {
+      journey.waitForAnswers();
+      reordered->send();
     }
-    EXPECT_FALSE(shows(kPoints)) << "the tip over the egg's panel";
-    press(*this, "onMenuItemOnceCloseClicked");
-    waitForText(kPoints);
-    stage().step(20);
-    stage().savePng(fmt::format("fun/eggs-once-points-mailed-{}.png", window.width));
-    closeScreens(*this);
+    const DrawRead read = readTheNotices(journey, eggs, false, name + ".png");
+    EXPECT_TRUE(read.points);
+    EXPECT_TRUE(read.mailed && !read.mailedBefore) << "the notice after the tip";
+    closeOnToTheMachines(journey, false, name + "-closed.png");
   });
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagStandsOverTheEggBeforeTheNotice) {
+  expectThePointsTipOverTheEggBeforeTheNotice(*this, false);
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipToldBeforeTheBagIsFullWaitsForTheEgg) {
+  expectThePointsTipOverTheEggBeforeTheNotice(*this, true);
 }
 
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
@@ -1402,25 +1499,21 @@ TEST_F(Journey, FunActivityWinsListsScrollToTheFirstWin) {
 }
 
 // Ten eggs fill the window's middle with their panel: the tip that they raised the day's activity points waits until
-// the panel is closed, and then rises over the machines. It once rose over the eggs as they opened.
-TEST_F(Journey, FunActivityTenEggsPointsTipWaitsForTheirPanel) {
+// they are all up, and stands inside the panel where its buttons come, which come after it; after the close nothing
+// more comes over the machines. It once rose over the eggs as they opened, and later waited for the close and rose over
+// the machines' prices and the Golden Egg's card, and over the next draw's panel where that was drawn at once.
+TEST_F(Journey, FunActivityTenEggsPointsTipStandsInsideTheirPanelBeforeTheirButtons) {
   addCharacter(kPlayer, wellOff);
   atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemTenTwistEggClicked");
-    const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3200, 2000});
-    for (int frames = 0; !(eggs.results().size() == 10 && buttons.isVisible()) && frames < 4000; ++frames) {
-      ASSERT_FALSE(shows(kPoints)) << "frame " << frames << ": the tip over the ten eggs";
+    const engine::Node& lastEgg = *test::findByTags(eggs, {kEggResults, 3200, 10});
+    for (int frames = 0; !shows(kPoints) && frames < 4000; ++frames) {
       if (frames % 20 == 0) stage().tap(screenCenter());  // a rare egg waits for a touch
       stage().step();
     }
-    ASSERT_TRUE(buttons.isVisible()) << "the ten eggs open";
-    stage().run(3);
-    EXPECT_FALSE(shows(kPoints)) << "while the eggs are read";
-    press(*this, "onMenuItemTenCloseClicked");
-    waitForText(kPoints);
-    stage().step(20);
-    stage().savePng(fmt::format("fun/eggs-ten-points-{}.png", window.width));
-    closeScreens(*this);
+    EXPECT_TRUE(lastEgg.isVisible()) << "told before the eggs are up";
+    EXPECT_TRUE(readTheNotices(*this, eggs, true, fmt::format("fun/eggs-ten-points-{}.png", window.width)).points);
+    closeOnToTheMachines(*this, true, fmt::format("fun/eggs-ten-closed-{}.png", window.width));
   });
 }
 
@@ -1452,8 +1545,6 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
     EXPECT_FALSE(shows(kMailed)) << "the buttons under the notice";
     press(*this, "onMenuItemTenCloseClicked");
     EXPECT_FALSE(shows(kMailed)) << "told again as their panel closes";
-    waitForText(kPoints);  // the ten eggs' tip, which waited for their panel, rises over the machines
-    waitUntil([this] { return !shows(kPoints); }, "the ten eggs' tip to go");
 
     press(*this, "onMenuItemOnceTwistEggClicked");
     const engine::Node& once = *test::findByTags(eggs, {kEggResults, 3100, 2000});

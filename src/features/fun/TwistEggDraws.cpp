@@ -18,6 +18,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/Tips.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
@@ -27,6 +28,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 using namespace twistegg;
@@ -81,10 +83,12 @@ bool TwistEggUI::mayDrawTen() {
 }
 
 void TwistEggUI::askForTheDraw() {
-  // Ten eggs fill the window's middle with their panel: the activity points' tip that they raise waits until it is
-  // closed.
-  if (mIsTenTwist) mHoldPointsTips = true;
+  mHoldPointsTips = true;
   mDrawShowing = true;
+  // A notice of the draw before, and a tip that rises over its panel, give way to the new draw.
+  unschedule(kNextNotice);
+  mTellingNotices = false;
+  resultPanelGoes();
   mIsTenTwist ? eggs().reqTenTwistEgg(mClickedIndex) : eggs().reqOnceTwistEgg(mClickedIndex);
 }
 
@@ -241,14 +245,8 @@ void TwistEggUI::callTwistEggEffect() {
     return;
   }
   under(panelOf(*this, mIsTenTwist)).node(kHolder).removeAllChildren();
-  // Ten eggs, their names and the buttons fill their panel: a prize that went by mail is told where the buttons come,
-  // which wait until it has been read.
-  if (mIsTenTwist && mPrizeMailed && tellPrizeMailed()) {
-    mPrizeMailed = false;
-    scheduleOnce(kButtonsAfterNotice, kNoticeSeconds, [this] { showTheButtons(); });
-    return;
-  }
-  showTheButtons();
+  mDrawShowing = false;
+  tellTheNotices();
 }
 
 void TwistEggUI::showTheButtons() {
@@ -260,17 +258,39 @@ void TwistEggUI::showTheButtons() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
-  drawShown();
 }
 
-void TwistEggUI::drawShown() {
-  mDrawShowing = false;
-  if (std::exchange(mPrizeMailed, false) && !tellPrizeMailed()) ::tellPrizeMailed();
+void TwistEggUI::tellTheNotices() {
+  mTellingNotices = false;
+  const std::optional<Rect> room = noticeRoom();
+  // Where the panel has gone before its eggs came up, the mailed prize is told all the same.
+  if (!room) return tellHeldPrizeMailed(mPrizeMailed);
+  const auto next = [this] {
+    mTellingNotices = true;
+    scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
+  };
+  // A lesson's copy of the close may take the panel away at once: the tip waits for the next panel, or the screen's
+  // close, as the lesson leads on.
+  if (!mHeldPointsTips.empty() && !mLessonAtTheClose) {
+    // The room holds no rise: the tip stands where it is read, in its yellow, and the buttons wait for it, so that no
+    // close leaves it standing over the machines.
+    if (WritingTips* tips = uiMgr().getWritingTips())
+      tips->showfail(mHeldPointsTips.front(), room->center(), color::kYellow, room->size.width);
+    mHeldPointsTips.erase(mHeldPointsTips.begin());
+    return next();
+  }
+  const bool buttonsUp = under(panelOf(*this, mIsTenTwist)).node(kButtons).isVisible();
+  if (std::exchange(mPrizeMailed, false)) {
+    ::tellPrizeMailed(*room);
+    // The ten eggs' buttons come where it stands, after it; the one egg's below it, with it.
+    if (mIsTenTwist && !buttonsUp) return next();
+  }
+  if (!buttonsUp) showTheButtons();
 }
 
-bool TwistEggUI::tellPrizeMailed() {
+std::optional<Rect> TwistEggUI::noticeRoom() {
   const NineSlice* frame = windowFrameOf(node(kResults));
-  if (!frame || node(kResults).getPosition() == kParked) return false;
+  if (!frame || node(kResults).getPosition() == kParked) return std::nullopt;
   const Rect inside = frame->getWorldBoundingBox();
   auto panel = under(panelOf(*this, mIsTenTwist));
   float top = inside.maxY() - kPanelGilt;
@@ -287,9 +307,8 @@ bool TwistEggUI::tellPrizeMailed() {
     // Over the one egg, where its capsule opened: a room that holds no words.
     bottom = panel.node(1).getWorldBoundingBox().maxY();
   }
-  ::tellPrizeMailed(Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
-                         inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap));
-  return true;
+  return Rect(inside.minX() + kPanelGilt + kNoticeGap, bottom + kNoticeGap,
+              inside.size.width - 2 * (kPanelGilt + kNoticeGap), top - bottom - 2 * kNoticeGap);
 }
 
 void TwistEggUI::commonEffect() {
@@ -362,8 +381,16 @@ void TwistEggUI::releasePointsTips() {
   for (const std::string& tip : std::exchange(mHeldPointsTips, {})) uiMgr().showPromptTips(tip, true, {}, false, true);
 }
 
+void TwistEggUI::resultPanelGoes() {
+  if (WritingTips* tips = uiMgr().getWritingTips()) tips->pageChanges();
+}
+
 void TwistEggUI::closeResults() {
-  releasePointsTips();
+  // The machines leave no room for a notice: one not told yet waits for the next draw's panel, or the screen's close.
+  unschedule(kNextNotice);
+  mTellingNotices = false;
+  mLessonAtTheClose = false;
+  resultPanelGoes();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
   setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));

@@ -71,10 +71,10 @@ constexpr const char* kRareEggRead = "rareEggRead";
 /// The result panel's drawn border, and the room kept between the notice of a mailed prize and what stands around it.
 constexpr float kPanelGilt = 12;
 constexpr float kNoticeGap = 6;
-/// How long the notice of a mailed prize stands, as every refusal does: the ten eggs' buttons come after it, in its
-/// room.
+/// How long a notice of the result panel stands, as every refusal does: the ten eggs' buttons come after the last, in
+/// its room.
 constexpr float kNoticeSeconds = 2;
-constexpr const char* kButtonsAfterNotice = "buttonsAfterNotice";
+constexpr const char* kNextNotice = "nextNotice";
 constexpr engine::Color kRed{255, 0, 0};
 constexpr float kItemScale = 0.45f;
 constexpr float kMoneyScale = 0.5f;  ///< the currencies' pictures are drawn twice the size of the items'

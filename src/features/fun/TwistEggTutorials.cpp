@@ -132,6 +132,7 @@ void TwistEggUI::pointAtResultClose(int direction, Point offset) {
     // The copy lies over the button and carries its word as the button writes it, in the type of the Again beside it.
     tip->captionLike(close);
     addChild(tip);
+    mLessonAtTheClose = true;
     // Its bubble stays on the result's panel, which stands over the machines.
     for (Node* part : node(kResults).getChildren()) {
       if (const auto* frame = dynamic_cast<const NineSlice*>(part)) {

@@ -93,25 +93,24 @@ void TwistEggUI::onEnter() {
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;
   mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) { initControl(); });
-  // The activity points' tip waits while the draw's eggs hold the room that it would rise in (mHoldPointsTips).
+  // The activity points' tip that a draw raises is told inside the result panel once its eggs are up, before the
+  // notice of a prize that went by mail (mHoldPointsTips).
   mHeard.on<ActivityPointsTipAsked>([this](const ActivityPointsTipAsked& asked) {
     if (!mHoldPointsTips) return;
     mHeldPointsTips.push_back(asked.text);
     if (asked.held) *asked.held = true;
+    // One that comes after the eggs and their notices, over the one egg, whose room is free again.
+    if (!mDrawShowing && !mTellingNotices && !mIsTenTwist) tellTheNotices();
   });
-  // The prize that went by mail is told when the draw's eggs have come up; over one egg it takes the room where the
-  // activity points' tip, which the server sends after it, would rise over the egg, and the tip waits, as the ten
-  // eggs' does, until the panel is closed.
+  // The prize that went by mail is told when the draw's eggs have come up, inside their panel.
   mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
     if (!mDrawShowing) return;
     if (mailed.told) *mailed.told = true;
     mPrizeMailed = true;
-    mHoldPointsTips = true;
   });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
     mDrawShowing = false;
     tellHeldPrizeMailed(mPrizeMailed);
-    releasePointsTips();
     setTwistMenuEnable(true);
     setTwistMenuState(true);
   });

@@ -88,13 +88,12 @@ class TwistEggUI : public UILayer {
   void askForTheDraw();
   /// The result panel's buttons, once the draw's eggs have all come up.
   void showTheButtons();
-  /// The draw's eggs have all come up, and their buttons with them: a prize that went by mail is told now, if it has
-  /// not been.
-  void drawShown();
-  /// Tells that the prize went by mail inside the result panel, where its eggs leave room: over the one egg, or
-  /// between the ten eggs' names and the bonus line, where their buttons come. False, telling nothing, while the panel
-  /// is not up.
-  bool tellPrizeMailed();
+  /// The room that the result panel keeps for its notices, in the window: over the one egg, or between the ten eggs'
+  /// names and the bonus line, where their buttons come. None while the panel is not up.
+  std::optional<engine::Rect> noticeRoom();
+  /// Tells the panel's next notice in its room, one at a time, each for its seconds: the activity points' tips held,
+  /// then that the prize went by mail; the buttons after the points, the ten eggs' after the mail notice too.
+  void tellTheNotices();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemCloseClicked();
@@ -131,7 +130,9 @@ class TwistEggUI : public UILayer {
   TwistEggEffect* playEffect(engine::Node& holder, int resId);
   void setMaskButPos(bool parked);
   void closeResults();
-  /// Lets the activity points' tips held while the result panel was up rise.
+  /// A tip that still rises over the result panel moves to a clear way over what the screen shows now, or goes.
+  static void resultPanelGoes();
+  /// Lets the activity points' tips still held rise over what lies beneath, as the screen goes.
   void releasePointsTips();
 
   int mClickedIndex = 0;
@@ -144,8 +145,12 @@ class TwistEggUI : public UILayer {
   bool mSpecialShown = false;
   bool mDrawShowing = false;  ///< from a draw's request until its eggs have come up (or it is refused)
   bool mPrizeMailed = false;  ///< told when they have
-  /// From a draw of ten, or of one egg whose prize went by mail, until the result panel is closed.
+  /// The activity points' tips that the draws raise, held from the first draw's request while the screen is open: the
+  /// machines leave no room for them, so they are told inside the result panel once its eggs are up, whichever order
+  /// the server's notices come in.
   bool mHoldPointsTips = false;
   std::vector<std::string> mHeldPointsTips;
-  events::Listening mHeard;  ///< TwistEggMgr's answers, while the screen is on the stage
+  bool mTellingNotices = false;    ///< a notice of the panel is on show, and the next waits for its seconds
+  bool mLessonAtTheClose = false;  ///< a lesson's copy of the result's close stands over the panel
+  events::Listening mHeard;        ///< TwistEggMgr's answers, while the screen is on the stage
 };
