@@ -129,6 +129,11 @@ void NetProxy::sendThread() {
 void NetProxy::recvThread() {
   receive();
   mReceiving = false;
+  tellReceived();
+}
+
+void NetProxy::tellReceived() const {
+  if (void (*received)() = mReceived.load()) received();
 }
 
 void NetProxy::receive() {
@@ -139,6 +144,7 @@ void NetProxy::receive() {
     if (content) {
       Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
       ++mStatistics.framesReceived;
+      tellReceived();
     } else if (mClosing) {
       return;
     } else {

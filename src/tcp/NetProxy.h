@@ -60,6 +60,10 @@ class NetProxy {
   /// Called on the posting thread after each frame is queued. The game sets none; a test waits there for the answer,
   /// so that it is queued before the frame's round of handlers however fast the machine is.
   void setPosted(std::function<void()> posted) { mPosted = std::move(posted); }
+  /// Called on the receive thread after each frame is queued and once the thread has stopped reading, as a break is
+  /// queued. The game sets none; a test waits on it for what the server sent rather than looking again and again. Any
+  /// thread, at any time.
+  void setReceived(void (*received)()) { mReceived = received; }
 
  private:
   void prepareFor(const std::string& host, unsigned short port);
@@ -70,6 +74,7 @@ class NetProxy {
   void recvThread();
   void receive();
   void passiveClose();
+  void tellReceived() const;
 
   void interruptThreads();
   void closeSocket();
@@ -79,6 +84,7 @@ class NetProxy {
   ClientEncrypt mCipher;
   Statistics mStatistics;
   std::function<void()> mPosted;
+  std::atomic<void (*)()> mReceived = nullptr;
   SafeQueue<NetMsg> mSendQueue;
 
   /// The threads read and write the socket freely, so it is closed only once they have stopped doing so. The mutex

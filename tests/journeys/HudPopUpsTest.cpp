@@ -56,6 +56,17 @@ void pushWake(Journey& journey) {
   journey.waitUntil([] { return iconShown("onMenuItemWakeBossNtyClicked"); }, "the woken boss's icon");
 }
 
+/// A hero of 14, one point of experience short of 15 and owed the titles of his level, comes into town to the tip of
+/// the first.
+void enterTownToTheTipOfAnOwedTitle(Journey& journey) {
+  journey.addCharacter({.level = 14}, [](practice::Character& character) {
+    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+    practice::oweLevelTitles(character);
+  });
+  journey.enterTown();
+  journey.waitUntil([&] { return journey.shows("A new title!"); }, "the title tip of the level owed");
+}
+
 }  // namespace
 
 // Brann's request for an alliance waits behind its icon, and a boss woken elsewhere behind another. While one is open,
@@ -244,14 +255,9 @@ TEST_P(HudPopUpsAtSize, HudPopUpsLetAFunctionsCardGoBeforeTheTitleTipAndTheBubbl
 // shows again for the seconds that it had left once a tap has sent the card away.
 TEST_P(HudPopUpsAtSize, HudPopUpsHideATitleTipBehindAFunctionsCardThatComesOverIt) {
   setWindowSize(GetParam());
-  addCharacter({.level = 14}, [](practice::Character& character) {
-    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
-    practice::oweLevelTitles(character);
-  });
-  enterTown();
+  enterTownToTheTipOfAnOwedTitle(*this);
   const auto tipShown = [this] { return shows("A new title!"); };
   const auto now = [this] { return static_cast<float>(test::Stage::framesBegun()) * stage().frameLength(); };
-  waitUntil(tipShown, "the title tip of the level owed");
   const float tipCame = now();
   stage().run(1);
 
@@ -281,6 +287,31 @@ TEST_P(HudPopUpsAtSize, HudPopUpsHideATitleTipBehindAFunctionsCardThatComesOverI
   waitUntil([&] { return !tipShown(); }, "the tip, gone in its own time");
   const float shownInAll = (cardCame - tipCame) + (now() - backAt);
   EXPECT_NEAR(shownInAll, 5, 0.5f) << "seconds on screen before and after the card";
+}
+
+// The tips' layer may leave the scene and come back with its tips and their seconds, as any node that moves does:
+// a card that comes over them after that still finds them watched, and they wait behind it.
+TEST_F(Journey, HudPopUpsHideATitleTipThatLeftAndCameBackBehindACard) {
+  enterTownToTheTipOfAnOwedTitle(*this);
+  const engine::Handle<TitleTip> tips(uiMgr().find<TitleTip>());
+  ASSERT_TRUE(tips);
+  engine::Node* scene = tips->getParent();
+  const int depth = tips->getDepth();
+  tips->removeFromParent(engine::Cleanup::No);
+  scene->addChild(tips.get(), depth);
+  stage().run(0.5f);
+  ASSERT_TRUE(shows("A new title!")) << "the tip, back with its layer";
+
+  server().withSession([](practice::Session& session) { practice::giveExp(session, 1); });
+  waitUntil([] { return uiMgr().find<NewConfirmDialog>() != nullptr; }, "the card of the waking boss");
+  bool tipOverCard = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    stage().step();
+    tipOverCard = tipOverCard || shows("A new title!");
+  }
+  EXPECT_FALSE(tipOverCard) << "a title tip over the card";
+  test::putAwayAnnouncements(*this);
+  EXPECT_TRUE(shows("A new title!")) << "the tip, back once the card has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPopUpsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+
 #include "common/Clock.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
@@ -62,6 +65,7 @@ class TcpTest : public testing::Test {
  protected:
   void TearDown() override {
     Tcp::close();
+    Tcp::mNetProxy.setReceived(nullptr);
     Tcp::setHooks({});
     Tcp::setIsProcessMultiPackets(false);
     sHandled.clear();
@@ -204,6 +208,36 @@ TEST_F(TcpTest, AResetInMidFrameIsOneBreakEvenWhileSending) {
     Tcp::send(Probe(bulk));
   }
   expectOneBreak();
+}
+
+// The receive thread tells whoever waits on it of each frame, once it is counted, and of its own end, once it is
+// known: a waiter wakes on that in place of looking again and again.
+TEST_F(TcpTest, TheReceiveThreadTellsOfEachFrameAndOfItsEnd) {
+  // What the thread had counted, and whether it was still receiving, at each of its first three words.
+  static std::atomic<int> told;
+  static std::array<std::atomic<int>, 3> counted;
+  static std::array<std::atomic<bool>, 3> receiving;
+  told = 0;
+  Tcp::mNetProxy.setReceived([] {
+    if (const int each = told; each < 3) {
+      counted[each] = Tcp::mNetProxy.statistics().framesReceived.load();
+      receiving[each] = Tcp::mNetProxy.isReceiving();
+    }
+    ++told;
+  });
+  ASSERT_TRUE(connect());
+  mServer->send(Probe("one"));
+  mServer->send(Probe("two"));
+  ASSERT_TRUE(eventually([] { return told == 2; }));
+  EXPECT_EQ(counted[0], 1);
+  EXPECT_EQ(counted[1], 2);
+  EXPECT_THAT(handle(2), ElementsAre("one", "two"));
+
+  serverWrites(words({7, 0, 0}));
+  ASSERT_TRUE(eventually([] { return told == 3; }));
+  EXPECT_FALSE(receiving[2]) << "told of the end before it";
+  expectOneBreak();
+  EXPECT_EQ(told, 3);
 }
 
 TEST_F(TcpTest, AStalledPeerLosesNothingAndCannotBlockClosing) {

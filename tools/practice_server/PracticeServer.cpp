@@ -88,6 +88,7 @@ void PracticeServer::acceptClients() {
         std::make_unique<Session>(*this, sessionId, std::make_unique<ServerConnection>(std::move(socket), handshake));
     mSessions.push_back(session.get());
     mClientThreads.emplace_back([this, session = std::move(session)] { serve(*session); });
+    if (onProgress) onProgress();
   }
 }
 
@@ -102,6 +103,7 @@ void PracticeServer::serve(Session& session) {
       Log::error("practice server: {}", error.what());
     }
     ++session.mFramesHandled;
+    if (onProgress) onProgress();
   }
 
   const auto held = lock();
@@ -109,6 +111,7 @@ void PracticeServer::serve(Session& session) {
   session.leave();
   std::erase(mSessions, &session);
   mStore.save();
+  if (onProgress) onProgress();
 }
 
 void PracticeServer::handle(Session& session, std::string& content) {

@@ -53,6 +53,9 @@ class PracticeServer : public FeatureStates {
 
   /// Sees every request before it is handled.
   std::function<void(const std::shared_ptr<Message>&)> onRequest;
+  /// Told, under the lock, after each session is let in, each request is handled, each frame is sent and each session
+  /// is let go: a test waits on it for the server's threads rather than looking again and again.
+  std::function<void()> onProgress;
 
  private:
   void acceptClients();

@@ -12,7 +12,9 @@ Session::~Session() = default;
 
 void Session::send(INetPacket& message) {
   if (mMayLeave && !mMayLeave(message)) return;
-  if (mConnection->send(message)) ++mFramesSent;
+  if (!mConnection->send(message)) return;
+  ++mFramesSent;
+  if (mServer.onProgress) mServer.onProgress();
 }
 
 void Session::disconnect() {

@@ -55,12 +55,15 @@ void showTitleTip() {
 
 void TitleTip::onEnter() {
   UILayer::onEnter();
-  mShown = 0;
+  // A layer that comes back brings its tips with what is left of their seconds: they are still shown, and a card that
+  // comes over them must still find them watched.
+  mShown = static_cast<int>(getChildren().size());
   mTaps = 0;
   // Tips that were held behind a card when the layer left are seen again with it.
   if (std::exchange(mHeld, false)) {
     for (Node* tip : getChildren()) tip->setVisible(true);
   }
+  watchForACard();
   uiMgr().addLayer(this);
 }
 
@@ -104,6 +107,10 @@ void TitleTip::createTips() {
     tip.runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(kFadeSeconds),
                                  act::call([this] { onActionEnd(); }), act::removeSelf()}));
   }
+  watchForACard();
+}
+
+void TitleTip::watchForACard() {
   if (mShown > 0 && !isScheduled(kCardWatch)) schedule(kCardWatch, 0, [this](float) { holdBehindACard(); });
 }
 

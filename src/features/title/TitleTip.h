@@ -20,6 +20,8 @@ class TitleTip : public UILayer {
   void onMenuItemTipClicked(engine::MenuItem* item);
   /// The tip then removes itself.
   void onActionEnd();
+  /// While tips are shown, looks each frame for a card that comes over them.
+  void watchForACard();
   /// Hides the tips on screen and halts their seconds while a card is up, and shows them again as it goes.
   void holdBehindACard();
 

@@ -2,18 +2,22 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/futex.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -33,19 +37,45 @@ using namespace std::chrono_literals;
 /// memory but the file's. The server's two counts of a session are one word, read as the server held them together:
 /// the frames handled of one look beside the frames sent of another would read as settled while the answer to the
 /// last frame is still on its way.
+///
+/// A process that waits for the other sleeps on a word of its own, which the other bumps when it has changed what the
+/// wait looks at; the kernel wakes the sleeper (a futex of the shared mapping), so neither looks again and again.
 struct FrameStep::Shared {
   std::int64_t frames[2];       ///< the first client's frames, then the second's, counted as they begin
   std::int64_t settled[2];      ///< the frame before which each client has settled last
   std::int64_t session;         ///< the second client's session, as it tells it
   std::int64_t countedSession;  ///< whose counts follow, as the first process tells them; 0 while it has none
   std::int64_t counts;          ///< the frames handled, then the frames sent, in a word made by pack()
-  std::int64_t tellings;        ///< how often the first process has told them, counted after each telling
+  std::int64_t answered;        ///< the ask at which the look that gave them began, told after them
+  std::int32_t wakes[2];        ///< bumped for each client when what its waits look at may have changed
+  std::int32_t asks;            ///< bumped when the first process should look at the server and tell again
 };
 static_assert(std::atomic_ref<std::int64_t>::is_always_lock_free, "the two processes share the counts");
+static_assert(std::atomic_ref<std::int32_t>::is_always_lock_free, "the two processes share the wake-ups");
 
 namespace {
 
-std::atomic_ref<std::int64_t> shared(std::int64_t& count) { return std::atomic_ref<std::int64_t>(count); }
+template <typename Count>
+std::atomic_ref<Count> shared(Count& count) {
+  return std::atomic_ref<Count>(count);
+}
+
+/// Bumps `word` and wakes whoever sleeps on it, in either process.
+void bump(std::int32_t& word) {
+  shared(word).fetch_add(1);
+  ::syscall(SYS_futex, &word, FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+}
+
+/// Sleeps until `word` is no longer `seen`, or for `most` at most: the other process may go without a word.
+void awaitBump(std::int32_t& word, std::int32_t seen, std::chrono::milliseconds most) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(most);
+  const timespec timeout{static_cast<time_t>(seconds.count()),
+                         static_cast<long>(std::chrono::nanoseconds(most - seconds).count())};
+  ::syscall(SYS_futex, &word, FUTEX_WAIT, seen, &timeout, nullptr, 0);
+}
+
+/// How long a sleep on a word lasts at most before the sleeper looks again by itself: the other may go without a word.
+constexpr std::chrono::milliseconds kAskAlive(20);
 
 /// Both counts of a session in one word, so that the other process meets them as they were read together.
 std::int64_t pack(FrameStep::SessionCounts counts) {
@@ -59,8 +89,10 @@ FrameStep::SessionCounts unpack(std::int64_t word) {
           static_cast<int>(static_cast<std::uint32_t>(bits))};
 }
 
-/// The one of this process, if it has another client to keep step with.
+/// The one of this process, if it has another client to keep step with. Set and cleared on the main thread, under
+/// `steppingMutex`, which the threads that tell of progress hold to reach it.
 FrameStep* stepping = nullptr;
+std::mutex steppingMutex;
 
 }  // namespace
 
@@ -77,15 +109,29 @@ FrameStep::FrameStep(const std::filesystem::path& file, int slot, std::function<
     return;
   }
   mShared = static_cast<Shared*>(mapped);
-  stepping = this;
+  {
+    const std::lock_guard held(steppingMutex);
+    stepping = this;
+  }
   if (mCountSession) mTeller = std::jthread([this](const std::stop_token& stop) { tellServerCounts(stop); });
 }
 
 FrameStep::~FrameStep() {
-  if (stepping == this) stepping = nullptr;
+  {
+    const std::lock_guard held(steppingMutex);
+    if (stepping == this) stepping = nullptr;
+  }
   mTeller.request_stop();
+  if (mShared) bump(mShared->asks);
   if (mTeller.joinable()) mTeller.join();
   if (mShared) ::munmap(mShared, sizeof(Shared));
+}
+
+void FrameStep::tellProgress() {
+  const std::lock_guard held(steppingMutex);
+  if (!stepping || !stepping->mShared) return;
+  // The first process's server has moved on: its teller looks again. The second's client has: its waits look again.
+  bump(stepping->mCountSession ? stepping->mShared->asks : stepping->mShared->wakes[stepping->mSlot]);
 }
 
 bool FrameStep::beforeFrame() {
@@ -97,29 +143,37 @@ bool FrameStep::beforeFrame() {
 bool FrameStep::meetTheOther() {
   if (!stepping || !stepping->mShared || stepping->mIsAlone) return false;
   Shared& counts = *stepping->mShared;
-  const std::int64_t frame = shared(counts.frames[stepping->mSlot]).load();
-  shared(counts.settled[stepping->mSlot]).store(frame);
+  const int own = stepping->mSlot;
+  const std::int64_t frame = shared(counts.frames[own]).load();
+  shared(counts.settled[own]).store(frame);
+  bump(counts.wakes[1 - own]);
   // The other cannot pass this frame before this client has settled for it, so it is here or before.
-  while (shared(counts.settled[1 - stepping->mSlot]).load() < frame) {
+  for (;;) {
+    const std::int32_t seen = shared(counts.wakes[own]).load();
+    if (shared(counts.settled[1 - own]).load() >= frame) return true;
     if (!stepping->mIsOtherAlive()) {
       stepping->mIsAlone = true;
       return false;
     }
-    std::this_thread::sleep_for(100us);
+    awaitBump(counts.wakes[own], seen, kAskAlive);
   }
-  return true;
 }
 
 void FrameStep::settleWithServer() {
   if (!stepping || !stepping->mShared || stepping->mIsAlone) return;
   Shared& counts = *stepping->mShared;
+  std::int32_t& wakes = counts.wakes[stepping->mSlot];
   const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
   shared(counts.session).store(client.sessionId);
-  // Counts told from a look at the server that began after now: one told before may be older than what the other
-  // client's frames, which this one has just met, had the server send.
-  const std::int64_t fresh = shared(counts.tellings).load() + 2;
+  // Counts told from a look at the server that began after now, at this ask: one told before may be older than what
+  // the other client's frames, which this one has just met, had the server send.
+  bump(counts.asks);
+  const std::int32_t ask = shared(counts.asks).load();
   const auto isSettled = [&] {
-    if (shared(counts.tellings).load() < fresh) return false;
+    if (static_cast<std::int32_t>(static_cast<std::uint32_t>(shared(counts.answered).load()) -
+                                  static_cast<std::uint32_t>(ask)) < 0) {
+      return false;
+    }
     if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();  // as in TestServer::settle
     if (receiveThreadWaitsForRoom()) return true;
     if (shared(counts.countedSession).load() != client.sessionId) return false;
@@ -129,7 +183,9 @@ void FrameStep::settleWithServer() {
   // No bound in real time, as in TestServer::settle; the first process's test ends this one if it waits in vain.
   const auto note = std::chrono::steady_clock::now() + 60s;
   bool noted = false;
-  while (!isSettled()) {
+  for (;;) {
+    const std::int32_t seen = shared(wakes).load();
+    if (isSettled()) return;
     if (!stepping->mIsOtherAlive()) {
       stepping->mIsAlone = true;
       return;
@@ -138,13 +194,16 @@ void FrameStep::settleWithServer() {
       noted = true;
       std::fprintf(stderr, "the server has not answered this client in a minute; still waiting\n");
     }
-    std::this_thread::sleep_for(100us);
+    awaitBump(wakes, seen, kAskAlive);
   }
 }
 
 void FrameStep::tellServerCounts(const std::stop_token& stop) {
   Shared& counts = *mShared;
+  // Looks at the server each time the second client asks or the server tells of progress, and only then: an ask or a
+  // change during a look makes another look at once.
   while (!stop.stop_requested()) {
+    const std::int32_t asked = shared(counts.asks).load();
     const int session = static_cast<int>(shared(counts.session).load());
     const std::optional<SessionCounts> read = session > 0 ? mCountSession(session) : std::nullopt;
     if (read) {
@@ -154,8 +213,9 @@ void FrameStep::tellServerCounts(const std::stop_token& stop) {
     } else {
       shared(counts.countedSession).store(0);
     }
-    shared(counts.tellings).fetch_add(1);
-    std::this_thread::sleep_for(50us);
+    shared(counts.answered).store(asked);
+    bump(counts.wakes[1]);
+    awaitBump(counts.asks, asked, kAskAlive);
   }
 }
 

@@ -64,6 +64,10 @@ class FrameStep {
   /// and this client has received every frame that the server has sent it, as TestServer::settle does for the first.
   static void settleWithServer();
 
+  /// Wakes the waits of this process's step for what the client's receive thread or the server's threads have done:
+  /// the first process's look at the server, the second's settling. Any thread.
+  static void tellProgress();
+
  private:
   struct Shared;
 

@@ -6,11 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 #include "common/Hashes.h"
 #include "protocol/messages/Session.h"
+#include "support/Await.h"
+#include "support/game/SecondClient.h"
 #include "tcp/NetProxy.h"
 #include "tcp/SafeQueue.h"
 #include "tcp/Tcp.h"
@@ -18,6 +19,17 @@
 using namespace std::chrono_literals;
 
 namespace test {
+
+namespace {
+
+/// What the client's receive thread and the server's threads do wakes the waits of this process and of its step with
+/// another client's.
+void tellOfProgress() {
+  tellProgress();
+  FrameStep::tellProgress();
+}
+
+}  // namespace
 
 TestServer::TestServer() { start(0); }
 
@@ -27,33 +39,28 @@ void TestServer::start(int webPort) {
   // The state file lives in a folder of the test's, which the test removes.
   mServer->store().setFlushed(false);
   mServer->onRequest = [this](const std::shared_ptr<Message>& request) { mReceived.push_back(request); };
+  mServer->onProgress = tellOfProgress;
+  Tcp::mNetProxy.setReceived(tellOfProgress);
 }
 
 namespace {
 
-/// Waits in real time for the other threads' work, says so once a minute has passed, and ends the process, naming what
-/// it waited for, once `patience` has: a wait that can never end, such as for a request sent while this thread holds
-/// the server's lock (its handling waits for that lock), would otherwise hold a test run by hand for ever. The bound is
-/// far above any honest wait on a loaded machine or under a sanitizer, as `eventually`'s is; the wait runs inside the
-/// game's own send, where no failure can be handed back.
+/// Waits in real time for the other threads' work, looking again each time one of them tells of progress, says so
+/// once a minute has passed, and ends the process, naming what it waited for, once `patience` has: a wait that can
+/// never end, such as for a request sent while this thread holds the server's lock (its handling waits for that lock),
+/// would otherwise hold a test run by hand for ever. The bound is far above any honest wait on a loaded machine or
+/// under a sanitizer, as `eventually`'s is; the wait runs inside the game's own send, where no failure can be handed
+/// back.
 void awaitInRealTime(const std::function<bool()>& done, const char* what, std::chrono::seconds patience) {
   const auto start = std::chrono::steady_clock::now();
-  bool noted = false;
-  while (!done()) {
-    const auto waited = std::chrono::steady_clock::now() - start;
-    if (waited > patience) {
-      std::fprintf(stderr,
-                   "%s has not come in %llds of the wall clock, which no honest wait takes: taken for a hang. Was a "
-                   "request sent while this thread held the server's lock?\n",
-                   what, static_cast<long long>(patience.count()));
-      std::abort();
-    }
-    if (!noted && waited > 60s) {
-      noted = true;
-      std::fprintf(stderr, "%s has not come in a minute; still waiting\n", what);
-    }
-    std::this_thread::sleep_for(100us);
-  }
+  if (patience > 60s && awaitProgress(done, start + 60s)) return;
+  if (patience > 60s) std::fprintf(stderr, "%s has not come in a minute; still waiting\n", what);
+  if (awaitProgress(done, start + patience)) return;
+  std::fprintf(stderr,
+               "%s has not come in %llds of the wall clock, which no honest wait takes: taken for a hang. Was a "
+               "request sent while this thread held the server's lock?\n",
+               what, static_cast<long long>(patience.count()));
+  std::abort();
 }
 
 }  // namespace
