@@ -45,8 +45,17 @@ constexpr int kTower = 65;
 constexpr float kGilt = 8;
 
 engine::Rect cardOf(engine::Node& root, const engine::Node& node);
+engine::Rect frameOf(engine::Node& root);
 
 struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
+  /// Taps the town's button that answers `handler`, and gives the screen that it opens.
+  template <class Screen>
+  Screen& openFromTheTown(const char* handler, const char* what) {
+    press(*this, handler);
+    waitUntil([] { return uiMgr().find<Screen>() != nullptr; }, what);
+    return *uiMgr().find<Screen>();
+  }
+
   /// The plate of the tip that stands, once it reads `text`.
   engine::Rect standingTip(const std::string& text) {
     waitForText(text);
@@ -84,6 +93,18 @@ struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
           << "\"" << text << "\" at " << PrintToString(tip) << " over the button it answers at "
           << PrintToString(answered->getWorldBoundingBox());
     }
+  }
+
+  /// From the town to the equipment screen's baptism, whose Baptize refuses with `text`: the refusal, asked in the
+  /// middle of the screen between its two panels, stands inside the screen's frame and off the piece's words.
+  void expectTheBaptismRefused(const std::string& text, const std::string& picture) {
+    enterTown();
+    EquipTransformationUI& screen =
+        openFromTheTown<EquipTransformationUI>("onMenuItemTransformClicked", "the equipment screen");
+    press(*this, "onMenuItemBaptizeClicked");
+    stage().step(2);
+    press(*this, "onMenuItemBaptizeEquipClicked");
+    expectInsideAndOffTheWords(text, frameOf(screen), screen, picture);
   }
 
   /// The tip that reads `text` lies on no panel's border of `screen`: each panel holds it inside its gilt, or lies
@@ -220,8 +241,7 @@ TEST_P(StandingTipsAtSize, NoResetAtThisVipLevelStandsInsideTheCopiesFrame) {
                              copies(), "no-reset-at-vip-1");
 }
 
-// The baptism with no stone chosen: the refusal, asked in the middle of the screen between its two panels, stands
-// inside the screen's frame and off the piece's words.
+// The baptism with no stone chosen.
 TEST_P(StandingTipsAtSize, BaptismsRefusalStandsInsideTheFrameOffThePiecesWords) {
   setWindowSize(GetParam());
   addCharacter({.level = 30}, [](practice::Character& character) {
@@ -230,28 +250,14 @@ TEST_P(StandingTipsAtSize, BaptismsRefusalStandsInsideTheFrameOffThePiecesWords)
     grid.append(kBaptismStone);
     grid.append(3);
   });
-  enterTown();
-  press(*this, "onMenuItemTransformClicked");
-  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
-  press(*this, "onMenuItemBaptizeClicked");
-  stage().step(2);
-  EquipTransformationUI& screen = *uiMgr().find<EquipTransformationUI>();
-  press(*this, "onMenuItemBaptizeEquipClicked");
-  expectInsideAndOffTheWords("Choose a baptism stone first.", frameOf(screen), screen, "baptism-refused");
+  expectTheBaptismRefused("Choose a baptism stone first.", "baptism-refused");
 }
 
 // With no baptism stone in the bag there is none to choose, and the refusal says so.
 TEST_P(StandingTipsAtSize, BaptismWithNoStoneOwnedSaysSo) {
   setWindowSize(GetParam());
   addCharacter({.level = 30}, practice::stockSampleBag);
-  enterTown();
-  press(*this, "onMenuItemTransformClicked");
-  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
-  press(*this, "onMenuItemBaptizeClicked");
-  stage().step(2);
-  EquipTransformationUI& screen = *uiMgr().find<EquipTransformationUI>();
-  press(*this, "onMenuItemBaptizeEquipClicked");
-  expectInsideAndOffTheWords("You have no baptism stone.", frameOf(screen), screen, "baptism-no-stone");
+  expectTheBaptismRefused("You have no baptism stone.", "baptism-no-stone");
 }
 
 // A reset of the camp that the server refuses: the refusal stands in the frame's room, off the card's force.
@@ -279,9 +285,7 @@ TEST_P(StandingTipsAtSize, ResetsRefusalStandsOffTheCardsForce) {
 TEST_P(StandingTipsAtSize, VipClaimsTipsStandInsideTheFrame) {
   setWindowSize(GetParam());
   enterTown();
-  press(*this, "onMenuItemVipClicked");
-  waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
-  VipUI& vip = *uiMgr().find<VipUI>();
+  VipUI& vip = openFromTheTown<VipUI>("onMenuItemVipClicked", "the VIP screen");
   const auto claim = [&vip](int level) { return vip.container()->getChildByTag(10000 * level); };
   stage().tap(*claim(1));
   expectInsideAndOffTheWords("The VIP gift is yours.", cardOf(vip, *claim(1)), vip, "vip-claimed", claim(1));
@@ -299,9 +303,7 @@ TEST_P(StandingTipsAtSize, VipClaimRefusedForAFullBagStandsInsideTheGiftsCard) {
     practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
   });
   enterTown();
-  press(*this, "onMenuItemVipClicked");
-  waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
-  VipUI& vip = *uiMgr().find<VipUI>();
+  VipUI& vip = openFromTheTown<VipUI>("onMenuItemVipClicked", "the VIP screen");
   engine::Node& claim = *vip.container()->getChildByTag(10000);
   stage().tap(claim);
   expectInsideTheCardOffItsClaim("Your bag is too full. Make some room first.", vip, claim, "vip-full-bag");
@@ -313,9 +315,7 @@ TEST_P(StandingTipsAtSize, ActivitysLevelAndAnEmptyFormationStandOffTheCards) {
   setWindowSize(GetParam());
   addCharacter({.level = 20});
   enterTown();
-  press(*this, "onMenuItemActivityClicked");
-  waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  ActivityUI& hub = *uiMgr().find<ActivityUI>();
+  ActivityUI& hub = openFromTheTown<ActivityUI>("onMenuItemActivityClicked", "the activity hub");
   for (int page = 0; page < 3 && !shows("Tower of Ten Thousand"); ++page) press(*this, "onMenuItemRightClicked");
   press(*this, "onDescAwardTouchUpInsideClicked", kTower);
   stage().step(2);
@@ -344,10 +344,9 @@ TEST_P(StandingTipsAtSize, RefusalAndTheRaisedFiguresKeepApart) {
   setWindowSize(GetParam());
   addCharacter({.level = 3});
   enterTown();
-  press(*this, "onMenuItemTransformClicked");
-  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  EquipTransformationUI& screen =
+      openFromTheTown<EquipTransformationUI>("onMenuItemTransformClicked", "the equipment screen");
   stage().step(2);
-  EquipTransformationUI& screen = *uiMgr().find<EquipTransformationUI>();
   const auto button = [&screen](int index) { return test::findByTags(screen, {1500, 8000 + index}); };
   stage().tap(*button(0));
   waitForAnswers();

@@ -29,6 +29,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -330,12 +331,25 @@ namespace {
 
 constexpr const char* kArenaAboveItsLesson = "18";  ///< a level past the one that raises the arena's lesson
 
+class TrialsAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+/// The plate of the refusal that stands on the layer of tips.
+engine::Rect refusalsPlate() {
+  engine::Rect plate;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part->getWorldBoundingBox();
+  }
+  return plate;
+}
+
 }  // namespace
 
 // A table in which the pet arena asks for a level past the one that raises its lesson: the trials do not list the
 // arena, so no cell is pointed at and the screen is free; a tap on any cell shows the guided arena, whose go button is
-// pointed at and refuses, saying which level the arena asks for, and stays ready for another tap.
-TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {
+// pointed at and refuses, saying which level the arena asks for beside the go button, inside the description, and
+// stays ready for another tap.
+TEST_P(TrialsAtSize, FollowAGuidanceAndRefuseTooLowALevelBesideGo) {
+  setWindowSize(GetParam());
   overrideValue("daily_activity.ini", "9", "lvl", kArenaAboveItsLesson);
   reachTheArenasLesson(*this);
   EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8, kPetAdventure));
@@ -348,12 +362,28 @@ TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {
   EXPECT_TRUE(shows("Tap to go in."));
   test::tapWhatTheGuidanceNames(*this, *trials(), "the go button");
   waitForText("Reach level 18 to join this activity.");
-  stage().savePng("trials/arena-refused.png");
+  stage().step(1);
+  stage().savePng(fmt::format("trials/arena-refused-{}.png", static_cast<int>(GetParam().width)));
+  const engine::Node& go = *test::findByHandler(*trials(), "onMenuItemGoToActivityClicked");
+  const engine::Rect button = go.getWorldBoundingBox();
+  engine::Rect description;  // the picture of the panel that holds Go's menu
+  for (engine::Node* part : go.getParent()->getParent()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part)) description = part->getWorldBoundingBox();
+  }
+  const engine::Rect plate = refusalsPlate();
+  EXPECT_TRUE(plate.minX() >= description.minX() && plate.maxX() <= description.maxX() &&
+              plate.minY() >= description.minY() && plate.maxY() <= description.maxY())
+      << "the refusal at " << PrintToString(plate) << " leaves the description at " << PrintToString(description);
+  EXPECT_FALSE(plate.intersects(button)) << "the refusal at " << PrintToString(plate) << " over Go";
+  EXPECT_THAT(test::textFitFindings(*trials(), "OrdinaryActivityUI", {}), IsEmpty());
   EXPECT_FALSE(uiMgr().isOpen("PetArenaUI"));
   EXPECT_TRUE(goIsEnabled());
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return trials() == nullptr; }, "the town, at a tap on the close button");
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, TrialsAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
 
 TEST_F(Journey, TrialsTakeOddRows) {
   std::string rows;

@@ -392,7 +392,9 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
   if (const int guided = guidedActivity(false); guided != kNoActivity) mSelectedActivity = guided;
   const OrdinaryActivityCfgDef* row = rowOf(mSelectedActivity);
   if (!row) return;
-  if (role().getLvl() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
+  // Over the go button, as the activity hub's refusals stand: beside what the player tapped, in the description.
+  const Point go = menuItem(kDesc, kMenu, kGoButton).getWorldBoundingBox().center();
+  if (role().getLvl() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl), false, go);
   const int key = row->is_ticket != 0 ? kTicket : mSelectedActivity;
   const auto action = mActions.find(key);
   const auto entry = trialEntries().find(key);
