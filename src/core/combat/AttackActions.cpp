@@ -97,10 +97,7 @@ void Rush::keepShortOfTheFoes(float seconds) {
 std::vector<LivingObject*> Rush::foesOnTheWay(const engine::Rect& way) const {
   if (isLocal()) return victimsIn(mTarget, way, false);
   const Scene* scene = mTarget->getScene();
-  if (!scene) return {};
-  std::vector<LivingObject*> foes = scene->getAreaCanAttackObjs(mTarget, mTarget->getGroupInfor(), false);
-  std::erase_if(foes, [&](const LivingObject* foe) { return !foe->calcBeAtkRect().intersects(way); });
-  return foes;
+  return scene ? scene->getAreaCanAttackObjsIn(mTarget, way) : std::vector<LivingObject*>{};
 }
 
 void Rush::finish() {
