@@ -218,31 +218,63 @@ TEST_F(Combat, ThePlayersDashGoesItsWholeLengthPastAFoe) {
 }
 
 // The dash of each class's skill stops before an armoured foe as a blow's lunge does, the push's distance short of
-// him, however near he stands, and strikes him; without a foe in the way it goes its whole length.
+// him, however near he stands and whichever way it goes, and strikes him; without a foe in the way it goes its whole
+// length.
 TEST_F(Combat, EveryClassDashStopsBeforeAFoeWhoGivesNoGround) {
   struct Case {
     int skill;
     float from;  ///< where the ogre stands ahead of the hero; none beyond the dash
-    float end;   ///< where the dash leaves the hero
+    float end;   ///< where the dash leaves the hero, ahead of where he stood
+    ObjOrientation facing = ObjOrientation::Right;
   };
   constexpr float kNone = 2000;
   Monster* ogre = addMonster({}, kOgre);
   ASSERT_TRUE(ogre->getIsUnhurtState()) << "the ogre chief's armour";
-  for (const auto [skill, from, end] : {Case{102, 150, 50}, Case{202, 250, 150}, Case{302, 400, 300}, Case{402, 60, 0},
-                                        Case{102, kNone, 320}, Case{302, kNone, 320}}) {
-    SCOPED_TRACE(fmt::format("skill {}, the ogre {} px ahead", skill, from));
+  for (const auto [skill, from, end, facing] :
+       {Case{102, 150, 50}, Case{202, 250, 150}, Case{302, 400, 300}, Case{402, 60, 0}, Case{102, kNone, 320},
+        Case{302, kNone, 320}, Case{102, 150, 50, ObjOrientation::Left}, Case{302, 400, 300, ObjOrientation::Left},
+        Case{302, kNone, 320, ObjOrientation::Left}}) {
+    const float ahead = facing == ObjOrientation::Left ? -1 : 1;
+    SCOPED_TRACE(fmt::format("skill {}, the ogre {} px ahead, facing {}", skill, from, ahead < 0 ? "left" : "right"));
     player()->setPosition(kPlayerPosition);
-    player()->setOrient(ObjOrientation::Right);
-    ogre->setPosition(kPlayerPosition + engine::Point(from, 0));
+    player()->setOrient(facing);
+    ogre->setPosition(kPlayerPosition + engine::Point(ahead * from, 0));
     ogre->setHp(kHp);
     ASSERT_TRUE(player()->skill(skill * SKILLID_MOD_FACTOR + 1));
     stage().run(2);
-    EXPECT_EQ(player()->getPositionX() - kPlayerPosition.x, end);
+    EXPECT_EQ(player()->getPositionX() - kPlayerPosition.x, ahead * end);
     EXPECT_EQ(player()->getState(), ObjState::Idle);
+    EXPECT_EQ(player()->getOrient(), facing);
     if (from != kNone) {
       EXPECT_LT(ogre->getHp(), kHp) << "struck";
     }
     player()->cancelSkillCooling(skill * SKILLID_MOD_FACTOR + 1);
+  }
+}
+
+// A foe who gives no ground and walks up to the hero while he dashes comes nearer than he stood when the dash set
+// out: the dash still stops before him, and leaves him ahead of the hero, not on him or at his back.
+TEST_F(Combat, TheDashStopsBeforeAFoeWhoGivesNoGroundAndWalksUp) {
+  constexpr int kCharge = 102 * SKILLID_MOD_FACTOR + 1;
+  constexpr float kFrom = 265;
+  constexpr float kWalksTo = 200;
+  constexpr float kOgreSpeed = 400;
+  Monster* ogre = addMonster({}, kOgre);
+  for (const ObjOrientation facing : {ObjOrientation::Right, ObjOrientation::Left}) {
+    const float ahead = facing == ObjOrientation::Left ? -1 : 1;
+    SCOPED_TRACE(ahead < 0 ? "facing left" : "facing right");
+    player()->setPosition(kPlayerPosition);
+    player()->setOrient(facing);
+    ogre->setPosition(kPlayerPosition + engine::Point(ahead * kFrom, 0));
+    ogre->setHp(kHp);
+    ASSERT_TRUE(ogre->walkTo(kPlayerPosition + engine::Point(ahead * kWalksTo, 0), kOgreSpeed, "run"));
+    ASSERT_TRUE(player()->skill(kCharge));
+    stage().run(2);
+    const float gap = (ogre->getPositionX() - player()->getPositionX()) * ahead;
+    EXPECT_GE(gap, 80) << "the ogre at " << ogre->getPositionX() << ", the hero at " << player()->getPositionX();
+    EXPECT_EQ(player()->getOrient(), facing);
+    EXPECT_LT(ogre->getHp(), kHp) << "struck";
+    player()->cancelSkillCooling(kCharge);
   }
 }
 

@@ -163,6 +163,41 @@ TEST_F(Creatures, LungesStayBeforeTheFoeAndEveryBlowLands) {
   }
 }
 
+// In a synchronised scene the server moves the foes and tells the sides apart by their group ids alone; a blow of the
+// hero's pushes none of them. His lunges find them all the same and stop short of the push's distance from the
+// nearest, whether he stands well before him or already close, rather than walking him on through the pack.
+TEST_F(Creatures, InASynchronisedSceneLungesStopBeforeTheFoesTheServerMoves) {
+  constexpr int kOurSide = 1;
+  constexpr int kTheirSide = 2;
+  player()->setCtrlMode(ObjCtrlMode::Own);
+  player()->setGroupID(kOurSide);
+  for (const float from : {150.0f, 70.0f}) {
+    SCOPED_TRACE(fmt::format("the nearest {} px ahead", from));
+    player()->setPosition(kPlayerPosition);
+    player()->setOrient(ObjOrientation::Right);
+    Monster* nearest = addMonster(kPlayerPosition + Point(from, 0));
+    Monster* next = addMonster(kPlayerPosition + Point(from + 60, 0));
+    for (Monster* foe : {nearest, next}) {
+      foe->setCtrlMode(ObjCtrlMode::Remote);
+      foe->setGroupInfor({});  // as the scene's notices make them: their side is their group id alone
+      foe->setGroupID(kTheirSide);
+    }
+    stage().step();
+    float least = from;
+    for (int blow = 0; blow < 6; ++blow) {
+      player()->atkInput();
+      for (int frame = 0; frame < 30; ++frame) {
+        stage().step();
+        least = std::min(least, nearest->getPositionX() - player()->getPositionX());
+      }
+    }
+    EXPECT_GE(least, std::min(from, 100.0f)) << "the hero ended at " << player()->getPositionX();
+    EXPECT_FALSE(player()->isFaceLeft());
+    EXPECT_EQ(nearest->getPosition(), kPlayerPosition + Point(from, 0)) << "not pushed by this client";
+    for (Monster* foe : {nearest, next}) SceneManager::objLeaveScene(foe);
+  }
+}
+
 TEST_F(Creatures, AVictimStandsUpAlthoughItsAttackerHasGone) {
   Monster* slime = addMonster({1000, 200});
   Monster* attacker = addMonster({950, 200});

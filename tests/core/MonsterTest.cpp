@@ -1,3 +1,4 @@
+#include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "support/game/Battlefield.h"
 
@@ -95,6 +96,37 @@ TEST_F(Monsters, FollowsALeaderAtADistance) {
   follower->setPosition(200, 150);
   ASSERT_TRUE(follower->MonsterFallow(player()));
   EXPECT_EQ(walkOut(*follower), Point(320, 200));
+}
+
+// The player steps up to a monster that walks after him: the walk, set for where he stood, now leads through him to
+// his far side, where it would turn and strike at his back. Its next decision ends it on its own side of him, facing
+// him. A walk of another kind that leads past him, as after its leader, is its own and goes on.
+TEST_F(Monsters, EndsAWalkAfterThePlayerThatWouldCarryItThroughHim) {
+  for (const bool afterThePlayer : {true, false}) {
+    SCOPED_TRACE(afterThePlayer ? "after the player" : "after its leader");
+    player()->setPosition(kPlayerPosition);
+    Monster* hunter = addHunter({1100, 200});
+    hunter->setAtkProbality(0);  // nothing else stands it
+    hunter->setChangingRoundX(0);
+    hunter->setChangingRoundY(0);
+    Monster* leader = addMonster({200, 200});
+    ASSERT_TRUE(afterThePlayer ? hunter->MonsterTrack(player(), false) : hunter->MonsterFallow(leader));
+    const Point end = hunter->getWalkDestination();
+    ASSERT_LT(end.x, 700);
+    stage().step();
+    player()->setPosition(1050, 200);
+    hunter->updateState(0);
+    stage().run(1);
+    if (afterThePlayer) {
+      EXPECT_NE(hunter->getWalkDestination(), end);
+      EXPECT_GT(hunter->getPositionX(), player()->getPositionX()) << "the hunter at " << hunter->getPositionX();
+      EXPECT_TRUE(hunter->isFaceLeft());
+    } else {
+      EXPECT_EQ(hunter->getWalkDestination(), end);
+      EXPECT_LT(hunter->getPositionX(), player()->getPositionX()) << "the walk after its leader went on";
+    }
+    for (Monster* monster : {hunter, leader}) SceneManager::objLeaveScene(monster);
+  }
 }
 
 TEST_F(Monsters, BacksOffToTheOtherSideWhenTheAreaEnds) {

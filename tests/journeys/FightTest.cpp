@@ -1243,16 +1243,22 @@ TEST_P(NamesOverFoes, TheHerosNameStaysWholeWhileABigFoeWalksOverHim) {
     stage().step(2);
     SCOPED_TRACE(fmt::format("the Ogre Chief {} px aside", aside));
     // The pixels that the name paints with the Ogre Chief away, and those of them that it no longer paints with him
-    // there: those that his figure hides.
+    // there and that show something else than the name: those that his figure hides. A letter's pixel over the white
+    // spark of the hero's blow on the chief's head looks the same with the name or without it, and is not hidden.
     chief->setVisible(false);
+    const engine::Image shownAlone = stage().screenshot();
     const std::vector<bool> alone = test::paintedBy(stage(), *name);
     chief->setVisible(true);
+    const engine::Image shownWithHim = stage().screenshot();
     const std::vector<bool> withHim = test::paintedBy(stage(), *name);
     std::size_t painted = 0;
     std::size_t hidden = 0;
     for (std::size_t pixel = 0; pixel < alone.size(); ++pixel) {
       painted += alone[pixel] ? 1 : 0;
-      hidden += alone[pixel] && !withHim[pixel] ? 1 : 0;
+      const int x = static_cast<int>(pixel % static_cast<std::size_t>(shownAlone.width));
+      const int row = static_cast<int>(pixel / static_cast<std::size_t>(shownAlone.width));
+      const bool asAlone = shownWithHim.colorAt(x, row) == shownAlone.colorAt(x, row);
+      hidden += alone[pixel] && !withHim[pixel] && !asAlone ? 1 : 0;
     }
     EXPECT_GT(painted, 100u) << "the hero's name shows";
     // A faint pixel at a letter's edge may blend into the figure beneath to the same colour.

@@ -999,6 +999,18 @@ TEST_F(Journey, TimedCopyMysticalNumbersRiseUnderTheCountdown) {
     engine::Node& countdown = *test::findByTags(*tips(), {1, 10});
     const engine::Rect words = test::picturesBox(countdown).united(
         test::inkInWindow(*test::findByTags<engine::Label>(countdown, {12})).value_or(test::picturesBox(countdown)));
+    // What the countdown draws, each line's letters and its clock: under the line beside the taller clock the sky is
+    // open, and a number that rises there covers none of it.
+    std::vector<engine::Rect> drawn;
+    for (engine::Node* part : test::allNodes(countdown)) {
+      if (!part->isVisibleInTree()) continue;
+      if (auto* line = dynamic_cast<engine::Label*>(part)) {
+        if (const std::optional<engine::Rect> ink = test::inkInWindow(*line)) drawn.push_back(*ink);
+      } else if (dynamic_cast<engine::Sprite*>(part) && !dynamic_cast<engine::Label*>(part->getParent())) {
+        drawn.push_back(part->getWorldBoundingBox());
+      }
+    }
+    ASSERT_GE(drawn.size(), 2u) << "the countdown's clock and words";
     TimeMonster& monster = *copies().mCurTimeMonster;
     std::size_t numbers = 0;
     for (int frame = 0; frame < 90; ++frame) {
@@ -1013,9 +1025,12 @@ TEST_F(Journey, TimedCopyMysticalNumbersRiseUnderTheCountdown) {
         const engine::Rect number = test::picturesBox(*child);
         if (number.size.width <= 0) continue;
         ++numbers;
-        ASSERT_FALSE(number.intersects(words))
-            << "a number over the countdown at frame " << frame << ", from " << number.minY() << " to " << number.maxY()
-            << ", the countdown from " << words.minY() << " to " << words.maxY();
+        for (const engine::Rect& word : drawn) {
+          ASSERT_FALSE(number.intersects(word))
+              << "a number over the countdown at frame " << frame << ", from " << number.minY() << " to "
+              << number.maxY() << ", the countdown's " << word.minX() << "-" << word.maxX() << " from " << word.minY()
+              << " to " << word.maxY();
+        }
       }
       if (frame == 30) stage().savePng(fmt::format("mysticalcopy/numbers-under-countdown-{}.png", window.width));
     }

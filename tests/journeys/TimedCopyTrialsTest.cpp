@@ -371,6 +371,12 @@ TEST_F(Journey, TimedCopyTortureCopysChargeStopsBeforeTheArmouredChief) {
                              << " px past the chief";
   EXPECT_LT(chief.getHp(), hp) << "the charge struck him";
   EXPECT_FALSE(hero.isFaceLeft());
+  // He walked up while the hero dashed; the dash still left the push's distance between them, within a step of the
+  // dash, and the chief comes on from his own side, ahead of the hero.
+  EXPECT_GE(gap(), 80) << "the hero went " << hero.getPositionX() - dash.from << " px";
+  stage().run(1);
+  EXPECT_GT(gap(), 0) << "a second later the chief is at the hero's back";
+  EXPECT_FALSE(hero.isFaceLeft());
 }
 
 // A trial won on a full bag loses nothing of its award: the victory panel names it, the hero is told that it went by

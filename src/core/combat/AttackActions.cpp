@@ -24,6 +24,8 @@ constexpr float kLongestKnockBackSeconds = 3;
 constexpr float kShakeStrength = 10;
 constexpr float kShakesPerSecond = 25;
 constexpr int kPercent = 100;
+/// What a dash may miss of its end by the rounding of its steps.
+constexpr float kDashSlack = 0.5f;
 
 /// What has no speed gets nowhere, and is over at once.
 float travelSeconds(const SkillEffectVal& effect) {
@@ -58,8 +60,10 @@ void Rush::perform() {
 
   if (!mEffect->CharacterAnimation.empty()) {
     mTarget->clearState();
-    mTarget->skillWalkTo(mTarget->getForwardPos(dashLength()), mEffect->CharacterAnimation, mEffect->getSpeed(), true);
+    mDashEnd = mTarget->getForwardPos(dashLength());
+    mTarget->skillWalkTo(mDashEnd, mEffect->CharacterAnimation, mEffect->getSpeed(), true);
     mTarget->setIsKeepStateWhenAnimationEnd(true);
+    schedule(&Rush::keepShortOfTheFoes);
   }
   playSkillGraphic(attachGraphic(), false);
   playSound();
@@ -73,16 +77,31 @@ float Rush::dashLength() {
   return mTarget->shortOfTheFoesWhoStand(length, foesOnTheWay(way));
 }
 
+void Rush::keepShortOfTheFoes(float seconds) {
+  if (!mTarget) return unschedule(&Rush::keepShortOfTheFoes);
+  if (mTarget->getState() != ObjState::Skill) return;  // not yet under way, or stopped by a blow
+  const float ahead = mTarget->isFaceLeft() ? -1 : 1;
+  const float left = (mDashEnd.x - mTarget->getPositionX()) * ahead;
+  if (left <= 0) return unschedule(&Rush::keepShortOfTheFoes);
+  engine::Rect way = calAttackArea(mTarget);
+  way.size.width += left;
+  if (mTarget->isFaceLeft()) way.origin.x -= left;
+  // A foe who walks up while the dash is on its way comes nearer than he stood at its start: the dash ends where the
+  // next frame's step would take the caster into the push's distance of him.
+  const float allowed = mTarget->shortOfTheFoesWhoStand(left, foesOnTheWay(way));
+  if (allowed > left - kDashSlack || allowed > mEffect->getSpeed() * seconds) return;
+  unschedule(&Rush::keepShortOfTheFoes);
+  mTarget->skillStand(mEffect->CharacterAnimation);
+}
+
 std::vector<LivingObject*> Rush::foesOnTheWay(const engine::Rect& way) const {
   if (isLocal()) return victimsIn(mTarget, way, false);
   const Scene* scene = mTarget->getScene();
-  if (!scene) return {};
-  std::vector<LivingObject*> foes = scene->getAreaCanAttackObjs(mTarget, mTarget->getGroupInfor(), false);
-  std::erase_if(foes, [&](const LivingObject* foe) { return !foe->calcBeAtkRect().intersects(way); });
-  return foes;
+  return scene ? scene->getAreaCanAttackObjsIn(mTarget, way) : std::vector<LivingObject*>{};
 }
 
 void Rush::finish() {
+  unschedule(&Rush::keepShortOfTheFoes);
   release(mTarget);
   if (mTarget && isLocal()) mTarget->dashEnded();  // the dasher may be gone before its dash is ended
 }

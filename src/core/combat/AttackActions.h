@@ -28,6 +28,10 @@ class Rush : public SkillActionOf<SkillActionKind::Rush> {
   /// The foes whose bodies lie in `way`. In a synchronised scene, where this client strikes nobody itself, they are
   /// those of the other sides, as the server tells the sides apart.
   std::vector<LivingObject*> foesOnTheWay(const engine::Rect& way) const;
+  /// Stops the dash where a foe who gives no ground has come up to the push's distance ahead of the caster.
+  void keepShortOfTheFoes(float seconds);
+
+  engine::Point mDashEnd;
 };
 
 /// Sends the effect's graphic ahead. Without a graphic it hits nothing.

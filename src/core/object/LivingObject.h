@@ -255,6 +255,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   /// A `speed` of 0 is its own.
   bool walkTo(engine::Point destination, float speed, const std::string& animation);
   bool walkToStrongly(engine::Point destination, const std::string& animation);
+  /// Where the last walk that was set out on goes, or where the creature last stood.
+  engine::Point getWalkDestination() const { return mLastWalkDest; }
   /// As walkTo, at its own speed, but it keeps facing the way it faces: a step back from a foe.
   bool stepBackTo(engine::Point destination, const std::string& animation);
   bool skillWalkTo(engine::Point destination, const std::string& animation, float speed, bool turn);

@@ -117,8 +117,13 @@ class Monster : public LivingObject {
   bool tryAttack(LivingObject& target);
   bool trackForSkill(const LivingObject& target);
   bool trackForAttack(const LivingObject& target);
+  /// Ends a walk after a foe that would carry the monster through `target`, who has come within his reach on the way,
+  /// to his far side: the target has moved since the walk was chosen. Tells whether it did.
+  bool stopBeforePassing(const LivingObject& target);
   bool canRoam() const;
   bool run(engine::Point destination);
 
   std::optional<PatrolRoute> mPatrol;
+  /// Where the last walk after a foe went; a walk to anywhere else since is not one.
+  std::optional<engine::Point> mTrackedTo;
 };

@@ -98,7 +98,9 @@ void Monster::engage(LivingObject& target, bool followsOwner) {
     MonsterPatrol();
     return;
   }
+  const bool stopped = stopBeforePassing(target);
   if (MonsterCastSkill(&target) || tryAttack(target)) return;
+  if (stopped) return;  // he is within reach, and it waits for its next chance facing him
   if (MonsterTrack(&target, !mSkills.empty()) || MonsterEscape(&target)) return;
   if (rollPercent() < kChanceToIdleAbout) MonsterHangAround();
 }
@@ -235,7 +237,9 @@ bool Monster::MonsterHangAround() {
 bool Monster::MonsterTrack(LivingObject* target, bool useSkillRange) {
   const bool movable = getState() == ObjState::Skill ? getIsSkillMoveState() : canChangeToState(ObjState::Walk);
   if (!movable || getSpeed() == 0 || rollPercent() > mFollowProbality) return false;
-  return useSkillRange ? trackForSkill(*target) : trackForAttack(*target);
+  const bool tracks = useSkillRange ? trackForSkill(*target) : trackForAttack(*target);
+  if (tracks) mTrackedTo = getWalkDestination();
+  return tracks;
 }
 
 bool Monster::trackForSkill(const LivingObject& target) {
@@ -249,6 +253,19 @@ bool Monster::trackForSkill(const LivingObject& target) {
   if (std::abs(gap.y) <= mSkillRect.size.height / 2) return false;
   if (!outOfArea(*this, centre + toOwnSide)) return run(centre + toOwnSide);
   return run(centre - toOwnSide + Point(0, getPositionY() > centre.y ? reach.size.height / 2 : 0));
+}
+
+bool Monster::stopBeforePassing(const LivingObject& target) {
+  // Only a walk after a foe: one that follows the owner or strolls about may well lead past him.
+  if (getState() != ObjState::Walk || !mTrackedTo || *mTrackedTo != getWalkDestination()) return false;
+  const float side = getPositionX() - target.getPositionX();
+  const float endSide = getWalkDestination().x - target.getPositionX();
+  if ((side > 0) == (endSide > 0) || side == 0) return false;
+  const Rect reach = mSkills.empty() ? calcAtkRect() : CalMinSkillRect();
+  if (!reach.intersects(target.calcBeAtkRect())) return false;
+  stand("stand");
+  FixAtkOrient(&target);
+  return true;
 }
 
 bool Monster::trackForAttack(const LivingObject& target) {

@@ -252,6 +252,8 @@ bool Scene::canAttack(GroupInfor attacker, const LivingObject* target, bool allo
 
 std::vector<LivingObject*> Scene::atkObjs(const LivingObject* attacker) const {
   const engine::Rect reach = attacker->calcAtkRect();
+  // The server's fighters carry no camp of their own, only its group id.
+  if (attacker->getCtrlMode() != ObjCtrlMode::Local) return getAreaCanAttackObjsIn(attacker, reach);
   return creatures([&](LivingObject& target) {
     return canAttack(attacker->getGroupInfor(), &target, false) && target.calcBeAtkRect().intersects(reach);
   });
@@ -280,6 +282,12 @@ std::vector<LivingObject*> Scene::getAreaCanAttackObjs(const LivingObject* obj, 
     if (target.isDead() || target.isRetinue() || isInvisibleMonster(target)) return false;
     return allowSameGroup || target.getGroupID() != obj->getGroupID();
   });
+}
+
+std::vector<LivingObject*> Scene::getAreaCanAttackObjsIn(const LivingObject* obj, const engine::Rect& rect) const {
+  std::vector<LivingObject*> foes = getAreaCanAttackObjs(obj, obj->getGroupInfor(), false);
+  std::erase_if(foes, [&](const LivingObject* foe) { return !foe->calcBeAtkRect().intersects(rect); });
+  return foes;
 }
 
 std::vector<LivingObject*> Scene::getAreaSelfGroup(const LivingObject* obj, bool anyGroup) const {

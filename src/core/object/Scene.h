@@ -77,7 +77,8 @@ class Scene {
   std::vector<Monster*> getAreaInVisibleMonster() const;
 
   static bool canAttack(GroupInfor attacker, const LivingObject* target, bool allowSameGroup);
-  /// The enemies in the attacker's attack box.
+  /// The enemies in the attacker's attack box; in a synchronised scene those of the other sides, as the server tells
+  /// the sides apart (getAreaCanAttackObjs).
   std::vector<LivingObject*> atkObjs(const LivingObject* attacker) const;
   /// The targets in the area whose bodies touch `rect`.
   std::vector<LivingObject*> getAttackObjsByArea(const GameObject* caster, GroupInfor group, const engine::Rect& rect,
@@ -85,6 +86,8 @@ class Scene {
   std::vector<LivingObject*> getAttackObjsByArea(const LivingObject* caster, const engine::Rect& rect,
                                                  bool allowSameGroup) const;
   std::vector<LivingObject*> getAreaCanAttackObjs(const LivingObject* obj, GroupInfor group, bool allowSameGroup) const;
+  /// Those of getAreaCanAttackObjs, with their own group, whose bodies touch `rect`.
+  std::vector<LivingObject*> getAreaCanAttackObjsIn(const LivingObject* obj, const engine::Rect& rect) const;
   /// The allies of `obj`, without itself.
   std::vector<LivingObject*> getAreaSelfGroup(const LivingObject* obj, bool anyGroup) const;
 
