@@ -597,8 +597,13 @@ TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
   }
   ASSERT_GT(looks, 1000);
   EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 4) << shown << " of " << looks;
-  EXPECT_LE(farAside, 45) << "names more than 45 px aside of their heads, of " << shown;
-  EXPECT_LE(aside, 90) << "names more than 32 px aside of their heads, of " << shown;
+  // Shares of the names shown, which grow as the wave stands apart: where it stood as one heap a name showed in 670 of
+  // 2400 looks, 44 of them more than 45 px aside and 80 more than 32 px; where each of its four stands a spot of its
+  // own, in 1260, 37 and 96. Counted, the limits were 45 and 90, set against about 600 names shown.
+  EXPECT_LE(static_cast<float>(farAside) / static_cast<float>(shown), 0.075f)
+      << farAside << " names more than 45 px aside of their heads, of " << shown;
+  EXPECT_LE(static_cast<float>(aside) / static_cast<float>(shown), 0.15f)
+      << aside << " names more than 32 px aside of their heads, of " << shown;
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_THAT(nearer, testing::IsEmpty());
   EXPECT_THAT(overAFace, testing::IsEmpty());
@@ -790,3 +795,68 @@ TEST_F(Journey, FamousHallStrikesNoBlowOnceTheTimeIsOut) {
   EXPECT_TRUE(uiMgr().isOpen("WorldBossResultUI"));
   EXPECT_THAT(late, testing::IsEmpty()) << "over three seconds under the result";
 }
+
+namespace {
+
+/// Over `seconds` of the fight, with the hero standing still: the looks at the wave's living fighters whose name
+/// showed clear of every other name, of all the looks at them; and the looks at the hero whose head no head of the
+/// wave drawn over him, level with him or in front, covered.
+struct Spread {
+  int looks = 0;
+  int readable = 0;
+  int heroLooks = 0;
+  int heroSeen = 0;
+};
+
+Spread watchTheWaveSpread(Journey& journey, const std::vector<LivingObject*>& wave, float seconds) {
+  Spread spread;
+  for (float at = 0; at < seconds && Game::getState() == GameState::Playing; at += 0.1f) {
+    journey.stage().run(0.1f);
+    std::vector<engine::Rect> names;
+    for (const LivingObject* one : wave) {
+      if (!one->isDead() && one->mNameLabel->isVisibleInTree()) names.push_back(one->mNameLabel->getWorldBoundingBox());
+    }
+    const std::optional<engine::Rect> heroHead = test::drawnHeadOf(hero());
+    bool heroHidden = false;
+    for (const LivingObject* one : wave) {
+      if (one->isDead()) continue;
+      ++spread.looks;
+      const std::optional<engine::Rect> head = test::drawnHeadOf(*one);
+      const bool drawnOverHim = one->getPositionY() <= hero().getPositionY();
+      if (heroHead && head && drawnOverHim && head->intersects(*heroHead)) heroHidden = true;
+      if (!one->mNameLabel->isVisibleInTree()) continue;
+      const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
+      const auto others =
+          std::ranges::count_if(names, [&](const engine::Rect& other) { return other.intersects(name); });
+      spread.readable += others == 1 ? 1 : 0;
+    }
+    ++spread.heroLooks;
+    spread.heroSeen += heroHidden ? 0 : 1;
+  }
+  return spread;
+}
+
+}  // namespace
+
+// A hero who stands still, pressed to the hall's end: the approach had the wave's four strike him from one spot, and
+// their lunges carried them all to one distance from him, where they stood as one heap on him, his head under theirs
+// and three of their names hidden; a fighter's name stood clear of the others in 282 of 1200 looks, and the hero's head
+// clear of theirs in 128 of 300. Each after the first takes a spot of its own behind him, so that most of the time each
+// name stands clear of the others and he is seen.
+class FamousHallSpread : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(FamousHallSpread, KeepsTheWavesNamesApartRoundAHeroWhoStandsStill) {
+  enterTheHallsFight(*this, GetParam(), 14);
+  const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
+  stage().run(10);  // the wave comes up to him
+  const Spread spread = watchTheWaveSpread(*this, wave, 30);
+  stage().savePng(fmt::format("famous-hall/spread-{}.png", GetParam().width));
+  ASSERT_GT(spread.looks, 1000);
+  EXPECT_GT(static_cast<float>(spread.readable) / static_cast<float>(spread.looks), 0.5f)
+      << spread.readable << " of " << spread.looks << " looks at the wave with the name clear of the others";
+  EXPECT_GT(static_cast<float>(spread.heroSeen) / static_cast<float>(spread.heroLooks), 0.5f)
+      << spread.heroSeen << " of " << spread.heroLooks << " looks at the hero with no head of theirs over his";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallSpread, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);

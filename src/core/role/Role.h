@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,6 +187,12 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   bool mayWalk() const;
   void wander();
   void fight(const Scene& scene);
+  /// How many of its side whose minds are their own came into the scene before it and stand about `target`.
+  int rankAbout(const LivingObject& target) const;
+  /// Where it strikes `target` from when others of its side came there before it; none where the approach holds.
+  std::optional<engine::Point> ownSpotAbout(const LivingObject& target) const;
+  /// In reach of `target`, far off its own spot there: steps back to it. Whether it steps.
+  bool backToOwnSpot(const LivingObject& target);
   bool castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* target);
 
   SkillColdingCellMgr mSkillCells{*this};

@@ -1,7 +1,10 @@
 // What a role does when nobody steers it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 
 #include "common/Random.h"
 #include "config/system/SeparateValues.h"
@@ -94,6 +97,7 @@ void Role::fight(const Scene& scene) {
     return;
   }
   if (RoleCanAtk(target)) {
+    if (backToOwnSpot(*target)) return;
     FixAtkOrient(target);
     if (AutoAtkInput()) return;
   }
@@ -173,8 +177,70 @@ bool Role::RoleTrack(const LivingObject* target) {
 
   Point destination = approachPoint(getPosition(), target->getPosition(), dx, dy, mAtkRect.size);
   World::mMapLayer->correctPoint(destination);
-  walkTo(destination, 0, animateNames[kAnimRun]);
+  walkTo(ownSpotAbout(*target).value_or(destination), 0, animateNames[kAnimRun]);
   return true;
+}
+
+namespace {
+
+/// Where the second, third and fourth of one side who fight one foe stand: so far out from him on their side, and so
+/// far behind him, within the reach of their blows. A blow's push leaves the first about 100 out, level with him.
+struct Spot {
+  float out;
+  float behind;
+};
+constexpr Spot kSpots[] = {{0, 56}, {200, 56}, {50, 28}};
+/// The lunges of its blows carry a fighter off its spot; it steps back to it when they took it so far.
+constexpr float kOffSpotAcross = 25;
+constexpr float kOffSpotRow = 10;
+/// Those of a side who stand within so far of a foe fight about him.
+constexpr float kAbout = 300;
+
+}  // namespace
+
+// The approach gives all of one side who close in on one foe the same spot, and the lunges of their blows carry them
+// all to one distance from him: there they stood as one figure, their names over one another and his head under
+// theirs. The first of them keeps the approach; each who came into the scene after him takes a spot of its own behind
+// the foe, where the foe is drawn in front of it: the second right behind him, the third behind and beyond the first,
+// the fourth between the first and the foe, a row nearer. Their names stand apart over their heads, a head's breadth
+// across or a name's line up from each other. A fifth and later keep the approach.
+int Role::rankAbout(const LivingObject& target) const {
+  const Scene* scene = getScene();
+  if (!scene) return 0;
+  int rank = 0;
+  scene->forEachObj([&](GameObject& object) {
+    const auto* other = dynamic_cast<const Role*>(&object);
+    if (!other || other == this || other == &target || other->isDead() || other->getClientInstID() > getClientInstID())
+      return;
+    if (other->getGroupInfor().groupType != getGroupInfor().groupType || !other->isScheduled(&Role::RolesHeartBeat))
+      return;
+    if (std::abs(other->getPositionX() - target.getPositionX()) < kAbout) ++rank;
+  });
+  return rank;
+}
+
+std::optional<Point> Role::ownSpotAbout(const LivingObject& target) const {
+  const int rank = rankAbout(target);
+  if (rank == 0 || rank > static_cast<int>(std::size(kSpots))) return std::nullopt;
+  const Spot spot = kSpots[rank - 1];
+  const Point foe = target.getPosition();
+  const float side = getPositionX() >= foe.x ? 1.0f : -1.0f;
+  Point place(foe.x + side * spot.out, foe.y + spot.behind);
+  const int outside = World::mMapLayer->IsPointOutOfArea(this, place);
+  if (outside & MapLayer::kOutSideways) place.x = foe.x - side * spot.out;
+  if (outside & MapLayer::kOutUpOrDown) place.y = foe.y - spot.behind;
+  World::mMapLayer->correctPoint(place);
+  return place;
+}
+
+bool Role::backToOwnSpot(const LivingObject& target) {
+  if (!mayWalk() || getState() == ObjState::Walk) return false;
+  const std::optional<Point> spot = ownSpotAbout(target);
+  if (!spot) return false;
+  const Point off = getPosition() - *spot;
+  if (std::abs(off.x) <= kOffSpotAcross && std::abs(off.y) <= kOffSpotRow) return false;
+  FixAtkOrient(&target);
+  return stepBackTo(*spot, animateNames[kAnimRun]);
 }
 
 bool Role::RoleEscape(const LivingObject* target) {
