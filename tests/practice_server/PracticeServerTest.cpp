@@ -1549,6 +1549,43 @@ TEST_F(PracticeServer, ASummonWakesItsMonstersBeforeTheHeroOnTheFloor) {
   }
 }
 
+// The pit's monsters strike a hero who stands before them at the pace of their rows: a chance every so many of their
+// ticks (four of half a second, for a period of 1.5 s), of which they take their share (80 in a hundred), so that
+// between two blows of one of them he has time to strike back.
+TEST_F(PracticeServer, ThePitsMonstersStrikeAStillHeroAtTheirRowsPace) {
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_FALSE(pit.rolePositions.empty());
+  const int hero = pit.rolePositions.front().syncId;
+  regit_create(notify_sync_beatk::kKey, creator<notify_sync_beatk>::create);
+  std::map<int, std::vector<std::int64_t>> blows;  // by the monster, when it struck him, in milliseconds
+  constexpr std::int64_t kStep = 100;
+  constexpr std::int64_t kWatched = 60'000;
+  for (std::int64_t at = 0; at < kWatched; at += kStep) {
+    Clock::advance(std::chrono::milliseconds(kStep));
+    mServer.settle();
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() != notify_sync_beatk::kKey) continue;
+      for (const obj_beAttacked& hit : static_cast<const notify_sync_beatk&>(*message).hits) {
+        if (hit.targetSyncId == hero) blows[hit.attackerSyncId].push_back(at);
+      }
+    }
+  }
+  ASSERT_EQ(blows.size(), 2U) << "the goblin and the chief both struck him";
+  for (const auto& [monster, times] : blows) {
+    ASSERT_GE(times.size(), 10U) << "monster " << monster;
+    std::vector<std::int64_t> gaps;
+    for (std::size_t blow = 1; blow < times.size(); ++blow) gaps.push_back(times[blow] - times[blow - 1]);
+    EXPECT_GE(*std::ranges::min_element(gaps), 2000) << "monster " << monster << ": a blow each chance at most";
+    // Of twenty chances from its first blow on, it strikes with sixteen and lets one in five go by.
+    const auto withinTwenty =
+        std::ranges::count_if(times, [&](std::int64_t at) { return at < times.front() + 40'000; });
+    EXPECT_EQ(withinTwenty, 16) << "monster " << monster;
+  }
+}
+
 // A summon wakes its monsters only where the pit has room for them within its row's most at a time: in the pit that
 // the hero stands in, or in the one that he enters next, with its own monsters and those that wait for him there.
 TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {

@@ -71,6 +71,7 @@ struct SceneMonster {
   int facing = kFacingLeft;
   Pace pace;  // of a monster that hunts
   Run run;
+  int attackWill = 0;  // the share of its attack chances that it has not yet struck with, in hundredths
 };
 
 /// Where a fighter stands and what it has left.
@@ -679,9 +680,22 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
     }
     return nullptr;
   }
-  const auto blowMillis =
-      std::max<std::int64_t>(kStandingMillis, static_cast<std::int64_t>(row->getAtkPeriod() * 1000));
-  const bool fell = strikePlayer(server, instance, seat, monster.pace, target, row->getAtk(), now, blowMillis);
+  // It gets a chance to strike every so many of its ticks and takes its row's share of them, as a monster that
+  // thinks for itself does, so that the one it hunts has time to strike back between its blows.
+  const float tick = row->getActionperiod() > 0 && std::isfinite(row->getActionperiod()) ? row->getActionperiod()
+                                                                                         : kStandingMillis / 1000.0f;
+  const float period = std::isfinite(row->getAtkPeriod()) ? std::clamp(row->getAtkPeriod(), 0.0f, 60.0f) : 0;
+  const float ticksPerChance = std::floor(period / tick) + 1;
+  const auto chanceMillis = std::max<std::int64_t>(kStandingMillis, std::lround(ticksPerChance * tick * 1000));
+  const float share = std::isfinite(row->getAtkProbality()) ? std::clamp(row->getAtkProbality(), 0.0f, 100.0f) : 0;
+  monster.attackWill += static_cast<int>(std::lround(share));
+  if (monster.attackWill < 100) {
+    monster.pace.walking = false;  // its run is over
+    monster.pace.nextMoveAt = now + chanceMillis;
+    return nullptr;
+  }
+  monster.attackWill -= 100;
+  const bool fell = strikePlayer(server, instance, seat, monster.pace, target, row->getAtk(), now, chanceMillis);
   monster.facing = seat.facing;
   return fell ? player : nullptr;
 }
