@@ -142,11 +142,12 @@ class WritingTips : public engine::Layer {
   /// start on one of `rising`, rises instead: from the nearest start, heights first, whose way up is clear of them all
   /// and inside the window, a start that grazes only a panel's border stepping off it; failing that, from the nearest
   /// whose plate is clear where it sets out, to rise as far as it is clear; failing that, the way that covers least of
-  /// the icons and none of the words, buttons and panels' borders; and last the way that covers least, of those that
-  /// spare the words and buttons if any does, then of those that stay inside the dialog that holds `from`, where one
-  /// does. Nothing where the asked way is clear, or where none covers less.
-  /// With `asShownNow` it keeps clear of what the screens show at this moment; else also of what an opaque panel over
-  /// them hides in part, which may show again before the tip has risen.
+  /// the icons and none of the words, buttons and panels' borders; failing that, a start that stands clear of them all
+  /// close inside the line of a panel of the screen, but for its frame, there for its time; and last the way that
+  /// covers least, of those that spare the words and buttons if any does, then of those that stay inside the dialog
+  /// that holds `from`, where one does. Nothing where the asked way is clear, or where none covers less. With
+  /// `asShownNow` it keeps clear of what the screens show at this moment; else also of what an opaque panel over them
+  /// hides in part, which may show again before the tip has risen.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising,
                               bool asShownNow = false) const;
   /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover

@@ -54,7 +54,10 @@ bool meetsWhatIsKept(const engine::Rect& way, const std::vector<WritingTips::Sho
 /// above it paints over whole. The scene's own people and names are the town lines' concern.
 /// With `asShownNow`, what an opaque panel covers in part counts only where it shows; else the whole of it counts, as a
 /// panel may be on its way out, as a chooser that closes as its choice is told.
-std::vector<WritingTips::Shown> shownBeneath(const engine::Node& tips, bool asShownNow = false);
+/// With `evenUnderPanels`, what an opaque panel painted after them covers counts too: a panel's picture may be a shade
+/// that lets it show through, as a sunken inset does.
+std::vector<WritingTips::Shown> shownBeneath(const engine::Node& tips, bool asShownNow = false,
+                                             bool evenUnderPanels = false);
 
 /// Where a line of the town may not rise, in the window, but for the names over the heads of the town's people: the
 /// hero's body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but

@@ -265,6 +265,54 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     }
     return Way{spared->second, {rise.x, up}, false, false, false};
   }
+  // No start spares them. A panel of the screen, but for its frame, may still hold the plate where the player sees
+  // room: inside the band along its edges, off the line that it draws there. The start nearest the asked one whose
+  // plate lies there, off every word, icon and button by the way's clearance, stepping off what it meets by less than
+  // the starts lie apart, across and up or down at once. It stands there its time, as such a room is no higher than the
+  // plate. So near a panel's edge it keeps off what lies under a panel too, as a page's dots under a sunken inset,
+  // which shows through it.
+  std::vector<Shown> seen = shownBeneath(*this, asShownNow, true);
+  for (const Rect& plate : standingRefusals()) seen.push_back({plate, nullptr, true});
+  const auto withinTheBand = [](const Shown& shown) {
+    return shown.border && shown.node && !isAScreensFrame(shown.node->getWorldBoundingBox());
+  };
+  const auto meets = [&](const Rect& plate, const Shown& shown) {
+    return withinTheBand(shown) ? plate : clearanceOf(plate);
+  };
+  const auto insideTheBand = [&](Point start) -> std::optional<Point> {
+    const Rect plate = plateAt(tip, start);
+    std::vector<float> across{0};
+    std::vector<float> along{0};
+    for (const Shown& shown : seen) {
+      const Rect met = meets(plate, shown);
+      if (!overlaps(met, shown.box)) continue;
+      for (const float by : {shown.box.maxX() - met.minX(), shown.box.minX() - met.maxX()}) {
+        if (std::abs(by) < kPlaceStep) across.push_back(by);
+      }
+      for (const float by : {shown.box.maxY() - met.minY(), shown.box.minY() - met.maxY()}) {
+        if (std::abs(by) < kPlaceStep) along.push_back(by);
+      }
+    }
+    std::optional<std::pair<float, Point>> nearest;
+    for (const float x : across) {
+      for (const float y : along) {
+        const float distance = std::abs(y) + kSideWeight * std::abs(x);
+        const Point at = start + Point(x, y);
+        if (nearest && distance >= nearest->first) continue;
+        const Rect moved = plateAt(tip, at);
+        if (!coverOf(at, {}) ||
+            std::ranges::any_of(seen, [&](const Shown& one) { return overlaps(meets(moved, one), one.box); })) {
+          continue;
+        }
+        nearest = {distance, at};
+      }
+    }
+    if (!nearest) return std::nullopt;
+    return nearest->second;
+  };
+  for (const auto& [distance, start] : starts) {
+    if (const std::optional<Point> inside = insideTheBand(start)) return Way{*inside, {rise.x, 0}};
+  }
   if (least && (!asked || least->first.rank() < asked->rank()))
     return Way{least->second, rise, false, !least->first.spares(), least->first.kept > 0};
   if (asked) return Way{from, rise, false, !asked->spares(), asked->kept > 0};

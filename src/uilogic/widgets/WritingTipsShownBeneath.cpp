@@ -80,7 +80,7 @@ bool meetsWhatIsKept(const Rect& way, const std::vector<WritingTips::Shown>& sho
   return std::ranges::any_of(shown, [&](const WritingTips::Shown& one) { return one.kept && overlaps(kept, one.box); });
 }
 
-std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow) {
+std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnderPanels) {
   std::vector<Shown> boxes;
   const Node* scene = tips.getParent();
   if (!scene) return boxes;
@@ -105,7 +105,7 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow) {
       // A panel or a card: what lies wholly under it is not seen, where it is opaque, and a tip that crossed its edge
       // would seem to belong to it and to what lies beside it at once. One as large as the window is a shade, which
       // lets what is under it show through.
-      if (opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
+      if (!evenUnderPanels && opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
           box.size.height <= window.size.height * kWidestPanel) {
         if (asShownNow) {
           // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.

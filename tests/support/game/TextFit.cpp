@@ -1490,12 +1490,20 @@ constexpr float kTipsRoom = 8;
 constexpr float kRoomStep = 4;
 
 /// Where the screen leaves a room, clear of its words, buttons and panels' borders, for the rising tip `text` on
-/// `plate`, set in more lines, on one line at its size: a full screen's frame often holds one across it where the tip,
-/// set in more lines for a dialog's width, found none. Nothing where it leaves none, or the tip is on one line.
+/// `plate`, on one line at its size: a full screen's frame often holds one across it where the tip, set in more lines
+/// for a dialog's width, found none, and a plain panel inside a screen holds a one-line tip close inside the line that
+/// it draws. Nothing where it leaves none, or where the tip is on one line and other tips show with it: they may have
+/// held the room as it came.
 std::optional<Rect> roomOnOneLine(const Drawn& text, const Drawn& plate, const std::vector<Drawn>& drawn,
                                   const Rect& window) {
   auto* label = dynamic_cast<Label*>(text.node);
-  if (!label || label->getLineCount() < 2) return std::nullopt;
+  if (!label) return std::nullopt;
+  if (label->getLineCount() < 2 && std::ranges::any_of(drawn, [&](const Drawn& other) {
+        const Drawn* theirs = &other == &text ? nullptr : plateOfTip(other, drawn);
+        return theirs && theirs != &plate;
+      })) {
+    return std::nullopt;
+  }
   const Rect box = label->getWorldBoundingBox();
   const float scale = label->getContentSize().height > 0 ? box.size.height / label->getContentSize().height : 1;
   const Label& line = *make<Label>(label->getString(), label->getFontName(), label->getFontSize());
