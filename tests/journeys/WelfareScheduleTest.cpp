@@ -594,7 +594,21 @@ TEST_F(Journey, WelfareScheduleBoxesSayWhatTheyGaveAndShowItClearOfTheTitle) {
           << "its rewards inside it";
     }
     EXPECT_TRUE(test::findByText(*schedule(), taken.rows == 1 ? "* 300 " : "* 5 ") != nullptr);
+    for (const engine::Node* piece : test::findByTags(*schedule(), {1000})->getChildren()) {
+      if (!dynamic_cast<const engine::ProgressBar*>(piece) && !dynamic_cast<const engine::NineSlice*>(piece)) continue;
+      const engine::Rect bar = piece->getWorldBoundingBox();
+      EXPECT_FALSE(shown.intersects(bar))
+          << "the panel from y " << shown.minY() << " over the bar's top at y " << bar.maxY();
+    }
     stage().tap(*panel);  // it hides on a touch
     EXPECT_FALSE(test::isOnScreen(*panel));
   }
+
+  // It goes on a touch beside it as well, on bare ground; the strip and its arrows hear that touch too.
+  stage().tap(*box(kFirstBox));
+  auto* panel = test::findByType<engine::NineSlice>(*test::findByTags(*schedule(), {5000, 5002}));
+  ASSERT_TRUE(panel && test::isOnScreen(*panel));
+  stage().tap(test::findByTags(*schedule(), {1000, 1001})->getWorldBoundingBox().center() - engine::Point(0, 40));
+  ASSERT_NE(schedule(), nullptr);
+  EXPECT_FALSE(test::isOnScreen(*panel)) << "the panel stays up after a touch on bare ground";
 }
