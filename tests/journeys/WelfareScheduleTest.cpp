@@ -452,6 +452,8 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   stage().tap(hand->second);
   stage().run(1);
   EXPECT_EQ(hudButtons(), buttons) << "the HUD's buttons stay folded";
+  EXPECT_FALSE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005})))
+      << "the description stays up after a touch beside it";
 
   EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return schedule(); }), IsEmpty());
   ASSERT_NE(schedule(), nullptr);
@@ -459,7 +461,6 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   // The schedule's own controls still answer: a drag across a card turns the page and its count, whether it starts
   // on the card's rows of figures or on its icon, which keeps its description shut; and the guild boss's Go, beside
   // the world boss's card, leads a hero without a guild to the guild list.
-  press(*this, "onMenuItemHideClicked");
   const int page = schedule()->currentPage();
   const engine::Point figures = icon()->getWorldPosition() - engine::Point(0, 60);
   ASSERT_FALSE(onTheSchedule(figures));
@@ -478,6 +479,14 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
     press(*this, "onMenuItemRightClicked");
     ASSERT_EQ(schedule()->currentPage(), page);
   }
+  // A description shown goes as an arrow turns the page from under it.
+  stage().tap(*icon());
+  stage().run(0.5f);
+  ASSERT_TRUE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005})));
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_FALSE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005})))
+      << "the description stays up as the page turns";
+  press(*this, "onMenuItemRightClicked");
   stage().tap(*test::findByHandler(*schedule(), "onMenuItemClicked", getDailyScheduleTypeByName("guildBoss")));
   waitUntil([] { return isGuildListOpen(); }, "the guild list");
 }
@@ -594,7 +603,21 @@ TEST_F(Journey, WelfareScheduleBoxesSayWhatTheyGaveAndShowItClearOfTheTitle) {
           << "its rewards inside it";
     }
     EXPECT_TRUE(test::findByText(*schedule(), taken.rows == 1 ? "* 300 " : "* 5 ") != nullptr);
+    for (const engine::Node* piece : test::findByTags(*schedule(), {1000})->getChildren()) {
+      if (!dynamic_cast<const engine::ProgressBar*>(piece) && !dynamic_cast<const engine::NineSlice*>(piece)) continue;
+      const engine::Rect bar = piece->getWorldBoundingBox();
+      EXPECT_FALSE(shown.intersects(bar))
+          << "the panel from y " << shown.minY() << " over the bar's top at y " << bar.maxY();
+    }
     stage().tap(*panel);  // it hides on a touch
     EXPECT_FALSE(test::isOnScreen(*panel));
   }
+
+  // It goes on a touch beside it as well, on bare ground; the strip and its arrows hear that touch too.
+  stage().tap(*box(kFirstBox));
+  auto* panel = test::findByType<engine::NineSlice>(*test::findByTags(*schedule(), {5000, 5002}));
+  ASSERT_TRUE(panel && test::isOnScreen(*panel));
+  stage().tap(test::findByTags(*schedule(), {1000, 1001})->getWorldBoundingBox().center() - engine::Point(0, 40));
+  ASSERT_NE(schedule(), nullptr);
+  EXPECT_FALSE(test::isOnScreen(*panel)) << "the panel stays up after a touch on bare ground";
 }

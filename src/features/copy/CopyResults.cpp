@@ -1,6 +1,11 @@
 #include "features/copy/CopyResults.h"
 #include "features/copy/Copy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/Saturating.h"
 #include "common/StringTokenizer.h"
@@ -10,6 +15,8 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -27,6 +34,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -94,10 +102,62 @@ void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
+/// How wide a notice over the window's middle may be in a fight: the battle HUD keeps panels at the window's sides,
+/// and the box of a mode's players or points reaches level with the middle, where a notice on one line across the
+/// window would lie over it. It keeps to the room that they leave, the same on either side of the middle. 0 outside a
+/// fight, or where no panel stands level with the middle.
+float roomBesideTheHudsPanels() {
+  const FightingUI* hud = FightingUI::current();
+  if (!hud || !hud->isVisibleInTree()) return 0;
+  const engine::Point middle(World::getWidth() / 2, World::getHeight() / 2);
+  constexpr float kReach = 60;  // up and down from the middle: a notice of two lines, with its plate
+  constexpr float kClear = 12;
+  float half = middle.x;
+  bool narrowed = false;
+  const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::NineSlice*>(&node)) {
+      const engine::Rect box = node.getWorldBoundingBox();
+      const bool level = box.minY() < middle.y + kReach && box.maxY() > middle.y - kReach;
+      const bool shown = box.maxX() > 0 && box.minX() < 2 * middle.x;
+      if (level && shown && box.maxX() <= middle.x) {
+        half = std::min(half, middle.x - box.maxX() - kClear);
+        narrowed = true;
+      } else if (level && shown && box.minX() >= middle.x) {
+        half = std::min(half, box.minX() - middle.x - kClear);
+        narrowed = true;
+      }
+    }
+    for (const engine::Node* child : node.getChildren()) look(*child);
+  };
+  look(*hud);
+  return narrowed ? std::max(2 * half, 0.f) : 0;
+}
+
 void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
   bool told = false;
   events::publish(AwardSentByMail{&told});
-  if (!told) failTip(kTextSentByMail);
+  if (told) return;
+  const float room = roomBesideTheHudsPanels();
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (room <= 0 || !tips) return failTip(kTextSentByMail);
+  const std::string text = localText(kTextSentByMail);
+  tips->showfail(text, {}, engine::color::kRed, room);
+  // Wrapped to the room, the last line may hold a word alone: the lines are made as even as their count allows.
+  for (const engine::Node* child : tips->getChildren()) {
+    const auto* shown = dynamic_cast<const engine::Label*>(child);
+    if (!shown || !shown->isVisible() || shown->getString() != text || shown->getLineCount() < 2) continue;
+    const float plate = room - shown->getDimensions().width;  // the plate's margins round the letters
+    engine::Label probe(text, shown->getFontSize());
+    const float natural = probe.getContentSize().width;
+    for (float letters = std::ceil(natural / static_cast<float>(shown->getLineCount()));
+         letters < shown->getDimensions().width; letters += 4) {
+      probe.setDimensions({letters, 0});
+      if (probe.getLineCount() <= shown->getLineCount())
+        return tips->showfail(text, {}, engine::color::kRed, letters + plate);
+    }
+    return;
+  }
 }
 
 // Dungeons

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "common/Clock.h"
@@ -18,6 +19,7 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -146,6 +148,8 @@ constexpr int kDescDepth = 1000;
 constexpr float kAwardRowHeight = 40;
 constexpr float kAwardPadding = 14;
 constexpr float kBoxScale = 0.9f;
+/// How far a box's panel beside it stays above the bar.
+constexpr float kClearOfTheBar = 6;
 constexpr float kDotsDrop = 45;
 constexpr int kArenaMenu = 1900;
 constexpr int kArenaIcon = 1904;
@@ -190,7 +194,8 @@ const ScheduleEvent* eventOfType(int type) {
   return scheduleMgr().getScheduleEventByType(type);
 }
 
-/// Follows every finger that comes down on the strip to its end, whatever control takes it, and lets it go on.
+/// Hears every finger that comes down on the screen before any control does, follows one that comes down on the strip
+/// to its end, whatever control takes it, and lets each go on.
 class StripTouchWatch : public Layer {
  public:
   StripTouchWatch(std::function<bool(Point)> began, std::function<void()> ended)
@@ -274,6 +279,8 @@ void DailyScheduleUI::initControl() {
   mStrip->setTouchPriority(kStripPriority);
   addChild(make<StripTouchWatch>(
       [this](Point at) {
+        // A description is a pop-up, which any touch puts away: a touch on its box or icon shows it again as it ends.
+        onMenuItemHideClicked();
         mTouchInStrip = mStrip && mStrip->getWorldBoundingBox().contains(at);
         return mTouchInStrip;
       },
@@ -510,6 +517,16 @@ void DailyScheduleUI::placeAwardDesc(const Node& box, float left, float right, i
   if (underTheTitle || above.maxY() > World::getHeight()) {
     at = {centre.x + drawn.width / 2 + size.width / 2, centre.y + drawn.height / 2 - size.height / 2};
     if (at.x + size.width / 2 > World::getWidth()) at.x = centre.x - drawn.width / 2 - size.width / 2;
+    // A box is shorter than its panel, so level with its top the panel would reach down over the bar that the box
+    // stands on, where the bar goes on beside the box: it stands clear of the bar's top there instead.
+    float barTop = -std::numeric_limits<float>::infinity();
+    for (const Node* piece : node(kBoxArea).getChildren()) {
+      if (!dynamic_cast<const ProgressBar*>(piece) && !dynamic_cast<const NineSlice*>(piece)) continue;
+      const Rect bar = piece->getWorldBoundingBox();
+      if (bar.maxX() > at.x - size.width / 2 && bar.minX() < at.x + size.width / 2)
+        barTop = std::max(barTop, bar.maxY());
+    }
+    at.y = std::max(at.y, barTop + kClearOfTheBar + size.height / 2);
   }
   panel.setPosition(at);
   panel.setDepth(kDescDepth);
