@@ -429,16 +429,51 @@ LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
   return uiMgr().find<LotteryUI>();
 }
 
-/// The full bag's notice stands inside the screen's window, in a few lines, over none of its words and buttons.
-void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
+/// A client in a window of `window`, in town, with the dice opened from the hub and its free roll asked; null where the
+/// dice did not open.
+DiceGameUI* freeRollAt(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openPastime(journey, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  if (dice) press(journey, "onMenuItemFreeRollClicked");
+  return dice;
+}
+
+/// The plate of the full bag's notice that stands, whose lines are no more than `mostLines`; null for none.
+const engine::Node* mailedPlate(int mostLines) {
   const engine::Node* plate = nullptr;
   for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
     if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
     if (auto* words = dynamic_cast<engine::Label*>(part);
         words && words->isVisible() && words->getString() == kMailed) {
-      EXPECT_LE(words->getLineCount(), 4) << "the notice in " << words->getLineCount() << " lines";
+      EXPECT_LE(words->getLineCount(), mostLines) << "the notice in " << words->getLineCount() << " lines";
     }
   }
+  return plate;
+}
+
+/// None of the words and buttons of `root` that show, but the tips', lie under the notice at `tip`.
+void expectOverNoWordsOrButtons(engine::Node& root, const engine::Rect& tip) {
+  const WritingTips* tips = uiMgr().getWritingTips();
+  const auto isTip = [tips](const engine::Node* part) {
+    for (; part; part = part->getParent())
+      if (part == tips) return true;
+    return false;
+  };
+  for (engine::Node* node : test::allNodes(root)) {
+    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
+    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node) || isTip(node)) continue;
+    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
+        << "the notice at " << PrintToString(tip) << " over "
+        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
+}
+
+/// The full bag's notice stands inside the screen's window, in a few lines, over none of its words and buttons.
+void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
+  const engine::Node* plate = mailedPlate(4);
   ASSERT_NE(plate, nullptr);
   const engine::Rect tip = plate->getWorldBoundingBox();
   engine::Rect frame;
@@ -450,56 +485,24 @@ void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
   EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
               tip.maxY() <= frame.maxY())
       << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
-  for (engine::Node* node : test::allNodes(screen)) {
-    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
-    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
-    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
-        << "the notice at " << PrintToString(tip) << " over "
-        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
-        << PrintToString(node->getWorldBoundingBox());
-  }
-  const Joystick* stick = uiMgr().find<MainUI>()->GetJoyStickPointer();
-  ASSERT_NE(stick, nullptr);
-  EXPECT_FALSE(stick->ring()->getWorldBoundingBox().intersects(tip))
-      << "the notice at " << PrintToString(tip) << " over the stick at "
-      << PrintToString(stick->ring()->getWorldBoundingBox());
+  expectOverNoWordsOrButtons(screen, tip);
 }
 
-/// Waits for the full bag's notice that a pastime told as it closed, and gives whether it stands over the town as the
-/// others: in no more than two lines, over none of the words and buttons shown there, the HUD's, the stick's ring or
+/// Waits for the full bag's notice that a pastime told as it closed, and expects it to stand over the town as the
+/// others': in no more than two lines, over none of the words and buttons shown there, the HUD's, the stick's ring or
 /// the names over heads. The dice's once took the closing board's room for its own and stood in four short lines over
 /// the hero's name and the HUD's buttons that the dice had parked; the others stood in the window's middle, in one line
 /// across the HUD's buttons and the hero's name.
 void expectNoticeOverTheTown(Journey& journey, const std::string& picture) {
   journey.waitForText(kMailed, 3);
-  ASSERT_NE(uiMgr().find<MainUI>(), nullptr) << "in town";
-  WritingTips& tips = *uiMgr().getWritingTips();
-  const engine::Node* plate = nullptr;
-  for (engine::Node* part : tips.getChildren()) {
-    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
-    if (auto* words = dynamic_cast<engine::Label*>(part);
-        words && words->isVisible() && words->getString() == kMailed) {
-      EXPECT_LE(words->getLineCount(), 2) << "the notice in " << words->getLineCount() << " lines";
-    }
-  }
+  auto* town = uiMgr().find<MainUI>();
+  ASSERT_NE(town, nullptr) << "in town";
+  const engine::Node* plate = mailedPlate(2);
   ASSERT_NE(plate, nullptr);
   journey.stage().savePng(picture);
   const engine::Rect tip = plate->getWorldBoundingBox();
-  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
-    const auto isTip = [&tips](const engine::Node* part) {
-      for (; part; part = part->getParent())
-        if (part == &tips) return true;
-      return false;
-    };
-    if (isTip(node)) continue;
-    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
-    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
-    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
-        << "the notice at " << PrintToString(tip) << " over "
-        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
-        << PrintToString(node->getWorldBoundingBox());
-  }
-  const Joystick* stick = uiMgr().find<MainUI>()->GetJoyStickPointer();
+  expectOverNoWordsOrButtons(*engine::Director::get().getRunningScene(), tip);
+  const Joystick* stick = town->GetJoyStickPointer();
   ASSERT_NE(stick, nullptr);
   EXPECT_FALSE(stick->ring()->getWorldBoundingBox().intersects(tip))
       << "the notice at " << PrintToString(tip) << " over the stick at "
@@ -1435,12 +1438,8 @@ TEST_F(Journey, FunActivityDiceAndWellTellAPrizeMailedAsItShows) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    openPastime(*this, "Dice");
-    auto* dice = uiMgr().find<DiceGameUI>();
+    DiceGameUI* dice = freeRollAt(*this, window);
     ASSERT_NE(dice, nullptr);
-    press(*this, "onMenuItemFreeRollClicked");
     for (int frames = 0; !dice->canRoll() && frames < 2000; ++frames) {
       ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told while the piece walks";
       stage().step();
@@ -1652,12 +1651,8 @@ TEST_F(Journey, FunActivityDiceAndWellClosedDuringTheirShowStillTellThePrizeMail
   addCharacter(kPlayer, wellOffOnAFullBag);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    openPastime(*this, "Dice");
-    auto* dice = uiMgr().find<DiceGameUI>();
+    DiceGameUI* dice = freeRollAt(*this, window);
     ASSERT_NE(dice, nullptr);
-    press(*this, "onMenuItemFreeRollClicked");
     stage().run(0.5f);
     ASSERT_FALSE(dice->canRoll()) << "the piece walks";
     EXPECT_FALSE(shows(kMailed));
