@@ -20,6 +20,7 @@
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
@@ -62,6 +63,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -427,16 +429,51 @@ LotteryUI* openWheelAt(Journey& journey, engine::Size window) {
   return uiMgr().find<LotteryUI>();
 }
 
-/// The full bag's notice stands inside the screen's window, in a few lines, over none of its words and buttons.
-void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
+/// A client in a window of `window`, in town, with the dice opened from the hub and its free roll asked; null where the
+/// dice did not open.
+DiceGameUI* freeRollAt(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openPastime(journey, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  if (dice) press(journey, "onMenuItemFreeRollClicked");
+  return dice;
+}
+
+/// The plate of the full bag's notice that stands, whose lines are no more than `mostLines`; null for none.
+const engine::Node* mailedPlate(int mostLines) {
   const engine::Node* plate = nullptr;
   for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
     if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
     if (auto* words = dynamic_cast<engine::Label*>(part);
         words && words->isVisible() && words->getString() == kMailed) {
-      EXPECT_LE(words->getLineCount(), 4) << "the notice in " << words->getLineCount() << " lines";
+      EXPECT_LE(words->getLineCount(), mostLines) << "the notice in " << words->getLineCount() << " lines";
     }
   }
+  return plate;
+}
+
+/// None of the words and buttons of `root` that show, but the tips', lie under the notice at `tip`.
+void expectOverNoWordsOrButtons(engine::Node& root, const engine::Rect& tip) {
+  const WritingTips* tips = uiMgr().getWritingTips();
+  const auto isTip = [tips](const engine::Node* part) {
+    for (; part; part = part->getParent())
+      if (part == tips) return true;
+    return false;
+  };
+  for (engine::Node* node : test::allNodes(root)) {
+    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
+    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node) || isTip(node)) continue;
+    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
+        << "the notice at " << PrintToString(tip) << " over "
+        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
+}
+
+/// The full bag's notice stands inside the screen's window, in a few lines, over none of its words and buttons.
+void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
+  const engine::Node* plate = mailedPlate(4);
   ASSERT_NE(plate, nullptr);
   const engine::Rect tip = plate->getWorldBoundingBox();
   engine::Rect frame;
@@ -448,14 +485,28 @@ void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
   EXPECT_TRUE(tip.minX() >= frame.minX() && tip.maxX() <= frame.maxX() && tip.minY() >= frame.minY() &&
               tip.maxY() <= frame.maxY())
       << "the notice at " << PrintToString(tip) << " leaves the window at " << PrintToString(frame);
-  for (engine::Node* node : test::allNodes(screen)) {
-    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
-    if (!(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
-    EXPECT_FALSE(node->getWorldBoundingBox().intersects(tip))
-        << "the notice at " << PrintToString(tip) << " over "
-        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
-        << PrintToString(node->getWorldBoundingBox());
-  }
+  expectOverNoWordsOrButtons(screen, tip);
+}
+
+/// Waits for the full bag's notice that a pastime told as it closed, and expects it to stand over the town as the
+/// others': in no more than two lines, over none of the words and buttons shown there, the HUD's, the stick's ring or
+/// the names over heads. The dice's once took the closing board's room for its own and stood in four short lines over
+/// the hero's name and the HUD's buttons that the dice had parked; the others stood in the window's middle, in one line
+/// across the HUD's buttons and the hero's name.
+void expectNoticeOverTheTown(Journey& journey, const std::string& picture) {
+  journey.waitForText(kMailed, 3);
+  auto* town = uiMgr().find<MainUI>();
+  ASSERT_NE(town, nullptr) << "in town";
+  const engine::Node* plate = mailedPlate(2);
+  ASSERT_NE(plate, nullptr);
+  journey.stage().savePng(picture);
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  expectOverNoWordsOrButtons(*engine::Director::get().getRunningScene(), tip);
+  const Joystick* stick = town->GetJoyStickPointer();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_FALSE(stick->ring()->getWorldBoundingBox().intersects(tip))
+      << "the notice at " << PrintToString(tip) << " over the stick at "
+      << PrintToString(stick->ring()->getWorldBoundingBox());
 }
 
 // A draw on a full bag: the wheel's prize shows in the list and the notice that it went by mail comes as the wheel
@@ -1387,12 +1438,8 @@ TEST_F(Journey, FunActivityDiceAndWellTellAPrizeMailedAsItShows) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(test::sizeName(window));
-    setWindowSize(window);
-    enterTown();
-    openPastime(*this, "Dice");
-    auto* dice = uiMgr().find<DiceGameUI>();
+    DiceGameUI* dice = freeRollAt(*this, window);
     ASSERT_NE(dice, nullptr);
-    press(*this, "onMenuItemFreeRollClicked");
     for (int frames = 0; !dice->canRoll() && frames < 2000; ++frames) {
       ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told while the piece walks";
       stage().step();
@@ -1562,18 +1609,22 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
 }
 
 // The wheel closed while it turns on a full bag: the notice that its prize went by mail, which waits for the wheel to
-// stop, is told as the wheel goes. It was once never told.
+// stop, is told as the wheel goes, over the town. It was once never told.
 TEST_F(Journey, FunActivityWheelClosedWhileItTurnsStillTellsThePrizeMailed) {
   addCharacter(kPlayer, wellOffOnAFullBag);
-  LotteryUI* wheel = openWheelAt(*this, {1136, 640});
-  ASSERT_NE(wheel, nullptr);
-  const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
-  press(*this, "onMenuItemLotteryButtonClicked");
-  ASSERT_GT(turning.getActionCount(), 0) << "the wheel turns";
-  EXPECT_FALSE(shows(kMailed));
-  press(*this, "onMenuItemCloseClicked");
-  ASSERT_EQ(uiMgr().find<LotteryUI>(), nullptr);
-  waitForText(kMailed, 3);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    LotteryUI* wheel = openWheelAt(*this, window);
+    ASSERT_NE(wheel, nullptr);
+    const engine::Node& turning = *test::findByTags(*wheel, {1300, 1310});
+    press(*this, "onMenuItemLotteryButtonClicked");
+    ASSERT_GT(turning.getActionCount(), 0) << "the wheel turns";
+    EXPECT_FALSE(shows(kMailed));
+    press(*this, "onMenuItemCloseClicked");
+    ASSERT_EQ(uiMgr().find<LotteryUI>(), nullptr);
+    expectNoticeOverTheTown(*this, fmt::format("fun/wheel-closed-mailed-{}.png", window.width));
+    waitUntil([this] { return !shows(kMailed); }, "the wheel's notice to go");
+  }
 }
 
 // A tap on the grey ten wishes while the free wish is being asked says nothing, as while a paid one is.
@@ -1594,38 +1645,39 @@ TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
 }
 
 // The dice and the well closed on a full bag while their prize still shows, the piece walking or the ten wishes'
-// prizes flying: the notice that the prize went by mail, which waits for the show, is told as the screen goes. It was
-// once never told.
+// prizes flying: the notice that the prize went by mail, which waits for the show, is told as the screen goes, over the
+// town, alike for both. It was once never told.
 TEST_F(Journey, FunActivityDiceAndWellClosedDuringTheirShowStillTellThePrizeMailed) {
   addCharacter(kPlayer, wellOffOnAFullBag);
-  enterTown();
-  openPastime(*this, "Dice");
-  auto* dice = uiMgr().find<DiceGameUI>();
-  ASSERT_NE(dice, nullptr);
-  press(*this, "onMenuItemFreeRollClicked");
-  stage().run(0.5f);
-  ASSERT_FALSE(dice->canRoll()) << "the piece walks";
-  EXPECT_FALSE(shows(kMailed));
-  tapHandler("onMenuItemCloseClicked");
-  ASSERT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
-  waitForText(kMailed, 3);
-  waitUntil([this] { return !shows(kMailed); }, "the dice's notice to go");
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    DiceGameUI* dice = freeRollAt(*this, window);
+    ASSERT_NE(dice, nullptr);
+    stage().run(0.5f);
+    ASSERT_FALSE(dice->canRoll()) << "the piece walks";
+    EXPECT_FALSE(shows(kMailed));
+    tapHandler("onMenuItemCloseClicked");
+    ASSERT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
+    expectNoticeOverTheTown(*this, fmt::format("fun/dice-closed-mailed-{}.png", window.width));
+    waitUntil([this] { return !shows(kMailed); }, "the dice's notice to go");
 
-  openPastime(*this, "Wishing Well");
-  auto* well = uiMgr().find<TreviUI>();
-  ASSERT_NE(well, nullptr);
-  press(*this, "onMenuItemOnceLotteryClicked");
-  waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
-  press(*this, "onMenuItemTenLotteryClicked");
-  stage().run(2);
-  EXPECT_FALSE(shows(kMailed)) << "told while the prizes fly";
-  tapHandler("onMenuItemCloseClicked");
-  ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
-  waitForText(kMailed, 3);
-  waitUntil([this] { return !shows(kMailed); }, "the well's notice to go");
-  EXPECT_FALSE(shows(kMailed));
-  stage().run(10);
-  EXPECT_FALSE(shows(kMailed)) << "told again once the flights would have ended";
+    openPastime(*this, "Wishing Well");
+    auto* well = uiMgr().find<TreviUI>();
+    ASSERT_NE(well, nullptr);
+    press(*this, "onMenuItemOnceLotteryClicked");
+    waitUntil([this] { return !shows(kMailed); }, "the notice of the free wish to go");
+    press(*this, "onMenuItemTenLotteryClicked");
+    stage().run(2);
+    EXPECT_FALSE(shows(kMailed)) << "told while the prizes fly";
+    tapHandler("onMenuItemCloseClicked");
+    ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
+    expectNoticeOverTheTown(*this, fmt::format("fun/well-closed-mailed-{}.png", window.width));
+    waitUntil([this] { return !shows(kMailed); }, "the well's notice to go");
+    EXPECT_FALSE(shows(kMailed));
+    stage().run(10);
+    EXPECT_FALSE(shows(kMailed)) << "told again once the flights would have ended";
+    server().withSession([](practice::Session& session) { session.character().saved["fun"] = Json::Value(); });
+  }
 }
 
 // On a full bag, the free wish, then ten wishes, then Wish ten tapped again while the ten's prizes still fly: the
