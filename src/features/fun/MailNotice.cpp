@@ -25,8 +25,8 @@ namespace {
 constexpr int kTextSentByMail = 66905;
 constexpr const char* kHeldNotice = "heldPrizeMailed";
 /// The notice's letters and the plate around them, as the tips draw them.
-constexpr float kNoticeFontSize = 30;
-constexpr engine::Size kPlateMargin{36, 16};
+constexpr float kNoticeFontSize = WritingTips::kFontSize;
+constexpr engine::Size kPlateMargin = WritingTips::kFailPadding;
 /// How far apart the places tried for the notice over the town lie, and how far from the window's edges it keeps.
 constexpr float kPlaceStep = 8;
 constexpr float kEdgeMargin = 8;

@@ -20,7 +20,7 @@ using namespace writingtips;
 
 namespace {
 
-constexpr float kFontSize = 30;
+constexpr float kFontSize = WritingTips::kFontSize;
 constexpr float kFailSeconds = 2;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;

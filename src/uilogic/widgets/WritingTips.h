@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
@@ -15,6 +16,9 @@ class WritingTips : public engine::Layer {
  public:
   using Color = engine::Color;
   using Point = engine::Point;
+  /// The size of a tip's letters, and the plate's margin around them.
+  static constexpr float kFontSize = 30;
+  static constexpr engine::Size kFailPadding{36, 16};
   /// A word, icon, button or strip of a panel's border that the screens beneath show, and where.
   struct Shown {
     engine::Rect box;

@@ -28,7 +28,7 @@ constexpr float kEdgeMargin = 8;
 constexpr float kTipsGap = 4;
 /// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
 /// alone.
-constexpr engine::Size kFailPadding{36, 16};
+constexpr engine::Size kFailPadding = WritingTips::kFailPadding;
 /// How far a rising tip's way keeps from the words and icons of the screens beneath.
 constexpr float kTipClearance = 6;
 /// How deep the strip along a panel's edges is that a tip keeps off, besides its clearance: the frame's line and the
