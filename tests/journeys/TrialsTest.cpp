@@ -80,7 +80,7 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_THAT(texts(),
               IsSupersetOf({"Level 5", "The chiefs of the copies, stronger than before.\nA few entries a day.\n",
-                            "Equipment and Ember Shards", "Hired Allies"}));
+                            "Gold, Ember Shards and Moon Dust", "Hired Allies"}));
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1411})->isEnabled());
   stage().savePng("trials/equipment.png");
   // With the new style of activities, the first trial is the mystical copies.

@@ -180,4 +180,28 @@ TEST(ActivityCfg, TheHallOfFameOpensAtOneLevelFromTheHudTheActivitiesAndTheTrial
   EXPECT_EQ(OrdinaryActivityCfg::getEquiqActivityData(kInTheTrials)->lvl, opening);
 }
 
+// An activity that both the trials and the activities list promises one award in both.
+TEST(ActivityCfg, TheTrialsAndTheActivitiesNameOneAwardForOneActivity) {
+  test::useSampleTables();
+  ActivityCfg::load("activity.ini");
+  OrdinaryActivityCfg::load("daily_activity.ini");
+  std::vector<const OrdinaryActivityCfgDef*> trials;
+  for (const int id : OrdinaryActivityCfg::getTotalEquipActIds())
+    trials.push_back(OrdinaryActivityCfg::getEquiqActivityData(id));
+  for (const int id : OrdinaryActivityCfg::getTotalPetActIds())
+    trials.push_back(OrdinaryActivityCfg::getPetActivityData(id));
+  int inBoth = 0;
+  for (const OrdinaryActivityCfgDef* trial : trials) {
+    ASSERT_NE(trial, nullptr);
+    for (int id = 1; id <= 100; ++id) {
+      const ActivityCfgDef* activity = ActivityCfg::getActivityData(id);
+      if (!activity || activity->name != trial->name) continue;
+      ++inBoth;
+      EXPECT_EQ(activity->award_info, trial->award_info) << trial->name;
+    }
+  }
+  EXPECT_GE(inBoth, 6)
+      << "the lists share the copies, the allies, the dungeons, the hall and the pets' trials and arena";
+}
+
 }  // namespace
