@@ -845,10 +845,16 @@ class PointsBeforeTheBag {
 
   void send() {
     mJourney.server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
-    const std::lock_guard guard(mGuard);
-    ASSERT_THAT(mLate, SizeIs(2));
-    ASSERT_EQ(mLate.front()->key(), notify_daily_schedule_point::kKey);
-    for (const std::shared_ptr<INetPacket>& message : mLate) mJourney.server().push(*message);
+    // Taken out under the guard and pushed after it: the filter takes the guard under the server's lock, which a push
+    // takes too.
+    std::vector<std::shared_ptr<INetPacket>> late;
+    {
+      const std::lock_guard guard(mGuard);
+      late.swap(mLate);
+    }
+    ASSERT_THAT(late, SizeIs(2));
+    ASSERT_EQ(late.front()->key(), notify_daily_schedule_point::kKey);
+    for (const std::shared_ptr<INetPacket>& message : late) mJourney.server().push(*message);
   }
 
  private:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,7 @@ constexpr float kBossRowStep = 32;
 constexpr int kBossRowsShown = 5;
 // The wake boss's rows and the daily PvP copy's players stop above the lines that stand under them.
 constexpr int kWakeRowsShown = 5;
-constexpr int kPitPlayersShown = 6;
+constexpr std::size_t kPitPlayersShown = 6;
 constexpr float kFigureGap = 8;
 constexpr float kLineStep = 30;
 constexpr float kZodiacTop = -302;
@@ -317,8 +317,9 @@ void FightingUI::showDailyPvpSort() {
   for (const auto& [syncId, role] : World::mSyncFightingMgr->getRoles()) {
     if (role && syncId != ownId) players.push_back(role->getName());
   }
+  if (players.size() > kPitPlayersShown) players.resize(kPitPlayersShown);
   float y = -255;
-  for (const std::string& name : players | std::views::take(kPitPlayersShown)) {
+  for (const std::string& name : players) {
     addInfoLine(name, {65, y}, color::kWhite);
     y -= 20;
   }
