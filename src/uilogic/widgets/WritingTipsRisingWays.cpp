@@ -279,18 +279,30 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   const auto meets = [&](const Rect& plate, const Shown& shown) {
     return withinTheBand(shown) ? plate : clearanceOf(plate);
   };
+  // What the plate and its clearance can meet from a start and every step off it, which are less than the starts
+  // lie apart: the rest of what is shown lies too far off to matter there.
+  constexpr float kReach = kPlaceStep + kTipClearance + 1;
+  const auto addOnce = [](std::vector<float>& offsets, float by) {
+    if (std::ranges::find(offsets, by) == offsets.end()) offsets.push_back(by);
+  };
   const auto insideTheBand = [&](Point start) -> std::optional<Point> {
     const Rect plate = plateAt(tip, start);
+    const Rect reach(plate.origin - Point(kReach, kReach),
+                     Size(plate.size.width + 2 * kReach, plate.size.height + 2 * kReach));
+    std::vector<const Shown*> near;
+    for (const Shown& shown : seen) {
+      if (overlaps(reach, shown.box)) near.push_back(&shown);
+    }
     std::vector<float> across{0};
     std::vector<float> along{0};
-    for (const Shown& shown : seen) {
-      const Rect met = meets(plate, shown);
-      if (!overlaps(met, shown.box)) continue;
-      for (const float by : {shown.box.maxX() - met.minX(), shown.box.minX() - met.maxX()}) {
-        if (std::abs(by) < kPlaceStep) across.push_back(by);
+    for (const Shown* shown : near) {
+      const Rect met = meets(plate, *shown);
+      if (!overlaps(met, shown->box)) continue;
+      for (const float by : {shown->box.maxX() - met.minX(), shown->box.minX() - met.maxX()}) {
+        if (std::abs(by) < kPlaceStep) addOnce(across, by);
       }
-      for (const float by : {shown.box.maxY() - met.minY(), shown.box.minY() - met.maxY()}) {
-        if (std::abs(by) < kPlaceStep) along.push_back(by);
+      for (const float by : {shown->box.maxY() - met.minY(), shown->box.minY() - met.maxY()}) {
+        if (std::abs(by) < kPlaceStep) addOnce(along, by);
       }
     }
     std::optional<std::pair<float, Point>> nearest;
@@ -301,7 +313,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
         if (nearest && distance >= nearest->first) continue;
         const Rect moved = plateAt(tip, at);
         if (!coverOf(at, {}) ||
-            std::ranges::any_of(seen, [&](const Shown& one) { return overlaps(meets(moved, one), one.box); })) {
+            std::ranges::any_of(near, [&](const Shown* one) { return overlaps(meets(moved, *one), one->box); })) {
           continue;
         }
         nearest = {distance, at};
