@@ -455,10 +455,10 @@ const engine::Node* mailedPlate(int mostLines) {
 
 /// None of the words and buttons of `root` that show, but the tips', lie under the notice at `tip`.
 void expectOverNoWordsOrButtons(engine::Node& root, const engine::Rect& tip) {
-  const WritingTips* tips = uiMgr().getWritingTips();
-  const auto isTip = [tips](const engine::Node* part) {
+  // The tips' layers, the town's lines' among them.
+  const auto isTip = [](const engine::Node* part) {
     for (; part; part = part->getParent())
-      if (part == tips) return true;
+      if (dynamic_cast<const WritingTips*>(part)) return true;
     return false;
   };
   for (engine::Node* node : test::allNodes(root)) {
@@ -822,19 +822,19 @@ TEST_F(Journey, FunActivityCapsulesPointsTipStandsClearOfTheEggInANarrowWindow) 
   expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
 }
 
-/// From now on the server's notice of the draw's points goes before its notice of the bag full, both after the draw's
-/// answer: the order that the practice world does not send. Call `send` once the answer is in.
-class PointsBeforeTheBag {
+/// From now on the server's notices of a draw's points and of the bag full, which come after its answer, are kept
+/// back, to be sent late one by one, in orders and at moments that the practice world does not send them.
+class HeldNotices {
  public:
-  explicit PointsBeforeTheBag(Journey& journey) : mJourney(journey) {
+  explicit HeldNotices(Journey& journey) : mJourney(journey) {
     journey.server().withSession([this](practice::Session& session) {
       session.filterOutgoing([this](INetPacket& message) {
         const std::lock_guard guard(mGuard);
         if (message.key() == notify_bagfull_and_send_mail::kKey) {
-          mLate.push_back(std::make_shared<notify_bagfull_and_send_mail>());
+          mHeld.push_back(std::make_shared<notify_bagfull_and_send_mail>());
         } else if (message.key() == notify_daily_schedule_point::kKey) {
-          mLate.insert(mLate.begin(), std::make_shared<notify_daily_schedule_point>(
-                                          static_cast<const notify_daily_schedule_point&>(message)));
+          mHeld.push_back(
+              std::make_shared<notify_daily_schedule_point>(static_cast<const notify_daily_schedule_point&>(message)));
         } else {
           return true;
         }
@@ -843,28 +843,32 @@ class PointsBeforeTheBag {
     });
   }
 
+  /// Sends the notice of this kind that was kept back. From the first, once the draw's answer is in, the server's
+  /// notices go as ever, and those kept back wait for their own call.
+  template <typename Notice>
   void send() {
     mJourney.server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
     // Taken out under the guard and pushed after it: the filter takes the guard under the server's lock, which a push
     // takes too.
-    std::vector<std::shared_ptr<INetPacket>> late;
+    std::shared_ptr<INetPacket> late;
     {
       const std::lock_guard guard(mGuard);
-      late.swap(mLate);
+      const auto kept = std::ranges::find(mHeld, Notice::kKey, [](const auto& message) { return message->key(); });
+      ASSERT_NE(kept, mHeld.end()) << "the server sent the notice";
+      late = *kept;
+      mHeld.erase(kept);
     }
-    ASSERT_THAT(late, SizeIs(2));
-    ASSERT_EQ(late.front()->key(), notify_daily_schedule_point::kKey);
-    for (const std::shared_ptr<INetPacket>& message : late) mJourney.server().push(*message);
+    mJourney.server().push(*late);
   }
 
  private:
   Journey& mJourney;
   std::mutex mGuard;
-  std::vector<std::shared_ptr<INetPacket>> mLate;
+  std::vector<std::shared_ptr<INetPacket>> mHeld;
 };
 
 // One egg on a full bag: the points' tip stands over the egg once it is up, and then the notice that the prize went
-// by mail in the same room, with the buttons below it, each over none of the panel's words and buttons; after the
+// by mail in the same room, and the buttons after them, each over none of the panel's words and buttons; after the
 // close nothing more comes over the machines. So also where the server tells the points before the bag full. The tip
 // once halted over Again and Close, under the notice; later it waited for the close and rose over the machines'
 // prices and the Golden Egg's card, and, told first, rose at once over the egg's panel.
@@ -872,12 +876,13 @@ void expectThePointsTipOverTheEggBeforeTheNotice(Journey& journey, bool pointsFi
   journey.addCharacter(kPlayer, wellOffOnAFullBag);
   atTheCopperEggAtEachSize(journey, [&](TwistEggUI& eggs, engine::Size window) {
     const std::string name = fmt::format("fun/eggs-once-points-{}-{}", pointsFirst ? "first" : "mailed", window.width);
-    std::optional<PointsBeforeTheBag> reordered;
+    std::optional<HeldNotices> reordered;
     if (pointsFirst) reordered.emplace(journey);
     press(journey, "onMenuItemOnceTwistEggClicked");
     if (reordered) {
       journey.waitForAnswers();
-      reordered->send();
+      reordered->send<notify_daily_schedule_point>();
+      reordered->send<notify_bagfull_and_send_mail>();
     }
     const DrawRead read = readTheNotices(journey, eggs, false, name + ".png");
     EXPECT_TRUE(read.points);
@@ -892,6 +897,51 @@ TEST_F(Journey, FunActivityCapsulesPointsTipOnAFullBagStandsOverTheEggBeforeTheN
 
 TEST_F(Journey, FunActivityCapsulesPointsTipToldBeforeTheBagIsFullWaitsForTheEgg) {
   expectThePointsTipOverTheEggBeforeTheNotice(*this, true);
+}
+
+// One egg on a full bag, its two notices sent late, once its buttons are up, the second while the first stands, in
+// either order: each is read over the egg for its seconds whole, the second after the first. The points' tip once
+// took the mail notice's place in its first frame, and the late mail notice the tip's.
+TEST_F(Journey, FunActivityCapsulesNoticesSentLateAreReadOneAfterTheOther) {
+  // A notice stands two seconds: nearly all of them, at the stage's frames.
+  constexpr int kReadFrames = static_cast<int>(1.8f / test::Stage::kFrame);
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
+  ASSERT_NE(eggs, nullptr);
+  for (const bool pointsFirst : {false, true}) {
+    SCOPED_TRACE(pointsFirst ? "the points first" : "the mail first");
+    const std::string first = pointsFirst ? kPoints : kMailed;
+    const std::string second = pointsFirst ? kMailed : kPoints;
+    const auto send = [](HeldNotices& held, bool points) {
+      points ? held.send<notify_daily_schedule_point>() : held.send<notify_bagfull_and_send_mail>();
+    };
+    HeldNotices held(*this);
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    waitForTheEgg(*this);
+    send(held, pointsFirst);
+    waitUntil([&] { return shows(first); }, "the first notice");
+    constexpr int kLate = 5;
+    stage().step(kLate);
+    send(held, !pointsFirst);
+    int firstFrames = kLate;
+    int secondFrames = 0;
+    for (int frames = 0; frames < 10 * kReadFrames && (secondFrames == 0 || shows(second)); ++frames) {
+      if (shows(first)) ++firstFrames;
+      if (shows(second)) {
+        if (secondFrames++ == 10)
+          stage().savePng(fmt::format("fun/eggs-late-{}-second.png", pointsFirst ? "points" : "mail"));
+        if (!pointsFirst) expectThePointsTipOffTheAward(*this, *eggs);
+        if (pointsFirst) expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), {1136, 640});
+      }
+      ASSERT_FALSE(shows(first) && secondFrames > 0) << "the first again after the second";
+      stage().step();
+    }
+    EXPECT_GE(firstFrames, kReadFrames) << "the first read for its seconds";
+    EXPECT_GE(secondFrames, kReadFrames) << "the second read after it";
+    press(*this, "onMenuItemOnceCloseClicked");
+  }
+  closeScreens(*this);
 }
 
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
@@ -1057,6 +1107,43 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
   followTip(*this, "Close it to go on.");
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
+}
+
+// The pink egg's lesson: the points' tip of its draw waits while the lesson points at the result's close, and once the
+// capsules are closed it stands over the town after the new level's lines, clear of the hero's body as well as of the
+// HUD's words and buttons and the names over heads, in the wide window and the narrow one. It once rose from the
+// window's middle and halted over the hero's body at 960.
+TEST_F(Journey, FunActivityPinkEggsPointsTipStandsOverTheTownClearOfTheHero) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    addCharacter(kBeforeThePinkEgg, wellOff);
+    enterTown();
+    followPinkEggTutorial(*this);
+    followTip(*this, "Close it to go on.");
+    EXPECT_FALSE(shows(kPoints)) << "told over the machines";
+    closeScreens(*this);
+    ASSERT_NE(MainUI::current(), nullptr) << "in town";
+    waitForText(kPoints, 10);  // after the level's lines
+    for (int frames = 0; shows(kPoints) && frames < 400; ++frames) {
+      SCOPED_TRACE(fmt::format("frame {} of the tip", frames));
+      std::optional<engine::Rect> plate = plateOfTheTip(scene(), kPoints);
+      ASSERT_TRUE(plate);
+      // A tip that stands has its plate beside it on the tips' layer.
+      for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+        if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible() &&
+            part->getWorldBoundingBox().contains(plate->center()))
+          plate = plate->united(part->getWorldBoundingBox());
+      }
+      const engine::Rect hero = Game::mMainRole->getFigureArea();
+      EXPECT_FALSE(plate->intersects(hero))
+          << "the tip at " << PrintToString(*plate) << " over the hero at " << PrintToString(hero);
+      expectOverNoWordsOrButtons(scene(), *plate);
+      if (frames == 0) stage().savePng(fmt::format("fun/pink-egg-points-town-{}.png", window.width));
+      if (HasFailure()) break;
+      stage().step();
+    }
+  }
 }
 
 // In the narrow window the hub's bubble over the capsules' card keeps its words inside the hub's panel.
@@ -1572,9 +1659,11 @@ TEST_F(Journey, FunActivityTenEggsPointsTipStandsInsideTheirPanelBeforeTheirButt
 
 // Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
 // mail stands in a few lines under them where their buttons come, which come after it; one egg's stands over it once
-// it is up; both over none of the words or buttons. The reveal once stood still after the rare egg's animation until a
-// touch, with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and later in nine
-// short lines beside the machine's panel once theirs was closed.
+// it is up, and its buttons after it too; both over none of the words or buttons, and a close the moment the buttons
+// come leaves nothing over the machines. The reveal once stood still after the rare egg's animation until a touch,
+// with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and later in nine short lines
+// beside the machine's panel once theirs was closed; the one egg's buttons came with its notice, which a close at once
+// left standing over the Festival Egg's card and the prize panel.
 TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
@@ -1601,16 +1690,19 @@ TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail
 
     press(*this, "onMenuItemOnceTwistEggClicked");
     const engine::Node& once = *test::findByTags(eggs, {kEggResults, 3100, 2000});
-    for (frames = 0; !once.isVisible() && frames < 3000; ++frames) {
-      ASSERT_FALSE(shows(kMailed)) << "frame " << frames << ": told before the egg has come up";
-      if (frames % 20 == 0) stage().tap(screenCenter());
+    const engine::Node& egg = *test::findByTags(eggs, {kEggResults, 3100, 1});
+    for (frames = 0; !shows(kMailed) && frames < 3000; ++frames) {
+      if (frames % 20 == 0) stage().tap(screenCenter());  // a rare egg waits for a touch
       stage().step();
     }
-    ASSERT_TRUE(shows(kMailed)) << "told as the egg is up";
+    ASSERT_TRUE(shows(kMailed)) << "told once the egg is up";
+    EXPECT_TRUE(egg.isVisible()) << "told before the egg has come up";
+    EXPECT_FALSE(once.isVisible()) << "the buttons with the notice, which a close at once leaves over the machines";
     stage().savePng(fmt::format("fun/eggs-once-mailed-{}.png", window.width));
     expectNoticeInsideOverNoWords(*test::findByTags(eggs, {kEggResults}), window);
-    press(*this, "onMenuItemOnceCloseClicked");
-    closeScreens(*this);
+    // Closed the moment the buttons come, as a player in a hurry does.
+    waitUntil([&] { return once.isVisible(); }, "the buttons after the notice");
+    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-once-mailed-closed-{}.png", window.width));
   });
 }
 

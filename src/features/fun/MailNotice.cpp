@@ -8,12 +8,15 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "core/Tips.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "graph/Graph.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -24,6 +27,13 @@ namespace {
 
 constexpr int kTextSentByMail = 66905;
 constexpr const char* kHeldNotice = "heldPrizeMailed";
+constexpr const char* kHeldNotices = "heldNotices";
+/// How long a notice told over the town stands before the next, as long as a fail tip stands.
+constexpr float kNoticeSeconds = 2;
+/// How often a tip held for the town looks whether the lines rising there have gone, and for how long at most: a new
+/// level's lines take about five seconds.
+constexpr float kRisesLook = 0.2f;
+constexpr float kMostWaitForTheRises = 8;
 /// The notice's letters and the plate around them, as the tips draw them.
 constexpr float kNoticeFontSize = WritingTips::kFontSize;
 constexpr engine::Size kPlateMargin = WritingTips::kFailPadding;
@@ -52,12 +62,36 @@ void addWordsAndButtons(const engine::Node& node, std::vector<engine::Rect>& sho
   for (const engine::Node* child : node.getChildren()) addWordsAndButtons(*child, shown);
 }
 
+/// What the figures that the scene shows in the window take of it: the hero's whole body, and the bodies of his partner
+/// and the town's people, or only their heads where `headsOfOthers`.
+void addFigures(const engine::Node& node, bool headsOfOthers, std::vector<engine::Rect>& taken) {
+  if (const auto* figure = dynamic_cast<const Graph*>(&node);
+      figure && figure->isRunning() && figure->isVisibleInTree()) {
+    engine::Rect body = figure->getFigureArea();
+    if (headsOfOthers && figure != World::mMainRole && figure->getHeadArea().size.width > 0)
+      body = figure->getHeadArea();
+    if (body.size.width > 0 && body.intersects(engine::Rect({}, engine::winSize()))) taken.push_back(body);
+  }
+  for (const engine::Node* child : node.getChildren()) addFigures(*child, headsOfOthers, taken);
+}
+
+/// Whether a tip rises on a layer of tips of the scene, as the town's lines that a new level raised do.
+bool tipsRise(const engine::Node& scene) {
+  return std::ranges::any_of(scene.getChildren(), [](const engine::Node* layer) {
+    return dynamic_cast<const WritingTips*>(layer) && layer->isVisible() &&
+           std::ranges::any_of(layer->getChildren(), [](const engine::Node* tip) {
+             return dynamic_cast<const engine::Label*>(tip) && tip->isVisible() && tip->getActionCount() > 0;
+           });
+  });
+}
+
 /// The room over the town in which the notice, in as few lines as leave a place clear, stands nearest the window's
-/// middle over none of the words and buttons shown; none where every place covers some.
-std::optional<engine::Rect> clearRoomOverTheTown(const std::string& text) {
+/// middle over none of the words and buttons shown, nor over the boxes `spared`; none where every place covers some.
+std::optional<engine::Rect> clearRoomOverTheTown(const std::string& text,
+                                                 const std::vector<engine::Rect>& spared = {}) {
   const engine::Scene* scene = engine::Director::get().getRunningScene();
   if (!scene) return std::nullopt;
-  std::vector<engine::Rect> shown;
+  std::vector<engine::Rect> shown = spared;
   addWordsAndButtons(*scene, shown);
   const engine::Size window = engine::winSize();
   const engine::Point middle = engine::Rect({}, window).center();
@@ -108,12 +142,61 @@ void tellPrizeMailed(const engine::Rect& room) {
   }
 }
 
+namespace {
+
+/// Whether the town is shown with no screen over it.
+bool overTheBareTown() {
+  const TownHud* town = TownHud::current();
+  return town && town->isRunning() && town->getPosition() == engine::Point{} && !uiMgr().covers(*town);
+}
+
+/// Tells the first of `tips`, and the rest and the mail notice after it (tellHeldNotices), `waited` seconds after they
+/// were first due.
+void tellInTurn(std::vector<std::string> tips, bool mailed, float waited = 0) {
+  WritingTips* layer = uiMgr().getWritingTips();
+  if (!layer) return;
+  if (tips.empty()) {
+    if (mailed) tellPrizeMailed();
+    return;
+  }
+  // The street of the town leaves a tip no clear way up between the HUD's buttons, the names and the hero, who stands
+  // in the middle of it: it stands where it spares them, as the mail notice does, and the next waits for it. The lines
+  // that rise over the town, as those of a level reached while the screen was open, go first: one that stood in their
+  // way would be pushed down under them, onto what it spares.
+  const bool overTheTown = overTheBareTown();
+  if (const engine::Scene* scene = engine::Director::get().getRunningScene();
+      overTheTown && scene && tipsRise(*scene) && waited < kMostWaitForTheRises) {
+    layer->scheduleOnce(kHeldNotices, kRisesLook,
+                        [tips = std::move(tips), mailed, waited] { tellInTurn(tips, mailed, waited + kRisesLook); });
+    return;
+  }
+  const std::string tip = tips.front();
+  tips.erase(tips.begin());
+  // Off the figures of the street, or failing that off the hero and the faces of the others.
+  std::optional<engine::Rect> room;
+  for (const bool headsOfOthers : {false, true}) {
+    const engine::Scene* scene = engine::Director::get().getRunningScene();
+    if (room || !overTheTown || !scene) break;
+    std::vector<engine::Rect> figures;
+    addFigures(*scene, headsOfOthers, figures);
+    room = clearRoomOverTheTown(tip, figures);
+  }
+  if (!room) {
+    uiMgr().showPromptTips(tip, true, {}, false, true);
+    return tellInTurn(std::move(tips), mailed);
+  }
+  layer->showfail(tip, room->center(), engine::color::kYellow, room->size.width);
+  if (tips.empty() && !mailed) return;
+  layer->scheduleOnce(kHeldNotices, kNoticeSeconds, [tips = std::move(tips), mailed] { tellInTurn(tips, mailed); });
+}
+
+}  // namespace
+
 void tellPrizeMailed() {
   const std::string text = localText(kTextSentByMail);
   // Over the town, which no screen covers, nothing holds the notice but the street between the HUD's buttons and the
   // names over heads.
-  const TownHud* town = TownHud::current();
-  if (town && town->isRunning() && town->getPosition() == engine::Point{} && !uiMgr().covers(*town)) {
+  if (overTheBareTown()) {
     if (const std::optional<engine::Rect> room = clearRoomOverTheTown(text)) return tellPrizeMailed(*room);
   }
   failTip(text);
@@ -125,4 +208,13 @@ void tellHeldPrizeMailed(bool& held) {
   // now, the notice would take the closing screen's panel for its room and stand over the town in that panel's narrow
   // lines, blind to the HUD. It is told on the next tick, over what is shown once the screen has gone.
   if (WritingTips* tips = uiMgr().getWritingTips()) tips->scheduleOnce(kHeldNotice, 0, [] { tellPrizeMailed(); });
+}
+
+void tellHeldNotices(std::vector<std::string>& tips, bool& mailed) {
+  std::vector<std::string> held = std::exchange(tips, {});
+  const bool mail = std::exchange(mailed, false);
+  if (held.empty() && !mail) return;
+  // On the next tick, as tellHeldPrizeMailed, over what is shown once the screen has gone.
+  if (WritingTips* layer = uiMgr().getWritingTips())
+    layer->scheduleOnce(kHeldNotices, 0, [held = std::move(held), mail] { tellInTurn(held, mail); });
 }

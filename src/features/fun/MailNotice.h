@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -20,3 +23,10 @@ void tellPrizeMailed();
 /// Tells, once, a notice that a screen held until its prize had shown: for the screen that closes, or stops its show,
 /// first. It comes on the next tick, over what is shown once a closing screen has gone. Clears `held`.
 void tellHeldPrizeMailed(bool& held);
+/// Tells, as a screen that held them closes, the activity points' tips `tips` and then, where `mailed` is set, that a
+/// prize went by mail: from the next tick, over what is shown once the screen has gone, one after another, each for its
+/// seconds. Over the town that no screen covers, a tip waits for the lines that rise there, and then stands in yellow
+/// where it covers none of the words and buttons shown, the names over heads, the hero's body or the figures of the
+/// town's people (or, where none leaves room, their heads), in as few lines as that allows; elsewhere, or where no
+/// place spares them all, it rises as success tips do. Clears both.
+void tellHeldNotices(std::vector<std::string>& tips, bool& mailed);

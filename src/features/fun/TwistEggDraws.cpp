@@ -263,29 +263,37 @@ void TwistEggUI::showTheButtons() {
 void TwistEggUI::tellTheNotices() {
   mTellingNotices = false;
   const std::optional<Rect> room = noticeRoom();
-  // Where the panel has gone before its eggs came up, the mailed prize is told all the same.
-  if (!room) return tellHeldPrizeMailed(mPrizeMailed);
+  // Where the panel has gone before its eggs came up, the notices wait for the next panel, or the screen's close.
+  if (!room) return;
+  // Each notice stands alone for its seconds, and the buttons wait for them all: a close at once would leave the
+  // notice standing over the machines, which leave no room for it, and the next notice would take its place unread.
   const auto next = [this] {
     mTellingNotices = true;
     scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
   };
-  // A lesson's copy of the close may take the panel away at once: the tip waits for the next panel, or the screen's
+  // A lesson's copy of the close may take the panel away at once: the notices wait for the next panel, or the screen's
   // close, as the lesson leads on.
-  if (!mHeldPointsTips.empty() && !mLessonAtTheClose) {
-    // The room holds no rise: the tip stands where it is read, in its yellow, and the buttons wait for it, so that no
-    // close leaves it standing over the machines.
-    if (WritingTips* tips = uiMgr().getWritingTips())
-      tips->showfail(mHeldPointsTips.front(), room->center(), color::kYellow, room->size.width);
-    mHeldPointsTips.erase(mHeldPointsTips.begin());
-    return next();
+  if (!mLessonAtTheClose) {
+    if (!mHeldPointsTips.empty()) {
+      // The room holds no rise: the tip stands where it is read, in its yellow.
+      if (WritingTips* tips = uiMgr().getWritingTips())
+        tips->showfail(mHeldPointsTips.front(), room->center(), color::kYellow, room->size.width);
+      mHeldPointsTips.erase(mHeldPointsTips.begin());
+      return next();
+    }
+    if (std::exchange(mPrizeMailed, false)) {
+      ::tellPrizeMailed(*room);
+      return next();
+    }
   }
-  const bool buttonsUp = under(panelOf(*this, mIsTenTwist)).node(kButtons).isVisible();
-  if (std::exchange(mPrizeMailed, false)) {
-    ::tellPrizeMailed(*room);
-    // The ten eggs' buttons come where it stands, after it; the one egg's below it, with it.
-    if (mIsTenTwist && !buttonsUp) return next();
-  }
-  if (!buttonsUp) showTheButtons();
+  Node& buttons = under(panelOf(*this, mIsTenTwist)).node(kButtons);
+  if (!buttons.isVisible()) showTheButtons();
+}
+
+void TwistEggUI::tellALateNotice() {
+  // Over the one egg, whose room is free again once its notices have been read; the ten eggs' room is their buttons'.
+  if (mDrawShowing || mTellingNotices || mIsTenTwist || !noticeRoom()) return;
+  tellTheNotices();
 }
 
 std::optional<Rect> TwistEggUI::noticeRoom() {
@@ -374,11 +382,6 @@ void TwistEggUI::setMaskButPos(bool parked) {
     mask = getChildByTag(kMask);
   }
   if (mask) mask->setPosition(parked ? kMaskParked : screenCenter());
-}
-
-void TwistEggUI::releasePointsTips() {
-  mHoldPointsTips = false;
-  for (const std::string& tip : std::exchange(mHeldPointsTips, {})) uiMgr().showPromptTips(tip, true, {}, false, true);
 }
 
 void TwistEggUI::resultPanelGoes() {

@@ -32,9 +32,10 @@ constexpr Point kAboveTheClose{-50, 45};
 
 void TwistEggUI::onExit() {
   mHeard.clear();
-  releasePointsTips();
-  // Closed before its eggs came up: the mailed prize is still told.
-  tellHeldPrizeMailed(mPrizeMailed);
+  // The activity points' tips still held, and a mailed prize not yet told, as when the screen is closed before its
+  // eggs came up, are told over what lies beneath.
+  mHoldPointsTips = false;
+  tellHeldNotices(mHeldPointsTips, mPrizeMailed);
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;

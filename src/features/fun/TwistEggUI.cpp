@@ -99,18 +99,20 @@ void TwistEggUI::onEnter() {
     if (!mHoldPointsTips) return;
     mHeldPointsTips.push_back(asked.text);
     if (asked.held) *asked.held = true;
-    // One that comes after the eggs and their notices, over the one egg, whose room is free again.
-    if (!mDrawShowing && !mTellingNotices && !mIsTenTwist) tellTheNotices();
+    tellALateNotice();
   });
-  // The prize that went by mail is told when the draw's eggs have come up, inside their panel.
+  // The prize that went by mail is told when the draw's eggs have come up, inside their panel, after the notices
+  // before it; one that comes once the panel has closed waits for the next, or the screen's close.
   mHeard.on<AwardSentByMail>([this](const AwardSentByMail& mailed) {
-    if (!mDrawShowing) return;
+    if (!mHoldPointsTips) return;
     if (mailed.told) *mailed.told = true;
     mPrizeMailed = true;
+    tellALateNotice();
   });
   mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
     mDrawShowing = false;
-    tellHeldPrizeMailed(mPrizeMailed);
+    // Told over the one egg still up, or held for the next panel or the screen's close: never over the machines.
+    tellALateNotice();
     setTwistMenuEnable(true);
     setTwistMenuState(true);
   });

@@ -92,8 +92,11 @@ class TwistEggUI : public UILayer {
   /// names and the bonus line, where their buttons come. None while the panel is not up.
   std::optional<engine::Rect> noticeRoom();
   /// Tells the panel's next notice in its room, one at a time, each for its seconds: the activity points' tips held,
-  /// then that the prize went by mail; the buttons after the points, the ten eggs' after the mail notice too.
+  /// then that the prize went by mail; the buttons after them.
   void tellTheNotices();
+  /// A notice that comes after the draw's eggs are up: told over the one egg once those before it have been read;
+  /// else it waits for the next panel, or the screen's close.
+  void tellALateNotice();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemCloseClicked();
@@ -132,8 +135,6 @@ class TwistEggUI : public UILayer {
   void closeResults();
   /// A tip that still rises over the result panel moves to a clear way over what the screen shows now, or goes.
   static void resultPanelGoes();
-  /// Lets the activity points' tips still held rise over what lies beneath, as the screen goes.
-  void releasePointsTips();
 
   int mClickedIndex = 0;
   unsigned mShowPetIndex = 0;
@@ -144,10 +145,10 @@ class TwistEggUI : public UILayer {
   engine::Weak<TwistEggEffect> mSpecialEffect;
   bool mSpecialShown = false;
   bool mDrawShowing = false;  ///< from a draw's request until its eggs have come up (or it is refused)
-  bool mPrizeMailed = false;  ///< told when they have
-  /// The activity points' tips that the draws raise, held from the first draw's request while the screen is open: the
-  /// machines leave no room for them, so they are told inside the result panel once its eggs are up, whichever order
-  /// the server's notices come in.
+  bool mPrizeMailed = false;  ///< told when they have, after the notices before it
+  /// The activity points' tips that the draws raise, held from the first draw's request while the screen is open, and
+  /// the notice of a prize mailed with them: the machines leave no room for them, so they are told inside the result
+  /// panel once its eggs are up, one after another, whichever order the server's notices come in.
   bool mHoldPointsTips = false;
   std::vector<std::string> mHeldPointsTips;
   bool mTellingNotices = false;    ///< a notice of the panel is on show, and the next waits for its seconds
