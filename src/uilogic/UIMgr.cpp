@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
 #include "graph/Kit.h"
 #include "uilogic/Screen.h"
@@ -41,6 +42,20 @@ bool leave(Register& nodes, const Node* node) {
   return node && std::erase_if(nodes, [&](const Node* each) { return each == node; }) > 0;
 }
 
+/// Whether `node` is shown, outside any clip, upright, and reaches every edge of the window.
+bool spansTheWindow(const Node& node) {
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (!up->isVisible() || dynamic_cast<const engine::ClipNode*>(up) || dynamic_cast<const engine::ScrollView*>(up)) {
+      return false;
+    }
+  }
+  const engine::Transform world = node.getTransformToWorld();
+  const engine::Rect box = world.apply(engine::Rect({}, node.getContentSize()));
+  const engine::Size window = engine::winSize();
+  return world.b == 0 && world.c == 0 && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= window.width &&
+         box.maxY() >= window.height;
+}
+
 /// Whether `node` lays a plain picture, whole and in the normal blend, or a fill, such as a dialog's veil, over all the
 /// window: shown, outside any clip and upright. How far it is drawn yet is not asked: it may still be fading in, or its
 /// pixels still being made, and a veil lets what it covers show through. Only a screen's own children are asked, so a
@@ -55,16 +70,13 @@ bool liesOverTheWindow(const Node& node) {
   } else if (typeid(node) != typeid(engine::ColorLayer)) {
     return false;
   }
-  for (const Node* up = &node; up; up = up->getParent()) {
-    if (!up->isVisible() || dynamic_cast<const engine::ClipNode*>(up) || dynamic_cast<const engine::ScrollView*>(up)) {
-      return false;
-    }
-  }
-  const engine::Transform world = node.getTransformToWorld();
-  const engine::Rect box = world.apply(engine::Rect({}, node.getContentSize()));
-  const engine::Size window = engine::winSize();
-  return world.b == 0 && world.c == 0 && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= window.width &&
-         box.maxY() >= window.height;
+  return spansTheWindow(node);
+}
+
+/// Whether a mask of `node`'s, a clear button that claims the touches that begin on it, lies over all the window.
+bool masksTheWindow(const Node& node) {
+  const auto* mask = dynamic_cast<const engine::ControlButton*>(&node);
+  return mask && mask->isTouchEnabled() && mask->isTouchMask() && spansTheWindow(node);
 }
 
 /// Whether `node`, drawn now, paints every pixel of the window with its own, as the canvas tells a quad that leaves
@@ -219,6 +231,25 @@ bool UIMgr::hasScreenOver(const Node& beneath, bool (*backdrop)(const Node&)) co
     if (!branch || branch->getDepth() >= screen->getDepth()) continue;
     const std::vector<Node*> children = screen->getChildren();
     if (std::any_of(children.begin(), children.end(), [&](const Node* child) { return backdrop(*child); })) return true;
+  }
+  return false;
+}
+
+bool UIMgr::hasDialogOver(const Node& beneath) const {
+  const Node* branch = &beneath;
+  while (branch->getParent() && branch->getParent()->getParent()) branch = branch->getParent();
+  const Node* scene = branch->getParent();
+  if (!scene || !beneath.isRunning()) return false;
+  bool after = false;
+  for (const Node* screen : scene->getChildren()) {
+    if (screen == branch) {
+      after = true;
+      continue;
+    }
+    if (!after || !screen->isRunning() || !screen->isVisible()) continue;
+    for (const Node* part : screen->getChildren()) {
+      if (liesOverTheWindow(*part) || masksTheWindow(*part)) return true;
+    }
   }
   return false;
 }

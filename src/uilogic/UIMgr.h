@@ -109,6 +109,10 @@ class UIMgr {
   /// until it leaves, while its backdrop is still being made or fades as much as when it paints the window, and under
   /// a veil that lets the town show through: it errs towards true.
   bool covers(const Node& beneath) const;
+  /// Whether a screen drawn after `beneath`, in its scene, keeps the touches from all the window: a dialog that lays
+  /// its veil over it, or a clear mask that claims every touch. What lies under it then answers no keys either, as it
+  /// takes no taps. Unlike `covers`, it asks every screen of the scene, also those that open as overlays.
+  bool hasDialogOver(const Node& beneath) const;
 
   /// These two swap the HUDs.
   void townMode();

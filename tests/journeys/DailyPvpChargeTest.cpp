@@ -1,10 +1,13 @@
 // A skill's dash in the Brawl Pit, where the server moves the monsters: the warrior's Charge, tapped on its button as
-// the pack comes, stops before the first of it and leaves him facing it, rather than carrying him past them all.
+// the pack comes, stops before the first of it and leaves him facing it, rather than carrying him past them all; and
+// the keys that walk, strike and charge, which do nothing behind the fight's dialogs.
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
@@ -13,7 +16,10 @@
 #include "practice_server/Store.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
@@ -111,5 +117,55 @@ TEST_F(Journey, DailyPvpWarriorWhoChargesThePackCloseWalksAndFellsIt) {
   EXPECT_EQ(pit.special_kill_count, 1);
   EXPECT_EQ(pit.common_kill_count, 1);
   EXPECT_FALSE(hero.isDead());
+  EXPECT_TRUE(inThePit());
+}
+
+namespace {
+
+/// What the hero, who faces the pack on his right, did at the keys: a direction held towards it, a blow and his first
+/// skill, the Charge. Empty when he neither stepped, struck nor cast, else the first that he did.
+std::string whatTheKeysDid(Journey& journey) {
+  const MainRole& hero = *Game::mMainRole;
+  const engine::Point from = hero.getPosition();
+  std::string did;
+  const auto watch = [&](float seconds, const char* what) {
+    for (float time = 0; time < seconds && did.empty(); time += 1 / 60.0f) {
+      journey.stage().run(1 / 60.0f);
+      const ObjState state = hero.getState();
+      if (state == ObjState::Walk || state == ObjState::Attack || state == ObjState::Skill ||
+          hero.getPositionX() - from.x > 5) {  // a blow of theirs may push him back, to the left
+        did = what;
+      }
+    }
+  };
+  for (const auto& [key, what] : {std::pair{engine::kKeyRight, "walked"}, std::pair{engine::kKeyAction, "struck"},
+                                  std::pair{engine::kKeyButton1, "charged"}}) {
+    journey.stage().keyDown(key);
+    watch(0.5f, what);
+    journey.stage().keyUp(key);
+    watch(0.5f, what);
+  }
+  return did;
+}
+
+}  // namespace
+
+// The keys play the fight as its buttons do: behind the question before a summon, and behind the one before giving
+// up, where no tap reaches the fight, a key neither walks, strikes nor charges; once the question is put away they play
+// again.
+TEST_F(Journey, DailyPvpKeysDoNothingBehindTheFightsDialogs) {
+  const CDButton* charge = enterThePitWithTheCharge(*this, 20);
+  ASSERT_NE(charge, nullptr) << "the Charge on the first skill button";
+  tapText("Summon");
+  waitUntil([] { return uiMgr().find<DailyPvpSummonDialog>() != nullptr; }, "the summon's question");
+  EXPECT_EQ(whatTheKeysDid(*this), "") << "behind the summon's question";
+  press(*this, "onMenuItemWakeUpMonstersCancelClicked");
+  ASSERT_EQ(uiMgr().find<DailyPvpSummonDialog>(), nullptr);
+
+  tapHandler("onMenuItemGotoCityClicked");
+  waitUntil([] { return uiMgr().find<CommonDialogUI>() != nullptr; }, "the question before giving up");
+  tapText(localText(10003));
+  ASSERT_EQ(uiMgr().find<CommonDialogUI>(), nullptr);
+  EXPECT_EQ(whatTheKeysDid(*this), "walked") << "with the questions put away";
   EXPECT_TRUE(inThePit());
 }

@@ -1,5 +1,6 @@
 // The notice that the server sent a run's award by mail, as it comes in the Brawl Pit: inside the window, off the
-// battle HUD's boxes, at each window size.
+// battle HUD's boxes, at each window size, also when the chief that the hero woke falls on a full bag and the pit's
+// notices of the kill rise beside it.
 
 #include <fmt/core.h>
 
@@ -8,9 +9,11 @@
 #include "engine/text/Label.h"
 #include "features/dailypvp/DailyPvp.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Bag.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -25,32 +28,66 @@ bool inThePit() { return Game::getMainRoleSceneType() == SceneType::DailyPvp && 
 
 class PitMailNotice : public Journey, public WithParamInterface<engine::Size> {};
 
+constexpr const char* kMailed = "Your bag is full. The award was sent by mail.";
+
+void enterThePit(Journey& journey) {
+  press(journey, "onMenuItemDailytaskClicked");
+  press(journey, "onMenuItemDailyPvpIndianaClicked");
+  press(journey, "onEnterDailyPvpIndianaClicked");
+  journey.waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the fight in the Brawl Pit");
+}
+
+/// Where the notice lies over the Players box, as it shows now; empty while it lies clear of it, or shows no more.
+std::string noticeOverThePlayersBox() {
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  const auto* box = test::findByTags<engine::Node>(*FightingUI::current(), {1700, 1710, 1799});
+  if (!plate || !box) return plate ? "no Players box" : "";
+  const engine::Rect notice = plate->getWorldBoundingBox();
+  const engine::Rect players = box->getWorldBoundingBox();
+  if (!notice.intersects(players)) return "";
+  return fmt::format(
+      "the notice at {:.0f} {:.0f} to {:.0f} {:.0f} over the Players box at {:.0f} {:.0f} to {:.0f} {:.0f}",
+      notice.minX(), notice.minY(), notice.maxX(), notice.maxY(), players.minX(), players.minY(), players.maxX(),
+      players.maxY());
+}
+
 }  // namespace
 
 TEST_P(PitMailNotice, StandsOffThePlayersBox) {
   setWindowSize(GetParam());
   addCharacter({.name = "Robin", .level = 12});
   enterTown();
-  press(*this, "onMenuItemDailytaskClicked");
-  press(*this, "onMenuItemDailyPvpIndianaClicked");
-  press(*this, "onEnterDailyPvpIndianaClicked");
-  waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the fight in the Brawl Pit");
+  enterThePit(*this);
   server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
-  waitForText("Your bag is full. The award was sent by mail.");
+  waitForText(kMailed);
   stage().savePng(fmt::format("dailypvp/mail-notice-{}.png", GetParam().width));
-  const engine::Node* plate = nullptr;
-  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
-    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  EXPECT_EQ(noticeOverThePlayersBox(), "");
+}
+
+// The chief that the hero woke falls on a full bag: its award goes by mail, and the notice stands off the box for as
+// long as it shows, among the pit's notices of the kills.
+TEST_P(PitMailNotice, ForTheWokenChiefStandsOffThePlayersBox) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 12}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  enterThePit(*this);
+  tapText("Summon");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  waitForText("Robin woke 1 Ogre Chief.");
+  test::fightUntil(*this, [this] { return shows(kMailed); });
+  waitForText(kMailed);
+  std::string over;
+  for (int frame = 0; frame < 180 && over.empty() && shows(kMailed); ++frame) {
+    over = noticeOverThePlayersBox();
+    stage().run(1 / 60.0f);
   }
-  ASSERT_NE(plate, nullptr) << "the notice's plate";
-  const engine::Rect notice = plate->getWorldBoundingBox();
-  const auto* box = test::findByTags<engine::Node>(*FightingUI::current(), {1700, 1710, 1799});
-  ASSERT_NE(box, nullptr) << "the Players box";
-  const engine::Rect players = box->getWorldBoundingBox();
-  EXPECT_FALSE(notice.intersects(players)) << fmt::format(
-      "the notice at {:.0f} {:.0f} to {:.0f} {:.0f} over the Players box at {:.0f} {:.0f} to {:.0f} {:.0f}",
-      notice.minX(), notice.minY(), notice.maxX(), notice.maxY(), players.minX(), players.minY(), players.maxX(),
-      players.maxY());
+  stage().savePng(fmt::format("dailypvp/mail-notice-woken-{}.png", GetParam().width));
+  EXPECT_EQ(over, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PitMailNotice, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -1459,7 +1459,8 @@ void PrintTo(const HuntedAt& at, std::ostream* out) { *out << at.name; }
 class PitHunters : public PracticeServer, public testing::WithParamInterface<HuntedAt> {};
 
 // Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all,
-// also where he stands by the floor's edge across and some of the spots beside him lie off it.
+// and none in front of one nearer him, also where he stands by the floor's edge across and some of the spots beside
+// him lie off it.
 TEST_P(PitHunters, ThePitsMonstersHuntingOneHeroStandApart) {
   playInThePitsHours();
   if (HasFatalFailure()) return;
@@ -1489,6 +1490,15 @@ TEST_P(PitHunters, ThePitsMonstersHuntingOneHeroStandApart) {
       const obj_pos_info& b = after.npcPositions[other];
       EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 30)
           << fmt::format("monsters {} and {} on one spot, {}, {} and {}, {}", a.syncId, b.syncId, a.x, a.y, b.x, b.y);
+      // Those lower on the floor are drawn in front: one farther out, as the big chief stands, is not lower than one
+      // nearer him, whom it would hide.
+      const bool aFarther = std::abs(a.x - stand.x) > std::abs(b.x - stand.x);
+      const obj_pos_info& farther = aFarther ? a : b;
+      const obj_pos_info& nearer = aFarther ? b : a;
+      if (std::abs(std::abs(farther.x - stand.x) - std::abs(nearer.x - stand.x)) < 30) continue;
+      EXPECT_GE(farther.y, nearer.y) << fmt::format("monster {} at {}, {} in front of monster {} nearer him at {}, {}",
+                                                    farther.syncId, farther.x, farther.y, nearer.syncId, nearer.x,
+                                                    nearer.y);
     }
   }
 }

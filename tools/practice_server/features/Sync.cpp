@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "common/Clock.h"
 #include "config/world/MonsterCfg.h"
@@ -631,11 +633,14 @@ float huntingSide(const Instance& instance, const Seat& target, const SceneMonst
   return floor && (x < floor->minX() || x > floor->maxX()) ? -side : side;
 }
 
-/// Where a monster strikes `target` from, on his `side`: `standOff` before him, where the `rank`-th of the monsters on
-/// that side takes a spot of its own beside or behind the first. Spots across that lie off the floor under him are
-/// left out of every row, so that by its edges the rows are narrower and none is shared; always on that floor, so
-/// that no run takes a monster off it.
-engine::Point strikingSpot(const Instance& instance, const Seat& target, float side, float standOff, int rank) {
+/// Where a monster strikes `target` from, on his `side`: `standOff` before him, where the `rank`-th of the `count`
+/// monsters on that side takes a spot of its own beside or behind the first. Spots across that lie off the floor under
+/// him are left out of every row, so that by its edges the rows are narrower and none is shared; always on that floor,
+/// so that no run takes a monster off it. Within a row the one that stands nearest him stands frontmost, and those
+/// farther out behind it, as they are drawn, so that none covers one nearer him, also where the row is cut by the
+/// floor's edge.
+engine::Point strikingSpot(const Instance& instance, const Seat& target, float side, float standOff, int rank,
+                           int count) {
   const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
   // His own line first, then one on either side of it.
   std::array<float, kHuntersAbreast> across{};
@@ -645,18 +650,39 @@ engine::Point strikingSpot(const Instance& instance, const Seat& target, float s
     if (!floor || (target.y + y >= floor->minY() && target.y + y <= floor->maxY())) across.at(abreast++) = y;
   }
   if (abreast == 0) abreast = 1;  // he stands off it: his own line, which the clamp below brings onto it
-  const float out = standOff + kHuntersBehind * static_cast<float>(rank / abreast);
-  engine::Point spot{target.x + side * out, target.y + across.at(rank % abreast)};
+  const int row = rank / abreast;
+  const int inRow = std::clamp(count - row * abreast, 1, abreast);
+  // The first row takes the first places, his own line for one alone; a row farther out, the places farthest back.
+  auto places = std::span(across).first(static_cast<std::size_t>(abreast));
+  if (row > 0) std::ranges::sort(places, std::greater<>());
+  std::array<float, kHuntersAbreast> taken{};
+  std::ranges::copy(places.first(static_cast<std::size_t>(inRow)), taken.begin());
+  std::sort(taken.begin(), taken.begin() + inRow);  // the front first, for the nearest
+  const float out = standOff + kHuntersBehind * static_cast<float>(row);
+  engine::Point spot{target.x + side * out, target.y + taken.at(std::min(rank % abreast, inRow - 1))};
   if (!floor) return spot;
   if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * out;
   return {std::clamp(spot.x, floor->minX(), floor->maxX()), std::clamp(spot.y, floor->minY(), floor->maxY())};
 }
 
-/// How many of the scene's monsters before the one with `syncId` strike `target` from `side`.
-int rankOnItsSide(const Instance& instance, const Seat& target, int syncId, float side) {
-  return static_cast<int>(std::ranges::count_if(instance.monsters, [&](const auto& entry) {
-    return entry.first < syncId && huntingSide(instance, target, entry.second) == side;
-  }));
+/// Where the monster with `syncId` stands among the scene's monsters that strike `target` from `side`, those that
+/// stand nearer him first, and how many they are.
+struct SideRank {
+  int rank = 0;
+  int count = 0;
+};
+
+SideRank rankOnItsSide(const Instance& instance, const Seat& target, int syncId, float side) {
+  const auto own = instance.monsters.find(syncId);
+  const float standOff = own == instance.monsters.end() ? 0 : standOffOf(own->second);
+  SideRank ranked;
+  for (const auto& [otherId, other] : instance.monsters) {
+    if (huntingSide(instance, target, other) != side) continue;
+    ++ranked.count;
+    const float otherStandOff = standOffOf(other);
+    if (otherStandOff < standOff || (otherStandOff == standOff && otherId < syncId)) ++ranked.rank;
+  }
+  return ranked;
 }
 
 /// A hunting monster's next move: a run at the nearest player standing, at its row's pace, or a blow of its row's
@@ -668,8 +694,8 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
   if (!player) return nullptr;
   Seat& target = player->state<Seat>();
   const float side = huntingSide(instance, target, monster);
-  const engine::Point spot =
-      strikingSpot(instance, target, side, standOffOf(monster), rankOnItsSide(instance, target, syncId, side));
+  const SideRank ranked = rankOnItsSide(instance, target, syncId, side);
+  const engine::Point spot = strikingSpot(instance, target, side, standOffOf(monster), ranked.rank, ranked.count);
   const float dx = spot.x - monster.x;
   const float dy = spot.y - monster.y;
   if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {
