@@ -44,6 +44,13 @@ inline bool overlaps(const engine::Rect& one, const engine::Rect& other) {
          std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY()) > 0;
 }
 
+/// The area that `one` and `other` share, in square pixels, as that of their intersection, or 0 where they share none.
+inline float sharedArea(const engine::Rect& one, const engine::Rect& other) {
+  const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
+  const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+  return width > 0 && height > 0 ? width * height : 0;
+}
+
 /// What a tip's way, the area that its plate passes over, keeps clear of: a little more than the way, as what pulses
 /// or bounces on a screen reaches a few pixels past where it stands.
 inline engine::Rect clearanceOf(const engine::Rect& way) {

@@ -71,15 +71,6 @@ class Plate {
   Rect mArea;
 };
 
-/// The area that `one` and `other` share, in square pixels, or nothing where they share none: as their intersection's,
-/// worked out here, as it is asked of every shown thing for every place tried.
-inline std::optional<float> sharedArea(const Rect& one, const Rect& other) {
-  const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
-  const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
-  if (width > 0 && height > 0) return width * height;
-  return std::nullopt;
-}
-
 /// Of what the screens show, what lies level with an area, in the order shown, found once for each band of heights:
 /// the search tries a start at every place along a height, and each meets only what lies level with it.
 class Levels {
@@ -237,8 +228,8 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (frame) cover.outsideFrame = leaves(*frame);
     for (const size_t one : takenLevels.levelWith(kept)) {
       const Shown& shown = taken[one];
-      if (const std::optional<float> area = sharedArea(kept, shown.box))
-        (shown.border ? cover.borders : shown.kept ? cover.kept : cover.icons) += *area;
+      if (const float area = sharedArea(kept, shown.box); area > 0)
+        (shown.border ? cover.borders : shown.kept ? cover.kept : cover.icons) += area;
     }
     return cover;
   };
@@ -429,7 +420,6 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
   const std::vector<Rect> figures = figuresInWindow(kRiseSeconds);
   const std::vector<Rect> faces = facesInWindow(kRiseSeconds);
   const Point below = line.getPosition();
-  const auto area = [](const Rect& one, const Rect& other) { return sharedArea(one, other).value_or(0.f); };
   // What the way up from a place covers, in square pixels, or nothing where it leaves the window.
   struct Cover {
     float faces = 0;    ///< of the faces of the town's people and the hero
@@ -445,11 +435,11 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
     const Rect kept(way.origin - Point(kClearance, kClearance),
                     Size(way.size.width + 2 * kClearance, way.size.height + 2 * kClearance));
     Cover cover;
-    for (const Rect& box : taken) cover.rest += area(kept, box);
-    for (const Rect& name : names) cover.names += area(kept, name);
-    for (const Rect& other : rising) cover.rest += area(start, other);
-    for (const Rect& figure : figures) cover.figures += area(kept, figure);
-    for (const Rect& face : faces) cover.faces += area(way, face);
+    for (const Rect& box : taken) cover.rest += sharedArea(kept, box);
+    for (const Rect& name : names) cover.names += sharedArea(kept, name);
+    for (const Rect& other : rising) cover.rest += sharedArea(start, other);
+    for (const Rect& figure : figures) cover.figures += sharedArea(kept, figure);
+    for (const Rect& face : faces) cover.faces += sharedArea(way, face);
     return cover;
   };
   // Failing a place clear of everything: one clear of all but the bodies of the town's people, the least of them
