@@ -87,7 +87,9 @@ bool paintsTheWindow(const Node& node) {
     if (up->getOpacity() != engine::kOpaque) return false;
   }
   const engine::Texture* texture = static_cast<const engine::Sprite&>(node).getFrame()->getTexture();
-  return texture && texture->isOpaque();  // the texture last, as the canvas asks it
+  // The texture last, as the canvas asks it. Where a thread makes its pixels still, what the screen hides is known once
+  // it is done, rather than by whether it is done yet: a tip placed over it goes by what the player sees.
+  return texture && texture->isOpaqueOnceMade();
 }
 
 }  // namespace

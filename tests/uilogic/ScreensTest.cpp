@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <chrono>
 #include <regex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
+#include "engine/render/Texture.h"
 #include "graph/Kit.h"
 #include "support/Finders.h"
 #include "uilogic/Huds.h"
@@ -302,6 +306,29 @@ TEST_F(Screens, ARisingTipKeepsOffAnIconUnderATransparentSlice) {
     stage.step(10);
   }
   EXPECT_GT(frames, 0) << "the tip rose";
+}
+
+// A screen whose opaque picture paints the window hides the screens beneath it as soon as it shows, also while a
+// thread still makes that picture's pixels: what a tip keeps clear of does not hang on how soon the thread is done.
+TEST_F(Screens, AScreenPaintingTheWindowHidesWhatIsBeneathWhileItsPictureIsMade) {
+  Overlay& beneath = *ui.show<Overlay>();
+  Full& over = *ui.show<Full>();
+  const Size window = winSize();
+  auto* texture = make<Texture>(
+      window,
+      [window] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Image image = Image::blank(static_cast<int>(window.width), static_cast<int>(window.height));
+        std::ranges::fill(image.rgba, 255);
+        return image;
+      },
+      Texture::Maker::AnyThread);
+  auto* picture = make<Sprite>(texture);
+  picture->setPosition(screenCenter());
+  over.addChild(picture);
+  texture->makePixelsAhead();
+  EXPECT_TRUE(ui.hides(beneath)) << "while its pixels are made";
+  EXPECT_TRUE(texture->isOpaque()) << "known since";
 }
 
 TEST_F(Screens, AnArrowFollowsItsIconUntilItIsDeleted) {

@@ -111,6 +111,11 @@ bool Texture::isOpaque() const {
   return mOpaque.value_or(false);
 }
 
+bool Texture::isOpaqueOnceMade() const {
+  if (!mOpaque) collect(!mAhead || !mAhead->helped);
+  return mOpaque.value_or(false);
+}
+
 void Texture::collect(bool wait) const {
   if (!mAhead || !mAhead->making.valid()) return;
   if (!wait && mAhead->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;

@@ -50,6 +50,10 @@ class Texture : public Ref {
   static void finishMakingAhead();
   /// Whether every pixel is opaque; false until the pixels have been made.
   bool isOpaque() const;
+  /// The same, but waiting for the thread of makePixelsAhead where it makes them still: for an answer that follows what
+  /// the program has done, not how soon that thread has run. The task of makePixelsTask is not waited for, as the
+  /// pixels are not either. Main thread.
+  bool isOpaqueOnceMade() const;
   std::unique_ptr<Upload>& upload() { return mUpload; }
 
  private:

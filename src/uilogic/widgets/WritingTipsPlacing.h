@@ -6,6 +6,7 @@
 // line of the town rises by and the guard over the rises, and WritingTipsStandingPlaces.cpp where a tip that stands
 // finds room inside its panel, and in what shape. Only those files include it, and it is hidden from other libraries.
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,19 @@ constexpr float kTipClearance = 6;
 /// the gilt that a screen's window draws 10 pixels in, where it would seem set into the frame.
 constexpr float kBorderBand = 8;
 
-bool overlaps(const engine::Rect& one, const engine::Rect& other);
+/// Whether `one` and `other` share an area, as their intersection has one. Here, as the searches for a tip's place ask
+/// it of everything shown for each of thousands of places.
+inline bool overlaps(const engine::Rect& one, const engine::Rect& other) {
+  return std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX()) > 0 &&
+         std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY()) > 0;
+}
+
+/// The area that `one` and `other` share, in square pixels, as that of their intersection, or 0 where they share none.
+inline float sharedArea(const engine::Rect& one, const engine::Rect& other) {
+  const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
+  const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+  return width > 0 && height > 0 ? width * height : 0;
+}
 
 /// What a tip's way, the area that its plate passes over, keeps clear of: a little more than the way, as what pulses
 /// or bounces on a screen reaches a few pixels past where it stands.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -50,16 +51,50 @@ TimedAction* riseAndGo(Point from, Point rise) {
   return act::sequence({act::moveTo(kRiseSeconds, from + rise), act::removeSelf()});
 }
 
+/// The area that a line's plate takes, or its letters without one, in the layer, measured once: a search tries
+/// thousands of places for one line, and the line moved to a place is the line where it stands, moved.
+class Plate {
+ public:
+  explicit Plate(const Node& line) : mStands(line.getPosition()), mArea(line.getBoundingBox()) {
+    for (const Node* part : line.getChildren())
+      mArea = mArea.united(line.getTransformToParent().apply(part->getBoundingBox()));
+  }
+  /// The area with the line centred at `place`.
+  Rect at(Point place) const {
+    Rect area = mArea;
+    area.origin += place - mStands;
+    return area;
+  }
+
+ private:
+  Point mStands;
+  Rect mArea;
+};
+
+/// Of what the screens show, what lies level with an area, in the order shown, found once for each band of heights:
+/// the search tries a start at every place along a height, and each meets only what lies level with it.
+class Levels {
+ public:
+  explicit Levels(const std::vector<Shown>& shown) : mShown(shown) {}
+  const std::vector<size_t>& levelWith(const Rect& area) {
+    const auto [band, added] = mBands.try_emplace({area.minY(), area.maxY()});
+    if (added) {
+      for (size_t one = 0; one < mShown.size(); ++one) {
+        const Rect& box = mShown[one].box;
+        if (std::min(area.maxY(), box.maxY()) - std::max(area.minY(), box.minY()) > 0) band->second.push_back(one);
+      }
+    }
+    return band->second;
+  }
+
+ private:
+  const std::vector<Shown>& mShown;
+  std::map<std::pair<float, float>, std::vector<size_t>> mBands;
+};
+
 }  // namespace
 
-/// The area that a line's plate takes, or its letters without one, in the layer, centred at `at`.
-Rect WritingTips::plateAt(const Node& line, Point at) {
-  Rect area = line.getBoundingBox();
-  for (const Node* part : line.getChildren())
-    area = area.united(line.getTransformToParent().apply(part->getBoundingBox()));
-  area.origin += at - line.getPosition();
-  return area;
-}
+Rect WritingTips::plateAt(const Node& line, Point at) { return Plate(line).at(at); }
 
 void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
   tip.runAction(riseAndGo(from, rise));
@@ -87,7 +122,7 @@ void WritingTips::guardTheRises() {
     // page: the tip moves on to where the rest of its way is clear of it, and rises on.
     const auto isNew = [&](const Shown& shown) {
       return std::ranges::none_of(rising.known, [&](const Shown& was) {
-        return was.node == shown.node && (was.box == shown.box || overlaps(plateAt(tip, at), was.box));
+        return was.node == shown.node && (was.box == shown.box || overlaps(now, was.box));
       });
     };
     if (risen < 1 &&
@@ -140,8 +175,9 @@ void WritingTips::guardTheRises() {
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising, bool asShownNow) const {
   std::vector<Shown> taken = shownBeneath(*this, asShownNow);
+  const Plate plateOf(tip);
   // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
-  const Rect onAsked = plateAt(tip, from);
+  const Rect onAsked = plateOf.at(from);
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
     return std::nullopt;
   // Where every way covers something, one inside the dialog that the tip tells of reads as the dialog's; across its
@@ -173,9 +209,10 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
       return {kept > 0 || outside, borders > 0, outside, outsideFrame, kept + borders + icons};
     }
   };
+  Levels takenLevels(taken);
   const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
-    const Rect plate = plateAt(tip, start);
-    const Rect way = plate.united(plateAt(tip, start + by));
+    const Rect plate = plateOf.at(start);
+    const Rect way = plate.united(plateOf.at(start + by));
     if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
     const Rect apart(plate.origin - Point(kTipsGap, kTipsGap),
                      Size(plate.size.width + 2 * kTipsGap, plate.size.height + 2 * kTipsGap));
@@ -189,10 +226,10 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     };
     if (dialog) cover.outside = leaves(*dialog);
     if (frame) cover.outsideFrame = leaves(*frame);
-    for (const Shown& shown : taken) {
-      const Rect both = kept.intersection(shown.box);
-      if (both.size.width > 0 && both.size.height > 0)
-        (shown.border ? cover.borders : shown.kept ? cover.kept : cover.icons) += both.size.width * both.size.height;
+    for (const size_t one : takenLevels.levelWith(kept)) {
+      const Shown& shown = taken[one];
+      if (const float area = sharedArea(kept, shown.box); area > 0)
+        (shown.border ? cover.borders : shown.kept ? cover.kept : cover.icons) += area;
     }
     return cover;
   };
@@ -212,7 +249,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   // A start whose way grazes only a panel's border, by less than the starts lie apart, steps off it: a wide tip in a
   // room not much wider than itself, between a panel and the window's gilt, has no start of the grid that clears both.
   const auto offTheBorders = [&](Point start, Point up) -> std::optional<Point> {
-    const Rect kept = clearanceOf(plateAt(tip, start).united(plateAt(tip, start + up)));
+    const Rect kept = clearanceOf(plateOf.at(start).united(plateOf.at(start + up)));
     for (const Shown& shown : taken) {
       const Rect both = kept.intersection(shown.box);
       if (!shown.border || both.size.width <= 0 || both.size.height <= 0) continue;
@@ -241,7 +278,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   for (const auto& [distance, start] : starts) {
     // It rises no further than the window's top.
     const auto upTo = [&](Point from) {
-      return Way{from, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, from).maxY())))};
+      return Way{from, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateOf.at(from).maxY())))};
     };
     const std::optional<Cover> cover = coverOf(start, {});
     if (cover && cover->none()) return upTo(start);
@@ -273,35 +310,39 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   // which shows through it.
   std::vector<Shown> seen = shownBeneath(*this, asShownNow, true);
   for (const Rect& plate : standingRefusals()) seen.push_back({plate, nullptr, true});
-  const auto withinTheBand = [](const Shown& shown) {
-    return shown.border && shown.node && !isAScreensFrame(shown.node->getWorldBoundingBox());
-  };
-  const auto meets = [&](const Rect& plate, const Shown& shown) {
-    return withinTheBand(shown) ? plate : clearanceOf(plate);
-  };
+  // Of those, the borders of a panel but for a screen's frame, whose band the plate may lie in.
+  std::vector<char> withinTheBand;
+  for (const Shown& shown : seen)
+    withinTheBand.push_back(shown.border && shown.node && !isAScreensFrame(shown.node->getWorldBoundingBox()));
+  const auto meets = [&](const Rect& plate, size_t one) { return withinTheBand[one] ? plate : clearanceOf(plate); };
   // What the plate and its clearance can meet from a start and every step off it, which are less than the starts
   // lie apart: the rest of what is shown lies too far off to matter there.
   constexpr float kReach = kPlaceStep + kTipClearance + 1;
   const auto addOnce = [](std::vector<float>& offsets, float by) {
     if (std::ranges::find(offsets, by) == offsets.end()) offsets.push_back(by);
   };
+  Levels seenLevels(seen);
+  std::vector<size_t> near;  // of `seen`, for the start tried
+  std::vector<float> across;
+  std::vector<float> along;
   const auto insideTheBand = [&](Point start) -> std::optional<Point> {
-    const Rect plate = plateAt(tip, start);
+    const Rect plate = plateOf.at(start);
     const Rect reach(plate.origin - Point(kReach, kReach),
                      Size(plate.size.width + 2 * kReach, plate.size.height + 2 * kReach));
-    std::vector<const Shown*> near;
-    for (const Shown& shown : seen) {
-      if (overlaps(reach, shown.box)) near.push_back(&shown);
+    near.clear();
+    for (const size_t one : seenLevels.levelWith(reach)) {
+      if (overlaps(reach, seen[one].box)) near.push_back(one);
     }
-    std::vector<float> across{0};
-    std::vector<float> along{0};
-    for (const Shown* shown : near) {
-      const Rect met = meets(plate, *shown);
-      if (!overlaps(met, shown->box)) continue;
-      for (const float by : {shown->box.maxX() - met.minX(), shown->box.minX() - met.maxX()}) {
+    across.assign(1, 0);
+    along.assign(1, 0);
+    for (const size_t one : near) {
+      const Rect met = meets(plate, one);
+      const Rect& box = seen[one].box;
+      if (!overlaps(met, box)) continue;
+      for (const float by : {box.maxX() - met.minX(), box.minX() - met.maxX()}) {
         if (std::abs(by) < kPlaceStep) addOnce(across, by);
       }
-      for (const float by : {shown->box.maxY() - met.minY(), shown->box.minY() - met.maxY()}) {
+      for (const float by : {box.maxY() - met.minY(), box.minY() - met.maxY()}) {
         if (std::abs(by) < kPlaceStep) addOnce(along, by);
       }
     }
@@ -311,9 +352,9 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
         const float distance = std::abs(y) + kSideWeight * std::abs(x);
         const Point at = start + Point(x, y);
         if (nearest && distance >= nearest->first) continue;
-        const Rect moved = plateAt(tip, at);
+        const Rect moved = plateOf.at(at);
         if (!coverOf(at, {}) ||
-            std::ranges::any_of(near, [&](const Shown* one) { return overlaps(meets(moved, *one), one->box); })) {
+            std::ranges::any_of(near, [&](size_t one) { return overlaps(meets(moved, one), seen[one].box); })) {
           continue;
         }
         nearest = {distance, at};
@@ -379,10 +420,6 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
   const std::vector<Rect> figures = figuresInWindow(kRiseSeconds);
   const std::vector<Rect> faces = facesInWindow(kRiseSeconds);
   const Point below = line.getPosition();
-  const auto area = [](const Rect& one, const Rect& other) {
-    const Rect shared = one.intersection(other);
-    return shared.size.width * shared.size.height;
-  };
   // What the way up from a place covers, in square pixels, or nothing where it leaves the window.
   struct Cover {
     float faces = 0;    ///< of the faces of the town's people and the hero
@@ -390,18 +427,19 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
     float names = 0;    ///< of the names over their heads
     float rest = 0;     ///< of the hero's body, the texts and buttons, and the lines that rise still
   };
+  const Plate plate(line);
   const auto coverFrom = [&](Point from) -> std::optional<Cover> {
-    const Rect start = plateAt(line, from);
-    const Rect way = start.united(plateAt(line, from + kLinesRise));
+    const Rect start = plate.at(from);
+    const Rect way = start.united(plate.at(from + kLinesRise));
     if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
     const Rect kept(way.origin - Point(kClearance, kClearance),
                     Size(way.size.width + 2 * kClearance, way.size.height + 2 * kClearance));
     Cover cover;
-    for (const Rect& box : taken) cover.rest += area(kept, box);
-    for (const Rect& name : names) cover.names += area(kept, name);
-    for (const Rect& other : rising) cover.rest += area(start, other);
-    for (const Rect& figure : figures) cover.figures += area(kept, figure);
-    for (const Rect& face : faces) cover.faces += area(way, face);
+    for (const Rect& box : taken) cover.rest += sharedArea(kept, box);
+    for (const Rect& name : names) cover.names += sharedArea(kept, name);
+    for (const Rect& other : rising) cover.rest += sharedArea(start, other);
+    for (const Rect& figure : figures) cover.figures += sharedArea(kept, figure);
+    for (const Rect& face : faces) cover.faces += sharedArea(way, face);
     return cover;
   };
   // Failing a place clear of everything: one clear of all but the bodies of the town's people, the least of them

@@ -70,11 +70,6 @@ std::vector<Rect> partsOutside(const Rect& box, const Rect& cover) {
 
 namespace writingtips {
 
-bool overlaps(const Rect& one, const Rect& other) {
-  const Rect both = one.intersection(other);
-  return both.size.width > 0 && both.size.height > 0;
-}
-
 bool meetsWhatIsKept(const Rect& way, const std::vector<WritingTips::Shown>& shown) {
   const Rect kept = clearanceOf(way);
   return std::ranges::any_of(shown, [&](const WritingTips::Shown& one) { return one.kept && overlaps(kept, one.box); });

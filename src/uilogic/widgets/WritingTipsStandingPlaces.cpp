@@ -85,7 +85,7 @@ Cover coverOf(const Rect& plate, std::span<const Shown* const> among) {
   const Rect near = nearOf(plate);
   Cover cover;
   for (const Shown* one : among)
-    (one->border ? cover.borders : one->kept ? cover.words : cover.icons) += squareOf(near.intersection(one->box));
+    (one->border ? cover.borders : one->kept ? cover.words : cover.icons) += sharedArea(near, one->box);
   return cover;
 }
 
