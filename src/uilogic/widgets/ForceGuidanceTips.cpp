@@ -17,6 +17,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -243,7 +244,107 @@ std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip, 
   return panels;
 }
 
+/// How far a refusal's plate keeps from what the lesson points at, and from the window's edges.
+constexpr float kRefusalClearance = 6;
+/// How far apart the places are that a refusal tries, each way.
+constexpr float kRefusalStep = 8;
+/// A button larger than this each way is a card's, whose words and pictures count for it.
+constexpr Size kLargestButton{320, 160};
+/// How much more a square pixel of a button that a refusal covers weighs than one of words: it covers words rather
+/// than a button wherever it can.
+constexpr float kButtonWeight = 1000;
+
+float overlapOf(const Rect& one, const Rect& other) {
+  const Rect both = one.intersection(other);
+  return both.size.width > 0 && both.size.height > 0 ? both.size.width * both.size.height : 0;
+}
+
+Rect grown(const Rect& box, float by) {
+  return Rect(box.minX() - by, box.minY() - by, box.size.width + 2 * by, box.size.height + 2 * by);
+}
+
+/// The buttons under `root` that show in the window, but for those of `tip`: what a lesson may ask the player to tap
+/// next, such as the draw that follows the choice of an egg.
+std::vector<Rect> buttonsUnder(Node& root, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, &tip, false);
+  const Rect window({}, winSize());
+  std::vector<Rect> buttons;
+  for (const Drawn& one : drawn) {
+    const auto* item = dynamic_cast<const MenuItem*>(one.node);
+    if (!item || !item->isVisibleInTree() || !item->isEnabled()) continue;
+    const Rect box = item->getWorldBoundingBox();
+    if (box.size.width <= 0 || box.size.width > kLargestButton.width || box.size.height > kLargestButton.height ||
+        !box.intersects(window))
+      continue;
+    buttons.push_back(box);
+  }
+  return buttons;
+}
+
 }  // namespace
+
+void ForceGuidanceTips::refuseATap() {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return;
+  const std::string why = localText(kTextTapWhatItNames);
+  // Measured as the tips layer sets it, on one line, with its plate's margin; the outline adds a point each side.
+  const Label probe(why, kUiFont, WritingTips::kFontSize);
+  const Size plate(probe.getContentSize().width + 2 * (WritingTips::kFailPadding.width + 1),
+                   probe.getContentSize().height + 2 * WritingTips::kFailPadding.height);
+  const std::optional<Point> place = placeOfARefusal(plate);
+  if (!place) return tips->showfail(why, {}, color::kRed);
+  // Its plate keeps to the width measured, so that it stands on one line where it was asked.
+  tips->showfail(why, *place, color::kRed, plate.width);
+}
+
+std::optional<Point> ForceGuidanceTips::placeOfARefusal(Size plate) {
+  // What the lesson points at: the tip's button, what its bubble keeps clear of, and the bubble over its whole swing.
+  std::vector<Rect> lesson;
+  if (const std::optional<Rect> button = buttonBox()) lesson.push_back(*button);
+  if (mClearOf) lesson.push_back(*mClearOf);
+  if (const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get())) lesson.push_back(bubble->reach());
+  const auto meetsTheLesson = [&lesson](const Rect& box) {
+    const Rect near = grown(box, kRefusalClearance);
+    return std::ranges::any_of(lesson, [&near](const Rect& part) { return overlapOf(near, part) > 0; });
+  };
+  const auto around = [&plate](Point centre) {
+    return Rect(centre.x - plate.width / 2, centre.y - plate.height / 2, plate.width, plate.height);
+  };
+  // In the window's middle, where a refusal stands on every screen, unless the lesson lies there.
+  const Point middle = screenCenter();
+  if (!meetsTheLesson(around(middle))) return std::nullopt;
+  Node* screen = mWordsOf.get();
+  if (!screen) {
+    screen = this;
+    while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+  }
+  std::vector<NewPromptUI::Words> words;
+  wordsUnder(*screen, words, this, *this);
+  const std::vector<Rect> buttons = buttonsUnder(*screen, *this);
+  // Else at the place nearest the middle that keeps off the lesson and off the screen's other buttons, one of which
+  // the lesson may name next, and covers least of the words there.
+  const Size window = winSize();
+  const float halfWide = kRefusalClearance + plate.width / 2;
+  const float halfHigh = kRefusalClearance + plate.height / 2;
+  std::optional<Point> best;
+  float bestCost = 0;
+  for (float y = halfHigh; y <= window.height - halfHigh; y += kRefusalStep) {
+    for (float x = halfWide; x <= window.width - halfWide; x += kRefusalStep) {
+      const Rect box = around({x, y});
+      if (meetsTheLesson(box)) continue;
+      const Rect near = grown(box, kRefusalClearance);
+      float cost = middle.distanceTo({x, y});
+      for (const Rect& button : buttons) cost += overlapOf(near, button) * kButtonWeight;
+      for (const NewPromptUI::Words& text : words) cost += overlapOf(near, text.box);
+      if (!best || cost < bestCost) {
+        best = Point{x, y};
+        bestCost = cost;
+      }
+    }
+  }
+  return best;
+}
 
 Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,
                                      int tag, bool fullMask) {
@@ -259,7 +360,7 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   } else {
     mask = MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   }
-  mask->addHandler(ControlEvent::TouchUpInside, [] { uiMgr().showPromptTips(localText(kTextTapWhatItNames)); });
+  mask->addHandler(ControlEvent::TouchUpInside, [this] { refuseATap(); });
 
   mHandler = std::move(handler);
   mButton = button;

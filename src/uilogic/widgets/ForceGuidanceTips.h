@@ -98,6 +98,13 @@ class ForceGuidanceTips : public engine::Node {
  private:
   void onMenuItemCallBack();
   void onMenuItemExitClicked();
+  /// Says why a tap on the mask did nothing, clear of what the lesson points at.
+  void refuseATap();
+  /// Where the refusal's `plate` stands: none for the window's middle, where the tips layer stands it, on a screen
+  /// whose lesson lies elsewhere or where no place keeps off the lesson; else the place nearest the middle that keeps
+  /// off the lesson's button, what its bubble keeps clear of and the bubble, and off the screen's other buttons and
+  /// words as far as it can.
+  std::optional<engine::Point> placeOfARefusal(engine::Size plate);
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;
