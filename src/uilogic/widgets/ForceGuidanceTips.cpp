@@ -288,32 +288,32 @@ void ForceGuidanceTips::refuseATap() {
   WritingTips* tips = uiMgr().getWritingTips();
   if (!tips) return;
   const std::string why = localText(kTextTapWhatItNames);
-  // Measured as the tips layer sets it, on one line, with its plate's margin; the outline adds a point each side.
-  const Label probe(why, kUiFont, WritingTips::kFontSize);
-  const Size plate(probe.getContentSize().width + 2 * (WritingTips::kFailPadding.width + 1),
-                   probe.getContentSize().height + 2 * WritingTips::kFailPadding.height);
-  const std::optional<Point> place = placeOfARefusal(plate);
-  if (!place) return tips->showfail(why, {}, color::kRed);
-  // Its plate keeps to the width measured, so that it stands on one line where it was asked.
-  tips->showfail(why, *place, color::kRed, plate.width);
+  tips->showfail(why, {}, color::kRed);
+  // Where the tips layer stands it, in the window's middle or in room of the screen that spares its words, it may
+  // lie on what the lesson points at, whose picture or clear button the layer does not keep off: it moves off it then,
+  // its plate as wide as the layer made it.
+  const std::optional<Rect> stands = tips->failPlate();
+  if (!stands || !meetsTheLesson(*stands)) return;
+  if (const std::optional<Point> place = placeOffTheLesson(stands->size))
+    tips->showfail(why, *place, color::kRed, stands->size.width);
 }
 
-std::optional<Point> ForceGuidanceTips::placeOfARefusal(Size plate) {
-  // What the lesson points at: the tip's button, what its bubble keeps clear of, and the bubble over its whole swing.
+std::vector<Rect> ForceGuidanceTips::whatTheLessonShows() {
   std::vector<Rect> lesson;
   if (const std::optional<Rect> button = buttonBox()) lesson.push_back(*button);
   if (mClearOf) lesson.push_back(*mClearOf);
   if (const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get())) lesson.push_back(bubble->reach());
-  const auto meetsTheLesson = [&lesson](const Rect& box) {
-    const Rect near = grown(box, kRefusalClearance);
-    return std::ranges::any_of(lesson, [&near](const Rect& part) { return overlapOf(near, part) > 0; });
-  };
-  const auto around = [&plate](Point centre) {
-    return Rect(centre.x - plate.width / 2, centre.y - plate.height / 2, plate.width, plate.height);
-  };
-  // In the window's middle, where a refusal stands on every screen, unless the lesson lies there.
-  const Point middle = screenCenter();
-  if (!meetsTheLesson(around(middle))) return std::nullopt;
+  return lesson;
+}
+
+bool ForceGuidanceTips::meetsTheLesson(const Rect& plate) {
+  const Rect near = grown(plate, kRefusalClearance);
+  return std::ranges::any_of(whatTheLessonShows(), [&near](const Rect& part) { return overlapOf(near, part) > 0; });
+}
+
+std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate) {
+  const std::vector<Rect> lesson = whatTheLessonShows();
+  if (lesson.empty()) return std::nullopt;
   Node* screen = mWordsOf.get();
   if (!screen) {
     screen = this;
@@ -322,21 +322,24 @@ std::optional<Point> ForceGuidanceTips::placeOfARefusal(Size plate) {
   std::vector<NewPromptUI::Words> words;
   wordsUnder(*screen, words, this, *this);
   const std::vector<Rect> buttons = buttonsUnder(*screen, *this);
-  // Else at the place nearest the middle that keeps off the lesson and off the screen's other buttons, one of which
-  // the lesson may name next, and covers least of the words there.
+  const std::vector<Rect> pictures = picturesAround(*screen, lesson.front(), *this);
+  // The place nearest the window's middle that keeps off the lesson, off the screen's other buttons, one of which the
+  // lesson may name next, and covers least of the words and the controls' pictures there.
   const Size window = winSize();
+  const Point middle = screenCenter();
   const float halfWide = kRefusalClearance + plate.width / 2;
   const float halfHigh = kRefusalClearance + plate.height / 2;
   std::optional<Point> best;
   float bestCost = 0;
   for (float y = halfHigh; y <= window.height - halfHigh; y += kRefusalStep) {
     for (float x = halfWide; x <= window.width - halfWide; x += kRefusalStep) {
-      const Rect box = around({x, y});
-      if (meetsTheLesson(box)) continue;
+      const Rect box(x - plate.width / 2, y - plate.height / 2, plate.width, plate.height);
       const Rect near = grown(box, kRefusalClearance);
+      if (std::ranges::any_of(lesson, [&near](const Rect& part) { return overlapOf(near, part) > 0; })) continue;
       float cost = middle.distanceTo({x, y});
       for (const Rect& button : buttons) cost += overlapOf(near, button) * kButtonWeight;
       for (const NewPromptUI::Words& text : words) cost += overlapOf(near, text.box);
+      for (const Rect& picture : pictures) cost += overlapOf(near, picture);
       if (!best || cost < bestCost) {
         best = Point{x, y};
         bestCost = cost;

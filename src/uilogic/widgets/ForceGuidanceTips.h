@@ -100,11 +100,14 @@ class ForceGuidanceTips : public engine::Node {
   void onMenuItemExitClicked();
   /// Says why a tap on the mask did nothing, clear of what the lesson points at.
   void refuseATap();
-  /// Where the refusal's `plate` stands: none for the window's middle, where the tips layer stands it, on a screen
-  /// whose lesson lies elsewhere or where no place keeps off the lesson; else the place nearest the middle that keeps
-  /// off the lesson's button, what its bubble keeps clear of and the bubble, and off the screen's other buttons and
-  /// words as far as it can.
-  std::optional<engine::Point> placeOfARefusal(engine::Size plate);
+  /// What the lesson shows the player, in the window: the tip's button, what its bubble keeps clear of, and the bubble
+  /// over its whole swing. Never empty while the tip has its button.
+  std::vector<engine::Rect> whatTheLessonShows();
+  /// Whether `plate`, with a little room round it, lies on any of that.
+  bool meetsTheLesson(const engine::Rect& plate);
+  /// The place for a refusal's `plate` nearest the window's middle that keeps off the lesson and, as far as it can,
+  /// off the screen's other buttons, words and controls; none where every place meets the lesson.
+  std::optional<engine::Point> placeOffTheLesson(engine::Size plate);
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;
