@@ -3,9 +3,15 @@
 #include "practice_server/features/Mail.h"
 
 #include "app/game/Game.h"
+#include "common/Random.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/mail/MailMgr.h"
+#include "features/mail/MailUI.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Mail.h"
 #include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 using namespace testing;
@@ -14,6 +20,8 @@ using test::Journey;
 namespace {
 
 constexpr const char* kWelcome = "Welcome to town";
+/// Chance that has ten pink eggs give four kinds of prize: a ticket, ore, shards and the Bonus's moon dust.
+constexpr std::uint32_t kTenOfFourKinds = 1;
 
 bool iconIsLit() { return test::findByTags(*MainUI::current(), {2000, 2003, 9})->isVisible(); }
 
@@ -116,6 +124,62 @@ TEST_F(Journey, MailThatIsNewOpensItselfAsItWasWritten) {
   stage().tap({300, 465});  // the first row again
   EXPECT_FALSE(shows("Second line"));
   EXPECT_THAT(server().received<req_get_mail>(), SizeIs(1));
+}
+
+/// The marks of the letter's pages of prizes that show, in turn: true for the one lit.
+std::vector<bool> prizePages() {
+  std::vector<bool> pages;
+  for (engine::Node* node : test::allNodes(*uiMgr().find<MailUI>())) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || !test::isOnScreen(*node)) continue;
+    if (sprite->getImageName() == "Page-Selected.png") pages.push_back(true);
+    if (sprite->getImageName() == "Page-Unselected.png") pages.push_back(false);
+  }
+  return pages;
+}
+
+// Ten eggs drawn on a full bag come by mail, in one letter of four prizes, the Bonus the last. Three show at a time:
+// the marks under them say that a second page follows, and light it once a drag has brought it in. The Bonus once
+// waited on a page that nothing told of.
+TEST_F(Journey, MailLetterOfMorePrizesThanTheStripShowsMarksItsPages) {
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) {
+    character.rmb = 500;
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  Random::pin(kTenOfFourKinds);
+  press(*this, "onMenuItementertainmentClicked");
+  choose(*this, "Capsules");
+  press(*this, "onMenuItemType3Clicked");  // the pink egg
+  stage().run(1.5f);
+  press(*this, "onMenuItemTenTwistEggClicked");
+  waitUntil(
+      [] {
+        engine::Node* eggs = uiMgr().find("TwistEggUI");
+        engine::Node* buttons = eggs ? test::findByTags(*eggs, {3000, 3200, 2000}) : nullptr;
+        return buttons && buttons->isVisible();
+      },
+      "the ten eggs' buttons", 60);
+  press(*this, "onMenuItemTenCloseClicked");
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemMailClicked");
+  choose(*this, "Your prize");
+  waitForText("Take");
+  stage().run(0.5f);
+  stage().savePng("mail-prize-pages.png");
+  EXPECT_THAT(prizePages(), ElementsAre(true, false)) << "the second page of prizes told of";
+
+  engine::Rect box;  // the strip of prizes, the one view of a row's height
+  for (engine::Node* node : test::allNodes(*uiMgr().find<MailUI>())) {
+    if (dynamic_cast<engine::ScrollView*>(node) && node->getWorldBoundingBox().size.height < 100)
+      box = node->getWorldBoundingBox();
+  }
+  const engine::Point middle{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+  stage().drag(middle, middle - engine::Point{150, 0});
+  stage().run(1);
+  stage().savePng("mail-prize-pages-second.png");
+  EXPECT_THAT(prizePages(), ElementsAre(false, true)) << "the second page lit once in view";
+  EXPECT_TRUE(shows("10")) << "the Bonus";
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ constexpr float kCellGap = 9.5f;
 constexpr Size kPageSize{284, 94};
 constexpr float kCountFontSize = 20;
 constexpr float kCountInset = 3;  ///< between a count and its icon's right edge
+/// The marks of the prizes' pages, in the room between the strip and the buttons below it.
+constexpr float kDotSpacing = 18;
+constexpr float kDotScale = 0.7f;
+constexpr float kDotsBelowTheStrip = 8;
+constexpr const char* kDot = "Page-Unselected.png";
+constexpr const char* kCurrentDot = "Page-Selected.png";
 
 MailMgr& mailbox() { return *MailMgr::mCurrent; }
 
@@ -164,9 +170,31 @@ void MailUI::showAttachments(const std::string& attachText) {
   mAttachView->setContainerSize({kPageSize.width * mAttachPages, kPageSize.height});
   mAttachView->scrollToStart();
   mAttachView->setRestOffset(mAttachView->getContentOffset());
+  mAttachPage = 0;
+  showAttachmentPages();
 }
 
-void MailUI::snapAttachments() { PageSnap::adjustScrollView(mAttachView, mAttachPages); }
+void MailUI::showAttachmentPages() {
+  if (mPageDots) mPageDots->removeFromParent();
+  mPageDots = nullptr;
+  Node* holder = mAttachView->getParent();
+  // Three prizes show at a time: where more follow, a mark for each page says so, the one in view lit.
+  if (!holder || mAttachPages < 2) return;
+  const Rect strip = mAttachView->getWorldBoundingBox();
+  mPageDots = &addNode(
+      *holder, holder->convertToLocal({strip.minX() + strip.size.width / 2, strip.minY() - kDotsBelowTheStrip}));
+  const float first = -kDotSpacing * static_cast<float>(mAttachPages - 1) / 2;
+  for (int page = 0; page < mAttachPages; ++page) {
+    addSprite(*mPageDots, page == mAttachPage ? kCurrentDot : kDot, {first + kDotSpacing * static_cast<float>(page), 0})
+        .setScale(kDotScale);
+  }
+}
+
+void MailUI::snapAttachments() {
+  const int before = mAttachPage;
+  PageSnap::adjustScrollView(mAttachView, mAttachPages, &mAttachPage);
+  if (mAttachPage != before) showAttachmentPages();
+}
 
 void MailUI::onMenuItemGetAttachClicked() {
   const MailData* mail = selectedMail();

@@ -53,6 +53,8 @@ class MailUI : public UILayer {
   void showBody(const std::string& text);
   void showAttachments(const std::string& attachText);
   void snapAttachments();
+  /// Marks each page of the prizes, where there is more than one, and the page in view.
+  void showAttachmentPages();
   void getAttachByMailId();
 
   void onMenuItemGetAttachClicked();
@@ -69,6 +71,8 @@ class MailUI : public UILayer {
   engine::ScrollView* mAttachView = nullptr;
   engine::Node* mTakeButton = nullptr;
   int mAttachPages = 0;
+  int mAttachPage = 0;  ///< from 0, the page of prizes in view
+  engine::Node* mPageDots = nullptr;
   bool mIsTakingAll = false;
   events::Listening mHeard;
 };

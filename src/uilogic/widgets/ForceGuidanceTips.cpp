@@ -17,6 +17,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -243,7 +244,110 @@ std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip, 
   return panels;
 }
 
+/// How far a refusal's plate keeps from what the lesson points at, and from the window's edges.
+constexpr float kRefusalClearance = 6;
+/// How far apart the places are that a refusal tries, each way.
+constexpr float kRefusalStep = 8;
+/// A button larger than this each way is a card's, whose words and pictures count for it.
+constexpr Size kLargestButton{320, 160};
+/// How much more a square pixel of a button that a refusal covers weighs than one of words: it covers words rather
+/// than a button wherever it can.
+constexpr float kButtonWeight = 1000;
+
+float overlapOf(const Rect& one, const Rect& other) {
+  const Rect both = one.intersection(other);
+  return both.size.width > 0 && both.size.height > 0 ? both.size.width * both.size.height : 0;
+}
+
+Rect grown(const Rect& box, float by) {
+  return Rect(box.minX() - by, box.minY() - by, box.size.width + 2 * by, box.size.height + 2 * by);
+}
+
+/// The buttons under `root` that show in the window, but for those of `tip`: what a lesson may ask the player to tap
+/// next, such as the draw that follows the choice of an egg.
+std::vector<Rect> buttonsUnder(Node& root, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, &tip, false);
+  const Rect window({}, winSize());
+  std::vector<Rect> buttons;
+  for (const Drawn& one : drawn) {
+    const auto* item = dynamic_cast<const MenuItem*>(one.node);
+    if (!item || !item->isVisibleInTree() || !item->isEnabled()) continue;
+    const Rect box = item->getWorldBoundingBox();
+    if (box.size.width <= 0 || box.size.width > kLargestButton.width || box.size.height > kLargestButton.height ||
+        !box.intersects(window))
+      continue;
+    buttons.push_back(box);
+  }
+  return buttons;
+}
+
 }  // namespace
+
+void ForceGuidanceTips::refuseATap() {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return;
+  const std::string why = localText(kTextTapWhatItNames);
+  tips->showfail(why, {}, color::kRed);
+  // Where the tips layer stands it, in the window's middle or in room of the screen that spares its words, it may
+  // lie on what the lesson points at, whose picture or clear button the layer does not keep off: it moves off it then,
+  // its plate as wide as the layer made it.
+  const std::optional<Rect> stands = tips->failPlate();
+  if (!stands || !meetsTheLesson(*stands)) return;
+  if (const std::optional<Point> place = placeOffTheLesson(stands->size))
+    tips->showfail(why, *place, color::kRed, stands->size.width);
+}
+
+std::vector<Rect> ForceGuidanceTips::whatTheLessonShows() {
+  std::vector<Rect> lesson;
+  if (const std::optional<Rect> button = buttonBox()) lesson.push_back(*button);
+  if (mClearOf) lesson.push_back(*mClearOf);
+  if (const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get())) lesson.push_back(bubble->reach());
+  return lesson;
+}
+
+bool ForceGuidanceTips::meetsTheLesson(const Rect& plate) {
+  const Rect near = grown(plate, kRefusalClearance);
+  return std::ranges::any_of(whatTheLessonShows(), [&near](const Rect& part) { return overlapOf(near, part) > 0; });
+}
+
+std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate) {
+  const std::vector<Rect> lesson = whatTheLessonShows();
+  if (lesson.empty()) return std::nullopt;
+  Node* screen = mWordsOf.get();
+  if (!screen) {
+    screen = this;
+    while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+  }
+  std::vector<NewPromptUI::Words> words;
+  wordsUnder(*screen, words, this, *this);
+  const std::vector<Rect> buttons = buttonsUnder(*screen, *this);
+  const std::vector<Rect> pictures = picturesAround(*screen, lesson.front(), *this);
+  // The place nearest the window's middle that keeps off the lesson, off the screen's other buttons, one of which the
+  // lesson may name next, and covers least of the words and the controls' pictures there.
+  const Size window = winSize();
+  const Point middle = screenCenter();
+  const float halfWide = kRefusalClearance + plate.width / 2;
+  const float halfHigh = kRefusalClearance + plate.height / 2;
+  std::optional<Point> best;
+  float bestCost = 0;
+  for (float y = halfHigh; y <= window.height - halfHigh; y += kRefusalStep) {
+    for (float x = halfWide; x <= window.width - halfWide; x += kRefusalStep) {
+      const Rect box(x - plate.width / 2, y - plate.height / 2, plate.width, plate.height);
+      const Rect near = grown(box, kRefusalClearance);
+      if (std::ranges::any_of(lesson, [&near](const Rect& part) { return overlapOf(near, part) > 0; })) continue;
+      float cost = middle.distanceTo({x, y});
+      for (const Rect& button : buttons) cost += overlapOf(near, button) * kButtonWeight;
+      for (const NewPromptUI::Words& text : words) cost += overlapOf(near, text.box);
+      for (const Rect& picture : pictures) cost += overlapOf(near, picture);
+      if (!best || cost < bestCost) {
+        best = Point{x, y};
+        bestCost = cost;
+      }
+    }
+  }
+  return best;
+}
 
 Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,
                                      int tag, bool fullMask) {
@@ -259,7 +363,7 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   } else {
     mask = MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   }
-  mask->addHandler(ControlEvent::TouchUpInside, [] { uiMgr().showPromptTips(localText(kTextTapWhatItNames)); });
+  mask->addHandler(ControlEvent::TouchUpInside, [this] { refuseATap(); });
 
   mHandler = std::move(handler);
   mButton = button;

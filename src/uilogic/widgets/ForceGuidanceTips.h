@@ -98,6 +98,16 @@ class ForceGuidanceTips : public engine::Node {
  private:
   void onMenuItemCallBack();
   void onMenuItemExitClicked();
+  /// Says why a tap on the mask did nothing, clear of what the lesson points at.
+  void refuseATap();
+  /// What the lesson shows the player, in the window: the tip's button, what its bubble keeps clear of, and the bubble
+  /// over its whole swing. Never empty while the tip has its button.
+  std::vector<engine::Rect> whatTheLessonShows();
+  /// Whether `plate`, with a little room round it, lies on any of that.
+  bool meetsTheLesson(const engine::Rect& plate);
+  /// The place for a refusal's `plate` nearest the window's middle that keeps off the lesson and, as far as it can,
+  /// off the screen's other buttons, words and controls; none where every place meets the lesson.
+  std::optional<engine::Point> placeOffTheLesson(engine::Size plate);
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;

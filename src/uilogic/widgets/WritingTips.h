@@ -65,6 +65,11 @@ class WritingTips : public engine::Layer {
   /// Whether the fail tip stands over words, a button or a panel's border, as no place inside the panel that it was
   /// asked over spared them all.
   bool standsForWantOfRoom() const { return mFailForWantOfRoom; }
+  /// Where the fail tip's plate stands, in the window; none while it does not show, as behind a card.
+  std::optional<engine::Rect> failPlate() const {
+    if (!mFailBackdrop || !mFailBackdrop->isVisible()) return std::nullopt;
+    return mFailBackdrop->getWorldBoundingBox();
+  }
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
