@@ -14,8 +14,8 @@ const engine::NineSlice* windowFrameOf(const engine::Node& screen);
 /// Says that the prize went by mail, the bag being full: in the middle of `room`, in as many lines as its width
 /// needs. Main thread.
 void tellPrizeMailed(const engine::Rect& room);
-/// The same in the middle of the game's window, for a screen that is gone or has no room of its own; over the town that
-/// no screen covers, where it covers none of the words and buttons shown there, in as few lines as that allows.
+/// The same as a refusal in the middle of the game's window, for a screen that is gone or has no room of its own: over
+/// the town that no screen covers, the tips stand it where it covers none of the words and buttons shown there.
 void tellPrizeMailed();
 /// Tells, once, a notice that a screen held until its prize had shown: for the screen that closes, or stops its show,
 /// first. It comes on the next tick, over what is shown once a closing screen has gone. Clears `held`.
