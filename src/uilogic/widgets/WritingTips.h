@@ -107,9 +107,10 @@ class WritingTips : public engine::Layer {
   /// Nothing where `at` covers none already, or no panel holds it. The label is left on one line.
   std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at, bool refusal) const;
   /// Where the fail tip, its text set on one line, stands when it is asked at `at` over the town that no screen covers:
-  /// off the words, buttons and icons of the HUD, the names over heads, the hero and the tips that rise, in as few
-  /// lines as leave room, at the nearest such place. Nothing where `at` covers none already, or the street has no room.
-  /// The label is left on one line.
+  /// off the words, buttons and icons of the HUD, the names over heads and the tips that rise, over as little of the
+  /// hero's body and the faces of the town's people as it can, in a line or two where the street has room for them off
+  /// the rest, else in more, at the nearest such place in the fewest lines. Nothing where `at` covers none of them
+  /// already, or the street has no room off the HUD and the names. The label is left on one line.
   std::optional<Stand> standOverTheTown(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();

@@ -36,6 +36,8 @@ constexpr float kStandClearance = 2;
 constexpr float kStandStep = 8;
 /// The most lines that a standing tip takes to find room inside its panel.
 constexpr int kMostStandingLines = 4;
+/// The lines that a tip over the town keeps to where the street has room for them.
+constexpr std::size_t kFewStreetLines = 2;
 /// A tip with no room in its full type tries smaller ones, each this share of it smaller, down to the smallest that
 /// still reads as a tip, as small as the town's lines go.
 constexpr float kSmallerTypeStep = 0.1f;
@@ -476,21 +478,30 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
 }
 
 std::optional<WritingTips::Stand> WritingTips::standOverTheTown(Label& tip, Point at) const {
+  // The figures, the hero's body and the faces, it covers as little as it can, as it does a panel's icons; the rest
+  // not at all.
   std::vector<Shown> shown;
-  for (const Rect& box : whatTheTownsLinesKeepClearOf(*this)) shown.push_back({box, nullptr, true});
+  const std::vector<Rect> bodies = overheadsInWindow();
+  for (const Rect& box : whatTheTownsLinesKeepClearOf(*this))
+    shown.push_back({box, nullptr, std::ranges::find(bodies, box) == bodies.end()});
   for (const Rect& name : namesInWindow()) shown.push_back({name, nullptr, true});
+  for (const Rect& face : facesInWindow()) shown.push_back({face, nullptr, false});
   for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
   for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
   std::vector<const Shown*> everything;
   for (const Shown& one : shown) everything.push_back(&one);
   const Size oneLine = plateOf(tip.getBoundingBox().size);
-  if (coverOf(around(at, oneLine), everything).spares()) return std::nullopt;
-  // The street round the asked place, as if the window were a panel: in the fewest lines that find a clear place, the
-  // nearest.
+  const Cover asked = coverOf(around(at, oneLine), everything);
+  if (asked.spares() && asked.icons == 0) return std::nullopt;
+  // The street round the asked place, as if the window were a panel: in a line or two if it can, else in more, the
+  // place that covers least of the figures, in the fewest lines, the nearest. More short lines read as a column.
   const std::vector<Shape> shapes = shapesOf(tip, oneLine);
   const Rect street({}, winSize());
   NearTheRow row(shown);
-  const BestInside found = bestPlacesInside(street, shapes, Asked{at, std::nullopt}, 0, row);
-  if (!found.best || !found.best->spares()) return std::nullopt;
-  return Stand{found.best->spot.centre, found.best->spot.letters};
+  const std::span<const Shape> few(shapes.data(), std::min<std::size_t>(shapes.size(), kFewStreetLines));
+  for (const std::span<const Shape> tried : {few, std::span<const Shape>(shapes)}) {
+    const BestInside found = bestPlacesInside(street, tried, Asked{at, std::nullopt}, 0, row);
+    if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
+  }
+  return std::nullopt;
 }
