@@ -110,7 +110,8 @@ class WritingTips : public engine::Layer {
   /// off the words, buttons and icons of the HUD, the names over heads and the tips that rise, over as little of the
   /// hero's body and the faces of the town's people as it can, in a line or two where the street has room for them off
   /// the rest, else in more, at the nearest such place in the fewest lines. Nothing where `at` covers none of them
-  /// already, or the street has no room off the HUD and the names. The label is left on one line.
+  /// already, where a panel of a screen holds it, or where the street has no room off the HUD and the names. The label
+  /// is left on one line.
   std::optional<Stand> standOverTheTown(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();

@@ -478,9 +478,11 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
 }
 
 std::optional<WritingTips::Stand> WritingTips::standOverTheTown(Label& tip, Point at) const {
+  // Over a panel of a screen, as a dialog that lets the town show around it, it is the panel's tip.
+  std::vector<Shown> shown = shownBeneath(*this, true);
+  if (panelAt(shown, at)) return std::nullopt;
   // The figures, the hero's body and the faces, it covers as little as it can, as it does a panel's icons; the rest
   // not at all.
-  std::vector<Shown> shown;
   const std::vector<Rect> bodies = overheadsInWindow();
   for (const Rect& box : whatTheTownsLinesKeepClearOf(*this))
     shown.push_back({box, nullptr, std::ranges::find(bodies, box) == bodies.end()});
