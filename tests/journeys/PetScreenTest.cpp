@@ -13,6 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/bag/BagUI.h"
 #include "features/pet/PetAssistTableView.h"
@@ -290,6 +291,22 @@ TEST_F(Journey, PetScreenStageUpTappedTwiceSaysNoFalseReasonAndEmptiesTheEatenSl
   EXPECT_EQ(std::ranges::count(texts(), kChooseEaten), 0) << PrintToString(texts());
   stage().savePng("pets-stage-up-twice.png");
   waitForText("The stage-up is done.");
+  // In the narrow window too, the tip stands clear of the page's words and buttons, its Stage up among them.
+  engine::Node* tip = test::findByText(*uiMgr().getWritingTips(), "The stage-up is done.");
+  ASSERT_NE(tip, nullptr);
+  const engine::Rect plate = test::picturesBox(*tip, true);
+  for (engine::Node* node : test::allNodes(screen())) {
+    const auto* words = dynamic_cast<const engine::Label*>(node);
+    const bool button = dynamic_cast<const engine::MenuItem*>(node) != nullptr;
+    if ((!button && (!words || words->getString().find_first_not_of(' ') == std::string::npos)) ||
+        !test::isOnScreen(*node))
+      continue;
+    EXPECT_FALSE(node->getWorldBoundingBox().intersects(plate))
+        << "the tip at " << PrintToString(plate) << " over " << (words ? words->getString() : "a button") << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
+  EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}, {.frames = true}),
+              Each(Not(HasSubstr("The stage-up is done."))));
   EXPECT_THAT(server().received<req_pet_merge>(), SizeIs(1));
   EXPECT_TRUE(shows(kChooseEaten)) << "the page's own hint, once the effect ends";
 }

@@ -148,6 +148,56 @@ TEST_F(Journey, VipGreyClaimSaysWhyAndAsksNothing) {
 
 class VipAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
+namespace {
+
+/// The plate of the tip that stands now.
+engine::Rect standingPlate() {
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  EXPECT_NE(plate, nullptr) << "the tip's plate";
+  return plate ? plate->getWorldBoundingBox() : engine::Rect{};
+}
+
+/// The gift's card round `claim`, the smallest panel that holds it, and the icons of its cells.
+struct GiftCard {
+  engine::Rect card;
+  std::vector<engine::Rect> cells;
+};
+
+GiftCard giftCardOf(const engine::Rect& claim) {
+  GiftCard gift;
+  for (engine::Node* node : test::allNodes(*vipScreen())) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (dynamic_cast<engine::Label*>(node) || !test::isOnScreen(*node)) continue;
+    if (box.size.width >= 60 && box.size.width <= 100 && box.size.height >= 60 && box.size.height <= 100)
+      gift.cells.push_back(box);
+    if (!dynamic_cast<engine::NineSlice*>(node)) continue;
+    if (box.contains(claim.center()) && box.size.width > claim.size.width &&
+        (gift.card.size.width == 0 || box.size.width * box.size.height < gift.card.size.width * gift.card.size.height))
+      gift.card = box;
+  }
+  return gift;
+}
+
+/// The page's words that `tip` covers, but for those on the cells that `gift` holds unless `evenOnTheCells`.
+std::vector<std::string> wordsUnder(const engine::Rect& tip, const GiftCard& gift, bool evenOnTheCells) {
+  std::vector<std::string> covered;
+  for (engine::Node* node : test::allNodes(*vipScreen())) {
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    if (!words || !test::isOnScreen(*words) || words->getString().find_first_not_of(' ') == std::string::npos) continue;
+    const engine::Rect box = words->getWorldBoundingBox();
+    const bool onACell =
+        std::ranges::any_of(gift.cells, [&](const engine::Rect& cell) { return cell.contains(box.center()); });
+    if ((evenOnTheCells || !onACell) && box.intersects(tip))
+      covered.push_back(fmt::format("\"{}\" at {}", words->getString(), PrintToString(box)));
+  }
+  return covered;
+}
+
+}  // namespace
+
 // The reason of a grey Claim stands inside the gift's card, off the button that it answers, and over none of the page's
 // words but the counts of the gifts it is about: not the headings, the privileges or the figures above the pages.
 TEST_P(VipAtSize, GreyClaimsReasonCoversNoWordOfThePage) {
@@ -159,39 +209,45 @@ TEST_P(VipAtSize, GreyClaimsReasonCoversNoWordOfThePage) {
   stage().tap(*claimButton(2));
   waitForText("Reach VIP 2 to claim this gift.");
   stage().savePng(fmt::format("vip-grey-claim-{}.png", GetParam().width));
-  const engine::Node* plate = nullptr;
-  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
-    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
-  }
-  ASSERT_NE(plate, nullptr) << "the tip's plate";
-  const engine::Rect tip = plate->getWorldBoundingBox();
+  const engine::Rect tip = standingPlate();
   const engine::Size window = stage().director().getFrameSize();
   EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= window.width && tip.minY() >= 0 && tip.maxY() <= window.height)
       << "the tip at " << PrintToString(tip) << " leaves the window";
   const engine::Rect claim = claimButton(2)->getWorldBoundingBox();
   EXPECT_FALSE(claim.intersects(tip)) << "the tip at " << PrintToString(tip) << " over its Claim";
-  // The gift's card: the smallest panel round the button.
-  engine::Rect card;
-  std::vector<engine::Rect> cells;
-  for (engine::Node* node : test::allNodes(*vipScreen())) {
-    const engine::Rect box = node->getWorldBoundingBox();
-    if (dynamic_cast<engine::Label*>(node) || !test::isOnScreen(*node)) continue;
-    if (box.size.width >= 60 && box.size.width <= 100 && box.size.height >= 60 && box.size.height <= 100)
-      cells.push_back(box);
-    if (!dynamic_cast<engine::NineSlice*>(node)) continue;
-    if (box.contains(claim.center()) && box.size.width > claim.size.width &&
-        (card.size.width == 0 || box.size.width * box.size.height < card.size.width * card.size.height))
-      card = box;
+  const GiftCard gift = giftCardOf(claim);
+  EXPECT_TRUE(gift.card.intersection(tip) == tip)
+      << "the tip at " << PrintToString(tip) << " leaves its card at " << PrintToString(gift.card);
+  EXPECT_THAT(wordsUnder(tip, gift, false), IsEmpty()) << "the tip at " << PrintToString(tip);
+}
+
+// Claimed on a full bag, the VIP 1 gift is refused where the player tapped, on the page on screen: the reason stands
+// in the card between the gift's icons and Claim, in smaller type where its own leaves no room there, and covers
+// none of the icons that it tells of, nor any word of the page.
+TEST_P(VipAtSize, FullBagsRefusalStandsOffTheGiftsIcons) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  setWindowSize(GetParam());
+  enterTown();
+  openVip(*this);
+  ASSERT_EQ(vipScreen()->currentPage(), 1);
+  stage().tap(*claimButton(1));
+  waitForText("Your bag is too full. Make some room first.");
+  stage().savePng(fmt::format("vip-full-bag-{}.png", GetParam().width));
+  const engine::Rect tip = standingPlate();
+  const engine::Rect claim = claimButton(1)->getWorldBoundingBox();
+  EXPECT_FALSE(claim.intersects(tip)) << "the tip at " << PrintToString(tip) << " over its Claim";
+  const GiftCard gift = giftCardOf(claim);
+  ASSERT_FALSE(gift.cells.empty()) << "the gift's icons";
+  EXPECT_TRUE(gift.card.intersection(tip) == tip)
+      << "the tip at " << PrintToString(tip) << " leaves its card at " << PrintToString(gift.card);
+  for (const engine::Rect& cell : gift.cells) {
+    EXPECT_FALSE(cell.intersects(tip)) << "the tip at " << PrintToString(tip) << " over a gift's icon at "
+                                       << PrintToString(cell);
   }
-  EXPECT_TRUE(card.intersection(tip) == tip)
-      << "the tip at " << PrintToString(tip) << " leaves its card at " << PrintToString(card);
-  for (engine::Node* node : test::allNodes(*vipScreen())) {
-    const auto* words = dynamic_cast<engine::Label*>(node);
-    if (!words || !test::isOnScreen(*words) || words->getString().find_first_not_of(' ') == std::string::npos) continue;
-    const engine::Rect box = words->getWorldBoundingBox();
-    if (std::ranges::any_of(cells, [&](const engine::Rect& cell) { return cell.contains(box.center()); })) continue;
-    EXPECT_FALSE(box.intersects(tip)) << "the tip over \"" << words->getString() << "\" at " << PrintToString(box);
-  }
+  EXPECT_THAT(wordsUnder(tip, gift, true), IsEmpty()) << "the tip at " << PrintToString(tip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, VipAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,8 +13,11 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/OutlinedLabel.h"
+#include "graph/Kit.h"
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/TextFit.h"
@@ -108,6 +112,73 @@ TEST_F(Tips, TipsThatComeTogetherRiseAsAStackWithTheFailTipBelow) {
   EXPECT_THAT(texts(), IsEmpty());
   failTip(refusal);
   EXPECT_EQ(plateOf(refusal).center(), screenCenter());
+}
+
+// A tip set in more lines, in the width that a screen asks for its notice or as a rising tip too long for one line,
+// ends on more than a lone word wherever a narrower break in as many lines does, and keeps a figure with its word.
+TEST_F(Tips, ATipsLinesEndOnMoreThanALoneWord) {
+  SystemFont& font = SystemFont::get(kUiFont, WritingTips::kFontSize);
+  const auto advance = [&font](char32_t previous, char32_t character) {
+    return static_cast<float>(font.advance(previous, character));
+  };
+  const auto widthOf = [](const std::string& text) {
+    return Label(text, kUiFont, WritingTips::kFontSize).getContentSize().width;
+  };
+  const auto linesOf = [&](const std::string& text, float width) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : breakLines(text, width, advance)) {
+      std::string letters;
+      for (const char32_t character : line.characters) letters += static_cast<char>(character);  // the texts are ASCII
+      lines.push_back(letters);
+    }
+    return lines;
+  };
+  const auto lone = [](const std::vector<std::string>& lines) {
+    return lines.size() > 1 && lines.back().find(' ') == std::string::npos;
+  };
+  const auto partsAFigure = [](const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (std::isdigit(lines[i].back()) && std::isalpha(lines[i + 1].front())) return true;
+    }
+    return false;
+  };
+  // A rising tip wider than a dialog's panel holds, 520 for its letters, is wrapped at that: this one's last word
+  // alone goes past it.
+  std::string rising = "The Golden Egg";
+  for (const char* word : {"of", "the", "spring", "festival", "raised", "your", "activity", "points", "to", "ten"}) {
+    const bool last = widthOf(rising + " " + word) > 520;
+    rising += std::string(" ") + word;
+    if (last) break;
+  }
+  ASSERT_TRUE(lone(linesOf(rising, 520))) << rising;
+  WritingTips& tips = *uiMgr().getWritingTips();
+  const struct {
+    std::string text;
+    float letters;  // the width that the screen asks for the tip's letters, or 0 for a rising tip
+    bool asManyLines;
+  } cases[] = {
+      {"Your bag is full. The award was sent by mail.", widthOf("Your bag is full. The award was sent by") + 1, true},
+      {"Your reward: take 30 Battle Points to the hall and wait there.", widthOf("Your reward: take 30") + 1, false},
+      {rising, 0, true},
+  };
+  for (const auto& [text, letters, asManyLines] : cases) {
+    if (letters > 0) {
+      ASSERT_TRUE(lone(linesOf(text, letters)) || partsAFigure(linesOf(text, letters))) << text << ", as asked";
+      tips.showfail(text, screenCenter(), color::kRed, letters + 2 * WritingTips::kFailPadding.width);
+    } else {
+      tips.showsucceed(text, screenCenter());
+    }
+    const auto* tip = dynamic_cast<const Label*>(test::findByText(stage.scene(), text));
+    ASSERT_NE(tip, nullptr) << text;
+    const std::vector<std::string> lines = linesOf(text, tip->getDimensions().width);
+    EXPECT_FALSE(lone(lines) || partsAFigure(lines)) << text << ": " << testing::PrintToString(lines);
+    if (letters > 0) {
+      EXPECT_LE(tip->getDimensions().width, letters) << text;
+      if (asManyLines) {
+        EXPECT_EQ(lines.size(), linesOf(text, letters).size()) << text;
+      }
+    }
+  }
 }
 
 // Lines that rise from below the middle, on their own layer as the town's do, and a refusal that comes as one of them

@@ -57,6 +57,9 @@ bool townIsAway() {
   return !town || isParked(*town) || uiMgr().hides(*town);
 }
 
+/// Whether the town shows with no screen over it, as the street that a tip asked over it stands in.
+bool townIsBare() { return !townIsAway() && !uiMgr().covers(*TownHud::current()); }
+
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
 Label& addTip(Node& parent, const std::string& text, Point position, Color color) {
@@ -79,7 +82,7 @@ void setTheLines(Label& label, float width) {
   label.setDimensions({width, 0});
   if (width > 0) {
     label.setAlign(engine::Align::Center);
-    keepFiguresWithTheirWords(label);
+    breakTheLinesWell(label);
   }
   fitThePlate(label);
 }
@@ -120,17 +123,22 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
   // to as many as the room inside the panel under it takes.
   mFailLabel->setDimensions({});
   mFailLabel->setAlign(engine::Align::Left);
+  mFailLabel->setFontSize(kFontSize);
   mFailLabel->setString(text);
   float letters = width - 2 * kFailPadding.width;
   std::optional<Stand> stand;
   // A red tip tells why a tap did nothing.
   if (width <= 0) stand = standInsideItsPanel(*mFailLabel, orCenter(point), color == color::kRed);
-  if (stand) letters = stand->letters;
+  if (width <= 0 && !stand && townIsBare()) stand = standOverTheTown(*mFailLabel, orCenter(point));
+  if (stand) {
+    letters = stand->letters;
+    mFailLabel->setFontSize(stand->type);
+  }
   mFailForWantOfRoom = stand && !stand->spares;
   if (letters > 0 && mFailLabel->getContentSize().width > letters) {
     mFailLabel->setAlign(engine::Align::Center);
     mFailLabel->setDimensions({letters, 0});
-    keepFiguresWithTheirWords(*mFailLabel);
+    breakTheLinesWell(*mFailLabel);
   }
   mFailLabel->setColor(color);
   mFailLabel->setVisible(true);

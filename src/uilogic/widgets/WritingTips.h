@@ -96,19 +96,28 @@ class WritingTips : public engine::Layer {
   void placeTheFailTip();
   struct Stand {
     Point at;
-    float letters = 0;   ///< how wide its lines are; 0 for one line
-    bool spares = true;  ///< it covers no words, button or border there
+    float letters = 0;       ///< how wide its lines are; 0 for one line
+    bool spares = true;      ///< it covers no words, button or border there
+    float type = kFontSize;  ///< the size of its letters
   };
   /// Where the fail tip, its text set on one line, stands when it is asked at `at` with no width of its own: of the
   /// panels of the front screen that hold `at`, innermost first, the first with room where the tip covers no words,
   /// button or border, at the nearest such place that covers least of the icons, on one line or in as few as that
-  /// room takes. Failing all, a tip asked in the window's middle stays there; one asked at a place of the screen's
+  /// room takes; failing that, the same in smaller type, down to the smallest that reads as a tip. Failing all, a tip
+  /// asked in the window's middle stays there; one asked at a place of the screen's
   /// choosing stands within a line's height of it where it covers least, or else at it, moved inside the innermost
   /// panel that its line fits, or wrapped to the outermost.
   /// A button under `at` is the one that the tip answers, which it may cover; a `refusal` never does, and where no
   /// panel has room off the words, it stands over the cells of the card that holds the button, off its other words.
   /// Nothing where `at` covers none already, or no panel holds it. The label is left on one line.
   std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at, bool refusal) const;
+  /// Where the fail tip, its text set on one line, stands when it is asked at `at` over the town that no screen covers:
+  /// off the words, buttons and icons of the HUD, the names over heads and the tips that rise, over as little of the
+  /// hero's body and the faces of the town's people as it can, in a line or two where the street has room for them off
+  /// the rest, else in more, at the nearest such place in the fewest lines. Nothing where `at` covers none of them
+  /// already, where a panel of a screen holds it, or where the street has no room off the HUD and the names. The label
+  /// is left on one line.
+  std::optional<Stand> standOverTheTown(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
   /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.

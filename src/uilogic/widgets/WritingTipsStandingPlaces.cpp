@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "graph/Kit.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
 
@@ -34,14 +36,34 @@ constexpr float kStandClearance = 2;
 constexpr float kStandStep = 8;
 /// The most lines that a standing tip takes to find room inside its panel.
 constexpr int kMostStandingLines = 4;
+/// The lines that a tip over the town keeps to where the street has room for them.
+constexpr std::size_t kFewStreetLines = 2;
+/// A tip with no room in its full type tries smaller ones, each this share of it smaller, down to the smallest that
+/// still reads as a tip, as small as the town's lines go.
+constexpr float kSmallerTypeStep = 0.1f;
+constexpr float kSmallestType = 0.7f;
 
-/// How much narrower a wrapped tip may grow to keep a figure with its word, at most, and by how much at a time.
+/// How much narrower a wrapped tip may grow to keep a figure with its word, or its last word company, at most, and by
+/// how much at a time.
 constexpr float kNarrowest = 0.6f;
 constexpr float kNarrowingStep = 2;
 
 bool isFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
+bool isSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }
 bool isLetter(char32_t character) {
   return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') || character > 0x7f;
+}
+
+/// Whether the last of `lines` holds one word that a line above could have given company: a text of more than one line
+/// whose last line has no space, below a line that has one.
+bool endsOnALoneWord(const std::vector<TextLine>& lines) {
+  if (lines.size() < 2) return false;
+  const auto words = [](const std::u32string& line) {
+    const auto first = std::ranges::find_if_not(line, isSpace);
+    const auto last = std::ranges::find_if_not(line | std::views::reverse, isSpace).base();
+    return first < last && std::any_of(first, last, isSpace);
+  };
+  return !words(lines.back().characters) && words(lines[lines.size() - 2].characters);
 }
 
 float squareOf(const Rect& box) {
@@ -133,13 +155,14 @@ struct Shape {
 };
 
 /// The shapes that the tip may take: one line, its plate `oneLine`, and then as few more as the room takes, each as
-/// narrow as its longest line may be, a figure kept with its word. The label is left on one line.
+/// narrow as its longest line may be, a figure kept with its word and the last word with another. The label is left on
+/// one line.
 std::vector<Shape> shapesOf(Label& tip, Size oneLine) {
   std::vector<Shape> shapes{{0, oneLine}};
   const float natural = tip.getContentSize().width;
   for (int lines = 2; lines <= kMostStandingLines; ++lines) {
     tip.setDimensions({std::ceil(natural / static_cast<float>(lines)) + kFailPadding.width, 0});
-    keepFiguresWithTheirWords(tip);
+    breakTheLinesWell(tip);
     if (tip.getLineCount() <= lines && !tip.isCut())
       shapes.push_back({tip.getDimensions().width, plateOf(tip.getBoundingBox().size)});
   }
@@ -337,7 +360,7 @@ std::optional<Spot> movedInsideThePanels(Label& tip, const std::vector<Rect>& pa
   const Rect inside = insideOf(panels.back());
   if (inside.size.width <= 2 * kFailPadding.width) return std::nullopt;
   tip.setDimensions({inside.size.width - 2 * kFailPadding.width, 0});
-  keepFiguresWithTheirWords(tip);
+  breakTheLinesWell(tip);
   const float letters = tip.getDimensions().width;
   const Size plate = plateOf(tip.getBoundingBox().size);
   tip.setDimensions({});
@@ -349,7 +372,7 @@ std::optional<Spot> movedInsideThePanels(Label& tip, const std::vector<Rect>& pa
 
 namespace writingtips {
 
-void keepFiguresWithTheirWords(Label& label) {
+void breakTheLinesWell(Label& label) {
   const float asked = label.getDimensions().width;
   if (asked <= 0) return;
   SystemFont& font = SystemFont::get(label.getFontName(), label.getFontSize());
@@ -367,16 +390,30 @@ void keepFiguresWithTheirWords(Label& label) {
     return false;
   };
   const std::vector<TextLine> lines = linesAt(asked);
-  if (!partsAFigure(lines)) return;
-  // The widest that parts none, in as many lines if it can be, else in the fewest more.
-  std::optional<float> more;
+  const bool parts = partsAFigure(lines);
+  if (!parts && !endsOnALoneWord(lines)) return;
+  // The widest that parts none and ends on more than a word, in as many lines; else, where a figure is parted, the
+  // widest that parts none, in as many lines if it can be, else in the fewest more, ending on more than a word if
+  // that many can.
+  std::optional<float> same;
+  std::optional<std::pair<std::pair<std::size_t, bool>, float>> more;
   for (float width = asked - kNarrowingStep; width >= asked * kNarrowest; width -= kNarrowingStep) {
     const std::vector<TextLine> narrower = linesAt(width);
     if (partsAFigure(narrower)) continue;
-    if (narrower.size() == lines.size()) return label.setDimensions({width, 0});
-    if (!more) more = width;
+    const bool lone = endsOnALoneWord(narrower);
+    if (narrower.size() == lines.size()) {
+      if (!lone) return label.setDimensions({width, 0});
+      if (!same) same = width;
+    } else if (const std::pair rank{narrower.size(), lone}; !more || rank < more->first) {
+      more = {rank, width};
+    }
   }
-  if (more) label.setDimensions({*more, 0});
+  if (!parts) return;
+  if (same) {
+    label.setDimensions({*same, 0});
+  } else if (more) {
+    label.setDimensions({more->second, 0});
+  }
 }
 
 }  // namespace writingtips
@@ -412,6 +449,21 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
     if (found.near && (!nearest || found.near->rank < nearest->rank)) nearest = found.near;
     if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
   }
+  // Smaller type, as the town's lines take, before the tip covers what the panel says or what it tells of, the icons
+  // of a card's cells among them.
+  const float fullType = tip.getFontSize();
+  for (float share = 1 - kSmallerTypeStep; share >= kSmallestType - 1e-3f; share -= kSmallerTypeStep) {
+    const float type = std::round(fullType * share);
+    tip.setFontSize(type);
+    const Size smallerLine = plateOf(tip.getBoundingBox().size);
+    const std::vector<Shape> smaller = shapesOf(tip, smallerLine);
+    tip.setFontSize(fullType);
+    for (const Rect& panel : panels) {
+      const BestInside found = bestPlacesInside(panel, smaller, asked, smallerLine.height, row);
+      if (found.best && found.best->spares())
+        return Stand{found.best->spot.centre, found.best->spot.letters, true, type};
+    }
+  }
   if (answered) {
     if (const std::optional<Spot> over = overTheCardsCells(panels.front(), shapes, shown, asked))
       return Stand{over->centre, over->letters, false};
@@ -422,5 +474,36 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   if (nearest) return Stand{nearest->spot.centre, nearest->spot.letters, false};
   if (const std::optional<Spot> moved = movedInsideThePanels(tip, panels, at, oneLine))
     return Stand{moved->centre, moved->letters, false};
+  return std::nullopt;
+}
+
+std::optional<WritingTips::Stand> WritingTips::standOverTheTown(Label& tip, Point at) const {
+  // Over a panel of a screen, as a dialog that lets the town show around it, it is the panel's tip.
+  std::vector<Shown> shown = shownBeneath(*this, true);
+  if (panelAt(shown, at)) return std::nullopt;
+  // The figures, the hero's body and the faces, it covers as little as it can, as it does a panel's icons; the rest
+  // not at all.
+  const std::vector<Rect> bodies = overheadsInWindow();
+  for (const Rect& box : whatTheTownsLinesKeepClearOf(*this))
+    shown.push_back({box, nullptr, std::ranges::find(bodies, box) == bodies.end()});
+  for (const Rect& name : namesInWindow()) shown.push_back({name, nullptr, true});
+  for (const Rect& face : facesInWindow()) shown.push_back({face, nullptr, false});
+  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
+  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
+  std::vector<const Shown*> everything;
+  for (const Shown& one : shown) everything.push_back(&one);
+  const Size oneLine = plateOf(tip.getBoundingBox().size);
+  const Cover asked = coverOf(around(at, oneLine), everything);
+  if (asked.spares() && asked.icons == 0) return std::nullopt;
+  // The street round the asked place, as if the window were a panel: in a line or two if it can, else in more, the
+  // place that covers least of the figures, in the fewest lines, the nearest. More short lines read as a column.
+  const std::vector<Shape> shapes = shapesOf(tip, oneLine);
+  const Rect street({}, winSize());
+  NearTheRow row(shown);
+  const std::span<const Shape> few(shapes.data(), std::min<std::size_t>(shapes.size(), kFewStreetLines));
+  for (const std::span<const Shape> tried : {few, std::span<const Shape>(shapes)}) {
+    const BestInside found = bestPlacesInside(street, tried, Asked{at, std::nullopt}, 0, row);
+    if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
+  }
   return std::nullopt;
 }
