@@ -122,6 +122,35 @@ std::optional<engine::Rect> clearRoomOverTheTown(const std::string& text,
   return std::nullopt;
 }
 
+/// The room over the town in which `text` stands off the figures of the street, or failing that off the hero's body
+/// and the faces of the others, or failing that off only the words and buttons shown (clearRoomOverTheTown).
+std::optional<engine::Rect> roomOverTheTown(const std::string& text) {
+  const engine::Scene* scene = engine::Director::get().getRunningScene();
+  if (!scene) return std::nullopt;
+  for (const bool headsOfOthers : {false, true}) {
+    std::vector<engine::Rect> figures;
+    addFigures(*scene, headsOfOthers, figures);
+    if (std::optional<engine::Rect> room = clearRoomOverTheTown(text, figures)) return room;
+  }
+  return clearRoomOverTheTown(text);
+}
+
+/// The tip that stands on the layer, a refusal or a notice, with its plate beside it; null where none does. Those
+/// that rise carry their plates, and move.
+const engine::Label* standingTip(const WritingTips& layer) {
+  for (const engine::Node* child : layer.getChildren()) {
+    const auto* tip = dynamic_cast<const engine::Label*>(child);
+    if (!tip || !tip->isVisible() || tip->getString().empty() || tip->getActionCount() > 0) continue;
+    const engine::Point centre = tip->getWorldBoundingBox().center();
+    if (std::ranges::any_of(layer.getChildren(), [&](const engine::Node* plate) {
+          return dynamic_cast<const engine::NineSlice*>(plate) && plate->isVisible() &&
+                 plate->getWorldBoundingBox().contains(centre);
+        }))
+      return tip;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const engine::NineSlice* windowFrameOf(const engine::Node& screen) {
@@ -172,15 +201,7 @@ void tellInTurn(std::vector<std::string> tips, bool mailed, float waited = 0) {
   }
   const std::string tip = tips.front();
   tips.erase(tips.begin());
-  // Off the figures of the street, or failing that off the hero and the faces of the others.
-  std::optional<engine::Rect> room;
-  for (const bool headsOfOthers : {false, true}) {
-    const engine::Scene* scene = engine::Director::get().getRunningScene();
-    if (room || !overTheTown || !scene) break;
-    std::vector<engine::Rect> figures;
-    addFigures(*scene, headsOfOthers, figures);
-    room = clearRoomOverTheTown(tip, figures);
-  }
+  const std::optional<engine::Rect> room = overTheTown ? roomOverTheTown(tip) : std::nullopt;
   if (!room) {
     uiMgr().showPromptTips(tip, true, {}, false, true);
     return tellInTurn(std::move(tips), mailed);
@@ -194,16 +215,37 @@ void tellInTurn(std::vector<std::string> tips, bool mailed, float waited = 0) {
 
 void tellPrizeMailed() {
   const std::string text = localText(kTextSentByMail);
-  // Over the town, which no screen covers, nothing holds the notice but the street between the HUD's buttons and the
-  // names over heads.
+  // Over the town, which no screen covers, nothing holds the notice but the street between the HUD's buttons, the
+  // names over heads and the people who walk it.
   if (overTheBareTown()) {
-    if (const std::optional<engine::Rect> room = clearRoomOverTheTown(text)) return tellPrizeMailed(*room);
+    if (const std::optional<engine::Rect> room = roomOverTheTown(text)) return tellPrizeMailed(*room);
   }
   failTip(text);
 }
 
+namespace {
+
+/// Moves the tip that stands as a screen closes over the town (tellHeldPrizeMailed).
+void carryTheStandingTip() {
+  WritingTips* layer = uiMgr().getWritingTips();
+  if (!layer) return;
+  const engine::Label* standing = standingTip(*layer);
+  if (!standing) return;
+  // Told in the closing screen's panel, it would stand on where that panel was, over the town that it no longer tells
+  // of: it moves, on the next tick, to where it covers nothing there, for its seconds afresh.
+  layer->scheduleOnce(kHeldNotice, 0, [text = standing->getString(), color = standing->getColor()] {
+    WritingTips* tips = uiMgr().getWritingTips();
+    const engine::Label* still = tips ? standingTip(*tips) : nullptr;
+    if (!still || still->getString() != text || !overTheBareTown()) return;
+    if (const std::optional<engine::Rect> room = roomOverTheTown(text))
+      tips->showfail(text, room->center(), color, room->size.width);
+  });
+}
+
+}  // namespace
+
 void tellHeldPrizeMailed(bool& held) {
-  if (!std::exchange(held, false)) return;
+  if (!std::exchange(held, false)) return carryTheStandingTip();
   // A screen that closes is still in the scene as it leaves, and the town's HUD that it parked is not yet back: told
   // now, the notice would take the closing screen's panel for its room and stand over the town in that panel's narrow
   // lines, blind to the HUD. It is told on the next tick, over what is shown once the screen has gone.
@@ -213,7 +255,7 @@ void tellHeldPrizeMailed(bool& held) {
 void tellHeldNotices(std::vector<std::string>& tips, bool& mailed) {
   std::vector<std::string> held = std::exchange(tips, {});
   const bool mail = std::exchange(mailed, false);
-  if (held.empty() && !mail) return;
+  if (held.empty() && !mail) return carryTheStandingTip();
   // On the next tick, as tellHeldPrizeMailed, over what is shown once the screen has gone.
   if (WritingTips* layer = uiMgr().getWritingTips())
     layer->scheduleOnce(kHeldNotices, 0, [held = std::move(held), mail] { tellInTurn(held, mail); });
