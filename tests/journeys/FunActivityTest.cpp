@@ -42,6 +42,7 @@
 #include "features/fun/TreviUI.h"
 #include "features/fun/TwistEggUI.h"
 #include "features/guide/Guide.h"
+#include "graph/Graph.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
@@ -81,6 +82,7 @@ constexpr int kEggResults = 3000;       // what a draw gave
 constexpr float kLargestPicture = 160;  // an award's icon or a button's; a larger picture is a panel's
 
 constexpr const char* kMailed = "Your bag is full. The award was sent by mail.";
+constexpr const char* kFreeWishFirst = "Make your free wish first; ten wishes open after it.";
 
 const Journey::Hero kPlayer{.name = "Robin", .level = 20};
 /// A level below the one that raises the pink egg's lesson.
@@ -440,13 +442,13 @@ DiceGameUI* freeRollAt(Journey& journey, engine::Size window) {
   return dice;
 }
 
-/// The plate of the full bag's notice that stands, whose lines are no more than `mostLines`; null for none.
-const engine::Node* mailedPlate(int mostLines) {
+/// The plate of the notice that stands, the full bag's unless `text` says another, whose lines are no more than
+/// `mostLines`; null for none.
+const engine::Node* mailedPlate(int mostLines, const std::string& text = kMailed) {
   const engine::Node* plate = nullptr;
   for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
     if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
-    if (auto* words = dynamic_cast<engine::Label*>(part);
-        words && words->isVisible() && words->getString() == kMailed) {
+    if (auto* words = dynamic_cast<engine::Label*>(part); words && words->isVisible() && words->getString() == text) {
       EXPECT_LE(words->getLineCount(), mostLines) << "the notice in " << words->getLineCount() << " lines";
     }
   }
@@ -471,6 +473,19 @@ void expectOverNoWordsOrButtons(engine::Node& root, const engine::Rect& tip) {
   }
 }
 
+/// Nor do the hero's body and the faces of the town's people that the scene shows.
+void expectOffTheFigures(engine::Node& root, const engine::Rect& tip) {
+  for (engine::Node* node : test::allNodes(root)) {
+    auto* figure = dynamic_cast<Graph*>(node);
+    if (!figure || !figure->isRunning() || !figure->isVisibleInTree()) continue;
+    const bool hero = figure == Game::mMainRole;
+    const engine::Rect body = hero ? figure->getFigureArea() : figure->getHeadArea();
+    EXPECT_FALSE(body.size.width > 0 && body.intersects(tip))
+        << "the notice at " << PrintToString(tip) << " over " << (hero ? "the hero's body" : "a face") << " at "
+        << PrintToString(body);
+  }
+}
+
 /// The full bag's notice stands inside the screen's window, in a few lines, over none of its words and buttons.
 void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
   const engine::Node* plate = mailedPlate(4);
@@ -488,20 +503,22 @@ void expectNoticeInsideOverNoWords(engine::Node& screen, engine::Size window) {
   expectOverNoWordsOrButtons(screen, tip);
 }
 
-/// Waits for the full bag's notice that a pastime told as it closed, and expects it to stand over the town as the
-/// others': in no more than two lines, over none of the words and buttons shown there, the HUD's, the stick's ring or
-/// the names over heads. The dice's once took the closing board's room for its own and stood in four short lines over
-/// the hero's name and the HUD's buttons that the dice had parked; the others stood in the window's middle, in one line
-/// across the HUD's buttons and the hero's name.
-void expectNoticeOverTheTown(Journey& journey, const std::string& picture) {
-  journey.waitForText(kMailed, 3);
+/// Waits for the full bag's notice (or `text`) that a pastime told as it closed, and expects it to stand over the town
+/// as the others': in no more than two lines, over none of the words and buttons shown there, the HUD's, the stick's
+/// ring or the names over heads, nor over the hero's body or a face. The dice's once took the closing board's room for
+/// its own and stood in four short lines over the hero's name and the HUD's buttons that the dice had parked; the
+/// others stood in the window's middle, in one line across the HUD's buttons and the hero's name; and at 960 they all
+/// stood over the hero.
+void expectNoticeOverTheTown(Journey& journey, const std::string& picture, const std::string& text = kMailed) {
+  journey.waitForText(text, 3);
   auto* town = uiMgr().find<MainUI>();
   ASSERT_NE(town, nullptr) << "in town";
-  const engine::Node* plate = mailedPlate(2);
+  const engine::Node* plate = mailedPlate(2, text);
   ASSERT_NE(plate, nullptr);
   journey.stage().savePng(picture);
   const engine::Rect tip = plate->getWorldBoundingBox();
   expectOverNoWordsOrButtons(*engine::Director::get().getRunningScene(), tip);
+  expectOffTheFigures(*engine::Director::get().getRunningScene(), tip);
   const Joystick* stick = town->GetJoyStickPointer();
   ASSERT_NE(stick, nullptr);
   EXPECT_FALSE(stick->ring()->getWorldBoundingBox().intersects(tip))
@@ -700,7 +717,7 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   EXPECT_TRUE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_FALSE(enabled(*well, {1000, 4000, 4100, 4102}));
   test::tapTags(stage(), *well, {1000, 4000, 4100, 4102});
-  EXPECT_TRUE(shows("Make your free wish first; ten wishes open after it.")) << "the grey ten wishes say why";
+  EXPECT_TRUE(shows(kFreeWishFirst)) << "the grey ten wishes say why";
   EXPECT_THAT(server().received<req_wishing_well_wish_n>(), IsEmpty());
   EXPECT_TRUE(shows("No wins yet")) << "the empty list of the hero's wins says so";
   press(*this, "onMenuItemOnceLotteryClicked");
@@ -1736,10 +1753,82 @@ TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
   tapHandler("onMenuItemOnceLotteryClicked");
   stage().run(0.5f);
   test::tapTags(stage(), *well, {1000, 4000, 4100, 4102});
-  EXPECT_FALSE(shows("Make your free wish first; ten wishes open after it.")) << "while the free wish is asked";
+  EXPECT_FALSE(shows(kFreeWishFirst)) << "while the free wish is asked";
   server().sendHeldBack();
   waitForAnswers();
   EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u) << "the free wish granted";
+}
+
+// Ten wishes tapped before the free one, and the well closed while its refusal still stands in the panel: the refusal
+// moves over the town to where a notice stands there, off the words, the buttons, the hero and the faces. It once
+// stood on where the panel had been, over the hero.
+TEST_F(Journey, FunActivityWellsRefusalLeavesWithTheWellForARoomOverTheTown) {
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Wishing Well");
+    auto* well = uiMgr().find<TreviUI>();
+    ASSERT_NE(well, nullptr);
+    test::tapTags(stage(), *well, {1000, 4000, 4100, 4102});
+    ASSERT_TRUE(shows(kFreeWishFirst));
+    stage().run(1);
+    tapHandler("onMenuItemCloseClicked");
+    ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
+    stage().step(2);
+    expectNoticeOverTheTown(*this, fmt::format("fun/well-refusal-town-{}.png", window.width), kFreeWishFirst);
+    waitUntil([this] { return !shows(kFreeWishFirst); }, "the refusal to go");
+    closeScreens(*this);
+  }
+}
+
+// The capsules closed with Escape half a second into a copper egg's draw on a full bag: over the town the points tip
+// and the notice of the mail come one after the other, each off the words, the buttons, the hero and the faces. At
+// 1136 the tip once rose into the notice and was drawn behind its plate; at 960 it took the notice's place and pushed
+// it onto Chat.
+TEST_F(Journey, FunActivityCapsulesClosedDuringADrawOnAFullBagTellTheTownOneNoticeAtATime) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  atTheCopperEggAtEachSize(*this, [this](TwistEggUI& eggs, engine::Size window) {
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    stage().run(0.5f);
+    ASSERT_FALSE(test::findByTags(eggs, {kEggResults, 3100, 2000})->isVisible()) << "closed while the egg shows";
+    stage().pressEditKey(engine::EditKey::Escape);
+    stage().step();
+    if (uiMgr().find<FunnyActUI>()) stage().pressEditKey(engine::EditKey::Escape);
+    ASSERT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+    const bool failedBefore = HasFailure();
+    bool points = false;
+    bool mailed = false;
+    for (int frames = 0; frames < 900 && !(points && mailed && !shows(kPoints) && !shows(kMailed)); ++frames) {
+      SCOPED_TRACE(fmt::format("frame {} in town", frames));
+      stage().step();
+      std::vector<engine::Rect> plates;
+      for (const char* text : {kPoints, kMailed}) {
+        std::optional<engine::Rect> plate = plateOfTheTip(scene(), text);
+        if (!plate) continue;
+        for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+          if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible() &&
+              part->getWorldBoundingBox().contains(plate->center()))
+            plate = plate->united(part->getWorldBoundingBox());
+        }
+        (text == kPoints ? points : mailed) = true;
+        expectOverNoWordsOrButtons(scene(), *plate);
+        expectOffTheFigures(scene(), *plate);
+        plates.push_back(*plate);
+      }
+      if (plates.size() == 2) {
+        EXPECT_FALSE(plates[0].intersects(plates[1]))
+            << "the tip at " << PrintToString(plates[0]) << " and the notice at " << PrintToString(plates[1]);
+      }
+      if (frames % 60 == 30)
+        stage().savePng(fmt::format("fun/eggs-closed-in-the-draw-{}-{}.png", window.width, frames));
+      if (HasFailure() && !failedBefore) break;
+    }
+    EXPECT_TRUE(points) << "the points tip over the town";
+    EXPECT_TRUE(mailed) << "the notice of the mail over the town";
+    closeScreens(*this);
+  });
 }
 
 // The dice and the well closed on a full bag while their prize still shows, the piece walking or the ten wishes'

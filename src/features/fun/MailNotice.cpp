@@ -37,6 +37,22 @@ bool tipsRise(const engine::Node& scene) {
   });
 }
 
+/// The tip that stands on the layer, a refusal or a notice, with its plate beside it; null where none does. Those
+/// that rise carry their plates, and move.
+const engine::Label* standingTip(const WritingTips& layer) {
+  for (const engine::Node* child : layer.getChildren()) {
+    const auto* tip = dynamic_cast<const engine::Label*>(child);
+    if (!tip || !tip->isVisible() || tip->getString().empty() || tip->getActionCount() > 0) continue;
+    const engine::Point centre = tip->getWorldBoundingBox().center();
+    if (std::ranges::any_of(layer.getChildren(), [&](const engine::Node* plate) {
+          return dynamic_cast<const engine::NineSlice*>(plate) && plate->isVisible() &&
+                 plate->getWorldBoundingBox().contains(centre);
+        }))
+      return tip;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const engine::NineSlice* windowFrameOf(const engine::Node& screen) {
@@ -105,8 +121,28 @@ void tellPrizeMailed() {
   failTip(localText(kTextSentByMail));
 }
 
+namespace {
+
+/// Moves the tip that stands as a screen closes over the town (tellHeldPrizeMailed).
+void carryTheStandingTip() {
+  WritingTips* layer = uiMgr().getWritingTips();
+  if (!layer) return;
+  const engine::Label* standing = standingTip(*layer);
+  if (!standing) return;
+  // Told in the closing screen's panel, it would stand on where that panel was, over the town that it no longer tells
+  // of: it moves, on the next tick, to where the tips stand a refusal over the town, for its seconds afresh.
+  layer->scheduleOnce(kHeldNotice, 0, [text = standing->getString(), color = standing->getColor()] {
+    WritingTips* tips = uiMgr().getWritingTips();
+    const engine::Label* still = tips ? standingTip(*tips) : nullptr;
+    if (!still || still->getString() != text || !overTheBareTown()) return;
+    tips->showfail(text, {}, color);
+  });
+}
+
+}  // namespace
+
 void tellHeldPrizeMailed(bool& held) {
-  if (!std::exchange(held, false)) return;
+  if (!std::exchange(held, false)) return carryTheStandingTip();
   // A screen that closes is still in the scene as it leaves, and the town's HUD that it parked is not yet back: told
   // now, the notice would take the closing screen's panel for its room and stand over the town in that panel's narrow
   // lines, blind to the HUD. It is told on the next tick, over what is shown once the screen has gone.
@@ -116,7 +152,7 @@ void tellHeldPrizeMailed(bool& held) {
 void tellHeldNotices(std::vector<std::string>& tips, bool& mailed) {
   std::vector<std::string> held = std::exchange(tips, {});
   const bool mail = std::exchange(mailed, false);
-  if (held.empty() && !mail) return;
+  if (held.empty() && !mail) return carryTheStandingTip();
   // On the next tick, as tellHeldPrizeMailed, over what is shown once the screen has gone.
   if (WritingTips* layer = uiMgr().getWritingTips())
     layer->scheduleOnce(kHeldNotices, 0, [held = std::move(held), mail] { tellInTurn(held, mail); });

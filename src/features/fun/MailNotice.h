@@ -21,11 +21,14 @@ void tellPrizeMailed(const engine::Rect& room);
 /// the town that no screen covers, the tips stand it where it covers none of the words and buttons shown there.
 void tellPrizeMailed();
 /// Tells, once, a notice that a screen held until its prize had shown: for the screen that closes, or stops its show,
-/// first. It comes on the next tick, over what is shown once a closing screen has gone. Clears `held`.
+/// first. It comes on the next tick, over what is shown once a closing screen has gone. Clears `held`. Where none is
+/// held, a refusal or notice that the closing screen told and that still stands moves then, over the town that no
+/// screen covers, to where the tips stand a refusal there, for its seconds afresh.
 void tellHeldPrizeMailed(bool& held);
 /// Tells, as a screen that held them closes, the activity points' tips `tips` and then, where `mailed` is set, that a
 /// prize went by mail: from the next tick, over what is shown once the screen has gone, one after another, each for its
 /// seconds. Over the town that no screen covers, a tip waits for the lines that rise there, and then stands in yellow
 /// where the tips stand a refusal over the town: off the words and buttons shown and the names over heads, over as
-/// little of the figures as they can; elsewhere it rises as success tips do. Clears both.
+/// little of the figures as they can; elsewhere it rises as success tips do. Clears both. With neither, a tip that
+/// still stands moves as tellHeldPrizeMailed has it.
 void tellHeldNotices(std::vector<std::string>& tips, bool& mailed);
