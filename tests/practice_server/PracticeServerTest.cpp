@@ -1627,7 +1627,8 @@ TEST_F(PracticeServer, APitMonsterWhoseRowThinksOnceAnAgeStrikesOnceAMinuteAtMos
     mServer.settle();
     for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
       if (message->key() != notify_sync_beatk::kKey) continue;
-      for (const obj_beAttacked& hit : static_cast<const notify_sync_beatk&>(*message).hits) ++blows[hit.attackerSyncId];
+      for (const obj_beAttacked& hit : static_cast<const notify_sync_beatk&>(*message).hits)
+        ++blows[hit.attackerSyncId];
     }
   }
   ASSERT_EQ(blows.size(), 2U) << "the goblin and the chief both came to him and struck";

@@ -231,9 +231,9 @@ void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
   // Wrapped to the room, the last line may hold a word alone: the lines are made as even as their count allows.
   engine::Label probe(text, shown->getFontSize());
   const float natural = probe.getContentSize().width;
-  const float letters = narrowestFor(probe, shown->getLineCount(),
-                                     std::ceil(natural / static_cast<float>(shown->getLineCount())),
-                                     shown->getDimensions().width);
+  const float letters =
+      narrowestFor(probe, shown->getLineCount(), std::ceil(natural / static_cast<float>(shown->getLineCount())),
+                   shown->getDimensions().width);
   if (letters < shown->getDimensions().width) tips->showfail(text, {}, engine::color::kRed, letters + plate);
 }
 
