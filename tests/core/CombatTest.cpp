@@ -318,6 +318,36 @@ TEST_F(Combat, ADashWhoseDasherIsGoneEndsQuietly) {
   EXPECT_EQ(player()->getState(), ObjState::Idle);
 }
 
+// A blow that throws the hero back breaks his dash off. What he does next, within the time the dash would have
+// lasted, is his own: the dash no longer watches for the foes ahead of him, so a Cleave at an armoured foe who has
+// walked up keeps its own pose instead of standing in the dash's.
+TEST_F(Combat, ADashBrokenOffByABlowLeavesTheNextSkillAlone) {
+  SkillEffectVal& rush = effect(SkillAffect::Rush);
+  rush.CharacterAnimation = "skill_2";
+  rush.setSpeed(200);
+  rush.setMoveLength(320);  // 1.6 s under way
+  rush.setAttackCount(0);
+  SkillEffectVal& throwBack = effect(SkillAffect::HurtKnockBack);
+  throwBack.setHitBackDistance(30);
+  throwBack.setHitBackTime(0.1f);
+
+  player()->setOrient(ObjOrientation::Right);
+  Monster* ogre = addMonster(kPlayerPosition + engine::Point(700, 0), kOgre);  // beyond the dash's way
+  apply(rush, player(), player());
+  stage().run(0.2f);
+  ASSERT_EQ(player()->getState(), ObjState::Skill);
+  apply(throwBack, ogre, player());
+  stage().run(0.3f);
+  ASSERT_NE(player()->getState(), ObjState::Skill) << "the blow has broken the dash off";
+
+  ogre->setPosition(player()->getPosition() + engine::Point(80, 0));
+  ASSERT_TRUE(player()->skill(kCleave));
+  for (int frame = 0; frame < 12; ++frame) {
+    stage().step();
+    ASSERT_EQ(player()->getAnimationName(), "skill_1") << "frame " << frame << " of the Cleave";
+  }
+}
+
 // A step back keeps the facing for its own walk alone: when a blow takes its place before it starts, the next walk
 // turns the way it goes again.
 TEST_F(Combat, AStepBackThatABlowReplacesLeavesTheNextWalkTurning) {

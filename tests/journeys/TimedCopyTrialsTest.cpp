@@ -59,6 +59,7 @@
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -379,9 +380,21 @@ TEST_F(Journey, TimedCopyTortureCopysChargeStopsBeforeTheArmouredChief) {
   EXPECT_FALSE(hero.isFaceLeft());
 }
 
-// A trial won on a full bag loses nothing of its award: the victory panel names it, the hero is told that it went by
-// mail, and the letter holds it whole, gold and all.
-TEST_F(Journey, TimedCopyTortureCopyWonOnAFullBagSendsItsAwardByMail) {
+/// The plate of the notice that stands in the tips' layer, as a player sees it; else null.
+const engine::Node* noticePlate() {
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) return part;
+  }
+  return nullptr;
+}
+
+class TortureCopyAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// A trial won on a full bag loses nothing of its award: the victory panel names it, the hero is told inside the panel
+// that it went by mail, over none of its words and awards, and the letter holds it whole, gold and all. The notice
+// once stood on one line across the window's middle, past both borders of the panel and over the awards.
+TEST_P(TortureCopyAtSize, TimedCopyTortureCopyWonOnAFullBagSendsItsAwardByMail) {
+  setWindowSize(GetParam());
   constexpr int kBagGrids = 60;  // a new hero's bag
   constexpr int kSpareCap = 1011;
   addCharacter(levelTwenty(), [](practice::Character& character) {
@@ -396,7 +409,31 @@ TEST_F(Journey, TimedCopyTortureCopyWonOnAFullBagSendsItsAwardByMail) {
   waitUntil([] { return inScene(SceneType::TortureCopy); }, "the torture copy's fight");
   test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
   waitForText("Your bag is full. The award was sent by mail.");
-  EXPECT_FALSE(uiMgr().find<ArenaResultUI>()->awardRows().empty()) << "the panel names the award";
+  ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
+  EXPECT_FALSE(result.awardRows().empty()) << "the panel names the award";
+  stage().savePng(fmt::format("torturecopy/won-on-a-full-bag-{}.png", GetParam().width));
+
+  const engine::Node* plate = noticePlate();
+  ASSERT_NE(plate, nullptr) << "the notice's plate";
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  const auto* frame = test::findByType<engine::NineSlice>(*test::findByTags<engine::Node>(result, {1200}));
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect panel = frame->getWorldBoundingBox();
+  EXPECT_TRUE(tip.minX() >= panel.minX() && tip.maxX() <= panel.maxX() && tip.minY() >= panel.minY() &&
+              tip.maxY() <= panel.maxY())
+      << "the notice at " << PrintToString(tip) << " leaves the panel at " << PrintToString(panel);
+  const engine::Node* outcome = test::findByTags<engine::Node>(result, {1200, 1202});
+  for (engine::Node* node : test::allNodes(result)) {
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    if (!words || node == outcome || !test::isOnScreen(*words) || words->getString().empty()) continue;
+    EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
+  }
+  for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
+    engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(test::picturesBox(*cell).intersects(tip)) << "the notice over award " << index;
+  }
+
   server().withSession([](practice::Session& session) {
     std::vector<std::string> spoils;
     for (const Json::Value& letter : session.character().saved["mail"]["inbox"]) {
@@ -946,8 +983,6 @@ TEST_F(Journey, TimedCopyTortureCopyWithoutCopiesOpensEmptyAndDrawsNothing) {
   EXPECT_EQ(torture().getSelectedCopyId(), 0);
   EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "the screen stays as it was";
 }
-
-class TortureCopyAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
 // Each trial's name lies inside its cell's frame, the drawn one's gold and the others' dimmed, clear of the drawn one's
 // band of light, and under its picture: "Trial of Fangs" once hung the tail of its "g" in the band, and its capitals

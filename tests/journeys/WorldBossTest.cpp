@@ -28,6 +28,7 @@
 #include "graph/ObjLayer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/BossFight.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
@@ -43,6 +44,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -286,6 +288,40 @@ TEST_P(WorldBossEnd, FallenBossTakesNoMoreStepsOrBlowsUnderTheVictory) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorldBossEnd, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);
+
+// The notice that an award went by mail, told during the fight, keeps off the ranking board beside the window's middle
+// as a notice: in four lines at most, a little over the board's edge where the room beside it would set it in a
+// column. It once stood in five lines, "Your bag / is full. The / award / was sent / by mail.", over the hero's head.
+TEST_P(WorldBossEnd, MailNoticeBesideTheRankingStaysInFourLines) {
+  setWindowSize(GetParam());
+  fightInTheHallAt(*this, 20, 5, 30);
+  waitUntil([this] { return shows("Garrick"); }, "the first ranking");
+  const engine::Node* title = test::findByText(*FightingUI::current(), "Damage");
+  ASSERT_NE(title, nullptr) << "the ranking's title";
+  const auto* board = test::findByType<engine::NineSlice>(*title->getParent());
+  ASSERT_NE(board, nullptr) << "the ranking's board";
+  server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
+  const std::string text = "Your bag is full. The award was sent by mail.";
+  waitForText(text);
+  stage().savePng(fmt::format("worldboss/mail-notice-{}.png", GetParam().width));
+  const engine::Label* notice = nullptr;
+  const engine::Node* plate = nullptr;
+  for (engine::Node* part : uiMgr().getWritingTips()->getChildren()) {
+    if (auto* words = dynamic_cast<engine::Label*>(part); words && words->isVisible() && words->getString() == text)
+      notice = words;
+    if (dynamic_cast<engine::NineSlice*>(part) && part->isVisible()) plate = part;
+  }
+  ASSERT_NE(notice, nullptr);
+  ASSERT_NE(plate, nullptr) << "the notice's plate";
+  EXPECT_LE(notice->getLineCount(), 4) << "a column of words";
+  const engine::Rect tip = plate->getWorldBoundingBox();
+  const engine::Rect ranking = board->getWorldBoundingBox();
+  EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= engine::winSize().width) << "the notice leaves the window";
+  EXPECT_FALSE(tip.intersects(ranking)) << fmt::format(
+      "the notice in {} lines at {:.0f} {:.0f} to {:.0f} {:.0f} over the ranking at {:.0f} {:.0f} to {:.0f} {:.0f}",
+      notice->getLineCount(), tip.minX(), tip.minY(), tip.maxX(), tip.maxY(), ranking.minX(), ranking.minY(),
+      ranking.maxX(), ranking.maxY());
+}
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
   addCharacter(levelTwelve());

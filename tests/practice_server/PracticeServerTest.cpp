@@ -37,6 +37,7 @@
 #include "config/role/RoleCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/world/BattleFormulas.h"
+#include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
@@ -1559,9 +1560,17 @@ TEST_F(PracticeServer, ASummonWakesItsMonstersBeforeTheHeroOnTheFloor) {
   }
 }
 
+/// When a run that a monster's notice tells of ends, in milliseconds after `at`, when the notice came.
+std::int64_t runEndsAt(const notify_sync_motion& run, std::int64_t at) {
+  const float speed = std::hypot(run.speedX, run.speedY);
+  const float way = std::hypot(run.targetX - run.x, run.targetY - run.y);
+  return at + (speed > 0 ? static_cast<std::int64_t>(way / speed * 1000) : 0);
+}
+
 // The pit's monsters strike a hero who stands before them at the pace of their rows: a chance every so many of their
 // ticks (four of half a second, for a period of 1.5 s), of which they take their share (80 in a hundred), so that
-// between two blows of one of them he has time to strike back.
+// between two blows of one of them he has time to strike back. The first chance after a monster arrives is one that
+// it takes.
 TEST_F(PracticeServer, ThePitsMonstersStrikeAStillHeroAtTheirRowsPace) {
   playInThePitsHours();
   if (HasFatalFailure()) return;
@@ -1570,13 +1579,19 @@ TEST_F(PracticeServer, ThePitsMonstersStrikeAStillHeroAtTheirRowsPace) {
   ASSERT_FALSE(pit.rolePositions.empty());
   const int hero = pit.rolePositions.front().syncId;
   regit_create(notify_sync_beatk::kKey, creator<notify_sync_beatk>::create);
+  regit_create(notify_sync_motion::kKey, creator<notify_sync_motion>::create);
   std::map<int, std::vector<std::int64_t>> blows;  // by the monster, when it struck him, in milliseconds
+  std::map<int, std::int64_t> arrived;             // by the monster, when its last run before its first blow ended
   constexpr std::int64_t kStep = 100;
   constexpr std::int64_t kWatched = 60'000;
   for (std::int64_t at = 0; at < kWatched; at += kStep) {
     Clock::advance(std::chrono::milliseconds(kStep));
     mServer.settle();
     for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() == notify_sync_motion::kKey) {
+        const auto& run = static_cast<const notify_sync_motion&>(*message);
+        if (!blows.contains(run.syncId)) arrived[run.syncId] = runEndsAt(run, at);
+      }
       if (message->key() != notify_sync_beatk::kKey) continue;
       for (const obj_beAttacked& hit : static_cast<const notify_sync_beatk&>(*message).hits) {
         if (hit.targetSyncId == hero) blows[hit.attackerSyncId].push_back(at);
@@ -1586,6 +1601,9 @@ TEST_F(PracticeServer, ThePitsMonstersStrikeAStillHeroAtTheirRowsPace) {
   ASSERT_EQ(blows.size(), 2U) << "the goblin and the chief both struck him";
   for (const auto& [monster, times] : blows) {
     ASSERT_GE(times.size(), 10U) << "monster " << monster;
+    ASSERT_TRUE(arrived.contains(monster)) << "monster " << monster << " ran to him";
+    EXPECT_LE(times.front() - arrived[monster], 500 + kStep)
+        << "monster " << monster << ": it arrived at " << arrived[monster] << " and struck first at " << times.front();
     std::vector<std::int64_t> gaps;
     for (std::size_t blow = 1; blow < times.size(); ++blow) gaps.push_back(times[blow] - times[blow - 1]);
     EXPECT_GE(*std::ranges::min_element(gaps), 2000) << "monster " << monster << ": a blow each chance at most";
@@ -1593,6 +1611,86 @@ TEST_F(PracticeServer, ThePitsMonstersStrikeAStillHeroAtTheirRowsPace) {
     const auto withinTwenty =
         std::ranges::count_if(times, [&](std::int64_t at) { return at < times.front() + 40'000; });
     EXPECT_EQ(withinTwenty, 16) << "monster " << monster;
+  }
+}
+
+// A row whose monster thinks but once an age (a tick past any figure of milliseconds) gives it the longest tick that
+// the practice world keeps to, a minute: its first chance, and none for the rest of the minute.
+TEST_F(PracticeServer, APitMonsterWhoseRowThinksOnceAnAgeStrikesOnceAMinuteAtMost) {
+  struct Kept {
+    MonsterCfgDef& row;
+    const MonsterCfgDef before;
+    ~Kept() { row = before; }
+  };
+  Kept goblin{MonsterCfg::cfg.edit(1003), MonsterCfg::cfg.edit(1003)};
+  Kept chief{MonsterCfg::cfg.edit(1004), MonsterCfg::cfg.edit(1004)};
+  goblin.row.setActionperiod(1e30f);
+  chief.row.setActionperiod(1e30f);
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  ASSERT_FALSE(ask<ack_get_scene_objects>(req_get_scene_objects()).value().rolePositions.empty());
+  regit_create(notify_sync_beatk::kKey, creator<notify_sync_beatk>::create);
+  std::map<int, int> blows;  // by the monster
+  for (int step = 0; step < 300; ++step) {
+    Clock::advance(std::chrono::milliseconds(100));
+    mServer.settle();
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() != notify_sync_beatk::kKey) continue;
+      for (const obj_beAttacked& hit : static_cast<const notify_sync_beatk&>(*message).hits)
+        ++blows[hit.attackerSyncId];
+    }
+  }
+  ASSERT_EQ(blows.size(), 2U) << "the goblin and the chief both came to him and struck";
+  for (const auto& [monster, count] : blows) EXPECT_EQ(count, 1) << "monster " << monster << " in 30 s";
+}
+
+// A monster that stands before the hero thinks at each of its ticks, whether it struck at its last chance or let it
+// go by: when he steps back out of its reach, it sets out after him at its next tick (half a second), or once its
+// blow is over, and not only at its next chance.
+TEST_F(PracticeServer, ThePitsMonstersFollowAHeroWhoStepsBackAtTheirNextTick) {
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
+  regit_create(notify_sync_motion::kKey, creator<notify_sync_motion>::create);
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_FALSE(pit.rolePositions.empty());
+  req_sync_stop stand;  // left of the pit's goblin and chief, who both come at him from his right
+  stand.syncId = pit.rolePositions.front().syncId;
+  stand.x = 700;
+  stand.y = 150;
+  Tcp::send(stand);
+  constexpr std::int64_t kStep = 100;
+  std::int64_t at = 0;
+  std::map<int, std::int64_t> lastRun;  // by the monster, when it last set out
+  const auto watch = [&](std::int64_t millis) {
+    for (const std::int64_t until = at + millis; at < until;) {
+      at += kStep;
+      Clock::advance(std::chrono::milliseconds(kStep));
+      mServer.settle();
+      for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+        if (message->key() == notify_sync_motion::kKey) {
+          lastRun[static_cast<const notify_sync_motion&>(*message).syncId] = at;
+        }
+      }
+    }
+  };
+  ASSERT_EQ(pit.npcPositions.size(), 2U) << "the goblin and the chief";
+  for (const obj_pos_info& monster : pit.npcPositions) lastRun[monster.syncId] = 0;
+  watch(15'000);  // they come to him, and strike
+  // Steps back, at moments that fall anywhere between the monsters' chances.
+  for (int step = 0; step < 6; ++step) {
+    stand.x -= 60;
+    Tcp::send(stand);
+    const std::int64_t stepped = at;
+    watch(3'300);
+    for (const auto& [monster, setOut] : lastRun) {
+      EXPECT_GT(setOut, stepped) << "monster " << monster << " never followed him";
+      if (setOut > stepped) {
+        EXPECT_LE(setOut - stepped, 700 + kStep) << fmt::format("monster {}: step {} at {}, it set out {} ms later",
+                                                                monster, step, stepped, setOut - stepped);
+      }
+    }
   }
 }
 

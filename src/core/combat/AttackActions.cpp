@@ -78,8 +78,8 @@ float Rush::dashLength() {
 }
 
 void Rush::keepShortOfTheFoes(float seconds) {
-  if (!mTarget) return unschedule(&Rush::keepShortOfTheFoes);
-  if (mTarget->getState() != ObjState::Skill) return;  // not yet under way, or stopped by a blow
+  // Once a blow has broken the dash off, what the caster does next is no longer the dash's to stop.
+  if (!mTarget || mTarget->getState() != ObjState::Skill) return unschedule(&Rush::keepShortOfTheFoes);
   const float ahead = mTarget->isFaceLeft() ? -1 : 1;
   const float left = (mDashEnd.x - mTarget->getPositionX()) * ahead;
   if (left <= 0) return unschedule(&Rush::keepShortOfTheFoes);

@@ -210,7 +210,9 @@ int Role::rankAbout(const LivingObject& target) const {
   int rank = 0;
   scene->forEachObj([&](GameObject& object) {
     const auto* other = dynamic_cast<const Role*>(&object);
-    if (!other || other == this || other == &target || other->isDead() || other->getClientInstID() > getClientInstID())
+    // The hero is the player's own figure, also on auto: he takes no partner's place about the foe.
+    if (!other || other == this || other == &target || other->isMainRole() || other->isDead() ||
+        other->getClientInstID() > getClientInstID())
       return;
     if (other->getGroupInfor().groupType != getGroupInfor().groupType || !other->isScheduled(&Role::RolesHeartBeat))
       return;

@@ -91,7 +91,7 @@ ZORQ_FEATURE(Arena) {
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     showLentLevel(built);
-    if (inArena(built.type)) arenaFightBegun();
+    if (inArena(built.type) || built.type == SceneType::TortureCopy) arenaFightBegun();
     if (!inArena(built.type) || !World::mFriendRole) return;
     const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);

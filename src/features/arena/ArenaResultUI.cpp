@@ -57,11 +57,13 @@ constexpr int kCellsPerPage = 4;
 constexpr float kCellWidth = 112.5f;
 constexpr engine::Point kBubbleAway{6000, 6000};
 
-/// The server told, during an arena fight, that the bag had no room for its award: the panel of its result says so
-/// when it opens, as the notice comes before the result. Only the arena's fights wait for it: the other fights against
-/// a player's character end in panels of their own, and a notice of theirs kept here would be told of a later arena
-/// win whose award fitted.
+/// The server told, during an arena fight or a Trial of Fangs, that the bag had no room for its award: the panel of its
+/// result says so when it opens, as the notice comes before the result. Only the fights that end in this panel wait
+/// for it: the other fights against a player's character end in panels of their own, and a notice of theirs kept here
+/// would be told of a later win whose award fitted.
 bool gAwardMailed = false;
+
+bool endsInThisPanel(SceneType type) { return type == SceneType::Arena || type == SceneType::TortureCopy; }
 
 /// The box of what a player sees of `node` and its children.
 std::optional<engine::Rect> shownBox(const engine::Node& node) {
@@ -81,7 +83,7 @@ bool awardSentByMail() {
     open->tellAwardMailed();
     return true;
   }
-  gAwardMailed = World::getMainRoleSceneType() == SceneType::Arena;
+  gAwardMailed = endsInThisPanel(World::getMainRoleSceneType());
   return gAwardMailed;
 }
 

@@ -9,9 +9,9 @@
 /// The result of a fight against another player's character: won or lost, with the server's award and, after an
 /// arena fight, the rank figures. Its one button leaves the fight.
 /// The server sent the award of the fight by mail, the bag being full: the result's panel says so, open or when it
-/// opens after the arena's fight. False where no panel of the arena will tell it.
+/// opens after an arena fight or a Trial of Fangs. False where no such panel will tell it.
 bool awardSentByMail();
-/// An arena fight begins: a notice of mail heard before it speaks of no award of this fight.
+/// A fight that ends in this panel begins: a notice of mail heard before it speaks of no award of this fight.
 void arenaFightBegun();
 
 class ArenaResultUI : public UILayer, public ScrollBaseDelegate {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -102,62 +104,137 @@ void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
-/// How wide a notice over the window's middle may be in a fight: the battle HUD keeps panels at the window's sides,
-/// and the box of a mode's players or points reaches level with the middle, where a notice on one line across the
-/// window would lie over it. It keeps to the room that they leave, the same on either side of the middle. 0 outside a
-/// fight, or where no panel stands level with the middle.
-float roomBesideTheHudsPanels() {
+/// The battle HUD's panels in view, and among them those at the window's sides that reach level with its middle, where
+/// a notice on one line across the window would lie over them: the box of a mode's players, points or ranking. None
+/// outside a fight.
+struct HudPanels {
+  std::vector<engine::Rect> shown;
+  std::vector<engine::Rect> besideTheMiddle;
+};
+
+HudPanels hudPanels() {
   const FightingUI* hud = FightingUI::current();
-  if (!hud || !hud->isVisibleInTree()) return 0;
+  if (!hud || !hud->isVisibleInTree()) return {};
   const engine::Point middle(World::getWidth() / 2, World::getHeight() / 2);
   constexpr float kReach = 60;  // up and down from the middle: a notice of two lines, with its plate
-  constexpr float kClear = 12;
-  float half = middle.x;
-  bool narrowed = false;
+  HudPanels panels;
   const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
     if (!node.isVisible()) return;
     if (dynamic_cast<const engine::NineSlice*>(&node)) {
       const engine::Rect box = node.getWorldBoundingBox();
       const bool level = box.minY() < middle.y + kReach && box.maxY() > middle.y - kReach;
-      const bool shown = box.maxX() > 0 && box.minX() < 2 * middle.x;
-      if (level && shown && box.maxX() <= middle.x) {
-        half = std::min(half, middle.x - box.maxX() - kClear);
-        narrowed = true;
-      } else if (level && shown && box.minX() >= middle.x) {
-        half = std::min(half, box.minX() - middle.x - kClear);
-        narrowed = true;
-      }
+      const bool shown = box.maxX() > 0 && box.minX() < 2 * middle.x && box.size.width < 2 * middle.x;
+      if (shown) panels.shown.push_back(box);
+      if (level && shown && (box.maxX() <= middle.x || box.minX() >= middle.x)) panels.besideTheMiddle.push_back(box);
     }
     for (const engine::Node* child : node.getChildren()) look(*child);
   };
   look(*hud);
-  return narrowed ? std::max(2 * half, 0.f) : 0;
+  return panels;
+}
+
+/// How wide a notice over the window's middle may be beside `panels`: the room that they leave, the same on either side
+/// of the middle. 0 where there are none.
+float roomBeside(const std::vector<engine::Rect>& panels) {
+  if (panels.empty()) return 0;
+  constexpr float kClear = 12;
+  const float middle = World::getWidth() / 2;
+  float half = middle;
+  for (const engine::Rect& box : panels) {
+    half = std::min(half, (box.maxX() <= middle ? middle - box.maxX() : box.minX() - middle) - kClear);
+  }
+  return std::max(2 * half, 0.f);
+}
+
+/// More lines than these make a column, not a notice.
+constexpr int kMostLines = 4;
+
+/// The narrowest width of letters, from `from` on in steps of a few points, that sets `probe`'s text in `lines` lines
+/// at most; `to` where none below it does.
+float narrowestFor(engine::Label& probe, int lines, float from, float to) {
+  for (float letters = from; letters < to; letters += 4) {
+    probe.setDimensions({letters, 0});
+    if (probe.getLineCount() <= lines) return letters;
+  }
+  return to;
+}
+
+struct NoticePlace {
+  engine::Point at;
+  float letters = 0;
+};
+
+/// Where a notice that the room beside the panels would set in a column stands instead, level with the window's
+/// middle, in `kMostLines` lines at most: where its plate covers least of the HUD's panels, nearest the middle, in the
+/// fewest lines.
+NoticePlace leastCoveringPlace(const std::string& text, int fontSize, const std::vector<engine::Rect>& panels) {
+  constexpr float kStep = 8;
+  constexpr float kEdgeMargin = 8;
+  engine::Label probe(text, fontSize);
+  const float natural = probe.getContentSize().width;
+  const engine::Point middle(World::getWidth() / 2, World::getHeight() / 2);
+  NoticePlace best{middle, natural};
+  float leastCovered = -1;
+  float nearest = 0;
+  for (int lines = 1; lines <= kMostLines; ++lines) {
+    const float letters =
+        lines == 1 ? natural : narrowestFor(probe, lines, std::ceil(natural / static_cast<float>(lines)), natural);
+    probe.setDimensions(lines == 1 ? engine::Size{} : engine::Size{letters, 0});
+    const engine::Size plate{probe.getContentSize().width + 2 * WritingTips::kFailPadding.width,
+                             probe.getContentSize().height + 2 * WritingTips::kFailPadding.height};
+    const float farthest = std::max(0.f, middle.x - kEdgeMargin - plate.width / 2);
+    for (float off = 0; off <= farthest; off += kStep) {
+      for (const float side : {1.f, -1.f}) {
+        const engine::Point at(middle.x + side * off, middle.y);
+        const engine::Rect notice({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
+        float covered = 0;
+        for (const engine::Rect& panel : panels) {
+          const float across = std::min(notice.maxX(), panel.maxX()) - std::max(notice.minX(), panel.minX());
+          const float along = std::min(notice.maxY(), panel.maxY()) - std::max(notice.minY(), panel.minY());
+          if (across > 0 && along > 0) covered += across * along;
+        }
+        if (leastCovered < 0 || covered < leastCovered || (covered == leastCovered && off < nearest)) {
+          leastCovered = covered;
+          nearest = off;
+          best = {at, letters};
+        }
+      }
+    }
+  }
+  return best;
 }
 
 void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
   bool told = false;
   events::publish(AwardSentByMail{&told});
   if (told) return;
-  const float room = roomBesideTheHudsPanels();
+  const HudPanels panels = hudPanels();
+  const float room = roomBeside(panels.besideTheMiddle);
   WritingTips* tips = uiMgr().getWritingTips();
   if (room <= 0 || !tips) return failTip(kTextSentByMail);
   const std::string text = localText(kTextSentByMail);
   tips->showfail(text, {}, engine::color::kRed, room);
-  // Wrapped to the room, the last line may hold a word alone: the lines are made as even as their count allows.
+  const engine::Label* shown = nullptr;
   for (const engine::Node* child : tips->getChildren()) {
-    const auto* shown = dynamic_cast<const engine::Label*>(child);
-    if (!shown || !shown->isVisible() || shown->getString() != text || shown->getLineCount() < 2) continue;
-    const float plate = room - shown->getDimensions().width;  // the plate's margins round the letters
-    engine::Label probe(text, shown->getFontSize());
-    const float natural = probe.getContentSize().width;
-    for (float letters = std::ceil(natural / static_cast<float>(shown->getLineCount()));
-         letters < shown->getDimensions().width; letters += 4) {
-      probe.setDimensions({letters, 0});
-      if (probe.getLineCount() <= shown->getLineCount())
-        return tips->showfail(text, {}, engine::color::kRed, letters + plate);
-    }
-    return;
+    const auto* label = dynamic_cast<const engine::Label*>(child);
+    if (label && label->isVisible() && label->getString() == text) shown = label;
   }
+  if (!shown) return;
+  const float plate = 2 * WritingTips::kFailPadding.width;  // the plate's margins round the letters
+  // A room narrower than the plate's margins leaves the text on one line, and one that sets it in a column is no
+  // room for a notice.
+  if (room <= plate || shown->getLineCount() > kMostLines) {
+    const NoticePlace place = leastCoveringPlace(text, shown->getFontSize(), panels.shown);
+    return tips->showfail(text, place.at, engine::color::kRed, place.letters + plate);
+  }
+  if (shown->getLineCount() < 2) return;
+  // Wrapped to the room, the last line may hold a word alone: the lines are made as even as their count allows.
+  engine::Label probe(text, shown->getFontSize());
+  const float natural = probe.getContentSize().width;
+  const float letters =
+      narrowestFor(probe, shown->getLineCount(), std::ceil(natural / static_cast<float>(shown->getLineCount())),
+                   shown->getDimensions().width);
+  if (letters < shown->getDimensions().width) tips->showfail(text, {}, engine::color::kRed, letters + plate);
 }
 
 // Dungeons

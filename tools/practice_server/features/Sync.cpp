@@ -73,7 +73,10 @@ struct SceneMonster {
   int facing = kFacingLeft;
   Pace pace;  // of a monster that hunts
   Run run;
-  int attackWill = 0;  // the share of its attack chances that it has not yet struck with, in hundredths
+  // The share of its attack chances that it has not yet struck with, in hundredths: half a blow to begin with, so that
+  // after any number of chances it has struck that many times its row's share, rounded, and takes the first one.
+  int attackWill = 50;
+  std::int64_t nextChanceAt = 0;  // by the monotonic clock, in milliseconds
 };
 
 /// Where a fighter stands and what it has left.
@@ -581,6 +584,11 @@ constexpr float kMonsterLastStretch = 2 * kCloseEnough;
 constexpr float kMonsterStandOff = 0.7f;
 /// A monster that cannot walk looks around again after this long.
 constexpr std::int64_t kStandingMillis = 500;
+/// The ticks between a monster's thoughts that the practice world keeps to, in seconds, whatever its row says.
+constexpr float kShortestTick = 0.1f;
+constexpr float kLongestTick = 60;
+/// A monster's blow takes this long before it may run again.
+constexpr std::int64_t kMonsterBlowMillis = 700;
 
 void runMonster(PracticeServer& server, const Instance& instance, int syncId, SceneMonster& monster, float dx, float dy,
                 float speed, std::int64_t now) {
@@ -706,22 +714,30 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
     }
     return nullptr;
   }
-  // It gets a chance to strike every so many of its ticks and takes its row's share of them, as a monster that
-  // thinks for itself does, so that the one it hunts has time to strike back between its blows.
-  const float tick = row->getActionperiod() > 0 && std::isfinite(row->getActionperiod()) ? row->getActionperiod()
-                                                                                         : kStandingMillis / 1000.0f;
-  const float period = std::isfinite(row->getAtkPeriod()) ? std::clamp(row->getAtkPeriod(), 0.0f, 60.0f) : 0;
+  // It thinks once each of its ticks, so it follows at its next one a player who steps out of its reach. It gets a
+  // chance to strike every so many of them and takes its row's share of them, as a monster that thinks for itself
+  // does, so that the one it hunts has time to strike back between its blows.
+  const float tick = row->getActionperiod() > 0 && std::isfinite(row->getActionperiod())
+                         ? std::clamp(row->getActionperiod(), kShortestTick, kLongestTick)
+                         : kStandingMillis / 1000.0f;
+  const float period = std::isfinite(row->getAtkPeriod()) ? std::clamp(row->getAtkPeriod(), 0.0f, kLongestTick) : 0;
   const float ticksPerChance = std::floor(period / tick) + 1;
+  const std::int64_t tickMillis = std::lround(tick * 1000);
   const auto chanceMillis = std::max<std::int64_t>(kStandingMillis, std::lround(ticksPerChance * tick * 1000));
   const float share = std::isfinite(row->getAtkProbality()) ? std::clamp(row->getAtkProbality(), 0.0f, 100.0f) : 0;
-  monster.attackWill += static_cast<int>(std::lround(share));
-  if (monster.attackWill < 100) {
-    monster.pace.walking = false;  // its run is over
-    monster.pace.nextMoveAt = now + chanceMillis;
+  const bool hasChance = now >= monster.nextChanceAt;
+  if (hasChance) {
+    monster.nextChanceAt = now + chanceMillis;
+    monster.attackWill += static_cast<int>(std::lround(share));
+  }
+  if (!hasChance || monster.attackWill < 100) {
+    monster.pace.walking = false;  // its run is over: it stands before him
+    monster.pace.nextMoveAt = std::min(now + tickMillis, monster.nextChanceAt);
     return nullptr;
   }
   monster.attackWill -= 100;
-  const bool fell = strikePlayer(server, instance, seat, monster.pace, target, row->getAtk(), now, chanceMillis);
+  const std::int64_t blowMillis = std::min(std::max(tickMillis, kMonsterBlowMillis), chanceMillis);
+  const bool fell = strikePlayer(server, instance, seat, monster.pace, target, row->getAtk(), now, blowMillis);
   monster.facing = seat.facing;
   return fell ? player : nullptr;
 }
