@@ -151,11 +151,13 @@ std::string whatTheKeysDid(Journey& journey) {
 }  // namespace
 
 // The keys play the fight as its buttons do: behind the question before a summon, and behind the one before giving
-// up, where no tap reaches the fight, a key neither walks, strikes nor charges; once the question is put away they play
-// again.
+// up, where no tap reaches the fight, a key neither walks, strikes nor charges, nor does one held as the question comes
+// walk on; once the question is put away they play again.
 TEST_F(Journey, DailyPvpKeysDoNothingBehindTheFightsDialogs) {
   const CDButton* charge = enterThePitWithTheCharge(*this, 20);
   ASSERT_NE(charge, nullptr) << "the Charge on the first skill button";
+  stage().keyDown(engine::kKeyRight);  // held on as the summon's question opens
+  waitUntil([] { return Game::mMainRole->getState() == ObjState::Walk; }, "the hero walking");
   tapText("Summon");
   waitUntil([] { return uiMgr().find<DailyPvpSummonDialog>() != nullptr; }, "the summon's question");
   EXPECT_EQ(whatTheKeysDid(*this), "") << "behind the summon's question";

@@ -37,7 +37,9 @@
 #include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/quest/TaskUI.h"
 #include "features/social/SocialPanel.h"
+#include "graph/Kit.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
@@ -223,6 +225,48 @@ TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
   const Point goal = Game::screenToWorldPos({600, 150});
   stage().tap({600, 150});
   waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
+}
+
+// The walking keys play the town as its taps do. Behind a screen over it, the quests' here, they walk nothing: a walk
+// held as the screen opens stops there, a key pressed behind it does not walk, and one still held as the screen closes
+// walks only once it is pressed again. So for both ways that keys reach the town: a direction key, and the analog stick
+// that the desktop's keys are.
+TEST_F(Journey, TownKeysWalkNothingBehindAScreen) {
+  enterTown();
+  const struct {
+    const char* name;
+    std::function<void()> hold;
+    std::function<void()> letGo;
+  } ways[] = {
+      {"key", [&] { stage().keyDown(engine::kKeyRight); }, [&] { stage().keyUp(engine::kKeyRight); }},
+      {"analog stick",
+       [&] {
+         stage().moveStick({1, 0});
+       },
+       [&] { stage().moveStick({}); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.hold();
+    EXPECT_GT(stride(*this).x, 50) << "held in town";
+    tapHandler("onMenuItemTaskClicked");
+    waitUntil([] { return TaskUI::mCurrent && !isParked(*TaskUI::mCurrent); }, "the quests' screen");
+    stage().run(0.1f);
+    EXPECT_EQ(stride(*this), Point()) << "held as the screen opened";
+    way.letGo();
+    way.hold();
+    EXPECT_EQ(stride(*this), Point()) << "pressed behind the screen";
+    stage().pressEditKey(engine::EditKey::Escape);
+    ASSERT_TRUE(isParked(*TaskUI::mCurrent)) << "Escape closes the screen";
+    EXPECT_EQ(stride(*this), Point()) << "still held as the screen closed";
+    way.letGo();
+    way.hold();
+    EXPECT_GT(stride(*this).x, 50) << "pressed again in town";
+    way.letGo();
+    stage().keyDown(engine::kKeyLeft);  // back, for the next way
+    stage().run(1.5f);
+    stage().keyUp(engine::kKeyLeft);
+  }
 }
 
 // Walked to either end of the town, the hero and its name stay whole in the window.

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
+#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -157,6 +158,7 @@ void Joystick::touchBegan(int id, Point point) {
   if (!acceptsInput()) return;
   endTouchEndEvent();
   mTouchId = id;
+  mSteeredByKeys = false;
   mTouching = true;
   aimAt(point);
   postDirectionIfBeyond(point);
@@ -190,6 +192,8 @@ void Joystick::endTouchEndEvent() { unschedule(&Joystick::checkTouchEndSchedule)
 
 // Keys and the analog stick
 
+bool Joystick::takesKeys() const { return !uiMgr().hasDialogOver(*this); }
+
 Point Joystick::getJosPosByKeyboard(ObjOrientation orientation) const {
   using enum ObjOrientation;
   const bool up = orientation == Up || orientation == UpLeft || orientation == UpRight;
@@ -200,14 +204,18 @@ Point Joystick::getJosPosByKeyboard(ObjOrientation orientation) const {
 void Joystick::sendJosDirByKeyboard(ObjOrientation orientation) {
   const Point point = getJosPosByKeyboard(orientation);
   if (orientation == ObjOrientation::None) return touchEnd(0, point);
+  if (!takesKeys()) return;
   mLastLocation = point;
   touchBegan(static_cast<int>(orientation) * kKeyTouchId, point);
+  mSteeredByKeys = isHeld();
 }
 
 void Joystick::handlePosSet(Point offset, bool down) {
   if (!down) return touchEnd(kAnalogTouchId, offset);
+  if (!takesKeys()) return;
   mLastLocation = mCenter + offset;  // a steady tilt is reported only once, and must go on steering
   touchBegan(kAnalogTouchId, mLastLocation);
+  mSteeredByKeys = isHeld();
 }
 
 void Joystick::pressKey(int key) {
@@ -246,7 +254,11 @@ void Joystick::setLit(bool lit) {
 void Joystick::updatePos() { mThumb->setPosition(mThumb->getPosition() + (mTarget - mThumb->getPosition()) * kEasing); }
 
 void Joystick::checkTouchesMovedEvent() {
-  if (isInPlay() && isHeld()) postDirectionIfBeyond(mLastLocation);
+  if (!isInPlay() || !isHeld()) return;
+  // A key held as a screen or dialog opens over the HUD walks no further behind it. The keys tell only what changes,
+  // so the walk stays let go until a key is pressed or let go again: then they steer as the keys then stand.
+  if (mSteeredByKeys && !takesKeys()) return touchEnd(mTouchId, mCenter);
+  postDirectionIfBeyond(mLastLocation);
 }
 
 // A resting finger

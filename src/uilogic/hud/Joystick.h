@@ -23,7 +23,7 @@ class JoystickButtons {
 
 /// The movement stick of both HUDs. It follows one finger, the direction keys or an analog stick, and posts
 /// kInputJoystick with getDirection(); a release posts (0, 0). It listens only while it is active and the game is being
-/// played or has been won.
+/// played or has been won. The keys and the analog stick steer it only while they play its HUD: see takesKeys().
 class Joystick : public engine::Layer, public Poster {
  public:
   using Point = engine::Point;
@@ -54,7 +54,12 @@ class Joystick : public engine::Layer, public Poster {
   /// The analog stick, as an offset from the centre in points.
   void handlePosSet(Point offset, bool down);
 
-  /// What a HUD does with its keys and analog stick: these take the arguments of the layer's hooks.
+  /// Whether the keys and the analog stick play the HUD that holds the stick: not while a screen or dialog over it
+  /// takes the window's taps, as no tap reaches the HUD then. The HUD's blows and skills ask it too.
+  bool takesKeys() const;
+  /// What a HUD does with its keys and analog stick: these take the arguments of the layer's hooks. They steer nothing
+  /// while the stick takes no keys, and a walk that they hold stops as soon as it takes none; a key still held when it
+  /// takes them again walks only once it is pressed anew.
   void pressKey(int key);
   void releaseKey(int key);
   void tilt(float x, float y);
@@ -108,4 +113,5 @@ class Joystick : public engine::Layer, public Poster {
   bool mTouching = false;
   bool mMoved = false;
   bool mHoldFired = false;
+  bool mSteeredByKeys = false;  // the hold is the keys' or the analog stick's, not a finger's
 };

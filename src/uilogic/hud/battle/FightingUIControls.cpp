@@ -339,7 +339,7 @@ bool FightingUI::KeyboardIsEnable() const {
   const bool isLive = state == GameState::Playing || (state == GameState::Won && mSceneType != SceneType::MysticalCopy);
   // A stick that is off, before a fight's count or after its end, takes no keys either: no step and no blow. Nor does
   // the fight behind a dialog, such as the question before a summon or before giving up: it takes no taps there.
-  return mJoystick && mJoystick->isActive() && isLive && !World::mMainRole->isDead() && !uiMgr().hasDialogOver(*this);
+  return mJoystick && mJoystick->isActive() && isLive && !World::mMainRole->isDead() && mJoystick->takesKeys();
 }
 
 void FightingUI::keyMenuDownClicked(int key) {
