@@ -614,6 +614,16 @@ TEST_F(Journey, TimedCopyMysticalRefreshCountdownStartsFromTheServersFigure) {
   openMysticalCopies(*this);
   EXPECT_EQ(test::textAt(*copyList(), {1100, 1111}), "1 d 1 h 1 min 1 s");
   waitUntil([] { return test::textAt(*copyList(), {1100, 1111}) == "1 d 1 h 1 min 0 s"; }, "a second later");
+  // The caption and its time fade in turn: each stands in its own place on the line, the time after the caption, so
+  // that the one in sight is read where it stands in "The copies change in 1 d 1 h 1 min 0 s".
+  const engine::Node* caption = test::findByTags(*copyList(), {1100, 1110});
+  const engine::Node* time = test::findByTags(*copyList(), {1100, 1111});
+  ASSERT_TRUE(caption && time);
+  const engine::Rect words = caption->getWorldBoundingBox();
+  const engine::Rect figure = time->getWorldBoundingBox();
+  EXPECT_LE(words.maxX(), figure.minX()) << "the time after the caption, not over it";
+  EXPECT_LE(figure.minX() - words.maxX(), 16) << "a space between them";
+  EXPECT_NEAR(words.center().y, figure.center().y, 1) << "on one line";
 }
 
 // The header counts down to the midnight at which the list changes, the server's own, here nine hours ahead of UTC;
