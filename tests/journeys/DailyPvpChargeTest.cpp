@@ -166,6 +166,7 @@ TEST_F(Journey, DailyPvpKeysDoNothingBehindTheFightsDialogs) {
 
   tapHandler("onMenuItemGotoCityClicked");
   waitUntil([] { return uiMgr().find<CommonDialogUI>() != nullptr; }, "the question before giving up");
+  EXPECT_EQ(whatTheKeysDid(*this), "") << "behind the question before giving up";
   tapText(localText(10003));
   ASSERT_EQ(uiMgr().find<CommonDialogUI>(), nullptr);
   EXPECT_EQ(whatTheKeysDid(*this), "walked") << "with the questions put away";

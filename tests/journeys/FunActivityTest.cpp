@@ -363,6 +363,19 @@ void followPinkEggTutorial(Journey& journey) {
   followTip(journey, "");  // beside the egg
   EXPECT_EQ(uiMgr().find<TwistEggUI>()->getClickedIndex(), 3);
   followTip(journey, "Draw it here.");
+  // The lesson's Close comes with the egg's buttons: up as the capsule fell, a tap on it closed the panel before the
+  // prize had shown, and the free draw was spent unseen.
+  bool closeBeforeTheEgg = false;
+  journey.waitUntil(
+      [&] {
+        auto* eggs = uiMgr().find<TwistEggUI>();
+        if (eggs && eggs->results().size() == 1 && test::findByTags(*eggs, {3000, 3100, 2000})->isVisible())
+          return true;
+        closeBeforeTheEgg = closeBeforeTheEgg || journey.shows("Close it to go on.");
+        return false;
+      },
+      "the egg to open");
+  EXPECT_FALSE(closeBeforeTheEgg) << "the lesson's Close while the capsule fell";
   waitForTheEgg(journey);
 }
 

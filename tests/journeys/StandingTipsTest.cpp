@@ -7,12 +7,15 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/Tips.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/charge/VipUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -41,6 +44,7 @@ constexpr int kWoods = 503001;
 constexpr int kWoodsNeverWon = 503002;
 constexpr int kBaptismStone = 113;
 constexpr int kTower = 65;
+constexpr int kTextBagFull = 31106;
 /// The strip along a frame's edge that holds its gilt.
 constexpr float kGilt = 8;
 
@@ -372,6 +376,31 @@ TEST_P(StandingTipsAtSize, RefusalAndTheRaisedFiguresKeepApart) {
     if (frame == 40) stage().savePng(fmt::format("tips/whetstones-refused-{}.png", GetParam().width));
   }
   EXPECT_THAT(read, Contains(HasSubstr("Battle force"))) << "the raised figures rose";
+}
+
+// A refusal told over the town that no screen covers stands in the street, off the HUD's words and buttons and the
+// names over heads: it once stood in the window's middle in one line across the HUD's buttons and the hero's name.
+TEST_P(StandingTipsAtSize, ARefusalOverTheBareTownStandsOffTheHudAndTheNames) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 20});
+  enterTown();
+  stage().run(1);
+  const std::string text = localText(kTextBagFull);
+  failTip(text);
+  const engine::Rect tip = standingTip(text);
+  stage().savePng(fmt::format("tips/refusal-over-the-town-{}.png", GetParam().width));
+  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+    bool ofTheTips = false;
+    for (const engine::Node* up = node; up && !ofTheTips; up = up->getParent())
+      ofTheTips = dynamic_cast<const WritingTips*>(up) != nullptr;
+    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
+    if (ofTheTips || !(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
+    const engine::Rect both = node->getWorldBoundingBox().intersection(tip);
+    EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
+        << "\"" << text << "\" at " << PrintToString(tip) << " over "
+        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, StandingTipsAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -258,6 +258,7 @@ void TwistEggUI::showTheButtons() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
+  showPinkEggCloseWithTheButtons();
 }
 
 void TwistEggUI::tellTheNotices() {
@@ -393,6 +394,7 @@ void TwistEggUI::closeResults() {
   unschedule(kNextNotice);
   mTellingNotices = false;
   mLessonAtTheClose = false;
+  mPinkEggCloseDue = false;
   resultPanelGoes();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);

@@ -121,7 +121,15 @@ void TwistEggUI::showPinkEggCloseStep() {
   NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mPinkEggGuide) return;
   guide->mPinkEggGuide = false;
-  pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
+  // The lesson's copy of the close comes with the egg's buttons (showTheButtons): up as the capsule fell, a tap on it
+  // closed the panel before the prize had shown, and the free draw was spent unseen. The notices wait for the lesson
+  // from now on all the same.
+  mLessonAtTheClose = true;
+  mPinkEggCloseDue = true;
+}
+
+void TwistEggUI::showPinkEggCloseWithTheButtons() {
+  if (std::exchange(mPinkEggCloseDue, false)) pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
 }
 
 void TwistEggUI::pointAtResultClose(int direction, Point offset) {
