@@ -59,8 +59,8 @@ bool isLetter(char32_t character) {
 bool endsOnALoneWord(const std::vector<TextLine>& lines) {
   if (lines.size() < 2) return false;
   const auto words = [](const std::u32string& line) {
-    const auto first = std::ranges::find_if_not(line, isSpace);
-    const auto last = std::ranges::find_if_not(line | std::views::reverse, isSpace).base();
+    const auto first = std::find_if_not(line.begin(), line.end(), isSpace);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), isSpace).base();
     return first < last && std::any_of(first, last, isSpace);
   };
   return !words(lines.back().characters) && words(lines[lines.size() - 2].characters);
