@@ -883,24 +883,7 @@ TEST_P(ArenaAtSize, ArenaVictoryOnAFullBagSaysInsideItsPanelThatTheOreWentByMail
   const engine::Node* plate = standingTipsPlate();
   ASSERT_NE(plate, nullptr) << "the notice's plate";
   const engine::Rect tip = plate->getWorldBoundingBox();
-  const auto* frame = test::findByType<engine::NineSlice>(*test::findByTags<engine::Node>(result, {1200}));
-  ASSERT_NE(frame, nullptr);
-  const engine::Rect panel = frame->getWorldBoundingBox();
-  EXPECT_TRUE(tip.minX() >= panel.minX() && tip.maxX() <= panel.maxX() && tip.minY() >= panel.minY() &&
-              tip.maxY() <= panel.maxY())
-      << "the notice at " << PrintToString(tip) << " leaves the panel at " << PrintToString(panel);
-  // It may stand over the outcome, but not over the figures, the awards and the way home below it.
-  const engine::Node* outcome = test::findByTags<engine::Node>(result, {1200, 1202});
-  for (engine::Node* node : test::allNodes(result)) {
-    const auto* words = dynamic_cast<engine::Label*>(node);
-    if (!words || node == outcome || !test::isOnScreen(*words) || words->getString().empty()) continue;
-    EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
-  }
-  for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
-    engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_FALSE(test::picturesBox(*cell).intersects(tip)) << "the notice over award " << index;
-  }
+  test::expectTheNoticeInsideTheResult(result, tip);
 }
 
 // A name that needs smaller type to fit its card sets the ladder's in that type too: "Ember Knight" reads as large as

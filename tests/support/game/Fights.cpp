@@ -17,8 +17,10 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "features/arena/ArenaResultUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "graph/MapLayer.h"
@@ -32,6 +34,28 @@
 #include "uilogic/hud/battle/HitsShow.h"
 
 namespace test {
+
+void expectTheNoticeInsideTheResult(ArenaResultUI& result, const engine::Rect& tip) {
+  using ::testing::PrintToString;
+  const auto* frame = findByType<engine::NineSlice>(*findByTags<engine::Node>(result, {1200}));
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect panel = frame->getWorldBoundingBox();
+  EXPECT_TRUE(tip.minX() >= panel.minX() && tip.maxX() <= panel.maxX() && tip.minY() >= panel.minY() &&
+              tip.maxY() <= panel.maxY())
+      << "the notice at " << PrintToString(tip) << " leaves the panel at " << PrintToString(panel);
+  // It may stand over the outcome, but not over the figures, the awards and the way home below it.
+  const engine::Node* outcome = findByTags<engine::Node>(result, {1200, 1202});
+  for (engine::Node* node : allNodes(result)) {
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    if (!words || node == outcome || !isOnScreen(*words) || words->getString().empty()) continue;
+    EXPECT_FALSE(words->getWorldBoundingBox().intersects(tip)) << "the notice over \"" << words->getString() << "\"";
+  }
+  for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
+    engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(picturesBox(*cell).intersects(tip)) << "the notice over award " << index;
+  }
+}
 namespace {
 
 MainRole& hero() { return *Game::mMainRole; }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 
+class ArenaResultUI;
 class LivingObject;
 class CDButton;
 
@@ -15,6 +16,10 @@ namespace test {
 
 class Journey;
 class Stage;
+
+/// The notice whose plate lies at `tip` stands inside the victory panel of `result`, over none of its words but the
+/// outcome's and over none of its awards' pictures: the figures, the awards and the way home stay in view.
+void expectTheNoticeInsideTheResult(ArenaResultUI& result, const engine::Rect& tip);
 
 /// One move of a player at the keys in a copy: read on through a story dialog, walk up to the nearest enemy, or strike.
 void playOneMove(Journey& journey);
