@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <span>
 
 #include "common/Clock.h"
 #include "config/world/MonsterCfg.h"
@@ -641,6 +640,15 @@ float huntingSide(const Instance& instance, const Seat& target, const SceneMonst
   return floor && (x < floor->minX() || x > floor->maxX()) ? -side : side;
 }
 
+/// Sorts the first `count` of a row's places by `before`, in place: a row holds three at most.
+template <class Before>
+void sortFirst(std::array<float, kHuntersAbreast>& places, int count, Before before) {
+  for (int next = 1; next < count; ++next) {
+    for (int at = next; at > 0 && before(places.at(at), places.at(at - 1)); --at)
+      std::swap(places.at(at), places.at(at - 1));
+  }
+}
+
 /// Where a monster strikes `target` from, on his `side`: `standOff` before him, where the `rank`-th of the `count`
 /// monsters on that side takes a spot of its own beside or behind the first. Spots across that lie off the floor under
 /// him are left out of every row, so that by its edges the rows are narrower and none is shared; always on that floor,
@@ -661,11 +669,9 @@ engine::Point strikingSpot(const Instance& instance, const Seat& target, float s
   const int row = rank / abreast;
   const int inRow = std::clamp(count - row * abreast, 1, abreast);
   // The first row takes the first places, his own line for one alone; a row farther out, the places farthest back.
-  auto places = std::span(across).first(static_cast<std::size_t>(abreast));
-  if (row > 0) std::ranges::sort(places, std::greater<>());
-  std::array<float, kHuntersAbreast> taken{};
-  std::ranges::copy(places.first(static_cast<std::size_t>(inRow)), taken.begin());
-  std::sort(taken.begin(), taken.begin() + inRow);  // the front first, for the nearest
+  std::array<float, kHuntersAbreast> taken = across;
+  if (row > 0) sortFirst(taken, abreast, std::greater<>());
+  sortFirst(taken, inRow, std::less<>());  // the front first, for the nearest
   const float out = standOff + kHuntersBehind * static_cast<float>(row);
   engine::Point spot{target.x + side * out, target.y + taken.at(std::min(rank % abreast, inRow - 1))};
   if (!floor) return spot;
