@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "app/game/Game.h"
 #include "core/object/NPC.h"
@@ -16,6 +17,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "features/quest/TaskDialog.h"
 #include "practice_server/features/Titles.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -29,6 +31,7 @@
 using engine::Point;
 using engine::Rect;
 using test::Journey;
+using testing::IsEmpty;
 
 namespace {
 
@@ -647,4 +650,93 @@ TEST_F(Journey, TownHidesTheTitledHerosLabelWholeWhereItStepsUnderTheFriendsSear
   }
   EXPECT_GT(shown, 0) << "his label shown clear of the box";
   stage().savePng("town-titled-heros-label-stepped-under-the-friends-search-960.png");
+}
+
+namespace {
+
+/// What is amiss, a second after her dialog was shut, with the hero's label and the name of `npc`, whom he walked onto
+/// to speak to: either not shown, the two across each other, one across the head of anyone near, hers off her head, or
+/// his out of the window or under a caption of the HUD. Empty where all is well.
+std::vector<std::string> namesFaultsBeside(const NPC& npc, const std::vector<const LivingObject*>& heads) {
+  std::vector<std::string> faults;
+  const std::vector<Rect> his = shownLetters(hero());
+  const std::vector<Rect> hers = shownLetters(npc);
+  if (his.empty()) faults.emplace_back("his label not shown");
+  if (hers.empty()) faults.emplace_back("her name not shown");
+  for (const Rect& mine : his) {
+    for (const Rect& theirs : hers) {
+      if (mine.intersects(theirs))
+        faults.push_back(fmt::format("his letters at {} across hers at {}", describe(mine), describe(theirs)));
+    }
+    const Rect window({}, engine::winSize());
+    if (!window.contains(mine.origin) || !window.contains({mine.maxX(), mine.maxY()}))
+      faults.push_back(fmt::format("his letters at {} out of the window", describe(mine)));
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      auto* caption = dynamic_cast<engine::Label*>(node);
+      const std::optional<Rect> ink =
+          caption && caption->isVisibleInTree() ? test::inkInWindow(*caption) : std::nullopt;
+      if (ink && ink->intersects(mine))
+        faults.push_back(fmt::format("his letters at {} under the HUD's {}", describe(mine), caption->getString()));
+    }
+  }
+  for (const Rect& theirs : hers) {
+    const float head = npc.getHeadArea().center().x;
+    if (!(theirs.minX() < head && head < theirs.maxX()))
+      faults.push_back(fmt::format("her name at {} off her head at {:.0f}", describe(theirs), head));
+  }
+  // Her name at its own place may lie on the tip of her own helmet's plume, as it does with nobody near.
+  for (const LivingObject* one : heads) {
+    const std::optional<Rect> head = test::drawnHeadOf(*one);
+    if (!head) continue;
+    for (const std::vector<Rect>* letters : {&his, &hers}) {
+      if (letters == &hers && one == &npc) continue;
+      for (const Rect& line : *letters) {
+        if (line.intersects(*head))
+          faults.push_back(fmt::format("letters at {} across the head at {}", describe(line), describe(*head)));
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+// A new hero, untitled and then titled, taps Elder Rowan, Captain Mira and Alda in turn, and shuts each one's dialog by
+// its X. He stands where he walked onto her, his feet on hers: within a second his label and her name both show, clear
+// of each other and of every head, hers over her own head, and they stay so while he stands.
+TEST_F(Journey, TownShowsTheHerosLabelAndTheNameOfWhomHeSpokeToOnceHerDialogIsShut) {
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+      SCOPED_TRACE(fmt::format("{}, {}", titled ? "titled" : "untitled", test::sizeName(window)));
+      setWindowSize(window);
+      enterTown();
+      if (titled && hero().getUseTitle() == 0) {
+        server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+        waitForAnswers();
+        enterTown();  // the title's screen that the grant opens is gone, and he wears it
+      }
+      ASSERT_EQ(hero().getUseTitle() != 0, titled);
+      // Wren, who strolls about the town, is kept off: she would crowd the two as she passed.
+      test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+      for (const int giver : {kElder, kMira, kAlda}) {
+        NPC& npc = *test::npcOf(giver);
+        test::talkTo(*this, giver);
+        tapHandler("onMenuItemCloseClicked");
+        ASSERT_FALSE(TaskDialog::mCurrent->isShowing());
+        const std::vector<const LivingObject*> heads = {&hero(), test::npcOf(kElder), test::npcOf(kMira),
+                                                        test::npcOf(kAlda)};
+        std::vector<std::string> faults;
+        (void)stage().runUntil([&] { return (faults = namesFaultsBeside(npc, heads)).empty(); }, 1);
+        EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << " a second after her dialog";
+        // And they stay while he stands there and she breathes.
+        for (int frame = 1; frame <= 90 && faults.empty(); ++frame) {
+          stage().step();
+          faults = namesFaultsBeside(npc, heads);
+          EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << ", frame " << frame << " after they showed";
+        }
+        stage().savePng(fmt::format("town-names-after-the-dialog-{}-{}-{}.png", giver, titled ? "titled" : "untitled",
+                                    window.width));
+      }
+    }
+  }
 }

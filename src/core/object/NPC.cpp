@@ -59,6 +59,7 @@ void NPC::showNpcDialog() {
   coreSide().setIsFindingPath(false);
   coreSide().setClickNPCid(0);
   if (World::mMainRole) World::mMainRole->stand("stand");
+  mLastSpokenTo = this;
   events::publish(NpcReached{getTpltID(), mConversation});
 }
 

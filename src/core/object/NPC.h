@@ -20,6 +20,9 @@ class NPC : public LivingObject {
   /// Talks at once when the main role is here, and otherwise calls it over.
   bool onPick() override;
   void showNpcDialog();
+  /// The one to whom the main role last came to talk, while she is still in the scene; null for none. He stands where
+  /// he reached her, on her, until he walks off.
+  static const NPC* lastSpokenTo() { return mLastSpokenTo.get(); }
   /// Takes a QuestSign; any other number shows none.
   void showQuestSign(int kind);
   engine::Node* getQuestSign() const { return mQuestSign; }
@@ -34,4 +37,5 @@ class NPC : public LivingObject {
 
   std::string mConversation;
   engine::Handle<engine::Node> mQuestSign;
+  static inline engine::Weak<NPC> mLastSpokenTo;
 };

@@ -24,7 +24,9 @@
 // her face alone, under her helmet's brim. A giver's name that would rise a line
 // or more onto the hero's label, over more than a few columns of his letters, would read as its first line: it waits,
 // or steps aside; nor does a name, risen or looking for room, stand a line or more over its place on the head of one
-// of the townsfolk behind it, where her name goes, nor a passer-by's beside the quest mark over such a head.
+// of the townsfolk behind it, where her name goes, nor a passer-by's beside the quest mark over such a head. Where the
+// hero stands still on the one he came to talk to, as he stops where he reaches her, and her name finds no room by his
+// label, his label steps aside, away from her head, as far as it still reaches over his own, so that hers shows.
 //
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
@@ -40,9 +42,11 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/World.h"
+#include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "uilogic/hud/NamePlacing.h"
@@ -159,7 +163,7 @@ std::size_t NamesPlacer::whereTheyStand() const {
 
 std::optional<engine::Point> NamesPlacer::heldPlaceOf(const Placing& name, Reach reach) const {
   const std::optional<NameLifts::Held>& held = mLifts.herosLabel;
-  if (!mSeek || !name.overhead.liftOver || !held || held->moved == engine::Point() ||
+  if (!mSeek || !name.overhead.liftOver || mHeroAside != 0 || !held || held->moved == engine::Point() ||
       held->lineAlone != mSeekingTheLine || held->standing != whereTheyStand() || held->moved.x < reach.left ||
       held->moved.x > reach.right)
     return {};
@@ -246,6 +250,23 @@ std::optional<engine::Point> NamesPlacer::stepAsideRatherThanRise(const Placing&
 
 void NamesPlacer::place(std::size_t index) {
   Overhead& overhead = mOverheads[index];
+  // In town his label's place may stand aside of his head, to leave the room over the head of one he stands on to her
+  // name: it keeps off the heads and the HUD from there, as from over his head.
+  if (overhead.liftOver && mSeek && mHeroAside != 0) {
+    moveBy(*overhead.node, {mHeroAside, 0});
+    overhead.area.origin.x += mHeroAside;
+    std::vector<Node*>& title = scratch().title;
+    const Rect line = mHerosLineAside ? overheads::namesLineOf(*overhead.node, title) : Rect();
+    if (!title.empty() && line.size.width > 0) {
+      overhead.area = line;
+      mHerosLineAlone = true;
+      for (Node* part : title) {
+        if (!part->isVisible()) continue;
+        part->setVisible(false);
+        mLifts.hidden.emplace_back(part);
+      }
+    }
+  }
   Placing name{.overhead = overhead};
   // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
   name.markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
@@ -421,7 +442,9 @@ void NamesPlacer::place(std::size_t index) {
            shifted(markAtItsPlace, markAside.value_or(engine::Point())));
   if (overhead.liftOver && mSeek) {
     mLifts.herosLabel.reset();
-    if (shown) mLifts.herosLabel = NameLifts::Held{whereTheyStand(), moved, mHerosLineAlone, mHeroFoundOffTheFaces};
+    if (shown)
+      mLifts.herosLabel = NameLifts::Held{whereTheyStand(), moved + engine::Point(mHeroAside, 0), mHerosLineAlone,
+                                          mHeroFoundOffTheFaces};
   }
 }
 
@@ -474,6 +497,90 @@ void NamesPlacer::placeAll() {
   }
 }
 
+std::size_t namesShown(const std::vector<Overhead>& overheads) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      overheads, [](const Overhead& one) { return one.node && !one.liftOver && one.node->isVisible(); }));
+}
+
+void takeBack(std::vector<Overhead>& overheads, const std::vector<Rect>& areas, NameLifts& lifts, std::size_t moves,
+              std::size_t hidden) {
+  for (std::size_t at = lifts.moves.size(); at > moves; --at) {
+    auto& [name, lift] = lifts.moves[at - 1];
+    if (Node* node = name.get()) node->setPosition(node->getPosition() - lift);
+  }
+  lifts.moves.erase(lifts.moves.begin() + static_cast<std::ptrdiff_t>(moves), lifts.moves.end());
+  for (std::size_t at = hidden; at < lifts.hidden.size(); ++at) {
+    if (Node* part = lifts.hidden[at].get()) part->setVisible(true);
+  }
+  lifts.hidden.erase(lifts.hidden.begin() + static_cast<std::ptrdiff_t>(hidden), lifts.hidden.end());
+  for (std::size_t at = 0; at < overheads.size(); ++at) overheads[at].area = areas[at];
+}
+
+namespace {
+
+/// How many quest marks of those about the hero show.
+std::size_t marksShown(const std::vector<Overhead>& overheads) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(overheads, [](const Overhead& one) { return one.mark && one.mark->isVisible(); }));
+}
+
+}  // namespace
+
+void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+  const std::size_t moves = lifts.moves.size();
+  const std::size_t hidden = lifts.hidden.size();
+  const std::optional<NameLifts::Held> held = lifts.herosLabel;
+  std::vector<Rect>& areas = scratch().fightsAreas;
+  areas.clear();
+  for (const Overhead& one : overheads) areas.push_back(one.area);
+  const auto placeAll = [&](float heroAside, bool lineAlone) {
+    lifts.herosLabel = held;
+    NamesPlacer placer(overheads, captions, lifts, NameRoom::Seek);
+    placer.heroStepsAside(heroAside, lineAlone);
+    placer.placeAll();
+  };
+  const auto hero = std::ranges::find_if(overheads, [](const Overhead& one) { return one.liftOver && one.node; });
+  const NPC* spokenTo = NPC::lastSpokenTo();
+  const bool still = hero != overheads.end() && hero->owner && hero->owner->getState() != ObjState::Walk;
+  // Where the line of his name lies under his title, at its place.
+  const Rect line = still ? overheads::namesLineOf(*hero->node, scratch().title) : Rect();
+  const std::optional<NameLifts::Aside> stoodAside = std::exchange(lifts.herosAside, std::nullopt);
+  placeAll(0, false);
+  if (!still || !spokenTo || !hero->node->isVisible()) return;
+  // She whom he came to talk to, whose name gave way: their boxes at the feet meet where he reached her.
+  const auto onHers = std::ranges::find_if(overheads, [&](const Overhead& one) {
+    return one.owner == spokenTo && one.node && !one.node->isVisible() && grown(one.box, {1, 1}).intersects(hero->box);
+  });
+  if (onHers == overheads.end()) return;
+  const std::size_t her = static_cast<std::size_t>(onHers - overheads.begin());
+  const Rect hisHead = headOf(*hero);
+  const float side = hisHead.center().x >= headOf(*onHers).center().x ? 1 : -1;
+  const std::size_t names = namesShown(overheads);
+  const std::size_t marks = marksShown(overheads);
+  const auto keeps = [&](float across, bool lineAlone) {
+    takeBack(overheads, areas, lifts, moves, hidden);
+    placeAll(across, lineAlone);
+    const bool better = overheads[her].node->isVisible() && hero->node->isVisible() && namesShown(overheads) > names &&
+                        marksShown(overheads) >= marks;
+    if (better) lifts.herosAside = NameLifts::Aside{across, lineAlone};
+    return better;
+  };
+  // Where it stood aside last frame first, as a breath of hers may turn which of two places comes first.
+  if (stoodAside && stoodAside->across * side > 0 && keeps(stoodAside->across, stoodAside->lineAlone)) return;
+  // His label, then the line of his name alone, steps aside as far as it still reaches over his head.
+  const Rect label = areas[static_cast<std::size_t>(hero - overheads.begin())];
+  for (const bool lineAlone : {false, true}) {
+    if (lineAlone && line.size.width <= 0) break;  // no title over his name
+    const Rect& own = lineAlone ? line : label;
+    const float farthest = side > 0 ? hisHead.maxX() - own.minX() : own.maxX() - hisHead.minX();
+    for (float across = kNameStep; across < farthest; across += kNameStep) {
+      if (keeps(side * across, lineAlone)) return;
+    }
+  }
+  takeBack(overheads, areas, lifts, moves, hidden);
+  placeAll(0, false);
+}
+
 }  // namespace nameplacing
 
 namespace {
@@ -492,7 +599,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   if (room == NameRoom::Rise) {
     nameplacing::placeFightsNames(overheads, captions, lifts);
   } else {
-    NamesPlacer(overheads, captions, lifts, room).placeAll();
+    nameplacing::placeTownsNames(overheads, captions, lifts);
   }
 }
 

@@ -280,27 +280,6 @@ namespace {
 /// them would have taken. Each is tried four ways, and each try is one more placing of the whole frame.
 constexpr std::size_t kMostTriedElsewhere = 3;
 
-/// How many names of those about the hero show, his own left out.
-std::size_t namesShown(const std::vector<Overhead>& overheads) {
-  return static_cast<std::size_t>(std::ranges::count_if(
-      overheads, [](const Overhead& one) { return one.node && !one.liftOver && one.node->isVisible(); }));
-}
-
-/// Takes back what a placing moved and hid past the first `moves` and `hidden` of `lifts`, and where it left the names.
-void takeBack(std::vector<Overhead>& overheads, const std::vector<Rect>& areas, NameLifts& lifts, std::size_t moves,
-              std::size_t hidden) {
-  for (std::size_t at = lifts.moves.size(); at > moves; --at) {
-    auto& [name, lift] = lifts.moves[at - 1];
-    if (Node* node = name.get()) node->setPosition(node->getPosition() - lift);
-  }
-  lifts.moves.erase(lifts.moves.begin() + static_cast<std::ptrdiff_t>(moves), lifts.moves.end());
-  for (std::size_t at = hidden; at < lifts.hidden.size(); ++at) {
-    if (Node* part = lifts.hidden[at].get()) part->setVisible(true);
-  }
-  lifts.hidden.erase(lifts.hidden.begin() + static_cast<std::ptrdiff_t>(hidden), lifts.hidden.end());
-  for (std::size_t at = 0; at < overheads.size(); ++at) overheads[at].area = areas[at];
-}
-
 /// How far the names shown stand off their owners' heads, past the most that a name steps aside, in all: what the
 /// hero's label stepping aside is to bring down. `tops` holds the top of each head, as the placer asked it.
 float farOffTheirHeads(const std::vector<Overhead>& overheads, const std::vector<std::optional<engine::Point>>& tops) {

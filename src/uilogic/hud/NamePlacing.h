@@ -140,7 +140,8 @@ struct Scratch {
   BoxGrid figuresGrid;
   std::vector<std::size_t> placedNear;
   std::vector<std::size_t> figuresNear;
-  // A fight's look ahead: where the names stood before a placing, and which give way in the one being tried.
+  // A fight's look ahead: where the names stood before a placing, also before the town's placings with the hero's
+  // label aside, and which give way in the one being tried.
   std::vector<Rect> fightsAreas;
   std::vector<std::size_t> fightsLeftOut;
   std::vector<Elsewhere> fightsTried;  // of each, the side away from the one behind
@@ -361,9 +362,14 @@ class NamesPlacer {
   /// In a fight, the names that stand elsewhere this time than where they would first find room, to leave it to those
   /// behind them. Held by reference until the placing ends.
   void tryElsewhere(const std::vector<Elsewhere>& names) { mElsewhere = &names; }
-  /// In a fight, how far across the hero's label stands off its own place this time, to leave the place nearer her
-  /// head to the name of one beside him; where the label may not stand there, it keeps its place.
-  void heroStepsAside(float across) { mHeroAside = across; }
+  /// How far across the hero's label stands off its own place this time, to leave the place nearer her head to the
+  /// name of one beside him: in a fight, where the label may not stand there, it keeps its place; in town the place
+  /// that it keeps off the heads and the HUD from is that one, and with `lineAlone` it is the line of his name alone,
+  /// his title hidden until the next frame (placeTownsNames).
+  void heroStepsAside(float across, bool lineAlone = false) {
+    mHeroAside = across;
+    mHerosLineAside = lineAlone;
+  }
 
  private:
   void place(std::size_t index);
@@ -714,7 +720,8 @@ class NamesPlacer {
   // What the rises of the name being placed may meet, picked for the last of them, which a frame starts without.
   MayMeet& mMayMeet = scratch().mayMeet.forget();
   const std::vector<Elsewhere>* mElsewhere = nullptr;  // in a fight, the names that leave their room to those behind
-  float mHeroAside = 0;  // in a fight, how far across the hero's label leaves its place to a name beside him
+  float mHeroAside = 0;          // how far across the hero's label leaves its place to a name beside him
+  bool mHerosLineAside = false;  // in town, the line of his name alone leaves it, his title hidden
 };
 
 /// A fight's names, laid out as the names placer does front to back, and then again where a name or two in front that
@@ -724,6 +731,23 @@ class NamesPlacer {
 /// head, and the one that shows as many names, nearest their heads, is kept. `lifts` notes the moves and hides of the
 /// one kept.
 void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
+
+/// The town's names, laid out as the names placer does front to back. Where the hero stands still on the one he last
+/// came to talk to (NPC::lastSpokenTo), their boxes at the feet meeting, as where he stopped on reaching her, and her
+/// name finds no room beside his label, the names are laid out again with the place of his label a step or a few
+/// aside, away from her head, nearest first, as far as his label still reaches over his head, and then the line of his
+/// name alone so, his title hidden, as it is where his whole label finds no room; where it stood aside the frame
+/// before is tried first. The first placing that shows her name as well as his label, more names than the first and no
+/// fewer quest marks, is kept, else the first. Her name keeps every rule of its own: only his label moves, as he is
+/// the one who walked onto her.
+void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
+
+/// How many names of those about the hero show, his own left out.
+std::size_t namesShown(const std::vector<Overhead>& overheads);
+/// Takes back what a placing moved and hid past the first `moves` and `hidden` of `lifts`, and where it left the names,
+/// whose areas before it `areas` holds.
+void takeBack(std::vector<Overhead>& overheads, const std::vector<Rect>& areas, NameLifts& lifts, std::size_t moves,
+              std::size_t hidden);
 
 }  // namespace nameplacing
 #pragma GCC visibility pop

@@ -102,6 +102,13 @@ struct NameLifts {
     bool offTheFaces = false;
   };
   std::optional<Held> herosLabel;
+  /// How far across the place of the hero's label stood aside of his head, with the line of his name alone or not,
+  /// for the name of the one he came to talk to and stands on; none where it stood at its place.
+  struct Aside {
+    float across = 0;
+    bool lineAlone = false;
+  };
+  std::optional<Aside> herosAside;
 };
 
 /// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
