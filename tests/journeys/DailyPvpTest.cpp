@@ -451,7 +451,8 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
 }
 
 // The hero waits at the pit's left end: its monsters come to him, as the server moves them, his blows land on them
-// there, and theirs on him. When the fighting time is up the pit ends, says so, and the hero is back in town.
+// there, and theirs on him. Those that fall come back, and he makes the day's kills. When the fighting time is up the
+// pit ends, says so, and the hero is back in town.
 TEST_F(Journey, DailyPvpMonstersComeToTheHeroWhoFellsThemWhereHeStandsUntilThePitEnds) {
   addCharacter(levelTwelve());
   enterTown();
@@ -481,17 +482,26 @@ TEST_F(Journey, DailyPvpMonstersComeToTheHeroWhoFellsThemWhereHeStandsUntilThePi
   EXPECT_LT(Game::mMainRole->getPositionX() - end, 200) << "fought where he waited";
   EXPECT_TRUE(inThePit());
 
-  // The timer counts down to its last second; the fight's end is told as the hero is sent back.
-  waitUntil([] { return FightingUI::current() && FightingUI::current()->modeTimerText() == "00:00:01"; },
-            "the pit's last second", 320);
+  // The pit's own come back where it first placed them, a goblin within its refresh time, so that a hero who fights
+  // on makes the day's kills in one visit.
+  const int goblin = DailyPvpCfgMgr::getDailyPvpCfg(12)->commonMonsterID;
+  ASSERT_EQ(monstersInThePit(), 0) << "the chief took the goblin down with him";
+  waitUntil([&] { return monstersInThePit(goblin) == 1; }, "a goblin back in the pit", 16);
+  test::fightUntil(*this, [] { return pvp().common_kill_count >= 3; });
+  EXPECT_TRUE(inThePit());
+
+  // He fights on; the timer counts down to its last second; the fight's end is told as the hero is sent back.
+  const auto timer = [] { return FightingUI::current() ? FightingUI::current()->modeTimerText() : std::string(); };
+  for (int move = 0; move < 20'000 && inThePit() && timer() > "00:00:05"; ++move) test::playOneMove(*this);
+  waitUntil([&] { return timer() == "00:00:01"; }, "the pit's last second", 10);
   waitForTown(3);
   // The end's tip stands its two seconds over the town, none of them behind the loading screen.
   EXPECT_TRUE(shows("This activity is over.")) << PrintToString(texts());
   stage().run(1.9f);
   EXPECT_TRUE(shows("This activity is over.")) << "1.9 s after the town showed";
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
-  EXPECT_EQ(pvp().common_kill_count, 1) << "the result's counts";
-  EXPECT_EQ(pvp().special_kill_count, 1);
+  EXPECT_EQ(pvp().common_kill_count, 3) << "the result's counts";
+  EXPECT_GE(pvp().special_kill_count, 1);
 }
 
 namespace {

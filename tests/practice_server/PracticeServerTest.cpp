@@ -1731,6 +1731,87 @@ TEST_F(PracticeServer, ASummonIsRefusedWhileThePitHasNoRoomForItsMonsters) {
   EXPECT_EQ(ask<ack_get_scene_objects>(req_get_scene_objects()).value().npcs.size(), 3U);
 }
 
+// The pit's own monsters come back where the pit first placed them, each its kind's refresh time after it fell (the
+// goblin 15 s, the chief 60 s), so that a hero can make the day's kills in one visit; a monster that a summon woke
+// does not, and the pit never holds more than the row's most of a kind.
+TEST_F(PracticeServer, ThePitsOwnMonstersComeBackAfterTheirKindsRefreshTime) {
+  playInThePitsHours();
+  if (HasFatalFailure()) return;
+  regit_create(notify_worldnpc_enter_scene::kKey, creator<notify_worldnpc_enter_scene>::create);
+  const DailyPvpCfgDef& row = *DailyPvpCfgMgr::getDailyPvpCfg(30);
+  ASSERT_EQ(row.commonRefreshTime, 15);
+  ASSERT_EQ(row.SpecialRefreshTime, 60);
+  ASSERT_EQ(ask<ack_enter_dailyPvp_copy>(req_enter_dailyPvp_copy()).value().errorCode, 0);
+  const ack_get_scene_objects pit = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_EQ(pit.npcs.size(), 2U) << "the pit's goblin and chief";
+  const int hero = pit.rolePositions.at(0).syncId;
+  const auto standing = [&] {
+    std::map<int, int> counts;
+    const ack_get_scene_objects now = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    for (const obj_worldnpc_info& npc : now.npcs) ++counts[npc.monsterId];
+    return counts;
+  };
+  const auto where = [&](int monsterId) {
+    const ack_get_scene_objects now = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+    for (std::size_t index = 0; index < now.npcs.size(); ++index) {
+      if (now.npcs[index].monsterId == monsterId) return std::optional(now.npcPositions.at(index));
+    }
+    return std::optional<obj_pos_info>();
+  };
+  // Blows from his left until the monster falls: the goblin stands alone at its end, the chief takes it down with him.
+  const auto fell = [&](int monsterId) {
+    for (int blows = 0; blows < 40; ++blows) {
+      const std::optional<obj_pos_info> monster = where(monsterId);
+      if (!monster) return;
+      req_sync_attack blow;
+      blow.syncId = hero;
+      blow.x = static_cast<int>(monster->x) - 100;
+      blow.y = static_cast<int>(monster->y);
+      blow.facing = 6;
+      blow.comboStep = 1;
+      ask<notify_sync_damage>(std::move(blow));
+    }
+    ADD_FAILURE() << "monster " << monsterId << " still stands";
+  };
+  const auto after = [&](int seconds) {
+    Clock::advance(std::chrono::seconds(seconds));
+    mServer.settle();
+  };
+
+  fell(row.commonMonsterID);
+  EXPECT_EQ(ask<ack_dailyPvp_role_infor>(req_dailyPvp_role_infor()).value().commonKills, 1);
+  after(14);
+  EXPECT_EQ(standing()[row.commonMonsterID], 0) << "14 s after the goblin fell";
+  after(2);
+  const std::optional<notify_worldnpc_enter_scene> back = ask<notify_worldnpc_enter_scene>(req_ping());
+  ASSERT_TRUE(back) << "no goblin came back 16 s after the first fell";
+  ASSERT_EQ(back->npcs.size(), 1U);
+  EXPECT_EQ(back->npcs.front().monsterId, row.commonMonsterID);
+  EXPECT_EQ(back->npcPositions.front().x, pit.npcPositions.at(0).x) << "where the pit placed the first";
+  EXPECT_EQ(standing()[row.commonMonsterID], 1);
+
+  fell(row.commonMonsterID);
+  after(16);
+  fell(row.specialMonsterID);  // and the goblin that came back with him
+  EXPECT_EQ(ask<ack_dailyPvp_role_infor>(req_dailyPvp_role_infor()).value().commonKills, 3) << "the day's most";
+  after(16);
+  EXPECT_EQ(standing(), (std::map<int, int>{{row.commonMonsterID, 1}})) << "the goblin back, the chief not yet";
+  after(45);
+  EXPECT_EQ(standing(), (std::map<int, int>{{row.commonMonsterID, 1}, {row.specialMonsterID, 1}}))
+      << "the chief back a minute after he fell, one goblin for the one that fell with him";
+
+  // A woken chief who falls leaves no one to come back: felled with the pit's own, only that one comes back.
+  mServer.withSession([](practice::Session& session) { session.character().rmb = 1000; });
+  fell(row.commonMonsterID);
+  ASSERT_EQ(ask<ack_summon_dailyPvp_monster>(req_summon_dailyPvp_monster()).value().errorCode, 0);
+  EXPECT_EQ(standing()[row.specialMonsterID], 2);
+  fell(row.specialMonsterID);
+  EXPECT_EQ(standing(), (std::map<int, int>{})) << "a chief takes every other down with him";
+  after(61);
+  EXPECT_EQ(standing(), (std::map<int, int>{{row.commonMonsterID, 1}, {row.specialMonsterID, 1}}))
+      << "both chiefs fell: only the pit's own comes back";
+}
+
 // A spot that no client on the floor can give, for the hero's own seat: the server keeps him on the floor or leaves
 // him where he was, and the monsters that hunt him stay on it with finite figures.
 TEST_F(PracticeServer, ThePitsMonstersStayOnItsFloorWhateverSpotAClientGives) {

@@ -4,11 +4,14 @@
 // summoner, as the rules on the daily task screen say, which are fought and counted as the pit's own and pay the
 // summoner the row's award as they fall. A summon is refused while the pit has no room for them within the row's most
 // monsters at a time. A summon made outside the pit wakes its monsters when the summoner next enters. The day's kills
-// earn the award of the kill table, once a day. What lasts is kept in character.saved["dailypvp"].
+// earn the award of the kill table, once a day. The pit's own monsters come back after their kind's refresh time, up to
+// the row's most at a time. What lasts is kept in character.saved["dailypvp"].
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/StringTokenizer.h"
@@ -86,9 +89,16 @@ int coolingLeft(Character& character) {
   return std::max(0, savedOf(character)["coolUntil"].asInt() - static_cast<int>(Clock::now()));
 }
 
+/// A monster of the pit's own that fell, and when one of its kind comes back in its place.
+struct Comeback {
+  int monsterId = 0;
+  std::int64_t at = 0;  // by the monotonic clock, in milliseconds
+};
+
 /// The pit's scene that the player entered last; 0 once he is out of it.
 struct InPit {
   int instance = 0;
+  std::vector<Comeback> comebacks;  // in the order they fell
 };
 
 /// Whether the player fights in the pit now: he stands in the scene it gave him, not in a fight that he went to after.
@@ -135,7 +145,7 @@ void enter(Session& session, const req_enter_dailyPvp_copy&) {
   saved["coolUntil"] = static_cast<int>(Clock::now()) + kEntryCooling;
   const int pit = startSyncScene(session.server(), {&session}, row->copyids.front());
   letSyncMonstersHunt(session.server(), pit);
-  session.state<InPit>().instance = pit;
+  session.state<InPit>() = {.instance = pit};
   // The player asks what the pit holds once it has loaded: those woken now are among them.
   if (wakeSyncMonsters(session, row->specialMonsterID, saved["asleep"].asInt(), kWakingDistance, false) > 0) {
     saved["asleep"] = 0;
@@ -170,6 +180,11 @@ void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sc
     kill.monsterId = monsterId;
     player->send(kill);
     sendScore(*player);
+    if (wokenBy == 0 && inThePit(*player)) {
+      const int refresh = monsterId == row->commonMonsterID ? row->commonRefreshTime : row->SpecialRefreshTime;
+      player->state<InPit>().comebacks.push_back(
+          {monsterId, Clock::monotonicMillis() + std::max(0, refresh) * std::int64_t{1000}});
+    }
     if (wokenBy != character.id) continue;
     giveOrMail(
         *player, rewardTextOf(row->summonAward),
@@ -267,6 +282,27 @@ void endTheFightInTime(Session& session) {
   sendOutOfSyncScene(session);
 }
 
+/// The pit's own monsters come back: one of a kind for each that fell, its row's refresh time after it fell, once the
+/// pit has room for it within the row's most of that kind and of all at a time. Those that a summon woke do not.
+void bringThePitsMonstersBack(Session& session) {
+  if (!inThePit(session)) return;
+  const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(session.character().level);
+  if (!row) return;
+  const std::int64_t now = Clock::monotonicMillis();
+  std::erase_if(session.state<InPit>().comebacks, [&](const Comeback& comeback) {
+    if (now < comeback.at) return false;
+    const int most = comeback.monsterId == row->commonMonsterID ? row->maxCommonCount : row->maxSpecialCount;
+    const auto hasRoom = [](int standing, int atMost) { return atMost <= 0 || standing < atMost; };
+    if (!hasRoom(syncMonsterCount(session, comeback.monsterId), most) ||
+        !hasRoom(syncMonsterCount(session), row->maxMonsterCount)) {
+      return false;
+    }
+    // One that the server places nowhere cannot come back: it is given up.
+    placeSyncMonster(session, comeback.monsterId);
+    return true;
+  });
+}
+
 void changeRoom(Session& session, const req_change_dailyPvpCopy&) {
   ack_change_dailyPvpCopy answer;
   const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(session.character().level);
@@ -283,6 +319,7 @@ const Feature feature([](Routes& routes) {
   routes.on(claim);
   routes.on(changeRoom);
   routes.onLeave.push_back([](Session& session) { session.state<InPit>() = {}; });
+  routes.onTick.push_back(bringThePitsMonstersBack);
   routes.onTick.push_back(endTheFightInTime);
 });
 

@@ -186,6 +186,17 @@ obj_pos_info positionOf(int syncId, int facing, float x, float y) {
   return position;
 }
 
+/// Adds a monster that has just come into a scene to the notice that tells its players so.
+void tellOfTheNewcomer(notify_worldnpc_enter_scene& notice, int syncId, const SceneMonster& monster) {
+  notice.npcPositions.push_back(positionOf(syncId, monster.facing, monster.x, monster.y));
+  obj_worldnpc_info info;
+  info.monsterId = monster.monsterId;
+  info.maxHp = monster.maxHp;
+  info.hp = monster.hp;
+  info.groupId = kMonsters;
+  notice.npcs.push_back(info);
+}
+
 obj_worldrole_info describe(int roleId, const std::string& name, int level, int templateId, const Seat& seat,
                             int side = kPlayers) {
   obj_worldrole_info role;
@@ -903,17 +914,26 @@ int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, 
     if (floor) x = std::clamp(x, floor->minX(), floor->maxX());
     // Facing the summoner.
     const int facing = side > 0 ? kFacingLeft : kFacingRight;
-    instance->monsters[syncId] = {monsterId, x, seat.y, hp, hp, player.character().id, facing};
-    notice.npcPositions.push_back(positionOf(syncId, facing, x, seat.y));
-    obj_worldnpc_info info;
-    info.monsterId = monsterId;
-    info.maxHp = hp;
-    info.hp = hp;
-    info.groupId = kMonsters;
-    notice.npcs.push_back(info);
+    const SceneMonster& monster =
+        instance->monsters[syncId] = {monsterId, x, seat.y, hp, hp, player.character().id, facing};
+    tellOfTheNewcomer(notice, syncId, monster);
   }
   if (tell) tellScene(player.server(), *instance, notice);
   return count;
+}
+
+int placeSyncMonster(Session& player, int monsterId) {
+  Instance* instance = instanceOf(player);
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
+  const auto spawn = std::ranges::find(kSpawns, monsterId, &Spawn::monsterId);
+  if (!instance || !row || spawn == std::end(kSpawns)) return 0;
+  const int hp = std::max(1, row->getHp());
+  const int syncId = scenesOf(player.server()).nextSyncId++;
+  const SceneMonster& monster = instance->monsters[syncId] = {monsterId, spawn->x, spawn->y, hp, hp};
+  notify_worldnpc_enter_scene notice;
+  tellOfTheNewcomer(notice, syncId, monster);
+  tellScene(player.server(), *instance, notice);
+  return syncId;
 }
 
 int syncMonsterCount(Session& player, int monsterId) {

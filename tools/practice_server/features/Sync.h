@@ -52,6 +52,11 @@ void whenSyncMonsterFelled(SyncMonsterFelled listener);
 /// woke: none outside a scene or for a monster without a row. Under the server's lock.
 int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, bool tell = true);
 
+/// Brings one more monster of `monsterId` into the player's synchronised scene, where the server places that monster
+/// as a scene starts, and tells its players; it hunts as the scene's own do. Returns its sync id: 0 outside a scene,
+/// or for a monster without a row or that the server places nowhere. Under the server's lock.
+int placeSyncMonster(Session& player, int monsterId);
+
 /// The monsters of `monsterId` (of every kind for 0) that stand in the player's synchronised scene; none outside one.
 /// Under the server's lock.
 int syncMonsterCount(Session& player, int monsterId = 0);
