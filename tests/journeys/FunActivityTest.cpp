@@ -974,6 +974,40 @@ TEST_F(Journey, FunActivityCapsulesNoticesSentLateAreReadOneAfterTheOther) {
   closeScreens(*this);
 }
 
+// One egg on a full bag, its notices sent late, once its buttons are up, and Close tapped while the first stands: it
+// goes with the panel rather than stand on over the machines, and both are told over the town as the screen closes,
+// one after the other. The first once stood on over the machines for the rest of its seconds.
+TEST_F(Journey, FunActivityCapsulesLateNoticeGoesWithItsPanelAndIsToldAsTheScreenCloses) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  ASSERT_NE(openTheEgg(*this, kCopperEgg), nullptr);
+  for (const bool pointsFirst : {false, true}) {
+    SCOPED_TRACE(pointsFirst ? "the points first" : "the mail first");
+    const std::string first = pointsFirst ? kPoints : kMailed;
+    HeldNotices held(*this);
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    waitForTheEgg(*this);
+    pointsFirst ? held.send<notify_daily_schedule_point>() : held.send<notify_bagfull_and_send_mail>();
+    waitUntil([&] { return shows(first); }, "the first notice");
+    stage().step(5);
+    pointsFirst ? held.send<notify_bagfull_and_send_mail>() : held.send<notify_daily_schedule_point>();
+    stage().step(5);
+    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-late-closed-{}.png", pointsFirst ? "points" : "mail"));
+    ASSERT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+    bool points = false;
+    bool mailed = false;
+    for (int frames = 0; frames < 600 && !(points && mailed && !shows(kMailed) && !shows(kPoints)); ++frames) {
+      points = points || shows(kPoints);
+      mailed = mailed || shows(kMailed);
+      stage().step();
+    }
+    EXPECT_TRUE(points && mailed) << "both told over the town";
+    if (!pointsFirst) {
+      ASSERT_NE(openTheEgg(*this, kCopperEgg), nullptr);
+    }
+  }
+}
+
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
 // over midnight shows the fair's egg closed for a moment and then open again for the new round, without being
 // opened again.
@@ -1687,21 +1721,28 @@ TEST_F(Journey, FunActivityTenEggsPointsTipStandsInsideTheirPanelBeforeTheirButt
   });
 }
 
-// Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
-// mail stands in a few lines under them where their buttons come, which come after it; one egg's stands over it once
-// it is up, and its buttons after it too; both over none of the words or buttons, and a close the moment the buttons
-// come leaves nothing over the machines. The reveal once stood still after the rare egg's animation until a touch,
-// with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and later in nine short lines
-// beside the machine's panel once theirs was closed; the one egg's buttons came with its notice, which a close at once
-// left standing over the Festival Egg's card and the prize panel.
+// Eggs on a full bag. Ten, with a rare one among them, come up with no touch, their bonus line with the first, and the
+// notice that the prize went by mail stands in a few lines under them where their buttons come, which come after it;
+// one egg's stands over it once it is up, and its buttons after it too; both over none of the words or buttons, and a
+// close the moment the buttons come leaves nothing over the machines. The reveal once stood still after the rare egg's
+// animation until a touch, with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and
+// later in nine short lines beside the machine's panel once theirs was closed; the one egg's buttons came with its
+// notice, which a close at once left standing over the Festival Egg's card and the prize panel; the ten eggs' bonus
+// line showed seconds before any egg, over an empty panel.
 TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemTenTwistEggClicked");
     const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3200, 2000});
     const engine::Node& lastEgg = *test::findByTags(eggs, {kEggResults, 3200, 10});
+    const engine::Node& firstEgg = *test::findByTags(eggs, {kEggResults, 3200, 1});
+    engine::Node& bonus = *test::findByTags(eggs, {kEggResults, 3001});
     int frames = 0;
-    for (; !shows(kMailed) && frames < 3000; ++frames) stage().step();
+    for (; !shows(kMailed) && frames < 3000; ++frames) {
+      ASSERT_FALSE(bonus.isVisible() && !firstEgg.isVisible())
+          << "frame " << frames << ": \"" << test::visibleTexts(bonus).front() << "\" before any egg";
+      stage().step();
+    }
     ASSERT_TRUE(shows(kMailed)) << "the ten eggs come up with no touch, and the notice after them";
     EXPECT_TRUE(lastEgg.isVisible()) << "frame " << frames << ": told before the eggs have come up";
     EXPECT_FALSE(buttons.isVisible()) << "told over their buttons";
