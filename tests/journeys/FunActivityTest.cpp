@@ -1814,8 +1814,8 @@ TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
 }
 
 // Ten wishes tapped before the free one, and the well closed while its refusal still stands in the panel: the refusal
-// moves over the town to where a notice stands there, off the words, the buttons, the hero and the faces. It once
-// stood on where the panel had been, over the hero.
+// moves over the town to where a notice stands there, off the words, the buttons, the hero and the faces, for what is
+// left of its seconds. It once stood on where the panel had been, over the hero, and then had its seconds afresh.
 TEST_F(Journey, FunActivityWellsRefusalLeavesWithTheWellForARoomOverTheTown) {
   addCharacter(kPlayer, wellOff);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1832,7 +1832,10 @@ TEST_F(Journey, FunActivityWellsRefusalLeavesWithTheWellForARoomOverTheTown) {
     ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
     stage().step(2);
     expectNoticeOverTheTown(*this, fmt::format("fun/well-refusal-town-{}.png", window.width), kFreeWishFirst);
-    waitUntil([this] { return !shows(kFreeWishFirst); }, "the refusal to go");
+    int frames = 2;
+    for (; shows(kFreeWishFirst) && frames < 400; ++frames) stage().step();
+    EXPECT_LE(static_cast<float>(frames) * test::Stage::kFrame, 1.2f)
+        << "in town for " << frames << " frames, after a second of its two in the well";
     closeScreens(*this);
   }
 }
@@ -1883,6 +1886,43 @@ TEST_F(Journey, FunActivityCapsulesClosedDuringADrawOnAFullBagTellTheTownOneNoti
     EXPECT_TRUE(mailed) << "the notice of the mail over the town";
     closeScreens(*this);
   });
+}
+
+// The capsules closed during a draw on a full bag, opened again and closed during a second draw while the first
+// close's points tip still stands over the town: the first close's mail notice is told all the same, and then the
+// second's notices, each once. The second close once dropped what the first had still to tell.
+TEST_F(Journey, FunActivityCapsulesClosedTwiceQuicklyTellBothClosesNotices) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  const auto drawAndClose = [this] {
+    press(*this, fmt::format("onMenuItemType{}Clicked", kCopperEgg));
+    stage().step(2);
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    waitForAnswers();
+    stage().pressEditKey(engine::EditKey::Escape);
+    stage().step();
+    if (uiMgr().find<FunnyActUI>()) stage().pressEditKey(engine::EditKey::Escape);
+    ASSERT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+  };
+  openPastime(*this, "Capsules");
+  drawAndClose();
+  waitUntil([this] { return shows(kPoints); }, "the first close's points tip");
+  openPastime(*this, "Capsules");
+  drawAndClose();
+  ASSERT_TRUE(shows(kPoints) && !shows(kMailed)) << "closed again while the first close's notices are told";
+  int mailed = 0;
+  int points = 1;
+  bool mailShown = false;
+  bool pointsShown = true;
+  for (int frames = 0; frames < 900; ++frames) {
+    stage().step();
+    mailed += !mailShown && shows(kMailed);
+    points += !pointsShown && shows(kPoints);
+    mailShown = shows(kMailed);
+    pointsShown = shows(kPoints);
+  }
+  EXPECT_EQ(mailed, 2) << "each close's mail notice";
+  EXPECT_EQ(points, 2) << "each close's points tip";
 }
 
 // The dice and the well closed on a full bag while their prize still shows, the piece walking or the ten wishes'
