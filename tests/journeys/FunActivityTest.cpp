@@ -1173,6 +1173,40 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
 }
 
+// The free egg's lesson on a full bag: the notice that the prize went by mail is told over the egg, before the
+// result's buttons and the lesson's copy of its close, and not again over the bag that the lesson opens next. It once
+// waited for the close, and stood over the bag.
+TEST_F(Journey, FunActivityFreeEggsLessonOnAFullBagTellsTheMailOverTheEgg) {
+  addCharacter(kBeforeThePinkEgg, [](practice::Character& character) {
+    hearingOfTheCapsules(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
+  followTipWhenUp(*this, "Try the capsules here!");
+  followTipWhenUp(*this, "Try the capsules!");
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  followTip(*this, "Try this egg");
+  followTip(*this, "Draw it here.");
+  const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+  for (int frames = 0; !shows(kMailed) && frames < 3000; ++frames) stage().step();
+  ASSERT_TRUE(shows(kMailed)) << "told over the egg";
+  EXPECT_FALSE(buttons.isVisible()) << "told with the buttons";
+  EXPECT_FALSE(shows("Close it to go on.")) << "told with the lesson's close";
+  stage().savePng("fun/free-egg-lesson-mailed.png");
+  expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), {1136, 640});
+  waitForTheEgg(*this);
+  followTip(*this, "Close it to go on.");
+  followTip(*this, "Close it to go on.");
+  ASSERT_TRUE(uiMgr().isOpen("BagUI")) << "the lesson goes on in the bag";
+  for (int frames = 0; frames < 120; ++frames) {
+    ASSERT_FALSE(shows(kMailed)) << "frame " << frames << " of the bag: told again over it";
+    stage().step();
+  }
+  closeScreens(*this);
+}
+
 // The pink egg's lesson: the points' tip of its draw waits while the lesson points at the result's close, and once the
 // capsules are closed it stands over the town after the new level's lines, clear of the hero's body as well as of the
 // HUD's words and buttons and the names over heads, in the wide window and the narrow one. It once rose from the

@@ -259,7 +259,7 @@ void TwistEggUI::showTheButtons() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
-  showPinkEggCloseWithTheButtons();
+  showTheLessonsCloseWithTheButtons();
 }
 
 void TwistEggUI::tellTheNotices() {
@@ -411,7 +411,7 @@ void TwistEggUI::closeResults() {
   }
   mNoticeOnShow.clear();
   mLessonAtTheClose = false;
-  mPinkEggCloseDue = false;
+  mLessonCloseDue = false;
   resultPanelGoes();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);
