@@ -974,6 +974,40 @@ TEST_F(Journey, FunActivityCapsulesNoticesSentLateAreReadOneAfterTheOther) {
   closeScreens(*this);
 }
 
+// One egg on a full bag, its notices sent late, once its buttons are up, and Close tapped while the first stands: it
+// goes with the panel rather than stand on over the machines, and both are told over the town as the screen closes,
+// one after the other. The first once stood on over the machines for the rest of its seconds.
+TEST_F(Journey, FunActivityCapsulesLateNoticeGoesWithItsPanelAndIsToldAsTheScreenCloses) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  ASSERT_NE(openTheEgg(*this, kCopperEgg), nullptr);
+  for (const bool pointsFirst : {false, true}) {
+    SCOPED_TRACE(pointsFirst ? "the points first" : "the mail first");
+    const std::string first = pointsFirst ? kPoints : kMailed;
+    HeldNotices held(*this);
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    waitForTheEgg(*this);
+    pointsFirst ? held.send<notify_daily_schedule_point>() : held.send<notify_bagfull_and_send_mail>();
+    waitUntil([&] { return shows(first); }, "the first notice");
+    stage().step(5);
+    pointsFirst ? held.send<notify_bagfull_and_send_mail>() : held.send<notify_daily_schedule_point>();
+    stage().step(5);
+    closeOnToTheMachines(*this, false, fmt::format("fun/eggs-late-closed-{}.png", pointsFirst ? "points" : "mail"));
+    ASSERT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+    bool points = false;
+    bool mailed = false;
+    for (int frames = 0; frames < 600 && !(points && mailed && !shows(kMailed) && !shows(kPoints)); ++frames) {
+      points = points || shows(kPoints);
+      mailed = mailed || shows(kMailed);
+      stage().step();
+    }
+    EXPECT_TRUE(points && mailed) << "both told over the town";
+    if (!pointsFirst) {
+      ASSERT_NE(openTheEgg(*this, kCopperEgg), nullptr);
+    }
+  }
+}
+
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
 // over midnight shows the fair's egg closed for a moment and then open again for the new round, without being
 // opened again.
@@ -1137,6 +1171,40 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
   followTip(*this, "Close it to go on.");
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
+}
+
+// The free egg's lesson on a full bag: the notice that the prize went by mail is told over the egg, before the
+// result's buttons and the lesson's copy of its close, and not again over the bag that the lesson opens next. It once
+// waited for the close, and stood over the bag.
+TEST_F(Journey, FunActivityFreeEggsLessonOnAFullBagTellsTheMailOverTheEgg) {
+  addCharacter(kBeforeThePinkEgg, [](practice::Character& character) {
+    hearingOfTheCapsules(character);
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
+  followTipWhenUp(*this, "Try the capsules here!");
+  followTipWhenUp(*this, "Try the capsules!");
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  followTip(*this, "Try this egg");
+  followTip(*this, "Draw it here.");
+  const engine::Node& buttons = *test::findByTags(*eggs, {kEggResults, 3100, 2000});
+  for (int frames = 0; !shows(kMailed) && frames < 3000; ++frames) stage().step();
+  ASSERT_TRUE(shows(kMailed)) << "told over the egg";
+  EXPECT_FALSE(buttons.isVisible()) << "told with the buttons";
+  EXPECT_FALSE(shows("Close it to go on.")) << "told with the lesson's close";
+  stage().savePng("fun/free-egg-lesson-mailed.png");
+  expectNoticeInsideOverNoWords(*test::findByTags(*eggs, {kEggResults}), {1136, 640});
+  waitForTheEgg(*this);
+  followTip(*this, "Close it to go on.");
+  followTip(*this, "Close it to go on.");
+  ASSERT_TRUE(uiMgr().isOpen("BagUI")) << "the lesson goes on in the bag";
+  for (int frames = 0; frames < 120; ++frames) {
+    ASSERT_FALSE(shows(kMailed)) << "frame " << frames << " of the bag: told again over it";
+    stage().step();
+  }
+  closeScreens(*this);
 }
 
 // The pink egg's lesson: the points' tip of its draw waits while the lesson points at the result's close, and once the
@@ -1687,21 +1755,28 @@ TEST_F(Journey, FunActivityTenEggsPointsTipStandsInsideTheirPanelBeforeTheirButt
   });
 }
 
-// Eggs on a full bag. Ten, with a rare one among them, come up with no touch, and the notice that the prize went by
-// mail stands in a few lines under them where their buttons come, which come after it; one egg's stands over it once
-// it is up, and its buttons after it too; both over none of the words or buttons, and a close the moment the buttons
-// come leaves nothing over the machines. The reveal once stood still after the rare egg's animation until a touch,
-// with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and later in nine short lines
-// beside the machine's panel once theirs was closed; the one egg's buttons came with its notice, which a close at once
-// left standing over the Festival Egg's card and the prize panel.
+// Eggs on a full bag. Ten, with a rare one among them, come up with no touch, their bonus line with the first, and the
+// notice that the prize went by mail stands in a few lines under them where their buttons come, which come after it;
+// one egg's stands over it once it is up, and its buttons after it too; both over none of the words or buttons, and a
+// close the moment the buttons come leaves nothing over the machines. The reveal once stood still after the rare egg's
+// animation until a touch, with no word of why, and the ten eggs' notice came at the answer, over the empty panel, and
+// later in nine short lines beside the machine's panel once theirs was closed; the one egg's buttons came with its
+// notice, which a close at once left standing over the Festival Egg's card and the prize panel; the ten eggs' bonus
+// line showed seconds before any egg, over an empty panel.
 TEST_F(Journey, FunActivityTenEggsOnAFullBagComeUpByThemselvesAndThenTellTheMail) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   atTheCopperEggAtEachSize(*this, [&](TwistEggUI& eggs, engine::Size window) {
     press(*this, "onMenuItemTenTwistEggClicked");
     const engine::Node& buttons = *test::findByTags(eggs, {kEggResults, 3200, 2000});
     const engine::Node& lastEgg = *test::findByTags(eggs, {kEggResults, 3200, 10});
+    const engine::Node& firstEgg = *test::findByTags(eggs, {kEggResults, 3200, 1});
+    engine::Node& bonus = *test::findByTags(eggs, {kEggResults, 3001});
     int frames = 0;
-    for (; !shows(kMailed) && frames < 3000; ++frames) stage().step();
+    for (; !shows(kMailed) && frames < 3000; ++frames) {
+      ASSERT_FALSE(bonus.isVisible() && !firstEgg.isVisible())
+          << "frame " << frames << ": \"" << test::visibleTexts(bonus).front() << "\" before any egg";
+      stage().step();
+    }
     ASSERT_TRUE(shows(kMailed)) << "the ten eggs come up with no touch, and the notice after them";
     EXPECT_TRUE(lastEgg.isVisible()) << "frame " << frames << ": told before the eggs have come up";
     EXPECT_FALSE(buttons.isVisible()) << "told over their buttons";
@@ -1773,8 +1848,8 @@ TEST_F(Journey, FunActivityWellsTenWishesSayNothingWhileTheFreeWishIsAsked) {
 }
 
 // Ten wishes tapped before the free one, and the well closed while its refusal still stands in the panel: the refusal
-// moves over the town to where a notice stands there, off the words, the buttons, the hero and the faces. It once
-// stood on where the panel had been, over the hero.
+// moves over the town to where a notice stands there, off the words, the buttons, the hero and the faces, for what is
+// left of its seconds. It once stood on where the panel had been, over the hero, and then had its seconds afresh.
 TEST_F(Journey, FunActivityWellsRefusalLeavesWithTheWellForARoomOverTheTown) {
   addCharacter(kPlayer, wellOff);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1791,7 +1866,10 @@ TEST_F(Journey, FunActivityWellsRefusalLeavesWithTheWellForARoomOverTheTown) {
     ASSERT_EQ(uiMgr().find<TreviUI>(), nullptr);
     stage().step(2);
     expectNoticeOverTheTown(*this, fmt::format("fun/well-refusal-town-{}.png", window.width), kFreeWishFirst);
-    waitUntil([this] { return !shows(kFreeWishFirst); }, "the refusal to go");
+    int frames = 2;
+    for (; shows(kFreeWishFirst) && frames < 400; ++frames) stage().step();
+    EXPECT_LE(static_cast<float>(frames) * test::Stage::kFrame, 1.2f)
+        << "in town for " << frames << " frames, after a second of its two in the well";
     closeScreens(*this);
   }
 }
@@ -1842,6 +1920,43 @@ TEST_F(Journey, FunActivityCapsulesClosedDuringADrawOnAFullBagTellTheTownOneNoti
     EXPECT_TRUE(mailed) << "the notice of the mail over the town";
     closeScreens(*this);
   });
+}
+
+// The capsules closed during a draw on a full bag, opened again and closed during a second draw while the first
+// close's points tip still stands over the town: the first close's mail notice is told all the same, and then the
+// second's notices, each once. The second close once dropped what the first had still to tell.
+TEST_F(Journey, FunActivityCapsulesClosedTwiceQuicklyTellBothClosesNotices) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  const auto drawAndClose = [this] {
+    press(*this, fmt::format("onMenuItemType{}Clicked", kCopperEgg));
+    stage().step(2);
+    press(*this, "onMenuItemOnceTwistEggClicked");
+    waitForAnswers();
+    stage().pressEditKey(engine::EditKey::Escape);
+    stage().step();
+    if (uiMgr().find<FunnyActUI>()) stage().pressEditKey(engine::EditKey::Escape);
+    ASSERT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+  };
+  openPastime(*this, "Capsules");
+  drawAndClose();
+  waitUntil([this] { return shows(kPoints); }, "the first close's points tip");
+  openPastime(*this, "Capsules");
+  drawAndClose();
+  ASSERT_TRUE(shows(kPoints) && !shows(kMailed)) << "closed again while the first close's notices are told";
+  int mailed = 0;
+  int points = 1;
+  bool mailShown = false;
+  bool pointsShown = true;
+  for (int frames = 0; frames < 900; ++frames) {
+    stage().step();
+    mailed += !mailShown && shows(kMailed);
+    points += !pointsShown && shows(kPoints);
+    mailShown = shows(kMailed);
+    pointsShown = shows(kPoints);
+  }
+  EXPECT_EQ(mailed, 2) << "each close's mail notice";
+  EXPECT_EQ(points, 2) << "each close's points tip";
 }
 
 // The dice and the well closed on a full bag while their prize still shows, the piece walking or the ten wishes'

@@ -22,6 +22,7 @@
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/petarena/PetArenaUI.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "graph/Graph.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
@@ -379,7 +380,9 @@ TEST_P(StandingTipsAtSize, RefusalAndTheRaisedFiguresKeepApart) {
 }
 
 // A refusal told over the town that no screen covers stands in the street, off the HUD's words and buttons and the
-// names over heads: it once stood in the window's middle in one line across the HUD's buttons and the hero's name.
+// names over heads, and off the hero's body and the faces of the townsfolk where the street leaves room, as it does
+// here: it once stood in the window's middle in one line across the HUD's buttons and the hero's name, and then over
+// the Elder's face, as icons and faces weighed alike.
 TEST_P(StandingTipsAtSize, ARefusalOverTheBareTownStandsOffTheHudAndTheNames) {
   setWindowSize(GetParam());
   addCharacter({.level = 20});
@@ -400,6 +403,15 @@ TEST_P(StandingTipsAtSize, ARefusalOverTheBareTownStandsOffTheHudAndTheNames) {
         << "\"" << text << "\" at " << PrintToString(tip) << " over "
         << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
         << PrintToString(node->getWorldBoundingBox());
+  }
+  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+    auto* figure = dynamic_cast<Graph*>(node);
+    if (!figure || !figure->isRunning() || !figure->isVisibleInTree()) continue;
+    const bool hero = figure == Game::mMainRole;
+    const engine::Rect body = hero ? figure->getFigureArea() : figure->getHeadArea();
+    EXPECT_FALSE(body.size.width > 0 && body.intersects(tip))
+        << "\"" << text << "\" at " << PrintToString(tip) << " over " << (hero ? "the hero's body" : "a face") << " at "
+        << PrintToString(body);
   }
 }
 

@@ -218,24 +218,25 @@ void TwistEggUI::commonEffectCallBack() {
   runAction(act::call([this] { callTwistEggEffect(); }));
 }
 
-void TwistEggUI::callTwistEggEffect() {
+void TwistEggUI::showTheBonus() {
   const TwistEggCommonDef* row = rowOf(mClickedIndex);
+  if (!row) return;
+  const int amount = row->rewardItemNum * (mIsTenTwist ? row->evenTwistNum : 1);
+  Label& bonus = label(kResults, kBonus);
+  if (const ItemCfgDef* item = ItemCfg::getCfg(row->rewardItem)) {
+    bonus.setString(Utils::makeStr("%s * %d", item->ReadStr("name"), amount));
+    bonus.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
+  }
+  const bool none = row->isTime && amount == 0;
+  for (const int tag : {kBonus, kBonusA, kBonusB}) node(kResults, tag).setVisible(!none);
+  node(kResults, kNoBonus).setVisible(none);
+  if (!none) {
+    node(kResults, kBonusB).setPosition({bonus.getPositionX() + bonus.getContentSize().width, bonus.getPositionY()});
+  }
+}
+
+void TwistEggUI::callTwistEggEffect() {
   if (mResultIndex < mResults.size()) {
-    if (row) {
-      const int amount = row->rewardItemNum * (mIsTenTwist ? row->evenTwistNum : 1);
-      Label& bonus = label(kResults, kBonus);
-      if (const ItemCfgDef* item = ItemCfg::getCfg(row->rewardItem)) {
-        bonus.setString(Utils::makeStr("%s * %d", item->ReadStr("name"), amount));
-        bonus.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
-      }
-      const bool none = row->isTime && amount == 0;
-      for (const int tag : {kBonus, kBonusA, kBonusB}) node(kResults, tag).setVisible(!none);
-      node(kResults, kNoBonus).setVisible(none);
-      if (!none) {
-        node(kResults, kBonusB)
-            .setPosition({bonus.getPositionX() + bonus.getContentSize().width, bonus.getPositionY()});
-      }
-    }
     const TwistEggGoodsDef* goods = TwistEggCfgMgr::sCommonCfg.getGoods(mResults[mResultIndex].goods_id);
     if (goods && !goods->specieView.empty()) {
       specialEffect(goods->specieView);
@@ -258,7 +259,7 @@ void TwistEggUI::showTheButtons() {
   }
   setMaskButPos(true);
   if (!government()) setTwistMenuEnable(true);
-  showPinkEggCloseWithTheButtons();
+  showTheLessonsCloseWithTheButtons();
 }
 
 void TwistEggUI::tellTheNotices() {
@@ -268,8 +269,9 @@ void TwistEggUI::tellTheNotices() {
   if (!room) return;
   // Each notice stands alone for its seconds, and the buttons wait for them all: a close at once would leave the
   // notice standing over the machines, which leave no room for it, and the next notice would take its place unread.
-  const auto next = [this] {
+  const auto next = [this](std::string told) {
     mTellingNotices = true;
+    mNoticeOnShow = std::move(told);
     scheduleOnce(kNextNotice, kNoticeSeconds, [this] { tellTheNotices(); });
   };
   // A lesson's copy of the close may take the panel away at once: the notices wait for the next panel, or the screen's
@@ -279,12 +281,13 @@ void TwistEggUI::tellTheNotices() {
       // The room holds no rise: the tip stands where it is read, in its yellow.
       if (WritingTips* tips = uiMgr().getWritingTips())
         tips->showfail(mHeldPointsTips.front(), room->center(), color::kYellow, room->size.width);
+      std::string told = std::move(mHeldPointsTips.front());
       mHeldPointsTips.erase(mHeldPointsTips.begin());
-      return next();
+      return next(std::move(told));
     }
     if (std::exchange(mPrizeMailed, false)) {
       ::tellPrizeMailed(*room);
-      return next();
+      return next({});
     }
   }
   Node& buttons = under(panelOf(*this, mIsTenTwist)).node(kButtons);
@@ -341,6 +344,9 @@ void TwistEggUI::moveAndScaleAction(unsigned slot, bool noChain) {
     name.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
   }
   std::vector<TimedAction*> steps = {act::fadeIn(0.15f), act::show(), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)};
+  // The draw's bonus comes with its first egg: before it, over a panel with no egg, as a rare one's show plays, it
+  // would read as the prize.
+  if (slot == 0) steps.insert(steps.begin() + 2, act::call([this] { showTheBonus(); }));
   if (!noChain) steps.push_back(act::call([this] { commonEffectCallBack(); }));
   cell.runAction(act::sequence(steps));
   name.runAction(act::sequence({act::fadeIn(0.1f), act::show(), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
@@ -390,11 +396,22 @@ void TwistEggUI::resultPanelGoes() {
 }
 
 void TwistEggUI::closeResults() {
-  // The machines leave no room for a notice: one not told yet waits for the next draw's panel, or the screen's close.
+  // The machines leave no room for a notice: one not told yet waits for the next draw's panel, or the screen's close,
+  // and so does one told late, once the buttons were up, that still stands over the panel, for its seconds afresh.
   unschedule(kNextNotice);
-  mTellingNotices = false;
+  if (std::exchange(mTellingNotices, false)) {
+    const bool mailed = mNoticeOnShow.empty();
+    if (WritingTips* tips = uiMgr().getWritingTips())
+      tips->takeBackTheFailTip(mailed ? prizeMailedText() : mNoticeOnShow);
+    if (mailed) {
+      mPrizeMailed = true;
+    } else {
+      mHeldPointsTips.insert(mHeldPointsTips.begin(), std::move(mNoticeOnShow));
+    }
+  }
+  mNoticeOnShow.clear();
   mLessonAtTheClose = false;
-  mPinkEggCloseDue = false;
+  mLessonCloseDue = false;
   resultPanelGoes();
   node(kResults).setPosition(kParked);
   setAllMenuEnable(true);

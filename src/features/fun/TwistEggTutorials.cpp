@@ -112,8 +112,9 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
   NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mTwistEggFreeGuide) return;
   guide->mTwistEggFreeGuide = false;
-  // Above the button, as the pink egg's: beside it the bubble would lie over the button and out of the result's panel.
-  pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
+  // With the egg's buttons, as the pink egg's lesson's (showTheButtons), after the notices of the draw: up as the
+  // capsule fell, the lesson held them until the screen's close, when it leads on to the bag, and they stood over that.
+  mLessonCloseDue = true;
   guide->mTwistEggOnceGuide = true;
 }
 
@@ -125,11 +126,12 @@ void TwistEggUI::showPinkEggCloseStep() {
   // closed the panel before the prize had shown, and the free draw was spent unseen. The notices wait for the lesson
   // from now on all the same.
   mLessonAtTheClose = true;
-  mPinkEggCloseDue = true;
+  mLessonCloseDue = true;
 }
 
-void TwistEggUI::showPinkEggCloseWithTheButtons() {
-  if (std::exchange(mPinkEggCloseDue, false)) pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
+void TwistEggUI::showTheLessonsCloseWithTheButtons() {
+  // Above the button: beside it the bubble would lie over the button and out of the result's panel.
+  if (std::exchange(mLessonCloseDue, false)) pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
 }
 
 void TwistEggUI::pointAtResultClose(int direction, Point offset) {

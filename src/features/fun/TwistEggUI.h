@@ -115,8 +115,8 @@ class TwistEggUI : public UILayer {
   void startTutorials();
   void continueTutorials(int egg);
   void showPinkEggCloseStep();
-  /// The pink egg's lesson's step on the result's close, once the egg's buttons show.
-  void showPinkEggCloseWithTheButtons();
+  /// The egg lessons' step on the result's close, once the egg's buttons show.
+  void showTheLessonsCloseWithTheButtons();
   /// The single result's close, which both tutorials lead to.
   void pointAtResultClose(int direction, engine::Point offset);
   void showExitStep();
@@ -127,6 +127,8 @@ class TwistEggUI : public UILayer {
 
   void twistEggEffect(bool ten);
   void callTwistEggEffect();
+  /// The line of what the draw gives besides its eggs, or that it gives nothing more.
+  void showTheBonus();
   void commonEffect();
   void specialEffect(const std::string& resource);
   void moveAndScaleAction(unsigned slot, bool noChain);
@@ -154,7 +156,8 @@ class TwistEggUI : public UILayer {
   bool mHoldPointsTips = false;
   std::vector<std::string> mHeldPointsTips;
   bool mTellingNotices = false;    ///< a notice of the panel is on show, and the next waits for its seconds
+  std::string mNoticeOnShow;       ///< of those, the points' tip on show; empty for the mail's notice
   bool mLessonAtTheClose = false;  ///< a lesson's copy of the result's close stands over the panel
-  bool mPinkEggCloseDue = false;   ///< the pink egg's lesson points at the result's close once its buttons show
+  bool mLessonCloseDue = false;    ///< a lesson points at the result's close once its buttons show
   events::Listening mHeard;        ///< TwistEggMgr's answers, while the screen is on the stage
 };

@@ -175,6 +175,15 @@ void WritingTips::holdTheFailTipBehindACard() {
   }
 }
 
+void WritingTips::takeBackTheFailTip(const std::string& text) {
+  if (!mFailLabel || mFailLabel->getString() != text) return;
+  unschedule(kFailHide);
+  unschedule(kCardWatch);
+  mFailHeld = false;
+  mFailLabel->setVisible(false);
+  mFailBackdrop->setVisible(false);
+}
+
 void WritingTips::showsucceed(const std::string& text, Point point) {
   mWaitingTips.push_back({text, point});
   riseWaitingTips();

@@ -28,6 +28,9 @@ class WritingTips : public engine::Layer {
     bool kept = false;
     /// Of those, a panel's border, which a tip of a page that the player leaves crosses rather than go unread.
     bool border = false;
+    /// Of the others, one of the town's people: a face or the hero's body, which a tip over the town covers only where
+    /// it must, before the icons, or another's body, which it covers before a bare house but after the icons.
+    enum class Figure : unsigned char { None, Face, Body } figure = Figure::None;
   };
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
@@ -48,6 +51,15 @@ class WritingTips : public engine::Layer {
   /// panel of a screen, a dialog or a full screen's frame, where it would lie on words or across a border, stands at
   /// the nearest place inside that panel where it covers none, in more lines if one is wider than the room there.
   void showfail(const std::string& text, Point point, Color color, float width = 0);
+  /// The plate in which the fail tip `text`, asked in the window's middle over the town that no screen covers, stands
+  /// (standOverTheTown), to be asked at its centre with its width; none where the middle covers nothing there, or the
+  /// street has no room off the HUD and the names.
+  std::optional<engine::Rect> roomOverTheTown(const std::string& text) const;
+  /// Moves the fail tip that stands to `point`, in the lines that `width` leaves as showfail has them, in its full
+  /// type, for what is left of its seconds: a refusal that outlives the panel it was told in.
+  void moveTheFailTip(Point point, float width);
+  /// Takes the fail tip away where it reads `text`, as the place that it told of goes.
+  void takeBackTheFailTip(const std::string& text);
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
   void showsucceed(const std::string& text, Point point);
@@ -112,9 +124,10 @@ class WritingTips : public engine::Layer {
   /// Nothing where `at` covers none already, or no panel holds it. The label is left on one line.
   std::optional<Stand> standInsideItsPanel(engine::Label& tip, Point at, bool refusal) const;
   /// Where the fail tip, its text set on one line, stands when it is asked at `at` over the town that no screen covers:
-  /// off the words, buttons and icons of the HUD, the names over heads and the tips that rise, over as little of the
-  /// hero's body and the faces of the town's people as it can, in a line or two where the street has room for them off
-  /// the rest, else in more, at the nearest such place in the fewest lines. Nothing where `at` covers none of them
+  /// off the words and buttons of the HUD, the stick, the names over heads and the tips that rise; of the rest, over
+  /// the least of the faces and the hero's body, then of the HUD's icons, then of the others' bodies, in a line or two
+  /// where the street has room for them off the faces, else in more, at the nearest such place in the fewest lines; in
+  /// a line or two over the least of the faces where no place spares them. Nothing where `at` covers none of them
   /// already, where a panel of a screen holds it, or where the street has no room off the HUD and the names. The label
   /// is left on one line.
   std::optional<Stand> standOverTheTown(engine::Label& tip, Point at) const;

@@ -12,12 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/World.h"
+#include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/text/SystemFont.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "graph/Graph.h"
 #include "graph/Kit.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
@@ -98,16 +102,26 @@ Rect insideOf(const Rect& panel) {
 struct Cover {
   float words = 0;  ///< of the words and buttons
   float borders = 0;
+  float faces = 0;  ///< of the faces of the town's people and the hero's body
   float icons = 0;
+  float bodies = 0;  ///< of the others' bodies
   bool spares() const { return words == 0 && borders == 0; }
+  bool none() const { return spares() && faces == 0 && icons == 0 && bodies == 0; }
 };
 
 /// What `plate` covers of `among`, which holds all that it may cover, in the order shown.
 Cover coverOf(const Rect& plate, std::span<const Shown* const> among) {
   const Rect near = nearOf(plate);
   Cover cover;
-  for (const Shown* one : among)
-    (one->border ? cover.borders : one->kept ? cover.words : cover.icons) += sharedArea(near, one->box);
+  for (const Shown* one : among) {
+    using enum Shown::Figure;
+    float& covered = one->border           ? cover.borders
+                     : one->kept           ? cover.words
+                     : one->figure == Face ? cover.faces
+                     : one->figure == Body ? cover.bodies
+                                           : cover.icons;
+    covered += sharedArea(near, one->box);
+  }
   return cover;
 }
 
@@ -164,6 +178,27 @@ std::vector<Shape> shapesOf(Label& tip, Size oneLine) {
     tip.setDimensions({std::ceil(natural / static_cast<float>(lines)) + kFailPadding.width, 0});
     breakTheLinesWell(tip);
     if (tip.getLineCount() <= lines && !tip.isCut())
+      shapes.push_back({tip.getDimensions().width, plateOf(tip.getBoundingBox().size)});
+  }
+  tip.setDimensions({});
+  return shapes;
+}
+
+/// The shapes that a tip over the town may take: one line, its plate `oneLine`, and then as few more as the street
+/// takes, each as narrow as holds it in that many, a figure kept with its word and the last word with another: the
+/// street between the HUD's buttons and the people is narrow. The label is left on one line.
+std::vector<Shape> narrowShapesOf(Label& tip, Size oneLine) {
+  std::vector<Shape> shapes{{0, oneLine}};
+  const float natural = tip.getContentSize().width;
+  for (int lines = 2; lines <= kMostStandingLines; ++lines) {
+    float width = std::ceil(natural / static_cast<float>(lines));
+    tip.setDimensions({width, 0});
+    while (tip.getLineCount() > lines && width < natural) {
+      width += kStandStep;
+      tip.setDimensions({width, 0});
+    }
+    breakTheLinesWell(tip);
+    if (tip.getLineCount() == lines && !tip.isCut())
       shapes.push_back({tip.getDimensions().width, plateOf(tip.getBoundingBox().size)});
   }
   tip.setDimensions({});
@@ -247,14 +282,17 @@ struct Spot {
   float letters = 0;
 };
 
-/// Words first, then borders, then icons, then the fewest lines, then the distance from the asked place.
-using Rank = std::tuple<float, float, float, std::size_t, float>;
+/// Words first, then borders, then faces, then icons, then others' bodies, then the fewest lines, then the distance
+/// from the asked place. Inside a screen's panel there are no faces or bodies.
+using Rank = std::tuple<float, float, float, float, float, std::size_t, float>;
 
 struct Ranked {
   Rank rank;
   Spot spot;
   /// It covers no words, button or border.
   bool spares() const { return std::get<0>(rank) == 0 && std::get<1>(rank) == 0; }
+  /// Nor a face.
+  bool sparesTheFaces() const { return spares() && std::get<2>(rank) == 0; }
 };
 
 struct BestInside {
@@ -282,9 +320,10 @@ BestInside bestPlacesInside(const Rect& panel, std::span<const Shape> shapes, co
         const Rect plate = around(centre, shape.plate);
         if (asked.answered && overlaps(plate, *asked.answered)) continue;
         const Cover cover = coverOf(plate, row.at(place));
-        const Rank rank{cover.words, cover.borders, cover.icons, lines, asked.distanceOf(plate, centre)};
+        const Rank rank{
+            cover.words, cover.borders, cover.faces, cover.icons, cover.bodies, lines, asked.distanceOf(plate, centre)};
         if (!found.best || rank < found.best->rank) found.best = Ranked{rank, {centre, shape.letters}};
-        if (std::get<4>(rank) <= reach && (!found.near || rank < found.near->rank))
+        if (std::get<6>(rank) <= reach && (!found.near || rank < found.near->rank))
           found.near = Ranked{rank, {centre, shape.letters}};
       }
     }
@@ -366,6 +405,26 @@ std::optional<Spot> movedInsideThePanels(Label& tip, const std::vector<Rect>& pa
   tip.setDimensions({});
   if (plate.width > inside.size.width || plate.height > inside.size.height) return std::nullopt;
   return Spot{movedInto(inside, plate), letters};
+}
+
+/// What the scene shows of the town's people and of the stick, which a tip over the town leaves in view: the hero's
+/// body and the others' faces, which it covers least of all, and their bodies, which it covers before a bare house;
+/// the stick's ring it leaves alone, as a button.
+void addTheStreet(const Node& node, std::vector<Shown>& shown) {
+  if (dynamic_cast<const WritingTips*>(&node) || !node.isVisible()) return;
+  const Rect window({}, winSize());
+  if (const auto* stick = dynamic_cast<const Joystick*>(&node); stick && stick->ring() && stick->ring()->isRunning())
+    shown.push_back({stick->ring()->getWorldBoundingBox(), nullptr, true});
+  if (const auto* figure = dynamic_cast<const Graph*>(&node); figure && figure->isRunning()) {
+    using enum Shown::Figure;
+    const Rect body = figure->getFigureArea();
+    const Rect head = figure->getHeadArea();
+    const bool hero = figure == World::mMainRole;
+    if (body.size.width > 0 && body.intersects(window))
+      shown.push_back({body, nullptr, false, false, hero ? Face : Body});
+    if (!hero && head.size.width > 0 && head.intersects(window)) shown.push_back({head, nullptr, false, false, Face});
+  }
+  for (const Node* child : node.getChildren()) addTheStreet(*child, shown);
 }
 
 }  // namespace
@@ -481,29 +540,68 @@ std::optional<WritingTips::Stand> WritingTips::standOverTheTown(Label& tip, Poin
   // Over a panel of a screen, as a dialog that lets the town show around it, it is the panel's tip.
   std::vector<Shown> shown = shownBeneath(*this, true);
   if (panelAt(shown, at)) return std::nullopt;
-  // The figures, the hero's body and the faces, it covers as little as it can, as it does a panel's icons; the rest
-  // not at all.
-  const std::vector<Rect> bodies = overheadsInWindow();
-  for (const Rect& box : whatTheTownsLinesKeepClearOf(*this))
-    shown.push_back({box, nullptr, std::ranges::find(bodies, box) == bodies.end()});
+  using enum Shown::Figure;
+  // The hero's body, which the town's lines keep clear of as they do the rest, it covers as little as it can, as it
+  // does the faces and then the icons; the rest not at all.
+  const std::vector<Rect> overheads = overheadsInWindow();
+  for (const Rect& box : whatTheTownsLinesKeepClearOf(*this)) {
+    const bool body = std::ranges::find(overheads, box) != overheads.end();
+    shown.push_back({box, nullptr, !body, false, body ? Face : None});
+  }
   for (const Rect& name : namesInWindow()) shown.push_back({name, nullptr, true});
-  for (const Rect& face : facesInWindow()) shown.push_back({face, nullptr, false});
+  for (const Rect& face : facesInWindow()) shown.push_back({face, nullptr, false, false, Face});
+  if (const Node* scene = getParent()) addTheStreet(*scene, shown);
   for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
   for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
   std::vector<const Shown*> everything;
   for (const Shown& one : shown) everything.push_back(&one);
   const Size oneLine = plateOf(tip.getBoundingBox().size);
-  const Cover asked = coverOf(around(at, oneLine), everything);
-  if (asked.spares() && asked.icons == 0) return std::nullopt;
+  if (coverOf(around(at, oneLine), everything).none()) return std::nullopt;
   // The street round the asked place, as if the window were a panel: in a line or two if it can, else in more, the
-  // place that covers least of the figures, in the fewest lines, the nearest. More short lines read as a column.
-  const std::vector<Shape> shapes = shapesOf(tip, oneLine);
+  // place that covers least of what a player reads there, in the fewest lines, the nearest. More short lines read as
+  // a column, yet better than a face covered; where every place covers one, a line or two over the least of them.
+  const std::vector<Shape> shapes = narrowShapesOf(tip, oneLine);
   const Rect street({}, winSize());
   NearTheRow row(shown);
   const std::span<const Shape> few(shapes.data(), std::min<std::size_t>(shapes.size(), kFewStreetLines));
+  std::optional<Ranked> overAFace;
   for (const std::span<const Shape> tried : {few, std::span<const Shape>(shapes)}) {
-    const BestInside found = bestPlacesInside(street, tried, Asked{at, std::nullopt}, 0, row);
-    if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
+    const std::optional<Ranked> best = bestPlacesInside(street, tried, Asked{at, std::nullopt}, 0, row).best;
+    if (best && best->sparesTheFaces()) return Stand{best->spot.centre, best->spot.letters};
+    if (best && best->spares() && !overAFace) overAFace = best;
+    if (tried.size() == shapes.size()) break;
   }
+  if (overAFace) return Stand{overAFace->spot.centre, overAFace->spot.letters};
   return std::nullopt;
+}
+
+std::optional<Rect> WritingTips::roomOverTheTown(const std::string& text) const {
+  Label letters(text, kUiFont, kFontSize);
+  letters.setMaxWidth(winSize().width - 2 * kFailPadding.width);
+  const std::optional<Stand> stand = standOverTheTown(letters, screenCenter());
+  if (!stand) return std::nullopt;
+  if (stand->letters > 0 && letters.getContentSize().width > stand->letters) {
+    letters.setAlign(Align::Center);
+    letters.setDimensions({stand->letters, 0});
+    breakTheLinesWell(letters);
+  }
+  return around(stand->at, plateOf(letters.getBoundingBox().size));
+}
+
+void WritingTips::moveTheFailTip(Point point, float width) {
+  if (!mFailLabel || !mFailLabel->isVisible()) return;
+  mFailLabel->setDimensions({});
+  mFailLabel->setAlign(Align::Left);
+  mFailLabel->setFontSize(kFontSize);
+  const float letters = width - 2 * kFailPadding.width;
+  if (letters > 0 && mFailLabel->getContentSize().width > letters) {
+    mFailLabel->setAlign(Align::Center);
+    mFailLabel->setDimensions({letters, 0});
+    breakTheLinesWell(*mFailLabel);
+  }
+  const Size box = mFailLabel->getBoundingBox().size;
+  mFailBackdrop->setContentSize(plateOf(box));
+  mFailAsked = point;
+  mFailForWantOfRoom = false;
+  placeTheFailTip();
 }
