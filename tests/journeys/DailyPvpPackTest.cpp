@@ -1,6 +1,6 @@
 // The Brawl Pit's pack as the player sees it once a summon has woken a second chief: every monster that stands before
-// the hero shows its face and most of its figure beside the others, and the board's rank button over the floor stands
-// clear of them all, mid-floor and at the floor's top edge, at both sizes.
+// the hero shows its face beside the others, and the board's rank button stands clear of them all, where he came in
+// and at the floor's top edge, at both sizes.
 
 #include <algorithm>
 #include <cmath>
@@ -123,13 +123,14 @@ TEST_P(DailyPvpPack, ShowsEveryMonsterAndTheRankButtonClearOfThem) {
           "look {}: the rank button at {:.0f}, {:.0f} to {:.0f}, {:.0f} over monster {} {}", look, mark.minX(),
           mark.minY(), mark.maxX(), mark.maxY(), monster->getTpltID(), monster->getSyncID());
     }
+    EXPECT_FALSE(mark.intersects(hero.getFigureArea())) << "look " << look << ": the rank button over the hero";
     if (HasFailure()) break;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyPvpPack,
                          testing::Combine(testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                                          testing::Values(Place{"Middle", false}, Place{"TopEdge", true})),
+                                          testing::Values(Place{"WhereHeCameIn", false}, Place{"TopEdge", true})),
                          [](const testing::TestParamInfo<std::tuple<engine::Size, Place>>& info) {
                            return test::sizeName(std::get<1>(info.param).name, std::get<0>(info.param));
                          });
