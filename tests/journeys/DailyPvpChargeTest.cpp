@@ -1,8 +1,9 @@
 // A skill's dash in the Brawl Pit, where the server moves the monsters: the warrior's Charge, tapped on its button as
 // the pack comes, stops before the first of it and leaves him facing it, rather than carrying him past them all; and
-// the keys that walk, strike and charge, which do nothing behind the fight's dialogs.
+// the keys that walk, strike and charge, and the finger on the stick, which do nothing behind the fight's dialogs.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -170,5 +172,42 @@ TEST_F(Journey, DailyPvpKeysDoNothingBehindTheFightsDialogs) {
   tapText(localText(10003));
   ASSERT_EQ(uiMgr().find<CommonDialogUI>(), nullptr);
   EXPECT_EQ(whatTheKeysDid(*this), "walked") << "with the questions put away";
+  EXPECT_TRUE(inThePit());
+}
+
+// A finger that walks the hero on the stick as the summon's question opens lets go there, as a key does: behind the
+// question it walks him no further, resting or moving, nor once the question is put away while it still rests on the
+// stick; lifted and put down again, it walks him.
+TEST_F(Journey, DailyPvpFingerOnTheStickWalksNothingBehindTheSummonsQuestion) {
+  constexpr int kThumb = 1;  // the taps are the other finger's
+  ASSERT_NE(enterThePitWithTheCharge(*this, 20), nullptr);
+  const MainRole& hero = *Game::mMainRole;
+  const engine::Point centre = FightingUI::current()->GetJoyStickPointer()->ring()->getWorldPosition();
+  const engine::Point right = centre + engine::Point(50, 0);
+  const auto walks = [&](float seconds, const std::function<void(int frame)>& eachFrame) {
+    const float from = hero.getPositionX();
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      eachFrame(frame);
+      stage().run(1 / 60.0f);
+      // A blow of theirs may push him back, to the left.
+      if (hero.getState() == ObjState::Walk || hero.getPositionX() - from > 5) return true;
+    }
+    return false;
+  };
+  stage().touchDown(right, kThumb);
+  waitUntil([&] { return hero.getState() == ObjState::Walk; }, "the hero walking");
+  tapText("Summon");
+  waitUntil([] { return uiMgr().find<DailyPvpSummonDialog>() != nullptr; }, "the summon's question");
+  stage().run(0.1f);
+  EXPECT_FALSE(walks(1, [](int) {})) << "held as the question opened";
+  EXPECT_FALSE(walks(1, [&](int frame) { stage().touchMove(right + engine::Point(0, frame % 2 ? 8 : -8), kThumb); }))
+      << "moved behind the question";
+  press(*this, "onMenuItemWakeUpMonstersCancelClicked");
+  ASSERT_EQ(uiMgr().find<DailyPvpSummonDialog>(), nullptr);
+  EXPECT_FALSE(walks(0.5f, [](int) {})) << "still resting on the stick as the question went";
+  stage().touchUp(right, kThumb);
+  stage().touchDown(right, kThumb);
+  EXPECT_TRUE(walks(0.5f, [](int) {})) << "put down anew";
+  stage().touchUp(right, kThumb);
   EXPECT_TRUE(inThePit());
 }

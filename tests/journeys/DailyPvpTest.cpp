@@ -24,6 +24,7 @@
 #include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
+#include "protocol/messages/Scene.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
@@ -502,6 +503,24 @@ TEST_F(Journey, DailyPvpMonstersComeToTheHeroWhoFellsThemWhereHeStandsUntilThePi
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
   EXPECT_EQ(pvp().common_kill_count, 3) << "the result's counts";
   EXPECT_GE(pvp().special_kill_count, 1);
+}
+
+// A hero who stands still in the pit falls to its monsters: the player sees him fall there, and a second later he is
+// back in town, as the pit has no defeat panel, where he is told that he fell rather than that he left.
+TEST_F(Journey, DailyPvpHeroWhoFallsInThePitIsToldSoInTown) {
+  addCharacter({.name = "Robin", .level = 10});
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the fight in the Brawl Pit");
+  waitUntil([] { return Game::mMainRole->isDead(); }, "the hero's fall", 240);
+  stage().run(0.5f);
+  EXPECT_TRUE(inThePit()) << "half a second after his fall";
+  waitForTown(3);
+  EXPECT_TRUE(shows("You fell in the Brawl Pit.")) << PrintToString(texts());
+  EXPECT_THAT(texts(), Not(Contains(HasSubstr("You left")))) << "he did not leave it";
+  EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
+  EXPECT_THAT(server().received<req_leave_world_scene>(), SizeIs(1));
 }
 
 namespace {

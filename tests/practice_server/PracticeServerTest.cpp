@@ -1460,8 +1460,8 @@ void PrintTo(const HuntedAt& at, std::ostream* out) { *out << at.name; }
 class PitHunters : public PracticeServer, public testing::WithParamInterface<HuntedAt> {};
 
 // Monsters that hunt one hero from one side each take a spot of their own before him, where his blows reach them all,
-// and none in front of one nearer him, also where he stands by the floor's edge across and some of the spots beside
-// him lie off it.
+// and none in front of one nearer him nor hiding one of its kind, also where he stands by the floor's edge across and
+// some of the spots beside him lie off it.
 TEST_P(PitHunters, ThePitsMonstersHuntingOneHeroStandApart) {
   playInThePitsHours();
   if (HasFatalFailure()) return;
@@ -1491,6 +1491,12 @@ TEST_P(PitHunters, ThePitsMonstersHuntingOneHeroStandApart) {
       const obj_pos_info& b = after.npcPositions[other];
       EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 30)
           << fmt::format("monsters {} and {} on one spot, {}, {} and {}, {}", a.syncId, b.syncId, a.x, a.y, b.x, b.y);
+      // Two chiefs are as big as each other: the one farther out stands beyond the other by its body's width (120),
+      // as far as his blows reach (to 215 from 119), so that the nearer one's helmet leaves its face.
+      if (after.npcs[one].monsterId == after.npcs[other].monsterId) {
+        EXPECT_GE(std::abs(a.x - b.x), 95) << fmt::format("monsters {} and {} of one kind at {}, {} and {}, {}",
+                                                          a.syncId, b.syncId, a.x, a.y, b.x, b.y);
+      }
       // Those lower on the floor are drawn in front: one farther out, as the big chief stands, is not lower than one
       // nearer him, whom it would hide.
       const bool aFarther = std::abs(a.x - stand.x) > std::abs(b.x - stand.x);

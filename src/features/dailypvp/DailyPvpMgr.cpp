@@ -39,7 +39,7 @@ enum Text {
   kTextNoAward = 69951,  // the number that names it elsewhere tells an arena's cool-down
   kTextAwardDiamonds = 68455,
   kTextActivityEnded = 40007,
-  kTextLeftTheCopy = 68553,
+  kTextFellInThePit = 68553,
 };
 
 enum Error {
@@ -185,7 +185,9 @@ void DailyPvpMgr::notifyDailyPvpDailyFresh() {
 void DailyPvpMgr::leftTheCopy() {
   switch (mLeaveReason) {
     case kActivityEnded: mTipInTown = kTextActivityEnded; break;
-    case kStays: mTipInTown = kTextLeftTheCopy; break;
+    // Out of the pit neither at its end, nor by giving up, nor after a death was told: by the hero's own fall to its
+    // monsters, whose death gives the fight up.
+    case kStays: mTipInTown = kTextFellInThePit; break;
     default: break;
   }
   mLeaveReason = kStays;

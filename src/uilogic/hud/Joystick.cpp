@@ -158,7 +158,6 @@ void Joystick::touchBegan(int id, Point point) {
   if (!acceptsInput()) return;
   endTouchEndEvent();
   mTouchId = id;
-  mSteeredByKeys = false;
   mTouching = true;
   aimAt(point);
   postDirectionIfBeyond(point);
@@ -207,7 +206,6 @@ void Joystick::sendJosDirByKeyboard(ObjOrientation orientation) {
   if (!takesKeys()) return;
   mLastLocation = point;
   touchBegan(static_cast<int>(orientation) * kKeyTouchId, point);
-  mSteeredByKeys = isHeld();
 }
 
 void Joystick::handlePosSet(Point offset, bool down) {
@@ -215,7 +213,6 @@ void Joystick::handlePosSet(Point offset, bool down) {
   if (!takesKeys()) return;
   mLastLocation = mCenter + offset;  // a steady tilt is reported only once, and must go on steering
   touchBegan(kAnalogTouchId, mLastLocation);
-  mSteeredByKeys = isHeld();
 }
 
 void Joystick::pressKey(int key) {
@@ -255,9 +252,13 @@ void Joystick::updatePos() { mThumb->setPosition(mThumb->getPosition() + (mTarge
 
 void Joystick::checkTouchesMovedEvent() {
   if (!isInPlay() || !isHeld()) return;
-  // A key held as a screen or dialog opens over the HUD walks no further behind it. The keys tell only what changes,
-  // so the walk stays let go until a key is pressed or let go again: then they steer as the keys then stand.
-  if (mSteeredByKeys && !takesKeys()) return touchEnd(mTouchId, mCenter);
+  // A key or a finger held as a screen or dialog opens over the HUD walks no further behind it, as no tap reaches the
+  // HUD then. The stick lets go at once, and it stays let go: the keys tell only what changes, so they steer again once
+  // a key is pressed or let go, and the finger, whose moves the stick no longer follows, once it comes down anew.
+  if (!takesKeys()) {
+    mMoved = false;  // it did not slide off a border, so it lets go at once
+    return touchEnd(mTouchId, mCenter);
+  }
   postDirectionIfBeyond(mLastLocation);
 }
 

@@ -23,7 +23,9 @@ class JoystickButtons {
 
 /// The movement stick of both HUDs. It follows one finger, the direction keys or an analog stick, and posts
 /// kInputJoystick with getDirection(); a release posts (0, 0). It listens only while it is active and the game is being
-/// played or has been won. The keys and the analog stick steer it only while they play its HUD: see takesKeys().
+/// played or has been won. The keys and the analog stick steer it only while they play its HUD: see takesKeys(). A
+/// finger that holds it as a screen or dialog opens over the HUD lets go there, and steers again only once it comes
+/// down anew.
 class Joystick : public engine::Layer, public Poster {
  public:
   using Point = engine::Point;
@@ -113,5 +115,4 @@ class Joystick : public engine::Layer, public Poster {
   bool mTouching = false;
   bool mMoved = false;
   bool mHoldFired = false;
-  bool mSteeredByKeys = false;  // the hold is the keys' or the analog stick's, not a finger's
 };

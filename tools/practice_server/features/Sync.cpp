@@ -633,8 +633,10 @@ void runMonster(PracticeServer& server, const Instance& instance, int syncId, Sc
 /// within the reach of his blows,
 constexpr float kHuntersAcross = 40;
 constexpr int kHuntersAbreast = 3;
-/// and each row this much farther out than the one before.
+/// and each row this much farther out than the one before. One as big as another nearer him stands a body's width
+/// farther out than it, so that the other's helmet does not hide its face; within the reach of his blows, by so much.
 constexpr float kHuntersBehind = 50;
+constexpr float kWithinReach = 5;
 
 /// How far before a player a monster of this kind strikes him from.
 float standOffOf(const SceneMonster& monster) {
@@ -665,9 +667,9 @@ void sortFirst(std::array<float, kHuntersAbreast>& places, int count, Before bef
 /// him are left out of every row, so that by its edges the rows are narrower and none is shared; always on that floor,
 /// so that no run takes a monster off it. Within a row the one that stands nearest him stands frontmost, and those
 /// farther out behind it, as they are drawn, so that none covers one nearer him, also where the row is cut by the
-/// floor's edge.
+/// floor's edge. It stands no nearer him than `leastOut`.
 engine::Point strikingSpot(const Instance& instance, const Seat& target, float side, float standOff, int rank,
-                           int count) {
+                           int count, float leastOut) {
   const engine::Rect* floor = floorUnder(instance.floors, {target.x, target.y});
   // His own line first, then one on either side of it.
   std::array<float, kHuntersAbreast> across{};
@@ -683,7 +685,7 @@ engine::Point strikingSpot(const Instance& instance, const Seat& target, float s
   std::array<float, kHuntersAbreast> taken = across;
   if (row > 0) sortFirst(taken, abreast, std::greater<>());
   sortFirst(taken, inRow, std::less<>());  // the front first, for the nearest
-  const float out = standOff + kHuntersBehind * static_cast<float>(row);
+  const float out = std::max(standOff + kHuntersBehind * static_cast<float>(row), leastOut);
   engine::Point spot{target.x + side * out, target.y + taken.at(std::min(rank % abreast, inRow - 1))};
   if (!floor) return spot;
   if (spot.x < floor->minX() || spot.x > floor->maxX()) spot.x = target.x - side * out;
@@ -691,10 +693,11 @@ engine::Point strikingSpot(const Instance& instance, const Seat& target, float s
 }
 
 /// Where the monster with `syncId` stands among the scene's monsters that strike `target` from `side`, those that
-/// stand nearer him first, and how many they are.
+/// stand nearer him first, how many they are, and how many of its own kind stand nearer him than it.
 struct SideRank {
   int rank = 0;
   int count = 0;
+  int alikeNearer = 0;
 };
 
 SideRank rankOnItsSide(const Instance& instance, const Seat& target, int syncId, float side) {
@@ -705,9 +708,21 @@ SideRank rankOnItsSide(const Instance& instance, const Seat& target, int syncId,
     if (huntingSide(instance, target, other) != side) continue;
     ++ranked.count;
     const float otherStandOff = standOffOf(other);
-    if (otherStandOff < standOff || (otherStandOff == standOff && otherId < syncId)) ++ranked.rank;
+    if (otherStandOff < standOff || (otherStandOff == standOff && otherId < syncId)) {
+      ++ranked.rank;
+      if (own != instance.monsters.end() && other.monsterId == own->second.monsterId) ++ranked.alikeNearer;
+    }
   }
   return ranked;
+}
+
+/// The least that a monster with `alikeNearer` of its kind nearer `target` stands out from him: a body's width of
+/// its row beyond each of them, as far as his blows reach. None for the first of its kind.
+float leastOutOf(const SceneMonster& monster, int alikeNearer) {
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monster.monsterId);
+  if (alikeNearer == 0 || !row) return 0;
+  const float body = std::isfinite(row->getBeAtkRangeX()) ? std::max(0.0f, row->getBeAtkRangeX()) : 0;
+  return std::min(standOffOf(monster) + body * static_cast<float>(alikeNearer), kBlowReach - kWithinReach);
 }
 
 /// A hunting monster's next move: a run at the nearest player standing, at its row's pace, or a blow of its row's
@@ -720,10 +735,14 @@ Session* huntPlayer(PracticeServer& server, Instance& instance, int syncId, Scen
   Seat& target = player->state<Seat>();
   const float side = huntingSide(instance, target, monster);
   const SideRank ranked = rankOnItsSide(instance, target, syncId, side);
-  const engine::Point spot = strikingSpot(instance, target, side, standOffOf(monster), ranked.rank, ranked.count);
+  const float leastOut = leastOutOf(monster, ranked.alikeNearer);
+  const engine::Point spot =
+      strikingSpot(instance, target, side, standOffOf(monster), ranked.rank, ranked.count, leastOut);
   const float dx = spot.x - monster.x;
   const float dy = spot.y - monster.y;
-  if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough) {
+  // One that stands behind another of its kind takes no leeway towards him: the other's helmet would hide its face.
+  const bool nearerThanItsSpot = leastOut > 0 && std::abs(monster.x - target.x) + 1 < std::abs(spot.x - target.x);
+  if (std::abs(dx) > kCloseEnough || std::abs(dy) > kCloseEnough || nearerThanItsSpot) {
     if (row->getWalkSpeed() > 0) {
       runMonster(server, instance, syncId, monster, dx, dy, static_cast<float>(row->getWalkSpeed()), now);
     } else {

@@ -127,6 +127,8 @@ class FightingUI : public BattleHud {
 
   /// The rank button of the modes that fold their panel away.
   void showTreasureFightRankBtn();
+  /// Stands the rank button, and its arrow beside it, above where the fighters on the floor reach: see the definition.
+  void standRankButtonAboveTheFighters();
   /// The treasure fight's panel that the rank button has come to: its points, or one of its two rankings.
   enum class TreasurePanel { Points, KillRank, GuildRank };
   TreasurePanel treasurePanel() const { return mTreasurePanel; }

@@ -125,6 +125,7 @@ void FightingUI::setUpMode() {
       node(kSummon).setVisible(true);
       for (const int item : {kSummonButton, kSummonWords}) menuItem(kSummon, kSummonMenu, item).setEnabled(true);
       showTreasureFightRankBtn();
+      standRankButtonAboveTheFighters();
       showDailyPvpSort();
       break;
     case CatcherGiftCopy: createCatchGiftPoint(); break;

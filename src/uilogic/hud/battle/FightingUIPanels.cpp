@@ -84,6 +84,8 @@ constexpr const char* kPlateImage = "ui_hud.png";
 constexpr float kPlateAcross = 12;
 constexpr float kPlateUp = 8;
 constexpr float kButtonGap = 6;  // between the plate and the rank button right of it
+// From the window's top left corner: 16 px right of a companion's panel, 2 px under the hero's.
+constexpr Point kRankButtonAboveTheFighters{262, -128};
 
 /// Stretches the plate of the panel in `info` under all its shown lines, making it with the first.
 void fitPlate(Node& info) {
@@ -199,6 +201,17 @@ void FightingUI::showTreasureFightRankBtn() {
   button.setVisible(true);
   menuItem(kBoard, kBoardMenu, kBoardButton).setEnabled(true);
   node(kBoard, kBoardMenu, kBoardRankButton).setVisible(false);
+}
+
+// The layout stands the button at the end of a ranking's title row, right of its last column; the daily PvP copy's
+// box of players is narrow, so that place lies out over the floor, where the heads of the fighters at its top edge
+// reach. There it stands under the hero's panel instead, right of a companion's, above the tallest of them.
+void FightingUI::standRankButtonAboveTheFighters() {
+  Node& button = node(kBoard, kBoardMenu, kBoardButton);
+  const Point moved = kRankButtonAboveTheFighters - button.getPosition();
+  button.setPosition(kRankButtonAboveTheFighters);
+  Node& arrow = node(kBoard, kBoardArrow);
+  arrow.setPosition(arrow.getPosition() + moved);
 }
 
 void FightingUI::onMenuItemTreasureFightRankClicked() {
