@@ -93,8 +93,8 @@ bool gAwardMailed = false;
 /// Whether a won fight of this kind ends in the victory screen, and its award with it.
 bool endsInThisScreen(SceneType type) {
   using enum SceneType;
-  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == PetEliteCopy || type == MysticalCopy ||
-         type == SyncTeamCopy || type == ZodiacCopy || type == DragonTrial ||
+  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == PetEliteCopy || type == PetAdventure ||
+         type == MysticalCopy || type == SyncTeamCopy || type == ZodiacCopy || type == DragonTrial ||
          (type >= KingsWarSiege && type <= KingsWarFourth);
 }
 
@@ -163,8 +163,10 @@ bool BattleSuccessUI::awardSentByMail() {
     open->tellAwardMailed();
     return true;
   }
-  // During the fight, the notice stands over it as it comes.
-  gAwardMailed = World::getState() == GameState::Won && endsInThisScreen(World::getMainRoleSceneType());
+  // During the fight, the notice stands over it as it comes. A fight that the server drives is won there first: its
+  // award, and the notice with it, come before the last foe falls here, and wait with the award for this screen.
+  const SceneType type = World::getMainRoleSceneType();
+  gAwardMailed = endsInThisScreen(type) && (World::getState() == GameState::Won || isSynchronised(type));
   return gAwardMailed;
 }
 
