@@ -107,12 +107,22 @@ void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
+/// A part of what a fight shows, with how much it weighs against a notice over it.
+struct ShownPart {
+  engine::Rect box;
+  float weight = 1;
+};
+
 /// What a notice told over a fight keeps off, in the window: the battle HUD's words, pictures and panels (its buttons,
-/// the stick, the boxes of a mode's players, points or ranking), the figures of those in the hero's scene, and the way
-/// up of the tips that rise, below which the tips layer stands a notice.
-std::vector<engine::Rect> whatTheFightShows(const FightingUI& hud, const WritingTips& tips) {
+/// the stick, the boxes of a mode's players, points or ranking), which weigh most, as the player reads and taps them;
+/// the tips that rise, over their way up, below which the tips layer stands a notice; and the figures of those in the
+/// hero's scene.
+std::vector<ShownPart> whatTheFightShows(const FightingUI& hud, const WritingTips& tips) {
+  constexpr float kHudWeight = 4;
+  constexpr float kTipWeight = 2;
+  constexpr float kRiseReach = 120;  // how far a tip rises
   const engine::Size window(World::getWidth(), World::getHeight());
-  std::vector<engine::Rect> shown;
+  std::vector<ShownPart> shown;
   const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
     if (!node.isVisible()) return;
     const auto* words = dynamic_cast<const engine::Label*>(&node);
@@ -123,11 +133,18 @@ std::vector<engine::Rect> whatTheFightShows(const FightingUI& hud, const Writing
       const engine::Rect box = node.getWorldBoundingBox();
       // A backdrop as wide or as tall as the window is no place to keep off.
       const bool inView = box.maxX() > 0 && box.minX() < window.width && box.maxY() > 0 && box.minY() < window.height;
-      if (inView && box.size.width < window.width && box.size.height < window.height) shown.push_back(box);
+      if (inView && box.size.width < window.width && box.size.height < window.height)
+        shown.push_back({box, kHudWeight});
     }
     for (const engine::Node* child : node.getChildren()) look(*child);
   };
   look(hud);
+  for (const engine::Node* tip : tips.getChildren()) {
+    if (!tip->isVisible() || tip->getActionCount() == 0) continue;
+    engine::Rect box = tip->getWorldBoundingBox();
+    for (const engine::Node* part : tip->getChildren()) box = box.united(part->getWorldBoundingBox());
+    shown.push_back({{box.origin, {box.size.width, box.size.height + kRiseReach}}, kTipWeight});
+  }
   if (const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr) {
     scene->forEachObj([&](const GameObject& object) {
       const auto* fighter = dynamic_cast<const LivingObject*>(&object);
@@ -135,16 +152,10 @@ std::vector<engine::Rect> whatTheFightShows(const FightingUI& hud, const Writing
       // With room about it for the swings and steps of the seconds that the notice stands.
       constexpr engine::Size kStir{24, 12};
       if (const engine::Rect figure = fighter->getFigureArea(); !figure.size.isEmpty()) {
-        shown.push_back({figure.origin - engine::Point(kStir.width, kStir.height),
-                         {figure.size.width + 2 * kStir.width, figure.size.height + 2 * kStir.height}});
+        shown.push_back({{figure.origin - engine::Point(kStir.width, kStir.height),
+                          {figure.size.width + 2 * kStir.width, figure.size.height + 2 * kStir.height}}});
       }
     });
-  }
-  for (const engine::Node* tip : tips.getChildren()) {
-    if (!tip->isVisible() || tip->getActionCount() == 0) continue;
-    engine::Rect box = tip->getWorldBoundingBox();
-    for (const engine::Node* part : tip->getChildren()) box = box.united(part->getWorldBoundingBox());
-    shown.push_back({box.origin, {box.size.width, std::max(box.size.height, window.height - box.minY())}});
   }
   return shown;
 }
@@ -168,9 +179,9 @@ struct NoticePlace {
 };
 
 /// Where a notice stands over a fight: inside the window, in `kMostLines` lines at most, each as long as their count
-/// allows, where its plate covers least of `shown`; of the places that cover as little, the nearest the window's
-/// middle, and there the fewest lines.
-NoticePlace leastCoveringPlace(const std::string& text, const std::vector<engine::Rect>& shown) {
+/// allows, where its plate covers least of `shown`, by weight; of the places that cover as little, the nearest the
+/// window's middle, and there the fewest lines.
+NoticePlace leastCoveringPlace(const std::string& text, const std::vector<ShownPart>& shown) {
   constexpr float kStep = 8;
   constexpr float kEdgeMargin = 8;
   engine::Label probe(text, WritingTips::kFontSize);
@@ -194,10 +205,10 @@ NoticePlace leastCoveringPlace(const std::string& text, const std::vector<engine
         const engine::Point at(x, y);
         const engine::Rect notice({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
         float covered = 0;
-        for (const engine::Rect& box : shown) {
+        for (const auto& [box, weight] : shown) {
           const float across = std::min(notice.maxX(), box.maxX()) - std::max(notice.minX(), box.minX());
           const float along = std::min(notice.maxY(), box.maxY()) - std::max(notice.minY(), box.minY());
-          if (across > 0 && along > 0) covered += across * along;
+          if (across > 0 && along > 0) covered += weight * across * along;
         }
         const float off = std::hypot(at.x - middle.x, at.y - middle.y);
         if (leastCovered < 0 || covered < leastCovered || (covered == leastCovered && off < nearest)) {

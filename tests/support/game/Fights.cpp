@@ -349,7 +349,7 @@ std::string foesOutOfView() {
   return out;
 }
 
-std::vector<std::string> victoryFigureFindings(Journey& journey) {
+std::vector<std::string> victoryFigureFindings(Journey& journey, const std::function<void()>& eachFrame) {
   // The award panel's value labels, by their tags under the panel's groups.
   static const std::vector<std::vector<int>> kFigures = {{1300, 1220, 1221}, {1300, 1220, 1222}, {1300, 1220, 1223},
                                                          {1300, 1220, 1226}, {1300, 1600, 1601}, {1300, 1600, 1602},
@@ -364,6 +364,7 @@ std::vector<std::string> victoryFigureFindings(Journey& journey) {
   };
   journey.waitUntil(
       [&] {
+        if (eachFrame) eachFrame();
         auto* screen = uiMgr().find<BattleSuccessUI>();
         if (!screen) return false;
         if (shows(findByTags(*screen, {1300}))) {

@@ -62,8 +62,9 @@ std::string foesOutOfView();
 
 /// Follows the open victory screen frame by frame to the end of its count-up and says where a figure of its award
 /// panel was not one that the count reaches on its way to the award: a "0" of a row that ends above it, a figure that
-/// went down, or a row that came or went while the panel showed. Empty when every figure rose to its end.
-std::vector<std::string> victoryFigureFindings(Journey& journey);
+/// went down, or a row that came or went while the panel showed. Empty when every figure rose to its end. Calls
+/// `eachFrame`, if any, with every frame that it looks at.
+std::vector<std::string> victoryFigureFindings(Journey& journey, const std::function<void()>& eachFrame = {});
 
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
 /// for the town.
