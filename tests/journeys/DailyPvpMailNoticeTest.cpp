@@ -90,5 +90,32 @@ TEST_P(PitMailNotice, ForTheWokenChiefStandsOffThePlayersBox) {
   EXPECT_EQ(over, "");
 }
 
+// At the floor's top edge the kills' notices rise through the window's middle as the woken chief falls: the mail
+// notice stands clear of them and off the skill buttons, the stick, the HUD's words and every figure, for as long as it
+// shows.
+TEST_P(PitMailNotice, AtTheFloorsTopEdgeStandsOffTheButtonsAndTheFighters) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 25}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  enterThePit(*this);
+  stage().keyDown(engine::kKeyUp);
+  stage().run(1.5f);
+  stage().keyUp(engine::kKeyUp);
+  tapText("Summon");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  waitForText("Robin woke 1 Ogre Chief.");
+  test::fightUntil(*this, [this] { return shows(kMailed); });
+  std::vector<std::string> covered;
+  for (int frame = 0; frame < 180 && covered.empty() && shows(kMailed); ++frame) {
+    covered = test::whatTheNoticeCoversInTheFight();
+    if (frame == 0 || !covered.empty())
+      stage().savePng(fmt::format("dailypvp/mail-notice-top-edge-{}.png", GetParam().width));
+    stage().run(1 / 60.0f);
+  }
+  EXPECT_THAT(covered, IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, PitMailNotice, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

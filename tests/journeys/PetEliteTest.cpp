@@ -617,10 +617,11 @@ TEST_P(PetEliteWonOnABag, ShowsTheVictorysFiguresAsTheyCountUp) {
   press(*this, "onMenuPetEliteEntryClicked");
   waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen", 120);
-  if (full) {
-    EXPECT_TRUE(shows("Your bag is full. The award was sent by mail."));
-  }
-  EXPECT_THAT(test::victoryFigureFindings(*this), IsEmpty());
+  bool mailed = false;  // told in the award panel as its figures count up
+  EXPECT_THAT(test::victoryFigureFindings(
+                  *this, [&] { mailed = mailed || shows("Your bag is full. The award was sent by mail."); }),
+              IsEmpty());
+  EXPECT_EQ(mailed, full);
   auto& screen = *uiMgr().find<BattleSuccessUI>();
   EXPECT_EQ(test::textAt(screen, {1300, 1220, 1221}), "120") << "the trial's experience";
   EXPECT_EQ(test::textAt(screen, {1300, 1220, 1223}), "250") << "and its gold";

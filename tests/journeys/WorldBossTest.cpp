@@ -317,6 +317,8 @@ TEST_P(WorldBossEnd, MailNoticeBesideTheRankingStaysInFourLines) {
   const engine::Rect tip = plate->getWorldBoundingBox();
   const engine::Rect ranking = board->getWorldBoundingBox();
   EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= engine::winSize().width) << "the notice leaves the window";
+  EXPECT_THAT(test::whatTheNoticeCoversInTheFight(), IsEmpty())
+      << "the hero, the boss and those beside him stay in view";
   EXPECT_FALSE(tip.intersects(ranking)) << fmt::format(
       "the notice in {} lines at {:.0f} {:.0f} to {:.0f} {:.0f} over the ranking at {:.0f} {:.0f} to {:.0f} {:.0f}",
       notice->getLineCount(), tip.minX(), tip.minY(), tip.maxX(), tip.maxY(), ranking.minX(), ranking.minY(),

@@ -1,6 +1,7 @@
 #include "features/copy/BattleSuccessUI.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -34,6 +35,7 @@
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -63,6 +65,7 @@ enum Tag {
 // clang-format on
 
 enum Text {
+  kTextSentByMail = 66905,
   kTextGold = 10514,
   kTextNoEnergy = 12104,
   kTextNoEliteEntries = 12105,
@@ -79,6 +82,21 @@ constexpr Point kIconStarts[kPageSize] = {{-170, 45}, {-70, 45}, {80, 45}, {180,
 constexpr float kBeat = 0.2f;
 constexpr const char* kCounting = "counting";
 constexpr const char* kDescribing = "describing";
+/// The gilt of the panel's frame, which the mail notice keeps inside.
+constexpr float kFrameGilt = 12;
+constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
+constexpr const char* kNoticeGone = "mail notice gone";
+
+/// The bag had no room for the award of the fight just won, told before its victory screen opened.
+bool gAwardMailed = false;
+
+/// Whether a won fight of this kind ends in the victory screen, and its award with it.
+bool endsInThisScreen(SceneType type) {
+  using enum SceneType;
+  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == PetEliteCopy || type == PetAdventure ||
+         type == MysticalCopy || type == SyncTeamCopy || type == ZodiacCopy || type == DragonTrial ||
+         (type >= KingsWarSiege && type <= KingsWarFourth);
+}
 
 void playOnce(Node& parent, int resourceId, Point place) {
   const ResCfg* resource = ResCfg::getCfg(resourceId);
@@ -140,8 +158,23 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   }
 }
 
+bool BattleSuccessUI::awardSentByMail() {
+  if (BattleSuccessUI* open = uiMgr().find<BattleSuccessUI>()) {
+    open->tellAwardMailed();
+    return true;
+  }
+  // During the fight, the notice stands over it as it comes. A fight that the server drives is won there first: its
+  // award, and the notice with it, come before the last foe falls here, and wait with the award for this screen.
+  const SceneType type = World::getMainRoleSceneType();
+  gAwardMailed = endsInThisScreen(type) && (World::getState() == GameState::Won || isSynchronised(type));
+  return gAwardMailed;
+}
+
+void BattleSuccessUI::fightBegun() { gAwardMailed = false; }
+
 void BattleSuccessUI::onEnter() {
   UILayer::onEnter();
+  mAwardMailed = std::exchange(gAwardMailed, false);
   stopFightControls();
   events::publish(ChatScreenWanted{.open = false});
   mSceneType = World::getMainRoleSceneType();
@@ -209,8 +242,48 @@ void BattleSuccessUI::showAwardPanel() {
 
   const float seconds = mIsCommonCopy && !mShowsBattleValues ? 0 : kBeat;
   node(kAwards).setVisible(true);
-  node(kAwards).runAction(
-      act::sequence({act::moveTo(seconds, node(kResult).getPosition()), act::call([this] { countAwards(); })}));
+  node(kAwards).runAction(act::sequence({act::moveTo(seconds, node(kResult).getPosition()), act::call([this] {
+                                           mAwardsInPlace = true;
+                                           if (mAwardMailed) tellAwardMailed();
+                                           countAwards();
+                                         })}));
+}
+
+void BattleSuccessUI::tellAwardMailed() {
+  WritingTips* tips = uiMgr().getWritingTips();
+  // Once the loot's icons have come, its room is taken: the tips layer finds the notice a place in the panel.
+  if (!tips || !mPoppedIcons.empty()) return failTip(kTextSentByMail);
+  mAwardMailed = true;
+  if (!mAwardsInPlace) return;  // told as the award panel comes in
+  mAwardMailed = false;
+  // Between the figures and "Loot" above and the buttons below, where the loot's slots stand: they wait with the icons.
+  const Rect frame = node(kResult, kResultBack).getWorldBoundingBox();
+  float top = frame.maxY() - kFrameGilt;
+  for (Node* group : {&node(kAwards, kCommon), &node(kAwards, kDragonTrial), &node(kAwards, kTimeLimit)}) {
+    if (!group->isVisible()) continue;
+    for (const Node* words : group->getChildren()) {
+      if (words->isVisible()) top = std::min(top, words->getWorldBoundingBox().minY());
+    }
+  }
+  if (const Node& caption = node(kAwards, kItemsCaption); caption.isVisible())
+    top = std::min(top, caption.getWorldBoundingBox().minY());
+  float bottom = frame.minY() + kFrameGilt;
+  for (const int tag : {kGoCityCaption, kComeAgainCaption}) {
+    const Node& caption = node(kAwards, tag);
+    if (caption.isVisible()) bottom = std::max(bottom, caption.getWorldBoundingBox().maxY());
+  }
+  for (const Node* button : node(kAwards, kButtons).getChildren()) {
+    if (button->isVisible()) bottom = std::max(bottom, button->getWorldBoundingBox().maxY());
+  }
+  for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(false);
+  tips->showfail(localText(kTextSentByMail), {frame.center().x, (top + bottom) / 2}, color::kRed,
+                 frame.size.width - 2 * kFrameGilt);
+  mNoticeStands = true;
+  scheduleOnce(kNoticeGone, kNoticeSeconds, [this] {
+    mNoticeStands = false;
+    for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(!mItems.empty());
+    if (std::exchange(mIconsWait, false)) popIcons();
+  });
 }
 
 // The rows stand as the panel comes in, their figures blank until the count-up writes them: a figure shown is one
@@ -268,6 +341,11 @@ std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
 void BattleSuccessUI::popIcons() { schedule(&BattleSuccessUI::popNextIcon, kBeat); }
 
 void BattleSuccessUI::popNextIcon() {
+  if (mNoticeStands && mPoppedIcons.empty()) {
+    unschedule(&BattleSuccessUI::popNextIcon);
+    mIconsWait = true;
+    return;
+  }
   const int index = static_cast<int>(mPoppedIcons.size());
   const bool isLast = index + 1 >= std::min(static_cast<int>(mItems.size()), kPageSize);
   if (isLast) unschedule(&BattleSuccessUI::popNextIcon);

@@ -18,6 +18,12 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   static bool comeAgainImageIsShow();
   /// Asks to play it again, or tells the player why not.
   static void comeAgainStateControl();
+  /// The server told that the bag had no room for the award of a fight won that ends in this screen: the screen tells
+  /// it inside its award panel, in the room of the loot, whose icons come once it has gone; open or as it opens. False,
+  /// with nothing held, for any other fight.
+  static bool awardSentByMail();
+  /// A new fight begins: a notice held for an earlier one is not told of it.
+  static void fightBegun();
 
   BattleSuccessUI();
   void onEnter() override;
@@ -58,6 +64,7 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   void countAwards();
   std::vector<Counter> commonCounters();
   void popIcons();
+  void tellAwardMailed();
   void popNextIcon();
   void offerButtons();
   void setComeAgainImageIsShow(bool show);
@@ -82,6 +89,11 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   RewardStruct mCurrencies;
   int mZodiacPoints = 0;
   int mDragonTrialNumber = 0;
+
+  bool mAwardMailed = false;  ///< told before the award panel came in
+  bool mAwardsInPlace = false;
+  bool mNoticeStands = false;  ///< the loot's icons wait until it has gone
+  bool mIconsWait = false;
 
   std::vector<Counter> mCounters;
   std::vector<Node*> mPoppedIcons;

@@ -8,6 +8,7 @@
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
+#include "hooks/BattleHudEvents.h"
 #include "hooks/BattleHudScreenEvents.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
@@ -66,6 +67,7 @@ ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
   feature.on<CopyChooserOpenAsked>(
       [](const CopyChooserOpenAsked& asked) { *asked.open = uiMgr().find<LevelChooseDialog>() != nullptr; });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt&) { BattleSuccessUI::fightBegun(); });
   feature.on<DefeatDetailsEnded>([](const DefeatDetailsEnded&) { uiMgr().close<BattleFaileUI>(); });
   feature.on<SyncResultsClosing>([](const SyncResultsClosing& closing) {
     uiMgr().close<BattleFaileUI>();

@@ -15,9 +15,12 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
@@ -104,46 +107,57 @@ void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
-/// The battle HUD's panels in view, and among them those at the window's sides that reach level with its middle, where
-/// a notice on one line across the window would lie over them: the box of a mode's players, points or ranking. None
-/// outside a fight.
-struct HudPanels {
-  std::vector<engine::Rect> shown;
-  std::vector<engine::Rect> besideTheMiddle;
+/// A part of what a fight shows, with how much it weighs against a notice over it.
+struct ShownPart {
+  engine::Rect box;
+  float weight = 1;
 };
 
-HudPanels hudPanels() {
-  const FightingUI* hud = FightingUI::current();
-  if (!hud || !hud->isVisibleInTree()) return {};
-  const engine::Point middle(World::getWidth() / 2, World::getHeight() / 2);
-  constexpr float kReach = 60;  // up and down from the middle: a notice of two lines, with its plate
-  HudPanels panels;
+/// What a notice told over a fight keeps off, in the window: the battle HUD's words, pictures and panels (its buttons,
+/// the stick, the boxes of a mode's players, points or ranking), which weigh most, as the player reads and taps them;
+/// the tips that rise, over their way up, below which the tips layer stands a notice; and the figures of those in the
+/// hero's scene.
+std::vector<ShownPart> whatTheFightShows(const FightingUI& hud, const WritingTips& tips) {
+  constexpr float kHudWeight = 4;
+  constexpr float kTipWeight = 2;
+  constexpr float kRiseReach = 120;  // how far a tip rises
+  const engine::Size window(World::getWidth(), World::getHeight());
+  std::vector<ShownPart> shown;
   const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
     if (!node.isVisible()) return;
-    if (dynamic_cast<const engine::NineSlice*>(&node)) {
+    const auto* words = dynamic_cast<const engine::Label*>(&node);
+    const bool drawn =
+        words ? !words->getString().empty()
+              : dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::NineSlice*>(&node);
+    if (drawn && node.getContentSize().width > 0) {
       const engine::Rect box = node.getWorldBoundingBox();
-      const bool level = box.minY() < middle.y + kReach && box.maxY() > middle.y - kReach;
-      const bool shown = box.maxX() > 0 && box.minX() < 2 * middle.x && box.size.width < 2 * middle.x;
-      if (shown) panels.shown.push_back(box);
-      if (level && shown && (box.maxX() <= middle.x || box.minX() >= middle.x)) panels.besideTheMiddle.push_back(box);
+      // A backdrop as wide or as tall as the window is no place to keep off.
+      const bool inView = box.maxX() > 0 && box.minX() < window.width && box.maxY() > 0 && box.minY() < window.height;
+      if (inView && box.size.width < window.width && box.size.height < window.height)
+        shown.push_back({box, kHudWeight});
     }
     for (const engine::Node* child : node.getChildren()) look(*child);
   };
-  look(*hud);
-  return panels;
-}
-
-/// How wide a notice over the window's middle may be beside `panels`: the room that they leave, the same on either side
-/// of the middle. 0 where there are none.
-float roomBeside(const std::vector<engine::Rect>& panels) {
-  if (panels.empty()) return 0;
-  constexpr float kClear = 12;
-  const float middle = World::getWidth() / 2;
-  float half = middle;
-  for (const engine::Rect& box : panels) {
-    half = std::min(half, (box.maxX() <= middle ? middle - box.maxX() : box.minX() - middle) - kClear);
+  look(hud);
+  for (const engine::Node* tip : tips.getChildren()) {
+    if (!tip->isVisible() || tip->getActionCount() == 0) continue;
+    engine::Rect box = tip->getWorldBoundingBox();
+    for (const engine::Node* part : tip->getChildren()) box = box.united(part->getWorldBoundingBox());
+    shown.push_back({{box.origin, {box.size.width, box.size.height + kRiseReach}}, kTipWeight});
   }
-  return std::max(2 * half, 0.f);
+  if (const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr) {
+    scene->forEachObj([&](const GameObject& object) {
+      const auto* fighter = dynamic_cast<const LivingObject*>(&object);
+      if (!fighter || !fighter->isVisible() || fighter->isDead()) return;
+      // With room about it for the swings and steps of the seconds that the notice stands.
+      constexpr engine::Size kStir{24, 12};
+      if (const engine::Rect figure = fighter->getFigureArea(); !figure.size.isEmpty()) {
+        shown.push_back({{figure.origin - engine::Point(kStir.width, kStir.height),
+                          {figure.size.width + 2 * kStir.width, figure.size.height + 2 * kStir.height}}});
+      }
+    });
+  }
+  return shown;
 }
 
 /// More lines than these make a column, not a notice.
@@ -161,19 +175,20 @@ float narrowestFor(engine::Label& probe, int lines, float from, float to) {
 
 struct NoticePlace {
   engine::Point at;
-  float letters = 0;
+  float width = 0;  ///< of the plate, which sets the text in its lines
 };
 
-/// Where a notice that the room beside the panels would set in a column stands instead, level with the window's
-/// middle, in `kMostLines` lines at most: where its plate covers least of the HUD's panels, nearest the middle, in the
-/// fewest lines.
-NoticePlace leastCoveringPlace(const std::string& text, int fontSize, const std::vector<engine::Rect>& panels) {
+/// Where a notice stands over a fight: inside the window, in `kMostLines` lines at most, each as long as their count
+/// allows, where its plate covers least of `shown`, by weight; of the places that cover as little, the nearest the
+/// window's middle, and there the fewest lines.
+NoticePlace leastCoveringPlace(const std::string& text, const std::vector<ShownPart>& shown) {
   constexpr float kStep = 8;
   constexpr float kEdgeMargin = 8;
-  engine::Label probe(text, fontSize);
+  engine::Label probe(text, WritingTips::kFontSize);
   const float natural = probe.getContentSize().width;
-  const engine::Point middle(World::getWidth() / 2, World::getHeight() / 2);
-  NoticePlace best{middle, natural};
+  const engine::Size window(World::getWidth(), World::getHeight());
+  const engine::Point middle(window.width / 2, window.height / 2);
+  NoticePlace best{middle, 0};
   float leastCovered = -1;
   float nearest = 0;
   for (int lines = 1; lines <= kMostLines; ++lines) {
@@ -182,21 +197,24 @@ NoticePlace leastCoveringPlace(const std::string& text, int fontSize, const std:
     probe.setDimensions(lines == 1 ? engine::Size{} : engine::Size{letters, 0});
     const engine::Size plate{probe.getContentSize().width + 2 * WritingTips::kFailPadding.width,
                              probe.getContentSize().height + 2 * WritingTips::kFailPadding.height};
-    const float farthest = std::max(0.f, middle.x - kEdgeMargin - plate.width / 2);
-    for (float off = 0; off <= farthest; off += kStep) {
-      for (const float side : {1.f, -1.f}) {
-        const engine::Point at(middle.x + side * off, middle.y);
+    if (lines > 1 && probe.getLineCount() < lines) continue;  // as few lines as a wider plate's
+    const engine::Point from(kEdgeMargin + plate.width / 2, kEdgeMargin + plate.height / 2);
+    const engine::Point to(window.width - from.x, window.height - from.y);
+    for (float x = from.x; x <= to.x; x += kStep) {
+      for (float y = from.y; y <= to.y; y += kStep) {
+        const engine::Point at(x, y);
         const engine::Rect notice({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
         float covered = 0;
-        for (const engine::Rect& panel : panels) {
-          const float across = std::min(notice.maxX(), panel.maxX()) - std::max(notice.minX(), panel.minX());
-          const float along = std::min(notice.maxY(), panel.maxY()) - std::max(notice.minY(), panel.minY());
-          if (across > 0 && along > 0) covered += across * along;
+        for (const auto& [box, weight] : shown) {
+          const float across = std::min(notice.maxX(), box.maxX()) - std::max(notice.minX(), box.minX());
+          const float along = std::min(notice.maxY(), box.maxY()) - std::max(notice.minY(), box.minY());
+          if (across > 0 && along > 0) covered += weight * across * along;
         }
+        const float off = std::hypot(at.x - middle.x, at.y - middle.y);
         if (leastCovered < 0 || covered < leastCovered || (covered == leastCovered && off < nearest)) {
           leastCovered = covered;
           nearest = off;
-          best = {at, letters};
+          best = {at, lines == 1 ? plate.width + 1 : letters + 2 * WritingTips::kFailPadding.width};
         }
       }
     }
@@ -207,34 +225,14 @@ NoticePlace leastCoveringPlace(const std::string& text, int fontSize, const std:
 void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
   bool told = false;
   events::publish(AwardSentByMail{&told});
-  if (told) return;
-  const HudPanels panels = hudPanels();
-  const float room = roomBeside(panels.besideTheMiddle);
+  if (told || BattleSuccessUI::awardSentByMail()) return;
+  // Over a screen or a dialog of the fight, the tips layer finds it a place inside the panel.
+  const FightingUI* hud = FightingUI::current();
   WritingTips* tips = uiMgr().getWritingTips();
-  if (room <= 0 || !tips) return failTip(kTextSentByMail);
+  if (!hud || !hud->isVisibleInTree() || !tips || uiMgr().hasDialogOver(*hud)) return failTip(kTextSentByMail);
   const std::string text = localText(kTextSentByMail);
-  tips->showfail(text, {}, engine::color::kRed, room);
-  const engine::Label* shown = nullptr;
-  for (const engine::Node* child : tips->getChildren()) {
-    const auto* label = dynamic_cast<const engine::Label*>(child);
-    if (label && label->isVisible() && label->getString() == text) shown = label;
-  }
-  if (!shown) return;
-  const float plate = 2 * WritingTips::kFailPadding.width;  // the plate's margins round the letters
-  // A room narrower than the plate's margins leaves the text on one line, and one that sets it in a column is no
-  // room for a notice.
-  if (room <= plate || shown->getLineCount() > kMostLines) {
-    const NoticePlace place = leastCoveringPlace(text, shown->getFontSize(), panels.shown);
-    return tips->showfail(text, place.at, engine::color::kRed, place.letters + plate);
-  }
-  if (shown->getLineCount() < 2) return;
-  // Wrapped to the room, the last line may hold a word alone: the lines are made as even as their count allows.
-  engine::Label probe(text, shown->getFontSize());
-  const float natural = probe.getContentSize().width;
-  const float letters =
-      narrowestFor(probe, shown->getLineCount(), std::ceil(natural / static_cast<float>(shown->getLineCount())),
-                   shown->getDimensions().width);
-  if (letters < shown->getDimensions().width) tips->showfail(text, {}, engine::color::kRed, letters + plate);
+  const NoticePlace place = leastCoveringPlace(text, whatTheFightShows(*hud, *tips));
+  tips->showfail(text, place.at, engine::color::kRed, place.width);
 }
 
 // Dungeons

@@ -5,6 +5,7 @@
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/guild/Guild.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
@@ -51,6 +52,12 @@ ZORQ_FEATURE(WorldBoss) {
     World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.outsideTown<WorldBossResultUI>(ScreenPlace::Battle);
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    WorldBossResultUI* panel = uiMgr().find<WorldBossResultUI>();
+    if (!panel) return;  // over the fight; the panel takes it in as it opens
+    panel->tellAwardMailed();
+    if (mailed.told) *mailed.told = true;
+  });
   feature.outsideTown<WorldBossRestoreUI>(ScreenPlace::Battle);
   // The boss of the scene on the HUD's target, with a bar that stays.
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {

@@ -33,6 +33,7 @@
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -73,6 +74,7 @@ enum TextId {
   kTextFamousAwards = 66164,
   kTextToTheHall = 76070,
   kTextWorldBossGotAway = 76140,
+  kTextSentByMail = 66905,
 };
 
 constexpr int kDepth = 257;
@@ -86,6 +88,10 @@ constexpr float kBesideGap = 12;
 /// How far the ranking's ground reaches past its lines; it lies over the shade and under the panel.
 constexpr float kRankingMargin = 8;
 constexpr int kRankingDepth = -5;
+/// The gilt of the panel's frame, which the mail notice keeps inside.
+constexpr float kFrameGilt = 12;
+constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
+constexpr const char* kNoticeGone = "mail notice gone";
 
 }  // namespace
 
@@ -159,6 +165,40 @@ void WorldBossResultUI::onEnter() {
   events::publish(TestToolActivityResult{mStatueWin, &leave});
   if (leave) return close();
   stopFightControls();
+  takeInTheMailNotice();
+}
+
+void WorldBossResultUI::takeInTheMailNotice() {
+  const WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips || !tips->failPlate()) return;
+  const std::string text = localText(kTextSentByMail);
+  for (const Node* child : tips->getChildren()) {
+    const auto* words = dynamic_cast<const Label*>(child);
+    if (words && words->isVisible() && words->getString() == text) return tellAwardMailed();
+  }
+}
+
+void WorldBossResultUI::tellAwardMailed() {
+  WritingTips* tips = uiMgr().getWritingTips();
+  const NineSlice* frame = nullptr;
+  for (const Node* part : node(kPanel).getChildren()) {
+    if (!frame) frame = dynamic_cast<const NineSlice*>(part);
+  }
+  if (!tips || !frame) return;
+  const Rect box = frame->getWorldBoundingBox();
+  const Label& words = label(kPanel, kText);
+  const float top = words.getString().empty() ? box.center().y : words.getWorldBoundingBox().minY();
+  float bottom = box.minY() + kFrameGilt;
+  for (const Node* button : node(kPanel, kButtons).getChildren()) {
+    if (button->isVisible()) bottom = std::max(bottom, button->getWorldBoundingBox().maxY());
+  }
+  Node& awards = node(kPanel, kAwardArea);
+  if (awards.isVisible()) {
+    awards.setVisible(false);
+    scheduleOnce(kNoticeGone, kNoticeSeconds, [&awards] { awards.setVisible(true); });
+  }
+  tips->showfail(localText(kTextSentByMail), {box.center().x, (top + bottom) / 2}, color::kRed,
+                 box.size.width - 2 * kFrameGilt);
 }
 
 // The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: it comes onto

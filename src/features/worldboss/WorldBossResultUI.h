@@ -36,6 +36,10 @@ class WorldBossResultUI : public UILayer {
   /// when a late figure of the fight redraws them.
   void fitToTheRanking();
 
+  /// Tells inside the panel that the award went by mail: between its words and its buttons, where its awards stand,
+  /// which come once it has gone.
+  void tellAwardMailed();
+
   std::string resultText() const;
   const std::vector<IconAwardDef>& awards() const { return mAwards; }
   int awardPage() const { return mAwardPage; }
@@ -67,6 +71,9 @@ class WorldBossResultUI : public UILayer {
   void onMenuItemCheckAward(engine::Node* button);
   void onMenuItemCheckCancel();
   void closePanel();
+
+  /// The mail notice that stands over the fight as the panel opens, told a moment before it: it moves inside.
+  void takeInTheMailNotice();
 
   int mAwardPage = 1;
   int mAwardPages = 0;

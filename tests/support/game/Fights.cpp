@@ -20,6 +20,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
@@ -32,6 +33,7 @@
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/HitsShow.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace test {
 
@@ -132,6 +134,39 @@ engine::Rect bodyOf(const LivingObject& fighter) {
 }
 
 }  // namespace
+
+std::vector<std::string> whatTheNoticeCoversInTheFight() {
+  const std::optional<engine::Rect> shown = uiMgr().getWritingTips()->failPlate();
+  FightingUI* hud = FightingUI::current();
+  if (!shown || !hud) return {};
+  const engine::Rect plate = *shown;
+  std::vector<std::string> covered;
+  // A plate's rounded corner may graze what lies beside it.
+  const auto across = [&plate](const engine::Rect& box) {
+    const engine::Rect part = plate.intersection(box);
+    return part.size.width > 2 && part.size.height > 2;
+  };
+  const auto note = [&](const std::string& what, const engine::Rect& box) {
+    covered.push_back(fmt::format("the notice at {} over {} at {}", where(plate), what, where(box)));
+  };
+  for (engine::Node* node : allNodes(*hud)) {
+    if (!isOnScreen(*node)) continue;
+    if (dynamic_cast<CDButton*>(node) || dynamic_cast<engine::MenuItem*>(node)) {
+      if (const engine::Rect box = picturesBox(*node); across(box)) note("a button", box);
+    } else if (const auto* words = dynamic_cast<engine::Label*>(node); words && !words->getString().empty()) {
+      if (across(words->getWorldBoundingBox()))
+        note(fmt::format("\"{}\"", words->getString()), words->getWorldBoundingBox());
+    } else if (dynamic_cast<engine::NineSlice*>(node) && across(node->getWorldBoundingBox())) {
+      note("a panel", node->getWorldBoundingBox());
+    }
+  }
+  for (const ShownName& one : fighters()) {
+    if (one.owner->isDead() || !across(one.figure)) continue;
+    note(one.owner == &hero() ? std::string("the hero") : fmt::format("the figure of {}", one.owner->getName()),
+         one.figure);
+  }
+  return covered;
+}
 
 std::vector<NameFault> fightNameFaults() {
   // Two names closer one above the other than about a space between words read as one stack.
@@ -314,7 +349,7 @@ std::string foesOutOfView() {
   return out;
 }
 
-std::vector<std::string> victoryFigureFindings(Journey& journey) {
+std::vector<std::string> victoryFigureFindings(Journey& journey, const std::function<void()>& eachFrame) {
   // The award panel's value labels, by their tags under the panel's groups.
   static const std::vector<std::vector<int>> kFigures = {{1300, 1220, 1221}, {1300, 1220, 1222}, {1300, 1220, 1223},
                                                          {1300, 1220, 1226}, {1300, 1600, 1601}, {1300, 1600, 1602},
@@ -329,6 +364,7 @@ std::vector<std::string> victoryFigureFindings(Journey& journey) {
   };
   journey.waitUntil(
       [&] {
+        if (eachFrame) eachFrame();
         auto* screen = uiMgr().find<BattleSuccessUI>();
         if (!screen) return false;
         if (shows(findByTags(*screen, {1300}))) {

@@ -21,6 +21,11 @@ class Stage;
 /// outcome's and over none of its awards' pictures: the figures, the awards and the way home stay in view.
 void expectTheNoticeInsideTheResult(ArenaResultUI& result, const engine::Rect& tip);
 
+/// What the fail tip's plate, as it stands now over a fight, lies across: the battle HUD's buttons, words and panels,
+/// and the figures of those in the hero's scene, each with where. Empty while it lies clear of them all, or shows no
+/// more.
+std::vector<std::string> whatTheNoticeCoversInTheFight();
+
 /// One move of a player at the keys in a copy: read on through a story dialog, walk up to the nearest enemy, or strike.
 void playOneMove(Journey& journey);
 
@@ -57,8 +62,9 @@ std::string foesOutOfView();
 
 /// Follows the open victory screen frame by frame to the end of its count-up and says where a figure of its award
 /// panel was not one that the count reaches on its way to the award: a "0" of a row that ends above it, a figure that
-/// went down, or a row that came or went while the panel showed. Empty when every figure rose to its end.
-std::vector<std::string> victoryFigureFindings(Journey& journey);
+/// went down, or a row that came or went while the panel showed. Empty when every figure rose to its end. Calls
+/// `eachFrame`, if any, with every frame that it looks at.
+std::vector<std::string> victoryFigureFindings(Journey& journey, const std::function<void()>& eachFrame = {});
 
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
 /// for the town.
