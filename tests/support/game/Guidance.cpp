@@ -26,6 +26,7 @@
 #include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/TipRoom.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -719,6 +720,13 @@ void expectTheArrowOnItsBubble(ForceGuidanceTips& tip) {
 }
 
 }  // namespace
+
+void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip) {
+  std::vector<engine::Rect> lesson;
+  if (const std::optional<engine::Rect> button = tip.buttonBox()) lesson.push_back(*button);
+  if (const engine::Rect bubble = bubbleOf(tip); bubble.size.width > 0) lesson.push_back(bubble);
+  expectTheStandingTipLeavesTheScreen(screenHolding(tip), localText(71795), Kept::WordsAndButtons, lesson, {&tip});
+}
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check) {
