@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/Finders.h"
@@ -48,6 +49,16 @@ engine::Rect shrunk(const engine::Rect& box, float by) {
   return engine::Rect(box.minX() + by, box.minY() + by, box.size.width - 2 * by, box.size.height - 2 * by);
 }
 
+/// A name drawn in the art's letters, which reads as words: a picture a line high (kLowestWords to kHighestWords) and
+/// half as wide again or more (an icon is square), not a button's own.
+constexpr float kLowestWords = 12;
+constexpr float kHighestWords = 40;
+
+bool isWordsPicture(const engine::Sprite& sprite, const engine::Rect& box) {
+  return box.size.height >= kLowestWords && box.size.height <= kHighestWords &&
+         box.size.width >= 1.5f * box.size.height && !dynamic_cast<const engine::MenuItem*>(sprite.getParent());
+}
+
 bool isUnder(const engine::Node& node, const std::vector<const engine::Node*>& roots) {
   for (const engine::Node* up = &node; up; up = up->getParent()) {
     if (std::ranges::find(roots, up) != roots.end()) return true;
@@ -65,7 +76,10 @@ bool meets(const engine::Rect& one, const engine::Rect& other) {
 bool hiddenByALaterPanel(const std::vector<engine::Node*>& nodes, std::size_t at, const engine::Rect& box) {
   for (std::size_t later = at + 1; later < nodes.size(); ++later) {
     const auto* panel = dynamic_cast<const engine::NineSlice*>(nodes[later]);
-    if (!panel || panel->getOpacity() < 255 || !isOnScreen(*panel) || isUnder(*nodes[at], {panel})) continue;
+    // A mask's clear picture hides nothing.
+    if (!panel || !panel->getFrame() || panel->getFrame()->getName() == "Transparent.png" ||
+        panel->getOpacity() < 255 || !isOnScreen(*panel) || isUnder(*nodes[at], {panel}))
+      continue;
     const engine::Rect cover = panel->getWorldBoundingBox();
     if (cover.size.width >= kSmallestPanel && cover.size.height >= kSmallestPanel && cover.contains(box.center()))
       return true;
@@ -88,6 +102,8 @@ std::vector<Thing> thingsOf(engine::Node& screen, Kept kept, const std::vector<c
     } else if (dynamic_cast<const engine::MenuItem*>(node)) {
       if (box.size.width > 0 && box.size.width <= kLargestButton.width && box.size.height <= kLargestButton.height)
         things.push_back({box, fmt::format("a button at {}", testing::PrintToString(box))});
+    } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && isWordsPicture(*sprite, box)) {
+      things.push_back({box, fmt::format("a picture of words at {}", testing::PrintToString(box))});
     } else if (kept == Kept::Everything &&
                (dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::NineSlice*>(node))) {
       if (box.size.width >= kSmallestIcon && box.size.height >= kSmallestIcon && box.size.width <= kLargestIcon &&

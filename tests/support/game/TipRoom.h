@@ -14,8 +14,8 @@ namespace test {
 
 /// What a tip's plate keeps off.
 enum class Kept {
-  /// The words that show (their letters) and the buttons, wherever the window has room off them, across a panel's
-  /// border if need be: the names and figures that the player reads.
+  /// The words that show (their letters, or a name drawn in the art's letters) and the buttons, wherever the window
+  /// has room off them, across a panel's border if need be: the names and figures that the player reads.
   WordsAndButtons,
   /// Those, and the icons and slots (pictures of an icon's size), where the window has room off them all inside the
   /// panels or wholly outside them.
