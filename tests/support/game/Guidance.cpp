@@ -725,7 +725,12 @@ void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip) {
   std::vector<engine::Rect> lesson;
   if (const std::optional<engine::Rect> button = tip.buttonBox()) lesson.push_back(*button);
   if (const engine::Rect bubble = bubbleOf(tip); bubble.size.width > 0) lesson.push_back(bubble);
-  expectTheStandingTipLeavesTheScreen(screenHolding(tip), localText(71795), Kept::WordsAndButtons, lesson, {&tip});
+  // The screen of what the tip points at, which a tip kept on the screen beneath may stand over.
+  engine::Node* scene = &tip;
+  while (scene->getParent()) scene = scene->getParent();
+  engine::Node* control = guidedControl(tip, *scene);
+  expectTheStandingTipLeavesTheScreen(screenHolding(control ? *control : tip), localText(71795), Kept::WordsAndButtons,
+                                      lesson, {&tip});
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
