@@ -717,6 +717,15 @@ void expectTheArrowOnItsBubble(ForceGuidanceTips& tip) {
                            engine::Size(bubble.size.width + 2 * kReach, bubble.size.height + 2 * kReach));
   EXPECT_TRUE(reach.intersects(*arrow)) << "the bubble's arrow at " << testing::PrintToString(*arrow)
                                         << " hangs apart from the bubble at " << testing::PrintToString(bubble);
+  // Its point is the art's diamond, as large one way as the other, however far the arrow reaches.
+  auto* prompt = findByType<NewPromptUI>(tip);
+  const bool diamond = std::ranges::any_of(allNodes(*prompt), [](const engine::Node* node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && !dynamic_cast<const engine::Label*>(node) && sprite->getFrame() &&
+           sprite->getFrame()->getName() == "Newbie_tiparrow.png" && sprite->getScaleX() == sprite->getScaleY();
+  });
+  EXPECT_TRUE(diamond) << "the bubble's arrow at " << testing::PrintToString(*arrow)
+                       << " is drawn as a stretched diamond, not as the art's diamond";
 }
 
 }  // namespace
