@@ -67,6 +67,8 @@ void expectRefusedClearOfTheTour(Journey& journey, engine::Point at, const std::
                                         << " over the control that the tour asks for next, at "
                                         << PrintToString(control);
   }
+  // Nor, over a screen, on its words and buttons where it has room off them: a name of an egg or its hours are read.
+  if (uiMgr().hasOpenFullScreen()) test::expectTheRefusalLeavesTheScreen(*tip);
   for (int frame = 0; frame < 40 && !::testing::Test::HasFailure(); ++frame) {
     const engine::Rect bubble = test::bubbleOf(*tip);
     EXPECT_FALSE(meet(*plate, bubble)) << "frame " << frame << ": the refusal at " << PrintToString(*plate)

@@ -1139,6 +1139,7 @@ void expectTheHeldCloseButtonSaysWhy(Journey& journey, ForceGuidanceTips& tip) {
   journey.stage().tap(*close);
   journey.stage().run(0.2f);
   EXPECT_TRUE(journey.shows(why)) << "a tap on the close button neither closes the screen nor says why";
+  test::expectTheRefusalLeavesTheScreen(tip);
   ASSERT_TRUE(tip.getParent() && tip.isVisibleInTree()) << "the close button ended the step";
 }
 

@@ -442,16 +442,18 @@ TEST_F(Dialogs, AForcedTipsArrowReachesTheButtonItAimsAtInsideThePanelItKeepsCle
     auto* prompt = test::findByType<NewPromptUI>(*tip);
     ASSERT_NE(prompt, nullptr);
     const auto* plate = test::findByType<NineSlice>(*prompt);
-    const Sprite* arrow = nullptr;
+    // The arrow's diamond and the line by which it reaches farther.
+    std::vector<const Sprite*> arrow;
     for (Node* node : test::allNodes(*prompt)) {
       if (dynamic_cast<Sprite*>(node) && !dynamic_cast<Label*>(node) && node != plate)
-        arrow = static_cast<Sprite*>(node);
+        arrow.push_back(static_cast<Sprite*>(node));
     }
-    ASSERT_NE(arrow, nullptr);
+    ASSERT_FALSE(arrow.empty());
     float nearest = std::numeric_limits<float>::max();
     for (int frame = 0; frame < 26; ++frame, stage.step(1)) {
       const Rect bubble = plate->getWorldBoundingBox();
-      const Rect drawn = arrow->getWorldBoundingBox();
+      Rect drawn = arrow.front()->getWorldBoundingBox();
+      for (const Sprite* part : arrow) drawn = drawn.united(part->getWorldBoundingBox());
       EXPECT_FALSE(bubble.intersects(panel)) << "the bubble at " << testing::PrintToString(bubble);
       const Rect edge(bubble.origin - Point(1, 1), Size(bubble.size.width + 2, bubble.size.height + 2));
       EXPECT_TRUE(edge.intersects(drawn)) << "the arrow at " << testing::PrintToString(drawn)

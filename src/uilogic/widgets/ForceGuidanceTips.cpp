@@ -14,6 +14,7 @@
 #include "engine/widgets/OutlinedLabel.h"
 #include "engine/widgets/TableView.h"
 #include "graph/Kit.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -250,17 +251,59 @@ constexpr float kRefusalClearance = 6;
 constexpr float kRefusalStep = 8;
 /// A button larger than this each way is a card's, whose words and pictures count for it.
 constexpr Size kLargestButton{320, 160};
-/// How much more a square pixel of a button that a refusal covers weighs than one of words: it covers words rather
+/// How much more a square pixel of a button that a refusal covers weighs than one of a picture: it covers words rather
 /// than a button wherever it can.
 constexpr float kButtonWeight = 1000;
+/// How much more a square pixel of words weighs than one of a picture: a name or a figure that the player reads is the
+/// last thing a refusal covers, after a control's picture and a panel's border.
+constexpr float kWordsWeight = 100;
+/// What a refusal's plate across the border of a panel weighs, as much as a few letters: it stands inside a panel or
+/// wholly outside it where it can, but rather across a border than over a name.
+constexpr float kBorderWeight = 20000;
+/// How far in from a panel's edge its gilt reaches, which a plate inside it keeps off.
+constexpr float kGilt = 8;
+/// What a plate across the border of the screen's frame weighs: more than any inner border, less than a short name.
+constexpr float kFrameWeight = 60000;
 
 float overlapOf(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
   return both.size.width > 0 && both.size.height > 0 ? both.size.width * both.size.height : 0;
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+         inner.maxY() <= outer.maxY();
+}
+
 Rect grown(const Rect& box, float by) {
   return Rect(box.minX() - by, box.minY() - by, box.size.width + 2 * by, box.size.height + 2 * by);
+}
+
+/// How high a picture of a word is, at most, such as a name drawn in the art's letters: one of a line's height.
+constexpr float kHighestWordPicture = 40;
+constexpr float kLowestWordPicture = 12;
+constexpr float kWordPictureShape = 1.5f;
+
+/// The pictures under `root` that show in the window in the shape of a word or two, a line's height and half as wide
+/// again or more, but for those of `tip` and a button's own picture: a name drawn in the art's letters, which the
+/// player reads as words. An icon is square.
+std::vector<Rect> wordPicturesUnder(Node& root, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, &tip, false);
+  const Rect window({}, winSize());
+  std::vector<Rect> pictures;
+  for (const Drawn& one : drawn) {
+    const auto* sprite = dynamic_cast<const Sprite*>(one.node);
+    if (!sprite || !sprite->isVisibleInTree() || sprite->getOpacity() == 0 ||
+        dynamic_cast<const MenuItem*>(sprite->getParent()))
+      continue;
+    const Rect box = sprite->getWorldBoundingBox();
+    if (box.size.height < kLowestWordPicture || box.size.height > kHighestWordPicture ||
+        box.size.width < kWordPictureShape * box.size.height || !box.intersects(window))
+      continue;
+    pictures.push_back(box);
+  }
+  return pictures;
 }
 
 /// The buttons under `root` that show in the window, but for those of `tip`: what a lesson may ask the player to tap
@@ -290,12 +333,16 @@ void ForceGuidanceTips::refuseATap() {
   const std::string why = localText(kTextTapWhatItNames);
   tips->showfail(why, {}, color::kRed);
   // Where the tips layer stands it, in the window's middle or in room of the screen that spares its words, it may
-  // lie on what the lesson points at, whose picture or clear button the layer does not keep off: it moves off it then,
-  // its plate as wide as the layer made it.
+  // lie on what the lesson points at, whose picture or clear button the layer does not keep off, or, where the panel
+  // had no room, on the screen's words: it moves off them then, its plate as wide as the layer made it and its letters
+  // as large, so that it keeps its lines.
+  // Over the town the layer has weighed the names over heads and the faces as well, which this search does not know.
   const std::optional<Rect> stands = tips->failPlate();
-  if (!stands || !meetsTheLesson(*stands)) return;
-  if (const std::optional<Point> place = placeOffTheLesson(stands->size))
-    tips->showfail(why, *place, color::kRed, stands->size.width);
+  const TownHud* town = TownHud::current();
+  const bool overTheTown = town && isInside(*this, *town);
+  if (!stands || (!meetsTheLesson(*stands) && (overTheTown || !coversWordsOrButtons(*stands)))) return;
+  if (const std::optional<Point> place = placeOffTheLesson(stands->size, !overTheTown))
+    tips->showfail(why, *place, color::kRed, stands->size.width, tips->failType());
 }
 
 std::vector<Rect> ForceGuidanceTips::whatTheLessonShows() {
@@ -311,20 +358,47 @@ bool ForceGuidanceTips::meetsTheLesson(const Rect& plate) {
   return std::ranges::any_of(whatTheLessonShows(), [&near](const Rect& part) { return overlapOf(near, part) > 0; });
 }
 
-std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate) {
-  const std::vector<Rect> lesson = whatTheLessonShows();
-  if (lesson.empty()) return std::nullopt;
-  Node* screen = mWordsOf.get();
-  if (!screen) {
-    screen = this;
-    while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
-  }
+Node& ForceGuidanceTips::screenOfTheLesson() {
+  if (Node* screen = mWordsOf.get()) return *screen;
+  Node* screen = this;
+  while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+  return *screen;
+}
+
+bool ForceGuidanceTips::coversWordsOrButtons(const Rect& plate) {
+  Node& screen = screenOfTheLesson();
   std::vector<NewPromptUI::Words> words;
-  wordsUnder(*screen, words, this, *this);
-  const std::vector<Rect> buttons = buttonsUnder(*screen, *this);
-  const std::vector<Rect> pictures = picturesAround(*screen, lesson.front(), *this);
+  wordsUnder(screen, words, this, *this);
+  const auto meets = [&plate](const Rect& box) { return overlapOf(plate, box) > 0; };
+  return std::ranges::any_of(words, [&meets](const NewPromptUI::Words& text) { return meets(text.box); }) ||
+         std::ranges::any_of(buttonsUnder(screen, *this), meets) ||
+         std::ranges::any_of(wordPicturesUnder(screen, *this), meets);
+}
+
+std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate, bool offTheRising) {
+  std::vector<Rect> lesson = whatTheLessonShows();
+  if (lesson.empty()) return std::nullopt;
+  // Off the tips that rise through the window now too, below which the tips layer would move it, onto what lies there.
+  const WritingTips* tips = uiMgr().getWritingTips();
+  if (tips && offTheRising) std::ranges::copy(tips->tipsRisingNow(), std::back_inserter(lesson));
+  Node& screen = screenOfTheLesson();
+  std::vector<NewPromptUI::Words> words;
+  wordsUnder(screen, words, this, *this);
+  const std::vector<Rect> buttons = buttonsUnder(screen, *this);
+  const std::vector<Rect> pictures = picturesAround(screen, lesson.front(), *this);
+  const std::vector<Rect> wordPictures = wordPicturesUnder(screen, *this);
+  std::vector<Rect> ribbons;
+  const std::vector<Rect> panels = panelsAround(screen, nullptr, *this, ribbons);
+  // The screen's frame or the dialog's panel, the largest round the window's middle, which a refusal leaves only where
+  // it covers words everywhere inside.
+  Rect frame;
+  for (const Rect& panel : panels) {
+    if (panel.contains(screenCenter()) && panel.size.width * panel.size.height > frame.size.width * frame.size.height)
+      frame = panel;
+  }
   // The place nearest the window's middle that keeps off the lesson, off the screen's other buttons, one of which the
-  // lesson may name next, and covers least of the words and the controls' pictures there.
+  // lesson may name next, and off its words, and covers least of the controls' pictures and the panels' borders
+  // there.
   const Size window = winSize();
   const Point middle = screenCenter();
   const float halfWide = kRefusalClearance + plate.width / 2;
@@ -338,8 +412,13 @@ std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate) {
       if (std::ranges::any_of(lesson, [&near](const Rect& part) { return overlapOf(near, part) > 0; })) continue;
       float cost = middle.distanceTo({x, y});
       for (const Rect& button : buttons) cost += overlapOf(near, button) * kButtonWeight;
-      for (const NewPromptUI::Words& text : words) cost += overlapOf(near, text.box);
+      for (const NewPromptUI::Words& text : words) cost += overlapOf(near, text.box) * kWordsWeight;
+      for (const Rect& word : wordPictures) cost += overlapOf(near, word) * kWordsWeight;
       for (const Rect& picture : pictures) cost += overlapOf(near, picture);
+      for (const Rect& panel : panels) {
+        if (overlapOf(box, panel) > 0 && !holds(grown(panel, -kGilt), box))
+          cost += panel == frame ? kFrameWeight : kBorderWeight;
+      }
       if (!best || cost < bestCost) {
         best = Point{x, y};
         bestCost = cost;

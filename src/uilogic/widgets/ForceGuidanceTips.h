@@ -105,9 +105,14 @@ class ForceGuidanceTips : public engine::Node {
   std::vector<engine::Rect> whatTheLessonShows();
   /// Whether `plate`, with a little room round it, lies on any of that.
   bool meetsTheLesson(const engine::Rect& plate);
+  /// The screen whose words the lesson keeps in view.
+  engine::Node& screenOfTheLesson();
+  /// Whether `plate` lies on words or a button of that screen.
+  bool coversWordsOrButtons(const engine::Rect& plate);
   /// The place for a refusal's `plate` nearest the window's middle that keeps off the lesson and, as far as it can,
-  /// off the screen's other buttons, words and controls; none where every place meets the lesson.
-  std::optional<engine::Point> placeOffTheLesson(engine::Size plate);
+  /// off the screen's other buttons and words, then its controls' pictures and its panels' borders; none where every
+  /// place meets the lesson. With `offTheRising`, off the tips that rise now as well.
+  std::optional<engine::Point> placeOffTheLesson(engine::Size plate, bool offTheRising);
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;

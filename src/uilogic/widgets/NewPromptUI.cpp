@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kFontSize = 22;
 constexpr float kPadding = 30;
+/// How thick, as a share of the diamond's width, the line is by which an arrow drawn longer reaches its aim.
+constexpr float kArrowLineWidth = 0.3f;
 /// The swing of a bubble that finds no free place for a full one.
 constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
@@ -635,8 +637,18 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     const DrawnArrow drawn = drawnArrow(*placed, arrow.getContentSize(), longerFor(*placed));
     arrow.setRotation(placed->pose.arrowRotation);
     arrow.setAnchorPoint(placed->pose.arrowAnchor);
-    arrow.setScale(drawn.scale.x, drawn.scale.y);
-    arrow.setPosition(drawn.place);
+    arrow.setPosition(placed->arrow);
+    // The art's diamond keeps its shape on the bubble's edge; an arrow drawn longer reaches on to the part that it aims
+    // at as a thin line of the same gold, behind the bubble, rather than the diamond stretched into a long lozenge.
+    if (drawn.scale != Point(1, 1)) {
+      Sprite& line = addSprite(container, "Newbie_tiparrow.png");
+      line.setDepth(-1);
+      line.setRotation(placed->pose.arrowRotation);
+      line.setAnchorPoint(placed->pose.arrowAnchor);
+      line.setScale(drawn.scale.x == 1 ? kArrowLineWidth : drawn.scale.x,
+                    drawn.scale.y == 1 ? kArrowLineWidth : drawn.scale.y);
+      line.setPosition(drawn.place);
+    }
     restPoint = placed->rest;
     swingPoint = placed->swing;
   }

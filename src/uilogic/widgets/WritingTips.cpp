@@ -110,7 +110,7 @@ void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point
   }
 }
 
-void WritingTips::showfail(const std::string& text, Point point, Color color, float width) {
+void WritingTips::showfail(const std::string& text, Point point, Color color, float width, float type) {
   if (!mFailLabel) {
     // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
     mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
@@ -123,7 +123,7 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
   // to as many as the room inside the panel under it takes.
   mFailLabel->setDimensions({});
   mFailLabel->setAlign(engine::Align::Left);
-  mFailLabel->setFontSize(kFontSize);
+  mFailLabel->setFontSize(type);
   mFailLabel->setString(text);
   float letters = width - 2 * kFailPadding.width;
   std::optional<Stand> stand;

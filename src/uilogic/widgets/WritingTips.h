@@ -50,7 +50,8 @@ class WritingTips : public engine::Layer {
   /// that width, the text in more lines if need be, as a screen asks it inside a panel. Without one, a tip asked over a
   /// panel of a screen, a dialog or a full screen's frame, where it would lie on words or across a border, stands at
   /// the nearest place inside that panel where it covers none, in more lines if one is wider than the room there.
-  void showfail(const std::string& text, Point point, Color color, float width = 0);
+  /// A `type` sets the size of its letters, as a tip moved elsewhere keeps the size that it stood in.
+  void showfail(const std::string& text, Point point, Color color, float width = 0, float type = kFontSize);
   /// The plate in which the fail tip `text`, asked in the window's middle over the town that no screen covers, stands
   /// (standOverTheTown), to be asked at its centre with its width; none where the middle covers nothing there, or the
   /// street has no room off the HUD and the names.
@@ -60,6 +61,11 @@ class WritingTips : public engine::Layer {
   void moveTheFailTip(Point point, float width);
   /// Takes the fail tip away where it reads `text`, as the place that it told of goes.
   void takeBackTheFailTip(const std::string& text);
+  /// The plates of the tips that rise now, on this layer and the others of the scene, in the window: the fail tip
+  /// stands below any that it would meet.
+  std::vector<engine::Rect> tipsRisingNow() const { return risingPlates(nullptr); }
+  /// The size of the fail tip's letters, as it was last set.
+  float failType() const { return mFailLabel ? mFailLabel->getFontSize() : kFontSize; }
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
   void showsucceed(const std::string& text, Point point);

@@ -26,6 +26,7 @@
 #include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/TipRoom.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -716,9 +717,30 @@ void expectTheArrowOnItsBubble(ForceGuidanceTips& tip) {
                            engine::Size(bubble.size.width + 2 * kReach, bubble.size.height + 2 * kReach));
   EXPECT_TRUE(reach.intersects(*arrow)) << "the bubble's arrow at " << testing::PrintToString(*arrow)
                                         << " hangs apart from the bubble at " << testing::PrintToString(bubble);
+  // Its point is the art's diamond, as large one way as the other, however far the arrow reaches.
+  auto* prompt = findByType<NewPromptUI>(tip);
+  const bool diamond = std::ranges::any_of(allNodes(*prompt), [](const engine::Node* node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && !dynamic_cast<const engine::Label*>(node) && sprite->getFrame() &&
+           sprite->getFrame()->getName() == "Newbie_tiparrow.png" && sprite->getScaleX() == sprite->getScaleY();
+  });
+  EXPECT_TRUE(diamond) << "the bubble's arrow at " << testing::PrintToString(*arrow)
+                       << " is drawn as a stretched diamond, not as the art's diamond";
 }
 
 }  // namespace
+
+void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip) {
+  std::vector<engine::Rect> lesson;
+  if (const std::optional<engine::Rect> button = tip.buttonBox()) lesson.push_back(*button);
+  if (const engine::Rect bubble = bubbleOf(tip); bubble.size.width > 0) lesson.push_back(bubble);
+  // The screen of what the tip points at, which a tip kept on the screen beneath may stand over.
+  engine::Node* scene = &tip;
+  while (scene->getParent()) scene = scene->getParent();
+  engine::Node* control = guidedControl(tip, *scene);
+  expectTheStandingTipLeavesTheScreen(screenHolding(control ? *control : tip), localText(71795), Kept::WordsAndButtons,
+                                      lesson, {&tip});
+}
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check) {

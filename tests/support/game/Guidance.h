@@ -75,6 +75,11 @@ void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step);
 /// HUD over the head, shows: a player who is led through the town must find them, also beside a lesson's bubble.
 void expectTheTownsPeopleNamed();
 
+/// The refusal that a tap beside `tip` brought up, standing now, covers no word or button of the screen that holds the
+/// tip where that screen has room for it off them and off the tip's button and bubble
+/// (expectTheStandingTipLeavesTheScreen): a name or a figure that the player reads it never covers for a picture.
+void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip);
+
 /// The lesson's tip that the player sees under `root`: a lesson that waits its turn is hidden behind it.
 ForceGuidanceTips* shownTip(engine::Node& root);
 
