@@ -95,6 +95,7 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/Places.h"
+#include "support/game/ShownLines.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -1070,6 +1071,11 @@ class Player {
     for (int line = 0; line < 12 && npcDialog().isShowing(); ++line) {
       engine::Node* row = test::findByTags(npcDialog(), {1010, 1013, 1, 1});
       ASSERT_NE(row, nullptr) << "a dialog without rows";
+      if (const auto* words = dynamic_cast<const engine::Label*>(test::findByTags(npcDialog(), {1010, 1018}))) {
+        const std::vector<std::string> lines = test::shownLinesOf(*words);
+        EXPECT_FALSE(lines.size() > 1 && lines.back().find(' ') == std::string::npos)
+            << "an NPC's words end on a line of one word: " << testing::PrintToString(lines);
+      }
       mJourney.stage().tap(*row);
       mJourney.waitForAnswers();
     }
