@@ -48,6 +48,7 @@
 #include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
@@ -1353,6 +1354,15 @@ const Newguidance& reachTheAngerLesson(Journey& journey) {
   journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
   journey.tapText("Enter");
   journey.waitForText("Keep your back to the trees. They come from every side.");
+  {
+    // Wrapped, the line ends on more than its last word.
+    const auto* line =
+        dynamic_cast<const engine::Label*>(test::findByTags(*uiMgr().find("BattleDialog"), {1100, 1102}));
+    const std::vector<std::string> lines = line ? test::shownLinesOf(*line) : std::vector<std::string>{};
+    EXPECT_GT(lines.size(), 1u) << "the line wraps, as in the sample";
+    EXPECT_FALSE(!lines.empty() && lines.back().find(' ') == std::string::npos)
+        << "a last line of one word: " << testing::PrintToString(lines);
+  }
   while (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
   const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
   if (!lesson) throw std::logic_error("the sample has no anger lesson");

@@ -95,6 +95,7 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/Places.h"
+#include "support/game/ShownLines.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -1070,6 +1071,23 @@ class Player {
     for (int line = 0; line < 12 && npcDialog().isShowing(); ++line) {
       engine::Node* row = test::findByTags(npcDialog(), {1010, 1013, 1, 1});
       ASSERT_NE(row, nullptr) << "a dialog without rows";
+      if (const auto* words = dynamic_cast<const engine::Label*>(test::findByTags(npcDialog(), {1010, 1018}))) {
+        // The NPC's words end on more than a lone word wherever a narrower break, down to 60 % of their width, does
+        // so in as many lines.
+        const auto lone = [](const std::vector<std::string>& lines) {
+          return lines.size() > 1 && lines.back().find(' ') == std::string::npos;
+        };
+        const std::vector<std::string> lines = test::shownLinesOf(*words);
+        std::optional<std::vector<std::string>> better;
+        engine::Label trial(words->getString(), words->getFontName(), words->getFontSize());
+        const float width = words->getDimensions().width;
+        for (float narrower = width - 2; lone(lines) && !better && narrower >= width * 0.6f; narrower -= 2) {
+          trial.setDimensions({narrower, 0});
+          if (auto tried = test::shownLinesOf(trial); tried.size() == lines.size() && !lone(tried)) better = tried;
+        }
+        EXPECT_FALSE(better) << "an NPC's words end on a line of one word: " << testing::PrintToString(lines)
+                             << ", not " << testing::PrintToString(better);
+      }
       mJourney.stage().tap(*row);
       mJourney.waitForAnswers();
     }

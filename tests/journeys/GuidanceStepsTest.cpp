@@ -431,7 +431,7 @@ TEST_P(GuidanceSteps, PetsLessonStartsInTheTownWhereSeveralPiecesDrop) {
 }
 
 // The cheering lesson goes on in the pets that may cheer: it points at the first card, then at OK, and a tap on the
-// middle of each puts that pet in the first place, which raises the hero's battle force.
+// middle of each puts that pet in the first place, which raises the hero's battle force; the other cards wait.
 TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
   setWindowSize(GetParam());
   addCharacter({.level = 1});
@@ -445,8 +445,32 @@ TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
   // The pets closed before one is chosen leave the place empty: the lesson points at it again.
   waitUntil([this] { return tipOn("PetMonsterUI") && shows("Tap this pet"); }, "the first card's tip");
   test::tapTags(stage(), *test::findByType<PetChooseTableView>(scene()), {70000, 70001});  // the list's own close
-  test::followTips(*this, {"Put a pet in this place", "Tap this pet", localText(12788)}, picture);
+  // A tap on another card, at either step, is refused as a tap off any tip is, and chooses nothing.
+  const auto tapTheSecondCard = [this](const std::string& step) {
+    auto* list = test::findByType<PetChooseTableView>(scene());
+    auto* table = list ? test::findByType<engine::TableView>(*list) : nullptr;
+    engine::TableViewCell* cell = table ? table->cellAtIndex(1) : nullptr;
+    engine::Node* card = cell ? cell->getChildByTag(1013) : nullptr;
+    ASSERT_NE(card, nullptr) << "a second pet in the list";
+    const std::string why = localText(71795);
+    waitUntil([&] { return !shows(why); }, "the last answer gone");
+    stage().tap(card->getWorldBoundingBox().center());
+    stage().run(0.2f);
+    EXPECT_TRUE(shows(why)) << "a tap on the second card at \"" << step << "\" said nothing";
+    EXPECT_FALSE(uiMgr().find<PetMonsterUI>()->candidates()[1].chosen)
+        << "the second card chosen at \"" << step << "\"";
+    EXPECT_TRUE(shows(step)) << "the step ended at a tap off it";
+  };
+  test::followTipsToTheLast(*this, {"Put a pet in this place", "Tap this pet"}, picture);
   if (HasFatalFailure()) return;
+  tapTheSecondCard("Tap this pet");
+  if (HasFatalFailure()) return;
+  test::tapWhatTheGuidanceNames(*this, scene(), "Tap this pet");
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows(localText(12788)); }, "the tip on OK");
+  stage().run(1);
+  tapTheSecondCard(localText(12788));
+  if (HasFatalFailure()) return;
+  test::tapWhatTheGuidanceNames(*this, scene(), localText(12788));
   waitForAnswers();
   ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
   EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);

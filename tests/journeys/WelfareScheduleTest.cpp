@@ -561,7 +561,9 @@ TEST_F(Journey, WelfareScheduleBearsOddRowsAndAnswers) {
   press(*this, "onMenuItemRightClicked");
   EXPECT_EQ(test::findByHandler(*schedule(), "onMenuItemRightClicked"), nullptr) << "no page after the last";
   EXPECT_EQ(schedule()->currentPage(), 2);
-  EXPECT_THAT(texts(), Contains("5/2"));  // finished, and listed last
+  // Finished, and listed last; done more often than the card asks, it reads its most.
+  EXPECT_THAT(texts(), Contains("2/2"));
+  EXPECT_THAT(texts(), Not(Contains("5/2")));
   EXPECT_FALSE(manager().isCanGetDailyScheduleAward());
 }
 

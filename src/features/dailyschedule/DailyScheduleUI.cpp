@@ -558,7 +558,8 @@ void DailyScheduleContainer::createControl() {
     cell->label(kCellBody, kCellTitle).setString(event.cfg->title);
     cell->label(kCellBody, kCellPoints).setString(Utils::makeStr("%d", event.cfg->getPoint(weekday())));
     Label& progress = cell->label(kCellBody, kCellProgress);
-    progress.setString(Utils::makeStr("%d/%d", event.doneCount, event.cfg->progress));
+    // Done more often than the card asks (the server counts every time), it reads its most, as a finished card.
+    progress.setString(Utils::makeStr("%d/%d", std::min(event.doneCount, event.cfg->progress), event.cfg->progress));
     // The daily quests' own page counts the quests taken today; this card, the ones handed in.
     if (event.type == kDailyQuest) cell->label(kCellBody, kCellDoneCaption).setString(localText(kTextHandedIn));
     MenuItem& go = cell->menuItem(kCellBody, kCellMenu, kCellGo);

@@ -622,6 +622,9 @@ void PetChooseTableView::guideCheer() {
                                                    localText(kTextGuideMain), NewPromptUI::kBelow);
   tip->setTag(kCheerGuide);
   addChild(tip);
+  // The list's own close and OK stay free: left with the place empty, the lesson points at the place again.
+  tip->leaveFree(under(*this).menuItem(kCloseMenu, kCloseItem));
+  tip->leaveFree(under(*this).menuItem(kConfirmMenu, kConfirmItem));
   // The card's name and what it would bring stay to be read, and so do the other cards' names.
   tip->keepBubbleOffTheWordsOf(*this);
 }
@@ -634,6 +637,7 @@ void PetChooseTableView::onGuidedCheerPetClicked() {
                                                    localText(kTextGuideCheerConfirm), NewPromptUI::kLeft);
   tip->setTag(kCheerGuide);
   addChild(tip);
+  tip->leaveFree(under(*this).menuItem(kCloseMenu, kCloseItem));
   // The line of what the chosen pet lends stands beside OK: the bubble leaves it to be read.
   tip->keepBubbleOffTheWordsOf(*this);
 }

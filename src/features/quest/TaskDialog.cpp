@@ -26,6 +26,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -137,7 +138,17 @@ TaskDialog::TaskDialog() {
       ->addHandler(engine::ControlEvent::TouchDown, {this, &TaskDialog::setDescHide});
 }
 
-void TaskDialog::onLoaded() { mContentLabel = &label(kPanel, kContent); }
+void TaskDialog::onLoaded() {
+  mContentLabel = &label(kPanel, kContent);
+  mContentWidth = mContentLabel->getDimensions().width;
+}
+
+void TaskDialog::showWords(const std::string& text) {
+  // The last line's narrowing would hold for the next line too.
+  mContentLabel->setDimensions({mContentWidth, mContentLabel->getDimensions().height});
+  mContentLabel->setString(text);
+  breakTheLinesWell(*mContentLabel);
+}
 
 void TaskDialog::onEnter() {
   UILayer::onEnter();
@@ -201,7 +212,7 @@ void TaskDialog::onCreateControl() {
     return;
   }
   addSprite(node(kPanel, kPortraitHolder), npc->npcHalf).setTag(kPortrait);
-  mContentLabel->setString(mNpcText);
+  showWords(mNpcText);
 
   const bool keepsManor = npc->npcType == kManorKeeper;
   node(kManor).setVisible(keepsManor);
@@ -300,7 +311,7 @@ void TaskDialog::ShowDialogContent(int row) {
   std::string text;
   std::map<int, std::string> options;
   NpcDialogMgr::GetDialogData(*dialog, text, options);
-  mContentLabel->setString(text);
+  showWords(text);
   // With several answers the line waits; a line without any is the last.
   if (options.size() > 1) return;
   entry.dialogId = options.empty() ? 0 : options.begin()->first;

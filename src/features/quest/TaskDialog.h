@@ -74,6 +74,8 @@ class TaskDialog : public UILayer {
   void onDescAwardTouchUpInsideClicked(engine::Control* button);
   void onMenuItemCloseClicked();
   void onMenuItemShowManorClicked();
+  /// Shows `text` as the NPC's words, in the layout's width, with no last line of one word.
+  void showWords(const std::string& text);
 
   int mNpcId = 0;
   std::string mNpcText;
@@ -83,6 +85,7 @@ class TaskDialog : public UILayer {
   bool mFirstPick = true;
   bool mFirstBuild = true;
   engine::Label* mContentLabel = nullptr;
+  float mContentWidth = 0;  ///< the width that the layout gives the NPC's words
   engine::Node* mDescTip = nullptr;
   TaskManager* mTaskManager = nullptr;  // kept for the game; the dialog itself needs nothing of it
 };

@@ -28,6 +28,9 @@ constexpr int kDepth = 10000;
 /// How often a bubble that keeps off the words of its screen looks at them again.
 constexpr float kRereadSeconds = 0.2f;
 constexpr int kGuidancePriority = kModalPriority - 2;
+/// The mask stands above the controls that a screen lifts over the modal masks (a list's cards, a dialog's buttons),
+/// and below the tip's own button: the tip is drawn in front of its screen, so at an equal priority it hears first.
+constexpr int kMaskPriority = kGuidancePriority + 1;
 constexpr int kTextTapWhatItNames = 71795;
 
 /// Scales `button` to `box`, in the window's space, and stands its menu on the box's middle in `holder`'s space, where
@@ -440,8 +443,9 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
     uiMgr().hideAllLayer();
     uiMgr().moveTownHud({});
   } else {
-    mask = MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+    mask = MaskingButton::createMaskingButton(this, screenCenter(), 0, kMaskPriority);
   }
+  mask->setTouchPriority(kMaskPriority);
   mask->addHandler(ControlEvent::TouchUpInside, [this] { refuseATap(); });
 
   mHandler = std::move(handler);
@@ -512,6 +516,7 @@ void ForceGuidanceTips::update(float seconds) {
     if (screen != this) keepBubbleOffTheWordsOf(*screen);
   }
   mReadsItsScreen = false;
+  followExits();
   if (mTarget) {
     followTarget();
   } else if (mClearOfButton && mClearOf) {
@@ -710,15 +715,28 @@ void ForceGuidanceTips::moveContainer(Point place) {
 }
 
 void ForceGuidanceTips::leaveFree(Node& holder, const std::string& handler) {
-  MenuItem* exit = buttonOf(holder, handler);
-  if (!exit) return;
-  mExit = exit;
+  if (MenuItem* exit = buttonOf(holder, handler)) leaveFree(*exit);
+}
+
+void ForceGuidanceTips::leaveFree(MenuItem& exit) {
   auto* door = make<MenuItem>("Transparent.png");
   door->setHandler({this, &ForceGuidanceTips::onMenuItemExitClicked});
   auto* menu = make<Menu>(door);
   menu->setTouchPriority(kGuidancePriority);
   addChild(menu);
-  layOver(*door, *this, exit->getWorldBoundingBox());
+  mExits.push_back({&exit, door, exit.getWorldBoundingBox()});
+  layOver(*door, *this, mExits.back().box);
+}
+
+void ForceGuidanceTips::followExits() {
+  // A screen that slides in, or a list parked until its lesson begins, moves its buttons after they were left free.
+  for (Exit& exit : mExits) {
+    if (!exit.button || !exit.door) continue;
+    const Rect box = exit.button->getWorldBoundingBox();
+    if (box == exit.box) continue;
+    exit.box = box;
+    layOver(*exit.door, *this, box);
+  }
 }
 
 MenuItem* ForceGuidanceTips::buttonOf(Node& holder, const std::string& handler) {
@@ -729,12 +747,13 @@ MenuItem* ForceGuidanceTips::buttonOf(Node& holder, const std::string& handler) 
   return nullptr;
 }
 
-void ForceGuidanceTips::onMenuItemExitClicked() {
+void ForceGuidanceTips::onMenuItemExitClicked(MenuItem* door) {
+  const auto exit = std::find_if(mExits.begin(), mExits.end(), [door](const Exit& one) { return one.door == door; });
+  Weak<MenuItem> button = exit != mExits.end() ? exit->button : Weak<MenuItem>{};
   // The exit may close the screen that holds the tip, whose leaving may ask whether a lesson still stands: the tip is
   // gone first.
-  MenuItem* exit = mExit;
   removeFromParent();
-  if (exit) exit->activate();
+  if (button) button->activate();
 }
 
 void ForceGuidanceTips::onMenuItemCallBack() {

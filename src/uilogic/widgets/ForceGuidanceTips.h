@@ -35,9 +35,12 @@ class ForceGuidanceTips : public engine::Node {
   void press() { onMenuItemCallBack(); }
 
   /// Leaves the button under `holder` whose handler is `handler`, such as the screen's close button, free under the
-  /// mask, where it stands now: a tap on it removes the tip and presses the button, so that a lesson never holds a
-  /// screen that the player could leave without it. Nothing changes where `holder` has no such button.
+  /// mask, wherever it stands from now on: a tap on it removes the tip and presses the button, so that a lesson never
+  /// holds a screen that the player could leave without it. Each call leaves one more button free. Nothing changes
+  /// where `holder` has no such button.
   void leaveFree(engine::Node& holder, const std::string& handler = "onMenuItemCloseClicked");
+  /// The same for a button that the screen names itself.
+  void leaveFree(engine::MenuItem& button);
 
   /// The first button under `holder` whose handler is `handler`; null if it has none.
   static engine::MenuItem* buttonOf(engine::Node& holder, const std::string& handler);
@@ -97,7 +100,9 @@ class ForceGuidanceTips : public engine::Node {
 
  private:
   void onMenuItemCallBack();
-  void onMenuItemExitClicked();
+  void onMenuItemExitClicked(engine::MenuItem* door);
+  /// Lays each free button's door over the button again where it has moved.
+  void followExits();
   /// Says why a tap on the mask did nothing, clear of what the lesson points at.
   void refuseATap();
   /// What the lesson shows the player, in the window: the tip's button, what its bubble keeps clear of, and the bubble
@@ -138,7 +143,13 @@ class ForceGuidanceTips : public engine::Node {
   DialogCallback mHandler;
   Prompt mPrompt;
   engine::Weak<engine::MenuItem> mButton;
-  engine::Weak<engine::MenuItem> mExit;  ///< the button of the screen that leaveFree leaves free
+  /// A button of the screen that leaveFree leaves free, the tip's door over it, and where it last lay in the window.
+  struct Exit {
+    engine::Weak<engine::MenuItem> button;
+    engine::Weak<engine::MenuItem> door;
+    engine::Rect box;
+  };
+  std::vector<Exit> mExits;
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;

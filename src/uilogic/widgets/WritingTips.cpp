@@ -13,6 +13,7 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
+#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
 
 using namespace engine;

@@ -88,12 +88,6 @@ std::optional<engine::Rect> panelAt(const std::vector<WritingTips::Shown>& shown
 /// Whether `panel` is the frame of a screen that takes the window, rather than a dialog.
 bool isAScreensFrame(const engine::Rect& panel);
 
-/// Narrows a label that wraps where a line would end on a figure whose word begins the next ("30" and "Battle Points"),
-/// or where its last line would hold one word ("...points to" and "10."): to the widest that leaves each figure on the
-/// line of its word and the last line more than a word, in as many lines; failing that, where a figure is parted, to
-/// the widest that parts none, in as many lines if one does, else in the fewest.
-void breakTheLinesWell(engine::Label& label);
-
 }  // namespace writingtips
 
 #pragma GCC visibility pop

@@ -15,14 +15,13 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "engine/text/SystemFont.h"
-#include "engine/text/TextLayout.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "graph/Graph.h"
 #include "graph/Kit.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
 
@@ -46,29 +45,6 @@ constexpr std::size_t kFewStreetLines = 2;
 /// still reads as a tip, as small as the town's lines go.
 constexpr float kSmallerTypeStep = 0.1f;
 constexpr float kSmallestType = 0.7f;
-
-/// How much narrower a wrapped tip may grow to keep a figure with its word, or its last word company, at most, and by
-/// how much at a time.
-constexpr float kNarrowest = 0.6f;
-constexpr float kNarrowingStep = 2;
-
-bool isFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
-bool isSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }
-bool isLetter(char32_t character) {
-  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') || character > 0x7f;
-}
-
-/// Whether the last of `lines` holds one word that a line above could have given company: a text of more than one line
-/// whose last line has no space, below a line that has one.
-bool endsOnALoneWord(const std::vector<TextLine>& lines) {
-  if (lines.size() < 2) return false;
-  const auto words = [](const std::u32string& line) {
-    const auto first = std::find_if_not(line.begin(), line.end(), isSpace);
-    const auto last = std::find_if_not(line.rbegin(), line.rend(), isSpace).base();
-    return first < last && std::any_of(first, last, isSpace);
-  };
-  return !words(lines.back().characters) && words(lines[lines.size() - 2].characters);
-}
 
 float squareOf(const Rect& box) {
   return box.size.width > 0 && box.size.height > 0 ? box.size.width * box.size.height : 0;
@@ -428,54 +404,6 @@ void addTheStreet(const Node& node, std::vector<Shown>& shown) {
 }
 
 }  // namespace
-
-namespace writingtips {
-
-void breakTheLinesWell(Label& label) {
-  const float asked = label.getDimensions().width;
-  if (asked <= 0) return;
-  SystemFont& font = SystemFont::get(label.getFontName(), label.getFontSize());
-  const auto linesAt = [&](float width) {
-    return breakLines(label.getString(), width, [&font](char32_t previous, char32_t character) {
-      return static_cast<float>(font.advance(previous, character));
-    });
-  };
-  const auto partsAFigure = [](const std::vector<TextLine>& lines) {
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      const std::u32string& line = lines[i].characters;
-      const std::u32string& next = lines[i + 1].characters;
-      if (!line.empty() && !next.empty() && isFigure(line.back()) && isLetter(next.front())) return true;
-    }
-    return false;
-  };
-  const std::vector<TextLine> lines = linesAt(asked);
-  const bool parts = partsAFigure(lines);
-  if (!parts && !endsOnALoneWord(lines)) return;
-  // The widest that parts none and ends on more than a word, in as many lines; else, where a figure is parted, the
-  // widest that parts none, in as many lines if it can be, else in the fewest more, ending on more than a word if
-  // that many can.
-  std::optional<float> same;
-  std::optional<std::pair<std::pair<std::size_t, bool>, float>> more;
-  for (float width = asked - kNarrowingStep; width >= asked * kNarrowest; width -= kNarrowingStep) {
-    const std::vector<TextLine> narrower = linesAt(width);
-    if (partsAFigure(narrower)) continue;
-    const bool lone = endsOnALoneWord(narrower);
-    if (narrower.size() == lines.size()) {
-      if (!lone) return label.setDimensions({width, 0});
-      if (!same) same = width;
-    } else if (const std::pair rank{narrower.size(), lone}; !more || rank < more->first) {
-      more = {rank, width};
-    }
-  }
-  if (!parts) return;
-  if (same) {
-    label.setDimensions({*same, 0});
-  } else if (more) {
-    label.setDimensions({more->second, 0});
-  }
-}
-
-}  // namespace writingtips
 
 std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, Point at, bool refusal) const {
   std::vector<Shown> shown = shownBeneath(*this, true);

@@ -14,6 +14,7 @@
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/LineBreaks.h"
 
 using namespace engine;
 
@@ -81,7 +82,12 @@ void BattleDialog::showLine(bool player, const std::string& name, const std::str
                             const std::string& text) {
   setPersonPostion(player);
   label(kBox, kName).setString(name);
-  label(kBox, kText).setString(text);
+  Label& line = label(kBox, kText);
+  // The last line's narrowing would hold for this one too.
+  if (mTextWidth <= 0) mTextWidth = line.getDimensions().width;
+  line.setDimensions({mTextWidth, line.getDimensions().height});
+  line.setString(text);
+  breakTheLinesWell(line);
   node(kBox, kPortrait).removeAllChildren();
   if (!portrait.empty()) addSprite(node(kBox, kPortrait), portrait);
 }

@@ -29,4 +29,5 @@ class BattleDialog : public UILayer {
   std::string mSpeakerName;
   std::string mSpeakerImage;
   std::map<int, std::string> mReplies;  // those that wait for the player's turn
+  float mTextWidth = 0;                 // the width that the layout gives a line, once read
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/text/Label.h"
+
+/// Narrows a label that wraps where a line would end on a figure whose word begins the next ("30" and "Battle Points"),
+/// or where its last line would hold one word ("...points to" and "10."): to the widest that leaves each figure on the
+/// line of its word and the last line more than a word, in as many lines; failing that, where a figure is parted, to
+/// the widest that parts none, in as many lines if one does, else in the fewest. It narrows to 60 % of the label's
+/// width at most, and keeps its height. A label without a width, or on one line, is left as it is. For the tips and
+/// for the dialogs' lines alike; a label that shows another text afterwards takes its width back first.
+void breakTheLinesWell(engine::Label& label);
