@@ -10,6 +10,8 @@
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
+#include "features/charge/ChargeActivityMgr.h"
+#include "features/charge/ChargeActivityUI.h"
 #include "features/charge/MonthCardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/QuestMgr.h"
@@ -86,6 +88,42 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
 
 // The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
 // cost follows the pages that the player turns.
+// The offers' energy gifts count the energy that the hero has used today, as the sweep took it; a chest not yet due
+// says at what energy it comes, and its grey button says why when tapped.
+TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
+  addCharacter({.level = 2}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = 100;
+  });
+  enterTown();
+  openChooser(*this);
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  press(*this, "onMenuItemWipeoutClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("Sweep complete.");
+  ASSERT_EQ(energyOnServer(*this), 95);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep to close");
+
+  press(*this, "onMenuItemChargeActClicked");
+  waitUntil([] { return uiMgr().find<ChargeActivityUI>() != nullptr; }, "the offers");
+  waitForAnswers();
+  tapHandler("onTabTouchUpInside", chargeActivityMgr::kFirstKey + 5);
+  waitForAnswers();
+  ChargeActivityUI& offers = *uiMgr().find<ChargeActivityUI>();
+  ASSERT_EQ(test::textAt(offers, {10006, 1003}), "Energy used:");
+  EXPECT_EQ(test::textAt(offers, {10006, 1004}), "5") << "the energy that the sweep took";
+  engine::Node& pages = *offers.awardView()->getContainer();
+  enum Chest { kOfferChest = 706, kGrandChest = 707 };
+  EXPECT_EQ(test::textAt(pages, {kOfferChest * 100}), "At 30");
+  EXPECT_EQ(test::textAt(pages, {kGrandChest * 100}), "At 120");
+  tapHandler("onMenuItemGetClicked", kOfferChest * 10);
+  waitForAnswers();
+  EXPECT_TRUE(shows("This chest comes at 30 energy used: 5 so far.")) << "the grey button's tap";
+}
+
 TEST_F(Journey, FiguresAgreeOnTheCostOfTheCopiesInView) {
   constexpr int kMistyGlade = 503025;  // on the fourth page, at 6 energy; those of the first page cost 5
   constexpr int kQuest = 128;          // win Misty Glade

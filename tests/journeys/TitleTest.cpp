@@ -276,3 +276,35 @@ TEST_F(TitleJourney, WingsMountsTitlesTakeOddData) {
 }
 
 }  // namespace
+
+// A hero with the gold of a title opens the list on the first row: the title comes and is worn as the list shows
+// another, which keeps its own button. Chosen and worn in the list, the title is no news when the town comes back.
+TEST_F(TitleJourney, WingsMountsTitleWornAsItComesLeavesTheShownTitleItsButton) {
+  addCharacter({.level = 3}, [](practice::Character& character) { character.gold = 11'000; });
+  enterTown();
+  press("onMenuItemPeopleClicked");
+  press("onMenuItemTitleClicked");
+  ASSERT_EQ(worn(), kGoldKeeper) << "the first title is worn at once";
+  ASSERT_EQ(titles().selectedTitle(), kWayfarer);
+  const auto button = [&](int tag) { return test::findByTags<engine::MenuItem>(bag(), {8000, 2000, 1020, tag}); };
+  enum Button { kWear = 1021, kTakeOff = 1022 };
+  EXPECT_TRUE(shows(localText(11083, 3, 5))) << "Wayfarer's progress";
+  EXPECT_FALSE(button(kTakeOff)->isVisible()) << "Take off under a title not worn";
+  EXPECT_TRUE(button(kWear)->isVisible());
+  EXPECT_FALSE(button(kWear)->isEnabled()) << "Wear for a title not got";
+
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kGoldKeeper);
+  EXPECT_TRUE(button(kTakeOff)->isVisible());
+  press("onMenuItemCancelUseTitleClicked");
+  EXPECT_EQ(worn(), 0);
+  EXPECT_TRUE(button(kWear)->isEnabled());
+  press("onMenuItemUseTitleClicked");
+  EXPECT_EQ(worn(), kGoldKeeper);
+  EXPECT_TRUE(button(kTakeOff)->isVisible());
+
+  press("onMenuItemCloseClicked");
+  ASSERT_EQ(uiMgr().find<BagUI>(), nullptr);
+  stage().run(0.5f);
+  EXPECT_FALSE(shows(localText(13102))) << "\"A new title!\" for the title worn again";
+}

@@ -90,6 +90,12 @@ bool welcomeShowcasePlays() {
 
 int rmb() { return Game::mMainRole->getRmb(); }
 
+/// The words on the welcome gift's one button.
+std::string stateButtonCaption() {
+  const auto* button = open<FirstChargeAwardUI>()->find<engine::MenuItem>(1000, 1010, 1011);
+  return button && button->getCaption() ? button->getCaption()->getString() : std::string();
+}
+
 /// Taps the collect button of the month card's day of that index.
 void collectDay(Journey& journey, int index) {
   const MonthCardTable* table = open<MonthCardUI>()->table();
@@ -299,6 +305,7 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
   press(*this, "onMenuItemFirstChargeAwardClicked");
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
   EXPECT_TRUE(shows(localText(68317)));
+  EXPECT_EQ(stateButtonCaption(), "Take") << "the button that takes the gift at once";
   EXPECT_EQ(open<FirstChargeAwardUI>()->cellCount(), 5);
   // The hero as the gift will dress it, with the wings of the first gift's chest.
   Graph* model = open<FirstChargeAwardUI>()->model();
@@ -349,6 +356,7 @@ TEST_F(Journey, VipWelcomeGiftRefusalKeepsTheScreenAndBeforeARechargeLeadsToTopU
   press(*this, "onMenuItemFirstChargeAwardClicked");
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
   EXPECT_TRUE(shows(localText(68318)));
+  EXPECT_EQ(stateButtonCaption(), "Go") << "it leads to the top-up list";
   ASSERT_NE(open<FirstChargeAwardUI>()->model(), nullptr);
   EXPECT_EQ(open<FirstChargeAwardUI>()->model()->getWeaponFashionID(), kEmberBlade) << "the hero's own weapon fashion";
   press(*this, "onMenuItemChargeClicked");

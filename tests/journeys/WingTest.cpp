@@ -18,11 +18,13 @@
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "practice_server/features/Growth.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Wing.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -547,3 +549,36 @@ TEST_F(WingJourney, WingsMountsTakeOddData) {
 }
 
 }  // namespace
+
+// The welcome gift hands a new hero the chest of the first wings long before their screen opens: the chest waits in
+// the bag and says so. At the wings' level it gives them, as above.
+TEST_F(WingJourney, WingsMountsTheWelcomeGiftsChestOpensWithTheWings) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 4});
+  enterTown();
+  press("onMenuItemFirstChargeAwardClicked");
+  press("onMenuItemGetAwardsClicked");
+  ASSERT_EQ(bagCount(kDawnChest), 1) << "the welcome gift's chest";
+
+  press("onMenuItemPeopleClicked");
+  ASSERT_NE(uiMgr().find<BagUI>(), nullptr);
+  stage().step();
+  tapBagGrid(kDawnChest);
+  EXPECT_TRUE(shows("Dawn Wings Chest"));
+  EXPECT_TRUE(shows("12")) << "the level it opens at";
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_TRUE(shows("This opens at level 12.")) << "the grey Use says why";
+  EXPECT_EQ(bagCount(kDawnChest), 1);
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn), nullptr);
+  EXPECT_FALSE(saved()["owned"].isMember("1"));
+
+  // Asked all the same, the world keeps it too.
+  const BackBag& bag = *Game::mMainRole->mBackBag;
+  req_useitem request;
+  while (request.bagIndex < bag.getCapacity() && bag.getItem(request.bagIndex).itemId != kDawnChest) ++request.bagIndex;
+  Tcp::send(request);
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(40719)));
+  EXPECT_EQ(bagCount(kDawnChest), 1);
+  EXPECT_FALSE(saved()["owned"].isMember("1"));
+}

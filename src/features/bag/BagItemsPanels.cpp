@@ -507,6 +507,10 @@ void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::strin
     const bool levelReached = playerLevel() >= item.ReadInt("lvl");
     setEnabled(open, levelReached);
     setEnabled(all, levelReached);
+    // A grey Use says at what level the item opens.
+    const auto tooLow = [level = item.ReadInt("lvl")] { uiMgr().showPromptTips(localText(kTextLevelNeeded, level)); };
+    open.setRefusal(tooLow);
+    all.setRefusal(tooLow);
     label(kGiftPanel, kKind).setString(localText(kindText(type)));
     node(kGiftPanel, kLevelCaption).setVisible(true);
     node(kGiftPanel, kLevel).setVisible(true);

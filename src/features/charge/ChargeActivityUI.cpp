@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
@@ -65,7 +67,26 @@ enum Text {
   kTextPrice = 10513,
   kTextTooFewDiamonds = 10906,
   kTextAmountOf = 68038,
+  kTextDueAt = 77211,
+  kTextEnergyDue = 77212,
+  kTextRechargeDue = 77213,
+  kTextSpendDue = 77214,
+  kTextOneTopUpDue = 77215,
 };
+
+/// The caption and the refusal of a chest not yet due: where a running total reaches it, and how far it has come.
+/// A chest of one top-up has no total to reach.
+std::pair<std::string, std::string> notYetDue(const chargeActivityMgr& activities, int kind, int amount) {
+  const auto due = [&](int text, int total) {
+    return std::pair{localText(kTextDueAt, amount), localText(text, amount, total)};
+  };
+  switch (kind) {
+    case chargeActivityMgr::kConsumeFat: return due(kTextEnergyDue, activities.mFatTotal);
+    case chargeActivityMgr::kAddCharge: return due(kTextRechargeDue, activities.mRechargeTotal);
+    case chargeActivityMgr::kAddConsume: return due(kTextSpendDue, activities.mConsumeTotal);
+    default: return {localText(kTextNotMet), localText(kTextOneTopUpDue, amount)};
+  }
+}
 
 constexpr int kDepth = 164;
 constexpr int kScreenPriority = -127;
@@ -589,8 +610,10 @@ void ChargeAwardContainer::initContent(const std::vector<const ChargeActItemDef*
       get->setEnabled(true);
       caption.setString(localText(kTextClaim));
     } else {
+      auto [words, why] = notYetDue(activities, mOwner->getAwardType(), amount);
       get->setEnabled(false);
-      caption.setString(localText(kTextNotMet));
+      caption.setString(words);
+      get->setRefusal([why = std::move(why)] { failTip(why); });
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/Charge.h"
 #include "features/charge/ChargeEvents.h"
@@ -35,7 +36,7 @@ enum Tag {
     kTipName = 2001, kTipFirst = 2002, kTipSecond = 2003,
 };
 // clang-format on
-enum Text { kTextTake = 68317, kTextGoCharging = 68318 };
+enum Text { kTextTake = 68317, kTextGoCharging = 68318, kTextTakeButton = 77210 };
 
 constexpr Point kTipParking{50000, 50000};
 
@@ -99,6 +100,8 @@ void FirstChargeAwardUI::showChargeState() {
   MenuItem& button = menuItem(kMain, kStateMenu, kStateButton);
   if (manager->mRecharged == 1 && manager->mTaken == 0) {
     label(kMain, kStateLabel).setString(localText(kTextTake));
+    // The layout's "Go" leads to a top-up; a gift that is due is taken by a button that says so.
+    if (Label* caption = button.getCaption()) caption->setString(localText(kTextTakeButton));
     button.setHandler({this, &FirstChargeAwardUI::onMenuItemGetAwardsClicked}, "onMenuItemGetAwardsClicked");
   } else if (manager->mRecharged == 0) {
     label(kMain, kStateLabel).setString(localText(kTextGoCharging));

@@ -48,10 +48,19 @@ void wear(int titleId, bool takeOffFirst) {
   role().calFatAddFromTitle(1);
 }
 
+/// The detail's buttons follow the title that it shows, which need not be the one worn or taken off: a title put on
+/// as it came, while the list showed another, leaves that other one with its own button.
+void showSelected(bool worn) {
+  TitleUI* panel = titleList();
+  if (panel && panel->selectedTitle() > 0) return selectBagTitle(panel->selectedTitle());
+  showBagTitleWorn(worn);
+  if (!worn) enableBagTitleUse(true);
+}
+
 void showWorn() {
   if (!isBagOpen()) return;
   showBagWornTitle();
-  showBagTitleWorn(true);
+  showSelected(true);
   if (TitleUI* panel = titleList()) panel->setUseSpr();
 }
 
@@ -130,8 +139,7 @@ void hander_ack_honor_cancel(const ack_honor_cancel& answer) {
   role().showObjHonor(kTitleColor, kTitleFontSize);
   role().calcPlayerProp(SceneType::Town);
   if (!isBagOpen()) return;
-  showBagTitleWorn(false);
-  enableBagTitleUse(true);
+  showSelected(false);
   showBagWornTitle();
   if (TitleUI* panel = titleList()) panel->setUseSpr();
 }

@@ -20,6 +20,12 @@ class TitleTipMgr {
   void addTitlesNewGet(int titleId, TitleTipType type) { mPending.push_back({titleId, type}); }
   const std::vector<TitleTipData>& pending() const { return mPending; }
   void clear() { mPending.clear(); }
+  /// Forgets the waiting news of a title got: the player has met that title in the list already.
+  void dropGot(int titleId) {
+    std::erase_if(mPending, [titleId](const TitleTipData& tip) {
+      return tip.titleId == titleId && tip.type == TitleTipType::Got;
+    });
+  }
 
  private:
   std::vector<TitleTipData> mPending;

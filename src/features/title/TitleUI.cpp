@@ -15,6 +15,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/Bag.h"
+#include "features/title/TitleTipMgr.h"
 #include "protocol/messages/Honor.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -190,6 +191,11 @@ void TitleUI::onReceiveTouchUpInsideClicked(Control* button) {
   setSelSpr();
   selectBagTitle(tag);
   if (World::mMainRole->isNewTitle(tag)) ackDelNewSpr(tag);
+  forgetNewsOf(tag);
+}
+
+void TitleUI::forgetNewsOf(int titleId) {
+  if (TitleTipMgr::mCurrent) TitleTipMgr::mCurrent->dropGot(titleId);
 }
 
 void TitleUI::startDebounce() {
@@ -438,6 +444,7 @@ void TitleUI::ackUseTitle() {
   request.titleId = mSelected;
   Tcp::send(request);
   markSeen(mSelected);
+  forgetNewsOf(mSelected);
 }
 
 void TitleUI::markSeen(int titleId) {

@@ -72,6 +72,8 @@ class TitleUI : public TitleList {
   void initTitle(int type);
   void ackTitleNotGet(int type);
   void ackDelNewSpr(int titleId);
+  /// A title that the player chose or wore in the list is no news: its waiting tip goes.
+  static void forgetNewsOf(int titleId);
   /// Lowers the type's new count by one and shows the new total on the hero screen's badge.
   void seenOne(int type);
   void showBadge() const;

@@ -228,6 +228,8 @@ int useStack(Session& session, int index, int& count, std::string& award) {
   const Stack stack = grids[index];
   const ItemCfgDef* item = ItemCfg::getCfg(stack.itemId);
   const int type = item ? item->ReadInt("type") : 0;
+  // An item opens at its level, as the bag shows it: a chest of wings before the wings' screen opens is kept.
+  if (item && item->ReadInt("lvl") > session.character().level) return kLevelTooLow;
   const bool givesContents = type == kGift || (type == kTicket && item->ReadInt("dungeon_type") == 0);
   if (givesContents && type == kTicket) {
     catchUpWithTime(session);

@@ -221,13 +221,13 @@ void sendGiftActivities(Session& session, const req_gift_activity&) {
   session.send(answer);
 }
 
-/// The progress of the sample character: some recharged, spent and energy used, and one recharge of each kind.
+/// The progress of the sample character: some recharged and spent, and one recharge of each kind. The energy used is
+/// the character's own, of today.
 Json::Value& progressOf(Character& character) {
   Json::Value& progress = character.saved["chargeActivities"];
   if (!progress.isMember("recharged")) {
     progress["recharged"] = 100;
     progress["spent"] = 50;
-    progress["energy"] = 40;
     for (const char* list : {"rechargeClaimed", "spendClaimed", "energyClaimed"}) {
       progress[list] = Json::arrayValue;
     }
@@ -264,23 +264,35 @@ std::vector<obj_recharge_info> recordsOf(const Json::Value& list) {
   return records;
 }
 
+/// The energy's tiers run by the day, as the count of the energy used does: a new day's chests are claimed afresh.
+Json::Value& energyClaimedOf(Character& character) {
+  Json::Value& progress = progressOf(character);
+  if (progress["energyDay"].asInt() != today()) {
+    progress["energyDay"] = today();
+    progress["energyClaimed"] = Json::arrayValue;
+  }
+  return progress["energyClaimed"];
+}
+
 template <typename Answer>
-void sendTiers(Session& session, const char* total, const char* claimed) {
-  const Json::Value& progress = progressOf(session.character());
+void sendTiers(Session& session, int total, const Json::Value& claimed) {
   Answer answer;
-  answer.claimedAmounts = listOf(progress[claimed]);
-  answer.total = progress[total].asInt();
+  answer.claimedAmounts = listOf(claimed);
+  answer.total = total;
   session.send(answer);
 }
 
 void sendRechargeStatus(Session& session, const req_acc_recharge_status&) {
-  sendTiers<ack_acc_recharge_status>(session, "recharged", "rechargeClaimed");
+  const Json::Value& progress = progressOf(session.character());
+  sendTiers<ack_acc_recharge_status>(session, progress["recharged"].asInt(), progress["rechargeClaimed"]);
 }
 void sendSpendStatus(Session& session, const req_acc_consume_status&) {
-  sendTiers<ack_acc_consume_status>(session, "spent", "spendClaimed");
+  const Json::Value& progress = progressOf(session.character());
+  sendTiers<ack_acc_consume_status>(session, progress["spent"].asInt(), progress["spendClaimed"]);
 }
 void sendEnergyStatus(Session& session, const req_consumefat_award_status&) {
-  sendTiers<ack_consumefat_award_status>(session, "energy", "energyClaimed");
+  Character& character = session.character();
+  sendTiers<ack_consumefat_award_status>(session, energyUsedToday(character), energyClaimedOf(character));
 }
 void sendEveryRechargeStatus(Session& session, const req_re_recharge_status&) {
   ack_re_recharge_status answer;
@@ -311,31 +323,36 @@ enum ClaimError { kNotReached = 1, kClaimedAlready = 2, kNoSuchStep = 3 };
 
 /// A tier of a total: reached, not claimed, and a step of the activity.
 template <typename Answer>
-void claimTier(Session& session, int amount, const char* total, const char* claimed, const char* steps) {
-  Json::Value& progress = progressOf(session.character());
+void claimTier(Session& session, int amount, int total, Json::Value& claimed, const char* steps) {
   Answer answer;
   answer.claimKey = amount;
-  const std::vector<int> taken = listOf(progress[claimed]);
+  const std::vector<int> taken = listOf(claimed);
   if (std::find(taken.begin(), taken.end(), amount) != taken.end()) {
     answer.errorCode = kClaimedAlready;
-  } else if (progress[total].asInt() < amount) {
+  } else if (total < amount) {
     answer.errorCode = kNotReached;
   } else if (!giveStep(session, steps, amount)) {
     answer.errorCode = kNoSuchStep;
   } else {
-    progress[claimed].append(amount);
+    claimed.append(amount);
   }
   session.send(answer);
 }
 
 void claimRechargeTier(Session& session, const req_acc_recharge_get_award& request) {
-  claimTier<ack_acc_recharge_get_award>(session, request.claimKey, "recharged", "rechargeClaimed", kRechargeSteps);
+  Json::Value& progress = progressOf(session.character());
+  claimTier<ack_acc_recharge_get_award>(session, request.claimKey, progress["recharged"].asInt(),
+                                        progress["rechargeClaimed"], kRechargeSteps);
 }
 void claimSpendTier(Session& session, const req_acc_consume_get_award& request) {
-  claimTier<ack_acc_consume_get_award>(session, request.claimKey, "spent", "spendClaimed", kSpendSteps);
+  Json::Value& progress = progressOf(session.character());
+  claimTier<ack_acc_consume_get_award>(session, request.claimKey, progress["spent"].asInt(), progress["spendClaimed"],
+                                       kSpendSteps);
 }
 void claimEnergyTier(Session& session, const req_consumefat_get_award& request) {
-  claimTier<ack_consumefat_get_award>(session, request.claimKey, "energy", "energyClaimed", kEnergySteps);
+  Character& character = session.character();
+  claimTier<ack_consumefat_get_award>(session, request.claimKey, energyUsedToday(character), energyClaimedOf(character),
+                                      kEnergySteps);
 }
 
 /// A recharge record, by its key.

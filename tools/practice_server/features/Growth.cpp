@@ -160,10 +160,21 @@ void giveBattlePoints(Session& session, int amount) {
 }
 
 void giveEnergy(Session& session, int amount) {
+  Character& character = session.character();
+  const int before = character.energy;
   notify_syn_fat notice;
-  notice.fat = session.character().energy = std::max(saturatedSum(session.character().energy, amount), 0);
+  notice.fat = character.energy = std::max(saturatedSum(before, amount), 0);
+  // What the copies and fights take is counted by the day, for the offers that reward the energy used.
+  if (character.energy < before) {
+    Json::Value& used = character.saved["energyUsed"];
+    const int sofar = used[day()].asInt();
+    used.clear();
+    used[day()] = sofar + (before - character.energy);
+  }
   session.send(notice);
 }
+
+int energyUsedToday(const Character& character) { return character.saved["energyUsed"][day()].asInt(); }
 
 std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times) {
   std::string text;

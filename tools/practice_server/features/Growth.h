@@ -20,6 +20,8 @@ void giveExp(Session& session, std::int64_t amount);
 void giveGold(Session& session, std::int64_t amount);
 void giveRmb(Session& session, int amount);
 void giveEnergy(Session& session, int amount);
+/// The energy that the character has used since the day began: what copies and fights took, not what it bought.
+int energyUsedToday(const Character& character);
 void giveBattlePoints(Session& session, int amount);
 
 /// The character's battle points, which copies, quests and rewards give and skills cost.
