@@ -197,13 +197,25 @@ void enterThePetAdventure(Journey& journey) {
   press(journey, "onMenuPetAdventureEntryClicked");
 }
 
+/// A mystical copy's boss stage, which every end leaves by the victory screen: the copy cleared, its boss taken on and
+/// the fight given up a moment later.
+void challengeTheBossAndGiveUp(Journey& journey) {
+  test::fightUntil(journey, [] { return uiMgr().isOpen("CommonDialogUI"); });
+  journey.tapText("Challenge");
+  journey.waitForAnswers();
+  journey.stage().run(1);
+  journey.tapHandler("onMenuItemGotoCityClicked");
+  journey.tapText("OK");
+}
+
 struct Fight {
   const char* name;
   int level;
   std::function<void(practice::Character&)> before;
   std::function<void(Journey&)> enter;  ///< from the town into the fight, by taps
   void (*tables)(Journey&) = nullptr;
-  bool petsFight = false;  ///< the hero looks on
+  bool petsFight = false;           ///< the hero looks on
+  void (*end)(Journey&) = nullptr;  ///< how the fight comes to its victory screen, where not by winning it
 };
 
 const Fight kFights[] = {
@@ -213,6 +225,7 @@ const Fight kFights[] = {
      enterTheRoost},
     {"KingsWar", 20, skirmishUnderWay, breakOut},
     {"MysticalCopy", 20, enteredOnceToday, enterTheGlade, withoutTheGladesBoss},
+    {"MysticalBossGivenUp", 20, {}, enterTheGlade, nullptr, false, challengeTheBossAndGiveUp},
     {"TeamCopy", 20, {}, fightInTheKeep},
     {"PetTrial", 15, petsLinedUp, enterThePetTrial, nullptr, true},
     {"PetAdventure", 15, {}, enterThePetAdventure},
@@ -281,7 +294,10 @@ TEST_P(VictoryOnAFullBag, TellsTheMailInsideTheAwardPanelBeforeTheLoot) {
   server().withSession([](practice::Session& session) {
     practice::fillBag(session.character(), std::vector<ItemGroup>(kBagGrids, ItemGroup(kSpareCap, 1)));
   });
-  if (fight.petsFight) {
+  if (fight.end) {
+    fight.end(*this);
+    waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  } else if (fight.petsFight) {
     waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the pets' win", 150);
   } else {
     test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });

@@ -158,7 +158,7 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   }
 }
 
-bool BattleSuccessUI::awardSentByMail() {
+bool BattleSuccessUI::awardSentByMail(bool endsHere) {
   if (BattleSuccessUI* open = uiMgr().find<BattleSuccessUI>()) {
     open->tellAwardMailed();
     return true;
@@ -166,9 +166,11 @@ bool BattleSuccessUI::awardSentByMail() {
   // During the fight, the notice stands over it as it comes. A fight that the server drives is won there first: its
   // award, and the notice with it, come before the last foe falls here, and wait with the award for this screen.
   const SceneType type = World::getMainRoleSceneType();
-  gAwardMailed = endsInThisScreen(type) && (World::getState() == GameState::Won || isSynchronised(type));
+  gAwardMailed = endsInThisScreen(type) && (endsHere || World::getState() == GameState::Won || isSynchronised(type));
   return gAwardMailed;
 }
+
+bool holdAwardMailedForThePass() { return BattleSuccessUI::awardSentByMail(true); }
 
 void BattleSuccessUI::fightBegun() { gAwardMailed = false; }
 

@@ -20,8 +20,8 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   static void comeAgainStateControl();
   /// The server told that the bag had no room for the award of a fight won that ends in this screen: the screen tells
   /// it inside its award panel, in the room of the loot, whose icons come once it has gone; open or as it opens. False,
-  /// with nothing held, for any other fight.
-  static bool awardSentByMail();
+  /// with nothing held, for any other fight. With `endsHere` the fight is held to end in this screen however it ends.
+  static bool awardSentByMail(bool endsHere = false);
   /// A new fight begins: a notice held for an earlier one is not told of it.
   static void fightBegun();
 

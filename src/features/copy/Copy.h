@@ -62,6 +62,11 @@ void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCom
 void setPassAwards(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints = 0,
                    int dragonTrialNumber = 0);
 
+/// The bag had no room for the award of a fight whose every end opens the pass screen, as a mystical copy's boss
+/// stage does, however it ends: the screen holds the notice and tells it inside its award panel, open or as it opens.
+/// False, with nothing held, for a fight of a kind that does not end in that screen.
+bool holdAwardMailedForThePass();
+
 /// Opens the defeat screen, with the text and count that the mode gives.
 void showFail(const std::string& text, int count);
 

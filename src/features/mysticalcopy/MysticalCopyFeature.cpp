@@ -1,6 +1,8 @@
 // The one place that joins the mystical copies to the game.
 
+#include "core/World.h"
 #include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -47,6 +49,11 @@ ZORQ_FEATURE(MysticalCopy) {
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::MysticalCopy)) manager()->mysticalCopyGiveUp();
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    // In the boss stage every end, a death or a give-up too, leaves by the pass screen, which tells the notice.
+    if (World::getMainRoleSceneType() != SceneType::MysticalCopy || !manager() || !manager()->mPassed) return;
+    if (holdAwardMailedForThePass() && mailed.told) *mailed.told = true;
   });
   feature.on<CopyResultLeft>([](const CopyResultLeft&) { MysticalCopyTipsUI::closeTips(); });
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
