@@ -38,6 +38,7 @@ enum TextId {
   kTextToAfter = 11361,
   kTextNoAutoUpdater = 11364,
   kTextRobotReply = 66633,
+  kTextNothingToSend = 77222,
 };
 
 /// Whoever answers for a robot friend that the list does not hold.
@@ -63,7 +64,7 @@ void ChatingUI::clearInput() {
 
 void ChatingUI::onChatingSendtClicked() {
   if (mCurChannel == kChannelPrivate && mPrivateRoleId == 0) return failTip(kTextNoPartner);
-  if (mInputText.empty()) return;
+  if (mInputText.empty()) return failTip(kTextNothingToSend);
   if (showClientLocalCmd(mInputText)) {
     clearInput();
     mRecordEditBoxContent.clear();
