@@ -177,6 +177,7 @@ TEST_P(TitleTipBesideTheChat, WingsMountsLevelsTitleTipLeavesTheChatsLineToRead)
     if (label && !label->getString().empty() && test::isOnScreen(*label)) words.push_back(label->getWorldBoundingBox());
   }
   ASSERT_FALSE(words.empty()) << "the chat's line of the level";
+  stage().savePng("title/level-tip-and-chat-" + test::sizeName(GetParam()) + ".png");
   TitleTip* tips = uiMgr().find<TitleTip>();
   ASSERT_NE(tips, nullptr);
   ASSERT_FALSE(tips->getChildren().empty());
