@@ -39,6 +39,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/FightCues.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -787,9 +788,9 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
   addCharacter({.level = 1});  // too young for the world channel
   enterTown();
   press(*this, "onMenuItemChartClicked");
-  // Send with nothing typed sends nothing, and says why.
+  // Send with nothing typed sends nothing and tells nothing, as the chat's rule has it.
   press(*this, "onChatingSendtClicked");
-  EXPECT_TRUE(shows("Type a message before you send it."));
+  EXPECT_FALSE(uiMgr().getWritingTips()->failPlate()) << "a refusal of an empty line";
   EXPECT_THAT(server().received<req_worldchat>(), IsEmpty());
   type(*this, "Anyone there?");
   EXPECT_TRUE(shows("You can speak to the world at level"));

@@ -38,7 +38,6 @@ enum TextId {
   kTextToAfter = 11361,
   kTextNoAutoUpdater = 11364,
   kTextRobotReply = 66633,
-  kTextNothingToSend = 77222,
 };
 
 /// Whoever answers for a robot friend that the list does not hold.
@@ -64,7 +63,7 @@ void ChatingUI::clearInput() {
 
 void ChatingUI::onChatingSendtClicked() {
   if (mCurChannel == kChannelPrivate && mPrivateRoleId == 0) return failTip(kTextNoPartner);
-  if (mInputText.empty()) return failTip(kTextNothingToSend);
+  if (mInputText.empty()) return;
   if (showClientLocalCmd(mInputText)) {
     clearInput();
     mRecordEditBoxContent.clear();
