@@ -39,6 +39,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/FightCues.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -523,9 +524,11 @@ TEST_F(Journey, FriendsAnswerARequestFindAPlayerAndPartWays) {
   waitForText("Fen");
   EXPECT_TRUE(shows("Friends 2/20"));
 
-  // A name of spaces alone is no name: nothing is asked.
+  // A name of spaces alone is no name: nothing is asked, and the player reads why the line closed.
   search(*this, "   ");
   EXPECT_THAT(server().received<req_queryrole>(), IsEmpty());
+  EXPECT_FALSE(shows("Find a player"));
+  EXPECT_TRUE(shows("Type a name to look for."));
   // Pasted colour marks are no part of a name: what is looked for is the name that they would colour.
   search(*this, std::string("╟╬╡") + kWren + "╩╨╧");
   ASSERT_THAT(server().received<req_queryrole>(), SizeIs(1));
@@ -785,6 +788,10 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
   addCharacter({.level = 1});  // too young for the world channel
   enterTown();
   press(*this, "onMenuItemChartClicked");
+  // Send with nothing typed sends nothing and tells nothing, as the chat's rule has it.
+  press(*this, "onChatingSendtClicked");
+  EXPECT_FALSE(uiMgr().getWritingTips()->failPlate()) << "a refusal of an empty line";
+  EXPECT_THAT(server().received<req_worldchat>(), IsEmpty());
   type(*this, "Anyone there?");
   EXPECT_TRUE(shows("You can speak to the world at level"));
   EXPECT_THAT(server().received<req_worldchat>(), IsEmpty());

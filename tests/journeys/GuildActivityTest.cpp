@@ -155,10 +155,11 @@ void talkToSteward(Journey& journey) {
 TEST_F(Journey, GuildActivityManorsOpenFromTheStewardsButton) {
   addCharacter({.level = 15}, wealthy);
   enterTown();
-  // Without a guild there are no manors to read.
+  // Without a guild there are no manors to read, and he is told that he is in none.
   talkToSteward(*this);
   press(*this, "onMenuItemShowManorClicked");
-  EXPECT_TRUE(shows("Your guild holds no manor yet."));
+  EXPECT_TRUE(shows("You are in no guild: join one to hold its manors."));
+  EXPECT_FALSE(shows("Your guild holds no manor yet."));
   EXPECT_EQ(uiMgr().find<TreasureManorsUI>(), nullptr);
   press(*this, "onMenuItemCloseClicked");
 

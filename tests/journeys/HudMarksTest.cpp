@@ -17,8 +17,10 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
@@ -41,8 +43,11 @@
 #include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Graph.h"
+#include "graph/Kit.h"
 #include "graph/ObjLayer.h"
+#include "practice_server/Session.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Award.h"
@@ -1034,6 +1039,40 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   stage().run(0.5f);
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemTaskClicked")));
   waitUntil([] { return test::isOnScreen(*TaskUI::mCurrent); }, "the quests, at a tap on their button");
+}
+
+// A level reached behind a screen that put the HUD aside, as the quest book does, announces the pet album's button all
+// the same: once the book is closed, the bubble stands in the window by the expand button, with its words, and not only
+// its arrow.
+TEST_F(Journey, HudMarksBubbleOfALevelReachedBehindAScreenShowsWithItsWords) {
+  setWindowSize({960, 640});
+  addCharacter({.templateId = 2, .level = 7});
+  enterTown();
+  press(*this, "onMenuItemTaskClicked");
+  waitUntil([] { return TaskUI::mCurrent && test::isOnScreen(*TaskUI::mCurrent); }, "the quest book");
+  ASSERT_TRUE(isParked(hud())) << "the HUD put aside under the book";
+  server().withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
+  });
+  waitUntil([] { return Game::mMainRole->getLvl() == 8; }, "level 8");
+  stage().run(1);
+  putAwayAnnouncements(*this);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return !isParked(hud()); }, "the town");
+  stage().run(0.5f);
+  auto* prompt = test::findByType<NewPromptUI>(hud());
+  ASSERT_NE(prompt, nullptr) << "the pet album's bubble";
+  EXPECT_EQ(bubblesSaying(scene(), "The pet album"), 1);
+  const auto* plate = test::findByType<engine::NineSlice>(*prompt);
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect bubble = plate->getWorldBoundingBox();
+  const engine::Rect expand = test::findByHandler(hud(), "onMenuItemHandClicked")->getWorldBoundingBox();
+  stage().savePng("hud_marks/level-behind-a-screen.png");
+  EXPECT_TRUE(engine::Rect({}, engine::winSize()).contains(bubble.center()))
+      << "the bubble at " << PrintToString(bubble) << ", the expand button at " << PrintToString(expand);
+  EXPECT_LT(std::abs(bubble.center().x - expand.center().x), bubble.size.width / 2 + expand.size.width)
+      << "the bubble at " << PrintToString(bubble) << ", the expand button at " << PrintToString(expand);
 }
 
 // The warrior's six skills fill two rows of the narrower window's grid, which leave no room beside the anger skill.

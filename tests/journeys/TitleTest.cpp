@@ -5,6 +5,8 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagUI.h"
@@ -14,9 +16,12 @@
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Honor.h"
 #include "support/Finders.h"
+#include "support/SizeNames.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
 
 using namespace testing;
 using test::Journey;
@@ -150,6 +155,48 @@ TEST_F(TitleJourney, WingsMountsReachingItsLevelEarnsTheFirstTitle) {
   test::putAwayAnnouncements(*this);
   waitForText(localText(13102));
 }
+
+class TitleTipBesideTheChat : public TitleJourney, public WithParamInterface<engine::Size> {};
+
+// The level's title comes with the world's line that tells of the level: its tip stands over that line, clear of its
+// words, at either width.
+TEST_P(TitleTipBesideTheChat, WingsMountsLevelsTitleTipLeavesTheChatsLineToRead) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Morwyn", .level = 4});
+  enterTown();
+  server().withSession([](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, 4)->getExp()); });
+  waitForAnswers();
+  test::putAwayAnnouncements(*this);
+  waitForText(localText(13102));
+  waitForText("Morwyn has reached level 5!");
+  std::vector<engine::Rect> words;
+  engine::Node* chat = test::findByTags(*MainUI::current(), {townhud::kSocialPanel, townhud::kChatView});
+  ASSERT_NE(chat, nullptr);
+  for (engine::Node* node : test::allNodes(*chat)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && !label->getString().empty() && test::isOnScreen(*label)) words.push_back(label->getWorldBoundingBox());
+  }
+  ASSERT_FALSE(words.empty()) << "the chat's line of the level";
+  stage().savePng("title/level-tip-and-chat-" + test::sizeName(GetParam()) + ".png");
+  TitleTip* tips = uiMgr().find<TitleTip>();
+  ASSERT_NE(tips, nullptr);
+  ASSERT_FALSE(tips->getChildren().empty());
+  for (engine::Node* tip : tips->getChildren()) {
+    for (engine::Node* part : test::allNodes(*tip)) {
+      if (!dynamic_cast<engine::NineSlice*>(part)) continue;
+      const engine::Rect plate = part->getWorldBoundingBox();
+      const engine::Rect window({}, engine::winSize());
+      EXPECT_TRUE(window.contains(plate.origin) && window.contains({plate.maxX(), plate.maxY()})) << "inside";
+      for (const engine::Rect& line : words) {
+        EXPECT_FALSE(plate.intersects(line)) << "the tip at y " << plate.minY() << "-" << plate.maxY()
+                                             << " over the chat's words at y " << line.minY() << "-" << line.maxY();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleJourney, TitleTipBesideTheChat, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         test::namedBySize);
 
 // A hero made above a title's level, who never rose through it, has earned it all the same: so has one with the gold
 // that a title asks, and the list shows both as owned. Without a worn title there is no "Worn" line to mistake for

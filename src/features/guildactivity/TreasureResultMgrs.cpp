@@ -22,6 +22,7 @@ namespace {
 
 enum TextId {
   kTextNoManors = 66304,
+  kTextInNoGuild = 77220,
   kTextClaimedBefore = 66305,
   kTextNotYours = 66306,
   kTextBagFull = 66307,
@@ -100,7 +101,8 @@ void TreasureManorsMgr::ackTreasureManorData(const ack_treasurecopy_get_manors& 
   for (const obj_treasurecopy_manor& record : answer.manors) {
     if (isInManorOpenDays(record.manorId)) mManors.push_back({record.manorId, record.awardState, record.awards});
   }
-  if (answer.manors.empty()) return failTip(kTextNoManors);
+  // A hero in no guild has none to hold them: he is told so rather than of a guild that he does not have.
+  if (answer.manors.empty()) return failTip(World::mMainRole->mGuildID == 0 ? kTextInNoGuild : kTextNoManors);
   // Asked for as a room is left, the answer comes while the scene goes: the screen waits for the town.
   if (!World::mainRoleIsInTown()) {
     mOpenInTown = true;

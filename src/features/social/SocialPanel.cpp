@@ -73,6 +73,7 @@ enum TextId {
   kTextCameOnline = 66272,
   kTextRobotStays = 66631,
   kTextRobotNoDuel = 66632,
+  kTextNoNameToFind = 77221,
 };
 
 constexpr int kListDepth = 1;
@@ -404,7 +405,11 @@ void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) {
 }
 
 void SocialPanel::onMenuItemConfirmSearchClicked() {
-  if (mSearchText.empty()) return onMenuItemCancelSearchClicked();
+  // With no name there is nobody to look for: the line closes as a cancel does, and says why.
+  if (mSearchText.empty()) {
+    onMenuItemCancelSearchClicked();
+    return failTip(kTextNoNameToFind);
+  }
   others().reqSearchSomeOne(mSearchText);
   closeSearchLine();
 }

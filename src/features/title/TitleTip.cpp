@@ -1,6 +1,8 @@
 #include "features/title/TitleTip.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "features/bag/Bag.h"
 #include "features/title/Title.h"
@@ -13,12 +15,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "features/title/TitleTipMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
 
 using namespace engine;
 
@@ -28,6 +32,9 @@ enum TextId { kTextGot = 13102, kTextExpired = 66641 };
 enum Tag { kEffect = 1004, kEquipTip = 50000 };
 
 constexpr float kTipHeight = 110;
+constexpr Size kTipSize{260, 110};
+/// Between a tip's foot and the top of the chat's words that it is raised over.
+constexpr float kOverWordsGap = 6;
 constexpr float kEquipTipRise = 102.4f;
 constexpr float kWaitSeconds = 4;
 constexpr float kFadeSeconds = 1;
@@ -41,6 +48,42 @@ bool equipTipShows() {
   if (!MainUI::mHasNewDropEquip || MainUI::mNewDropEquipIds.empty() || !hud) return false;
   const Node* tip = hud->getChildByTag(kEquipTip);
   return tip && tip->getPositionX() > 0 && tip->getPositionX() < World::getWidth();
+}
+
+/// Where the words of the HUD's chat lines lie in the window, or an empty area when none shows there (the lines are
+/// parked while the HUD's lists are unfolded).
+Rect chatWordsShown() {
+  const MainUI* hud = MainUI::current();
+  const Node* panel = hud ? hud->getChildByTag(townhud::kSocialPanel) : nullptr;
+  const Node* chat = panel ? panel->getChildByTag(townhud::kChatView) : nullptr;
+  if (!chat || !chat->isVisibleInTree()) return {};
+  Rect words;
+  const Rect window({}, Size(World::getWidth(), World::getHeight()));
+  std::vector<const Node*> open{chat};
+  while (!open.empty()) {
+    const Node* node = open.back();
+    open.pop_back();
+    if (!node->isVisible()) continue;
+    if (const auto* label = dynamic_cast<const Label*>(node); label && !label->getString().empty()) {
+      const Rect box = label->getWorldBoundingBox();
+      if (box.intersects(window)) words = words.size.width > 0 ? words.united(box) : box;
+    }
+    for (const Node* child : node->getChildren()) open.push_back(child);
+  }
+  return words;
+}
+
+/// The lowest tip stands at `base`, the others above it: where it would lie over the chat's words, all stand higher,
+/// their foot over the words' top, so long as the highest still lies inside the window.
+Point clearOfTheChat(Point base, int above) {
+  const Rect words = chatWordsShown();
+  if (words.size.width <= 0) return base;
+  const Rect lowest(base - Point(kTipSize.width / 2, kTipSize.height / 2), kTipSize);
+  if (!lowest.intersects(words)) return base;
+  const float raised = words.maxY() + kOverWordsGap + kTipSize.height / 2;
+  const float highestTop = raised + kTipHeight * static_cast<float>(above) + kTipSize.height / 2;
+  if (highestTop > World::getHeight()) return base;
+  return {base.x, std::max(base.y, raised)};
 }
 
 }  // namespace
@@ -77,10 +120,12 @@ void TitleTip::createTips() {
   manager->clear();
   Point base(World::getWidth() * 0.5f, World::getHeight() * 0.2f);
   if (equipTipShows()) base.y += kEquipTipRise;
+  const int shownThen = std::min(mShown + static_cast<int>(pending.size()), static_cast<int>(kMostShown));
+  base = clearOfTheChat(base, std::max(shownThen - 1, 0));
   FrameCache::get().addSheet("TitleIconUI.plist");
   for (auto entry = pending.rbegin(); entry != pending.rend() && mShown < kMostShown; ++entry) {
     Node& tip = addNode(*this, base + Point(0, kTipHeight * static_cast<float>(mShown)));
-    tip.addChild(make<NineSlice>("CommonToolTip_BG.png", Size(260, 110)));
+    tip.addChild(make<NineSlice>("CommonToolTip_BG.png", kTipSize));
     auto* item = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png");
     item->setHandler({this, &TitleTip::onMenuItemTipClicked}, "onMenuItemTipClicked");
     item->setScale(4);

@@ -290,6 +290,7 @@ void MainUI::holdButtonsUnderAScreen() {
 
 void MainUI::setPosition(Point position) {
   TownHud::setPosition(position);
+  if (!isParked(*this)) layAnnouncementOutAgain();
   if (position.x * position.y == 0) events::publish(TitleTipsDue{});
 }
 

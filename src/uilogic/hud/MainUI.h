@@ -252,6 +252,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void openIcon(const Newguidance& row, bool announce, bool skipIfInGrid);
   void addToList(IconList& list, const Newguidance& row, engine::MenuItem* icon, bool announce);
   void createListOpenImagesTips(const std::string& text);
+  /// The announcement's bubble over the expand button, laid out where the HUD stands now.
+  void announceAtTheExpandButton(const std::string& text);
+  void layAnnouncementOutAgain();
   void removeListOpenPrompt();
   /// Once the lists are out, the announcement points at its icon, which the player taps next.
   void pointAtAnnouncedIcon();
@@ -310,6 +313,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   IconList mMitreIcons;
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
+  /// The announcement's bubble was laid out while the HUD stood aside, out of the window: it is laid out again as the
+  /// HUD comes back, or it would keep away from the window's edge by the length of the way aside.
+  bool mListOpenPromptLaidAside = false;
   /// The icon and the words of the last announcement.
   std::string mListOpenKey;
   std::string mListOpenText;

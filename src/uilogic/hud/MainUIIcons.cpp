@@ -266,16 +266,9 @@ void MainUI::addToList(IconList& list, const Newguidance& row, MenuItem* icon, b
 void MainUI::createListOpenImagesTips(const std::string& text) {
   removeListOpenPrompt();
   if (mIconsFolded) {
-    NewPromptUI* prompt = NewPromptUI::create();
-    const Point button = getRelativeMainUIPos(node(kExpandMenu, kExpandButton).getWorldPosition());
-    // Standing inwards of the window's edge, the bubble reaches over the buttons beside the expand button: it keeps
-    // above them, so that their pictures, dots and captions stay in view all along its swing.
-    Rect beside = extentOf(menuItem(kQuestMenu, kQuestButton));
-    for (const Node* item : node(kFoldedOnly).getChildren()) beside = beside.united(extentOf(*item));
-    prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset, NewPromptUI::Bounds{beside, std::nullopt});
-    mListOpenPrompt = prompt;
+    announceAtTheExpandButton(text);
     // It waits behind a lesson that stands, and shows again once the player has followed the last (addGuidanceTip).
-    if (lessonStands(*this)) prompt->setVisible(false);
+    if (lessonStands(*this)) mListOpenPrompt->setVisible(false);
   } else {
     for (const IconList* list : iconLists()) {
       int index = 0;
@@ -283,6 +276,26 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
     }
   }
   setOpenImagesEffectState();
+}
+
+void MainUI::announceAtTheExpandButton(const std::string& text) {
+  NewPromptUI* prompt = NewPromptUI::create();
+  const Point button = getRelativeMainUIPos(node(kExpandMenu, kExpandButton).getWorldPosition());
+  // Standing inwards of the window's edge, the bubble reaches over the buttons beside the expand button: it keeps
+  // above them, so that their pictures, dots and captions stay in view all along its swing.
+  Rect beside = extentOf(menuItem(kQuestMenu, kQuestButton));
+  for (const Node* item : node(kFoldedOnly).getChildren()) beside = beside.united(extentOf(*item));
+  prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset, NewPromptUI::Bounds{beside, std::nullopt});
+  mListOpenPrompt = prompt;
+  mListOpenPromptLaidAside = isParked(*this);
+}
+
+void MainUI::layAnnouncementOutAgain() {
+  if (!std::exchange(mListOpenPromptLaidAside, false) || !mListOpenPrompt || !mIconsFolded) return;
+  const bool shown = mListOpenPrompt->isVisible();
+  mListOpenPrompt->removeFromParent();
+  announceAtTheExpandButton(mListOpenText);
+  mListOpenPrompt->setVisible(shown);
 }
 
 void MainUI::removeListOpenPrompt() {
