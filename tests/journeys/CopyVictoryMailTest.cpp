@@ -172,25 +172,25 @@ void petsLinedUp(practice::Character& character) {
   for (const int pet : {4, 1}) character.saved["petElite"]["lineUp"].append(pet);
 }
 
-void enterThePetTrial(Journey& journey) {
+/// From the town to the trials' pets tab, and on to the activity of its row `activity`, named `name` there.
+void openPetsTrial(Journey& journey, int activity, const char* name) {
   press(journey, "OnMenuItemEquipPetclicked");
   journey.waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   press(journey, "onMenuItemPetActClicked");
-  journey.waitUntil([&journey] { return journey.shows("Pet Trials"); }, "the pet trials' row");
-  press(journey, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
+  journey.waitUntil([&journey, name] { return journey.shows(name); }, name);
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
   press(journey, "onMenuItemGoToActivityClicked");
+}
+
+void enterThePetTrial(Journey& journey) {
+  openPetsTrial(journey, kTrialsPetElite, "Pet Trials");
   journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the pet trials");
   press(journey, "onGoLevelItemTouchUpInsideClicked", kCinderRing);
   press(journey, "onMenuPetEliteEntryClicked");
 }
 
 void enterThePetAdventure(Journey& journey) {
-  press(journey, "OnMenuItemEquipPetclicked");
-  journey.waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
-  press(journey, "onMenuItemPetActClicked");
-  journey.waitUntil([&journey] { return journey.shows("Pet Adventure"); }, "the pet adventure's row");
-  press(journey, "onDescAwardTouchUpInsideClicked", kTrialsPetAdventure);
-  press(journey, "onMenuItemGoToActivityClicked");
+  openPetsTrial(journey, kTrialsPetAdventure, "Pet Adventure");
   journey.waitUntil([] { return uiMgr().isOpen("PetAdventureUI"); }, "the pet adventure");
   journey.waitForAnswers();
   press(journey, "onDescAwardTouchUpInsideClicked", kFoxRun);
