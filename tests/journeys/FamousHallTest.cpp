@@ -858,5 +858,59 @@ TEST_P(FamousHallSpread, KeepsTheWavesNamesApartRoundAHeroWhoStandsStill) {
       << spread.heroSeen << " of " << spread.heroLooks << " looks at the hero with no head of theirs over his";
 }
 
+// A level-20 hero who stands still where he came in, at the hall's left end, where the blows' push holds him and the
+// wave's lunges leave room beside him for no more than three names side by side: his head shows in most looks, three
+// of the four have their names shown clear of every other name in most looks at them, and no name shown ever stands
+// aside of its owner, over another name or across another's figure. Where the second to fourth took spots from one
+// table tuned to these four, and the lunges and the floor's end carried them all to 100 px off him, the first's name
+// stood clear in 11 of 300 looks and the fourth's in 24, and a figure was drawn over his head in 253.
+TEST_P(FamousHallSpread, ShowsThreeOfTheWavesNamesAndKeepsOffTheHerosHead) {
+  enterTheHallsFight(*this, GetParam(), 20);
+  const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
+  ASSERT_EQ(wave.size(), 4u);
+  stage().run(10);                                              // the wave comes up to him
+  std::map<const LivingObject*, std::pair<int, int>> readable;  // of the looks at each, those with his name clear
+  int looks = 0;
+  int overHisHead = 0;
+  std::vector<std::string> faults;  // names shown amiss, in two frames running
+  for (float at = 0; at < 30 && Game::getState() == GameState::Playing; at += 0.1f) {
+    stage().run(0.1f);
+    ++looks;
+    const std::optional<engine::Rect> heroHead = test::drawnHeadOf(hero());
+    bool over = false;
+    for (const LivingObject* one : wave) {
+      if (one->isDead()) continue;
+      const engine::Rect figure = one->getFigureArea();
+      if (one->getPositionY() <= hero().getPositionY() && heroHead && figure.intersects(*heroHead)) over = true;
+      ++readable[one].second;
+      if (!one->mNameLabel->isVisibleInTree()) continue;
+      const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
+      const bool clear = std::ranges::none_of(wave, [&](const LivingObject* other) {
+        return other != one && !other->isDead() && other->mNameLabel->isVisibleInTree() &&
+               other->mNameLabel->getWorldBoundingBox().intersects(name);
+      });
+      readable[one].first += clear ? 1 : 0;
+    }
+    overHisHead += over ? 1 : 0;
+    if (faults.size() < 5) {
+      for (std::string& fault : test::lastingFightNameFaults(stage()))
+        faults.push_back(fmt::format("{} at {:.1f} s", fault, at));
+    }
+  }
+  stage().savePng(fmt::format("famous-hall/three-names-{}.png", GetParam().width));
+  ASSERT_GT(looks, 250);
+  int readOften = 0;
+  std::vector<std::string> figures;
+  for (const LivingObject* one : wave) {
+    const auto [clear, of] = readable[one];
+    readOften += static_cast<float>(clear) > 0.5f * static_cast<float>(of) ? 1 : 0;
+    figures.push_back(fmt::format("{} {} of {}", one->getName(), clear, of));
+  }
+  EXPECT_GE(readOften, 3) << "looks with the name clear: " << fmt::format("{}", fmt::join(figures, ", "));
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_LT(static_cast<float>(overHisHead), 0.2f * static_cast<float>(looks))
+      << overHisHead << " of " << looks << " looks with a figure drawn over the hero's head";
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallSpread, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          test::namedBySize);

@@ -324,6 +324,9 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   virtual bool skill(int skillId);
   /// A dash of its own has ended. One that fights by itself steps off a foe it ended on.
   virtual void dashEnded() {}
+  /// Whether it strikes from a spot of its own among others of its side who fight the same foe: a foe whom the floor's
+  /// end holds does not set it back from there.
+  virtual bool keepsToItsSpot() const { return false; }
   /// The player has pressed the skill's button.
   virtual void emitSkill(int skillId) { skill(skillId); }
   /// An opponent's traps are not shown.

@@ -131,7 +131,7 @@ void BeAttack::onStart() {
 
 void BeAttack::standOffFromTheEnd(LivingObject& attacker, const LivingObject& victim) {
   if (attacker.getState() != ObjState::Attack || attacker.getCtrlMode() == ObjCtrlMode::Remote ||
-      attacker.isHeldInPlace())
+      attacker.isHeldInPlace() || attacker.keepsToItsSpot())
     return;
   const float shortfall = attacker.getForwardPos(sMinDistanceWithAttacker).x - victim.getPositionX();
   if (std::abs(shortfall) < 1) return;

@@ -142,10 +142,12 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   bool RoleTrack(const LivingObject* target);
   bool RoleEscape(const LivingObject* target);
   void dashEnded() override;
+  bool keepsToItsSpot() const override { return mOnOwnSpot; }
   bool canAICrossPortal() const;
   void RoleAIWalkToPortal();
   ZORQ_PROPERTY(int, Beat)
   ZORQ_PROPERTY(int, RoleRand)  // keeps the roles of a town from setting off together
+  bool mOnOwnSpot = false;
 
   std::vector<RoleEquipSkill> mEquipSkills;
   /// Those of a role that was made for a copy.
@@ -187,10 +189,17 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   bool mayWalk() const;
   void wander();
   void fight(const Scene& scene);
-  /// How many of its side whose minds are their own came into the scene before it and stand about `target`.
-  int rankAbout(const LivingObject& target) const;
-  /// Where it strikes `target` from when others of its side came there before it; none where the approach holds.
-  std::optional<engine::Point> ownSpotAbout(const LivingObject& target) const;
+  /// Of its side whose minds are their own and stand about `target`: how many came into the scene before it, how many
+  /// they are, itself among them, and the first of them.
+  struct AboutTheFoe {
+    const Role* first = nullptr;
+    int rank = 0;
+    int count = 1;
+  };
+  AboutTheFoe sideAbout(const LivingObject& target) const;
+  /// Where it strikes `target` from when others of its side fight about him too, the first of them coming from `from`,
+  /// where the approach brings him; none where the approach holds alone.
+  std::optional<engine::Point> ownSpotAbout(const LivingObject& target, engine::Point from) const;
   /// In reach of `target`, far off its own spot there: steps back to it. Whether it steps.
   bool backToOwnSpot(const LivingObject& target);
   bool castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* target);

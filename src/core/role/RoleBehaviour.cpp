@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <optional>
 
 #include "common/Random.h"
@@ -14,11 +13,13 @@
 #include "core/World.h"
 #include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
+#include "core/object/ObjActions.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/role/Role.h"
+#include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
 
 using engine::Point;
@@ -90,6 +91,7 @@ void Role::wander() {
 
 void Role::fight(const Scene& scene) {
   LivingObject* target = getNearestObj(scene.getAreaCanAttackObjs(this, getGroupInfor(), false));
+  mOnOwnSpot = target && sideAbout(*target).count > 1 && calcAtkRect().intersects(target->calcBeAtkRect());
   if (!target) return;
 
   if (RoleAutoCastSkill(target)) {
@@ -177,67 +179,137 @@ bool Role::RoleTrack(const LivingObject* target) {
 
   Point destination = approachPoint(getPosition(), target->getPosition(), dx, dy, mAtkRect.size);
   World::mMapLayer->correctPoint(destination);
-  walkTo(ownSpotAbout(*target).value_or(destination), 0, animateNames[kAnimRun]);
+  walkTo(ownSpotAbout(*target, destination).value_or(destination), 0, animateNames[kAnimRun]);
   return true;
 }
 
 namespace {
 
-/// Where the second, third and fourth of one side who fight one foe stand: so far out from him on their side, and so
-/// far behind him, within the reach of their blows. A blow's push leaves the first about 100 out, level with him.
-struct Spot {
-  float out;
-  float behind;
-};
-constexpr Spot kSpots[] = {{0, 56}, {200, 56}, {50, 28}};
-/// The lunges of its blows carry a fighter off its spot; it steps back to it when they took it so far.
-constexpr float kOffSpotAcross = 25;
+/// A step of the foe's, or a dash, carries a fighter off its spot; it steps back to it when they took it so far.
+constexpr float kOffSpotAcross = 15;
 constexpr float kOffSpotRow = 10;
 /// Those of a side who stand within so far of a foe fight about him.
 constexpr float kAbout = 300;
+/// How far inside the edge of its reach a fighter takes its spot, so that a step of the foe's does not take him out of
+/// it.
+constexpr float kInsideTheReach = 5;
+constexpr float kInsideTheRows = 4;
+/// Far enough behind the foe, and the first of the side, who stand level with each other, to be drawn behind them.
+constexpr float kAStepBehind = 6;
+
+/// How far the figure of `one`, as drawn while it stands, reaches to the side `side` (1 right, -1 left) of where it
+/// stands; its reach of blows where nothing of it is drawn.
+float figureReach(const LivingObject& one, float side) {
+  engine::Rect still;
+  one.getFigureArea(nullptr, &still);
+  if (still.size.width <= 0) return one.mBeAtkRect.size.width / 2;
+  const float middle = one.convertToWorld({}).x;
+  return side > 0 ? still.maxX() - middle : middle - still.minX();
+}
+
+/// Room kept between a figure standing at the window's side and the side, for the name over it.
+constexpr float kRoomAtTheWindowsSide = 8;
+
+/// `x`, on the floor of `one`, moved as little as keeps its figure as drawn while it stands, with room for its name,
+/// inside the window; as it is where the window is narrower than that.
+float insideTheWindow(const LivingObject& one, float x) {
+  const engine::Node* floor = one.getParent();
+  if (!floor) return x;
+  const float left = floor->convertToLocal({}).x + figureReach(one, -1) + kRoomAtTheWindowsSide;
+  const float right =
+      floor->convertToLocal({engine::winSize().width, 0}).x - figureReach(one, 1) - kRoomAtTheWindowsSide;
+  return left <= right ? std::clamp(x, left, right) : x;
+}
 
 }  // namespace
 
 // The approach gives all of one side who close in on one foe the same spot, and the lunges of their blows carry them
 // all to one distance from him: there they stood as one figure, their names over one another and his head under
-// theirs. The first of them keeps the approach; each who came into the scene after him takes a spot of its own behind
-// the foe, where the foe is drawn in front of it: the second right behind him, the third behind and beyond the first,
-// the fourth between the first and the foe, a row nearer. Their names stand apart over their heads, a head's breadth
-// across or a name's line up from each other. A fifth and later keep the approach.
-int Role::rankAbout(const LivingObject& target) const {
+// theirs. So where several of a side fight about one foe, they share out the reach of their blows on their side of
+// him: as many columns as they are, from the foe's own out to the edge of the reach, evenly apart (about a wide foe no
+// farther apart than a figure's breadth), so that their heads and the names over them stand side by side. The first of
+// them keeps the approach, and strikes from where his figure and the foe's part, a run of lunges further out, as far
+// as his reach allows: the column nearest that is his. Each who came after takes a column of the others, the nearest
+// the foe first. Those in columns nearer the foe than the first stand as far behind him as the reach holds, where he is
+// drawn in front of them and their heads show over his; beyond the first, every second column stands so far behind too
+// and the others a step behind, so that a name over a head a step behind does not rise over the head in front, and the
+// heads far behind stand over the names in front. A foe whom the floor's end holds does not set them back from there,
+// as one who gives ground does not; the lunges of their blows carry them as anyone's do, and they step back to their
+// spot when those took them off it. About a foe whom the floor's end holds on their side, the lunges carry in every
+// column farther out than a blow's push reaches, so the others share out only the push's reach: every second column
+// there, from the foe's own, stands as far behind as two rows, where their heads stand over the first's name and the
+// foe's, and those between a step behind. Of four, the third's name waits there for the foe's, but the foe's head and
+// the three other names read. Every spot keeps the fighter's figure, and the name over it, inside the window
+// where that is within its reach: a foe at the window's side, or one whose figure is drawn far to one side of where he
+// stands, as a boss's, would leave a column at his own place out of sight. A fighter alone keeps the approach.
+Role::AboutTheFoe Role::sideAbout(const LivingObject& target) const {
+  AboutTheFoe about{.first = this};
   const Scene* scene = getScene();
-  if (!scene) return 0;
-  int rank = 0;
+  // The hero on auto strikes as the player would, from where the approach brings him.
+  if (!scene || isMainRole()) return about;
   scene->forEachObj([&](GameObject& object) {
     const auto* other = dynamic_cast<const Role*>(&object);
     // The hero is the player's own figure, also on auto: he takes no partner's place about the foe.
-    if (!other || other == this || other == &target || other->isMainRole() || other->isDead() ||
-        other->getClientInstID() > getClientInstID())
-      return;
+    if (!other || other == this || other == &target || other->isMainRole() || other->isDead()) return;
     if (other->getGroupInfor().groupType != getGroupInfor().groupType || !other->isScheduled(&Role::RolesHeartBeat))
       return;
-    if (std::abs(other->getPositionX() - target.getPositionX()) < kAbout) ++rank;
+    if (std::abs(other->getPositionX() - target.getPositionX()) >= kAbout) return;
+    ++about.count;
+    if (other->getClientInstID() < getClientInstID()) ++about.rank;
+    if (other->getClientInstID() < about.first->getClientInstID()) about.first = other;
   });
-  return rank;
+  return about;
 }
 
-std::optional<Point> Role::ownSpotAbout(const LivingObject& target) const {
-  const int rank = rankAbout(target);
-  if (rank == 0 || rank > static_cast<int>(std::size(kSpots))) return std::nullopt;
-  const Spot spot = kSpots[rank - 1];
+std::optional<Point> Role::ownSpotAbout(const LivingObject& target, Point from) const {
+  const AboutTheFoe about = sideAbout(target);
+  if (about.count < 2) return std::nullopt;
   const Point foe = target.getPosition();
-  const float side = getPositionX() >= foe.x ? 1.0f : -1.0f;
-  Point place(foe.x + side * spot.out, foe.y + spot.behind);
-  const int outside = World::mMapLayer->IsPointOutOfArea(this, place);
-  if (outside & MapLayer::kOutSideways) place.x = foe.x - side * spot.out;
-  if (outside & MapLayer::kOutUpOrDown) place.y = foe.y - spot.behind;
+  float side = from.x >= foe.x ? 1.0f : -1.0f;
+  // As far out as its blows reach the foe, or one of its own size where he is wider: the side stands together still.
+  const float body = std::min(target.mBeAtkRect.size.width, mBeAtkRect.size.width) / 2;
+  const float far = mAtkRect.maxX() + body - kInsideTheReach;
+  const bool offTheFloor =
+      World::mMapLayer->IsPointOutOfArea(this, Point(foe.x + side * far, foe.y)) & MapLayer::kOutSideways;
+  if (about.rank > 0 && offTheFloor) side = -side;
+  // About a foe whose body is wide, no farther apart than side by side.
+  const float breadth = figureReach(*this, -1) + figureReach(*this, 1);
+  const float apart = std::min(far / static_cast<float>(about.count - 1), breadth);
+  const float parted = std::min(figureReach(*about.first, -side) + figureReach(target, side), far);
+  // The lunges of a whole run of blows carry the first no nearer than where the figures part.
+  const float lunges = static_cast<float>(SeparateValues::sRoleMaxCombo * about.first->getAttackMoveDistance());
+  const float firstOut = std::min(parted + lunges, far);
+  const auto firstsColumn = static_cast<int>(std::lround(firstOut / apart));
+  Point place;
+  if (about.rank == 0) {
+    // Where the approach brings him, or further out where his figure would touch the foe's there.
+    place = Point(foe.x + side * std::max(firstOut, std::abs(from.x - foe.x)), from.y);
+  } else if (const engine::Rect floor = World::mMapLayer->getCurArea();
+             std::abs((side > 0 ? floor.minX() : floor.maxX()) - foe.x) < BeAttack::sMinDistanceWithAttacker) {
+    const float deep = mAtkRect.size.height / 2 + target.mBeAtkRect.size.height / 2 - kInsideTheRows;
+    const int column = about.rank - 1;
+    const float within = std::min(BeAttack::sMinDistanceWithAttacker, far);
+    const float step = about.count > 2 ? within / static_cast<float>(about.count - 2) : 0;
+    place =
+        Point(foe.x + side * step * static_cast<float>(column), foe.y + (column % 2 == 1 ? kAStepBehind : 2 * deep));
+    if (World::mMapLayer->IsPointOutOfArea(this, place) & MapLayer::kOutUpOrDown)
+      place.y = std::min(place.y, floor.maxY() - 1);
+  } else {
+    const int column = about.rank - 1 < firstsColumn ? about.rank - 1 : about.rank;
+    const float deep = mAtkRect.size.height / 2 + target.mBeAtkRect.size.height / 2 - kInsideTheRows;
+    const bool nearer = apart * static_cast<float>(column) < firstOut;
+    const float behind = nearer || (column - firstsColumn) % 2 == 1 ? deep : kAStepBehind;
+    place = Point(foe.x + side * apart * static_cast<float>(column), foe.y + behind);
+    if (World::mMapLayer->IsPointOutOfArea(this, place) & MapLayer::kOutUpOrDown) place.y = foe.y - behind;
+  }
+  place.x = std::clamp(insideTheWindow(*this, place.x), foe.x - far, foe.x + far);
   World::mMapLayer->correctPoint(place);
   return place;
 }
 
 bool Role::backToOwnSpot(const LivingObject& target) {
   if (!mayWalk() || getState() == ObjState::Walk) return false;
-  const std::optional<Point> spot = ownSpotAbout(target);
+  const std::optional<Point> spot = ownSpotAbout(target, getPosition());
   if (!spot) return false;
   const Point off = getPosition() - *spot;
   if (std::abs(off.x) <= kOffSpotAcross && std::abs(off.y) <= kOffSpotRow) return false;
