@@ -86,8 +86,6 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
   EXPECT_EQ(hudEnergy(), energyOf(40));
 }
 
-// The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
-// cost follows the pages that the player turns.
 // The offers' energy gifts count the energy that the hero has used today, as the sweep took it; a chest not yet due
 // says at what energy it comes, and its grey button says why when tapped.
 TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
@@ -124,6 +122,8 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
   EXPECT_TRUE(shows("This chest comes at 30 energy used: 5 so far.")) << "the grey button's tap";
 }
 
+// The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
+// cost follows the pages that the player turns.
 TEST_F(Journey, FiguresAgreeOnTheCostOfTheCopiesInView) {
   constexpr int kMistyGlade = 503025;  // on the fourth page, at 6 energy; those of the first page cost 5
   constexpr int kQuest = 128;          // win Misty Glade
