@@ -86,8 +86,8 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
   EXPECT_EQ(hudEnergy(), energyOf(40));
 }
 
-// The offers' energy gifts count the energy that the hero has used today, as the sweep took it; a chest not yet due
-// says at what energy it comes, and its grey button says why when tapped.
+// The offers' energy gifts count the energy that the hero has used in their activity, as the sweep took it; a chest
+// not yet due says at what energy it comes, and its grey button says why when tapped.
 TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
   addCharacter({.level = 2}, [](practice::Character& character) {
     character.saved["lastCopy"] = kWoods;
