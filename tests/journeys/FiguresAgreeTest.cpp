@@ -120,6 +120,18 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
   tapHandler("onMenuItemGetClicked", kOfferChest * 10);
   waitForAnswers();
   EXPECT_TRUE(shows("This chest comes at 30 energy used: 5 so far.")) << "the grey button's tap";
+
+  // A day later the activity goes on, and so does its count.
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<ChargeActivityUI>() == nullptr; }, "the offers to close");
+  Clock::set(Clock::now() + std::time_t{24} * 60 * 60);
+  waitForAnswers();
+  press(*this, "onMenuItemChargeActClicked");
+  waitUntil([] { return uiMgr().find<ChargeActivityUI>() != nullptr; }, "the offers again");
+  waitForAnswers();
+  tapHandler("onTabTouchUpInside", chargeActivityMgr::kFirstKey + 5);
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*uiMgr().find<ChargeActivityUI>(), {10006, 1004}), "5") << "the next day";
 }
 
 // The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
