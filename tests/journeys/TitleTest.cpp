@@ -182,7 +182,8 @@ class TitleTipBesideTheChat : public TitleJourney, public WithParamInterface<eng
     if (!chat) return words;
     for (engine::Node* node : test::allNodes(*chat)) {
       const auto* label = dynamic_cast<engine::Label*>(node);
-      if (label && !label->getString().empty() && test::isOnScreen(*label)) words.push_back(label->getWorldBoundingBox());
+      if (label && !label->getString().empty() && test::isOnScreen(*label))
+        words.push_back(label->getWorldBoundingBox());
     }
     return words;
   }
@@ -211,9 +212,8 @@ class TitleTipBesideTheChat : public TitleJourney, public WithParamInterface<eng
         const engine::Rect& other = plates[j];
         const bool overlap = plate.minX() < other.maxX() && other.minX() < plate.maxX() &&
                              plate.minY() < other.maxY() && other.minY() < plate.maxY();
-        EXPECT_FALSE(overlap) << "a tip at y " << plate.minY() << "-" << plate.maxY()
-                                                  << " over another at y " << plates[j].minY() << "-"
-                                                  << plates[j].maxY();
+        EXPECT_FALSE(overlap) << "a tip at y " << plate.minY() << "-" << plate.maxY() << " over another at y "
+                              << plates[j].minY() << "-" << plates[j].maxY();
       }
     }
   }
