@@ -86,10 +86,8 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
   EXPECT_EQ(hudEnergy(), energyOf(40));
 }
 
-// The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
-// cost follows the pages that the player turns.
-// The offers' energy gifts count the energy that the hero has used today, as the sweep took it; a chest not yet due
-// says at what energy it comes, and its grey button says why when tapped.
+// The offers' energy gifts count the energy that the hero has used in their activity, as the sweep took it; a chest
+// not yet due says at what energy it comes, and its grey button says why when tapped.
 TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
   addCharacter({.level = 2}, [](practice::Character& character) {
     character.saved["lastCopy"] = kWoods;
@@ -122,8 +120,22 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyUsedOfTheEnergyGifts) {
   tapHandler("onMenuItemGetClicked", kOfferChest * 10);
   waitForAnswers();
   EXPECT_TRUE(shows("This chest comes at 30 energy used: 5 so far.")) << "the grey button's tap";
+
+  // A day later the activity goes on, and so does its count.
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<ChargeActivityUI>() == nullptr; }, "the offers to close");
+  Clock::set(Clock::now() + std::time_t{24} * 60 * 60);
+  waitForAnswers();
+  press(*this, "onMenuItemChargeActClicked");
+  waitUntil([] { return uiMgr().find<ChargeActivityUI>() != nullptr; }, "the offers again");
+  waitForAnswers();
+  tapHandler("onTabTouchUpInside", chargeActivityMgr::kFirstKey + 5);
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*uiMgr().find<ChargeActivityUI>(), {10006, 1004}), "5") << "the next day";
 }
 
+// The copies list that the quest opens on a later page names the cost of a copy in view, the quest's own, and the
+// cost follows the pages that the player turns.
 TEST_F(Journey, FiguresAgreeOnTheCostOfTheCopiesInView) {
   constexpr int kMistyGlade = 503025;  // on the fourth page, at 6 energy; those of the first page cost 5
   constexpr int kQuest = 128;          // win Misty Glade

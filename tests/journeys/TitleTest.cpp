@@ -1,6 +1,9 @@
 // Titles: the first one is worn at once and tipped over the HUD, the tip opens the hero screen on it, and the title
 // list of the hero screen wears and takes off.
 
+#include <cstddef>
+#include <vector>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
@@ -156,43 +159,95 @@ TEST_F(TitleJourney, WingsMountsReachingItsLevelEarnsTheFirstTitle) {
   waitForText(localText(13102));
 }
 
-class TitleTipBesideTheChat : public TitleJourney, public WithParamInterface<engine::Size> {};
-
-// The level's title comes with the world's line that tells of the level: its tip stands over that line, clear of its
-// words, at either width.
-TEST_P(TitleTipBesideTheChat, WingsMountsLevelsTitleTipLeavesTheChatsLineToRead) {
-  setWindowSize(GetParam());
-  addCharacter({.name = "Morwyn", .level = 4});
-  enterTown();
-  server().withSession([](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, 4)->getExp()); });
-  waitForAnswers();
-  test::putAwayAnnouncements(*this);
-  waitForText(localText(13102));
-  waitForText("Morwyn has reached level 5!");
-  std::vector<engine::Rect> words;
-  engine::Node* chat = test::findByTags(*MainUI::current(), {townhud::kSocialPanel, townhud::kChatView});
-  ASSERT_NE(chat, nullptr);
-  for (engine::Node* node : test::allNodes(*chat)) {
-    const auto* label = dynamic_cast<engine::Label*>(node);
-    if (label && !label->getString().empty() && test::isOnScreen(*label)) words.push_back(label->getWorldBoundingBox());
+class TitleTipBesideTheChat : public TitleJourney, public WithParamInterface<engine::Size> {
+ protected:
+  /// Morwyn reaches level 5: its title comes with the world's line that tells of the level.
+  void reachTheLevelsTitle() {
+    setWindowSize(GetParam());
+    addCharacter({.name = "Morwyn", .level = 4});
+    enterTown();
+    server().withSession(
+        [](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, 4)->getExp()); });
+    waitForAnswers();
+    test::putAwayAnnouncements(*this);
+    waitForText(localText(13102));
+    waitForText("Morwyn has reached level 5!");
   }
-  ASSERT_FALSE(words.empty()) << "the chat's line of the level";
-  stage().savePng("title/level-tip-and-chat-" + test::sizeName(GetParam()) + ".png");
-  TitleTip* tips = uiMgr().find<TitleTip>();
-  ASSERT_NE(tips, nullptr);
-  ASSERT_FALSE(tips->getChildren().empty());
-  for (engine::Node* tip : tips->getChildren()) {
-    for (engine::Node* part : test::allNodes(*tip)) {
-      if (!dynamic_cast<engine::NineSlice*>(part)) continue;
-      const engine::Rect plate = part->getWorldBoundingBox();
-      const engine::Rect window({}, engine::winSize());
+
+  /// The words of the chat's lines on screen.
+  static std::vector<engine::Rect> chatWords() {
+    std::vector<engine::Rect> words;
+    engine::Node* chat = test::findByTags(*MainUI::current(), {townhud::kSocialPanel, townhud::kChatView});
+    EXPECT_NE(chat, nullptr);
+    if (!chat) return words;
+    for (engine::Node* node : test::allNodes(*chat)) {
+      const auto* label = dynamic_cast<engine::Label*>(node);
+      if (label && !label->getString().empty() && test::isOnScreen(*label))
+        words.push_back(label->getWorldBoundingBox());
+    }
+    return words;
+  }
+
+  /// Expects each title tip standing inside the window, clear of the chat's words and of the other tips.
+  static void expectTipsClearOfTheChatAndEachOther(const std::vector<engine::Rect>& words) {
+    TitleTip* tips = uiMgr().find<TitleTip>();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_FALSE(tips->getChildren().empty());
+    std::vector<engine::Rect> plates;
+    for (engine::Node* tip : tips->getChildren()) {
+      for (engine::Node* part : test::allNodes(*tip)) {
+        if (dynamic_cast<engine::NineSlice*>(part)) plates.push_back(part->getWorldBoundingBox());
+      }
+    }
+    const engine::Rect window({}, engine::winSize());
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+      const engine::Rect& plate = plates[i];
       EXPECT_TRUE(window.contains(plate.origin) && window.contains({plate.maxX(), plate.maxY()})) << "inside";
       for (const engine::Rect& line : words) {
         EXPECT_FALSE(plate.intersects(line)) << "the tip at y " << plate.minY() << "-" << plate.maxY()
                                              << " over the chat's words at y " << line.minY() << "-" << line.maxY();
       }
+      for (std::size_t j = i + 1; j < plates.size(); ++j) {
+        // Tips stand one on another, edge to edge.
+        const engine::Rect& other = plates[j];
+        const bool overlap = plate.minX() < other.maxX() && other.minX() < plate.maxX() &&
+                             plate.minY() < other.maxY() && other.minY() < plate.maxY();
+        EXPECT_FALSE(overlap) << "a tip at y " << plate.minY() << "-" << plate.maxY() << " over another at y "
+                              << plates[j].minY() << "-" << plates[j].maxY();
+      }
     }
   }
+};
+
+// The level's title comes with the world's line that tells of the level: its tip stands over that line, clear of its
+// words, at either width.
+TEST_P(TitleTipBesideTheChat, WingsMountsLevelsTitleTipLeavesTheChatsLineToRead) {
+  reachTheLevelsTitle();
+  const std::vector<engine::Rect> words = chatWords();
+  ASSERT_FALSE(words.empty()) << "the chat's line of the level";
+  stage().savePng("title/level-tip-and-chat-" + test::sizeName(GetParam()) + ".png");
+  expectTipsClearOfTheChatAndEachOther(words);
+}
+
+// Titles gained one after another while the level's line stands: each later tip stands clear of those still shown and
+// of the line, also once the first has gone and left its place free.
+TEST_P(TitleTipBesideTheChat, WingsMountsLaterTitlesTipsStandClearOfTheTipsShownAndTheChat) {
+  reachTheLevelsTitle();
+  TitleTip& tips = *uiMgr().find<TitleTip>();
+  ASSERT_EQ(tips.shownCount(), 1);
+  stage().run(2);
+  grant(kGoldKeeper);
+  ASSERT_EQ(tips.shownCount(), 2);
+  {
+    SCOPED_TRACE("two batches");
+    expectTipsClearOfTheChatAndEachOther(chatWords());
+  }
+  waitUntil([&tips] { return tips.shownCount() == 1; }, "the first tip to go");
+  grant(kFestivalGuest);
+  ASSERT_EQ(tips.shownCount(), 2);
+  stage().savePng("title/later-tips-and-chat-" + test::sizeName(GetParam()) + ".png");
+  SCOPED_TRACE("a third batch after the first tip went");
+  expectTipsClearOfTheChatAndEachOther(chatWords());
 }
 
 INSTANTIATE_TEST_SUITE_P(TitleJourney, TitleTipBesideTheChat, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -59,6 +59,7 @@
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/CatcherGift.h"
+#include "protocol/messages/Charge.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -1213,6 +1214,82 @@ TEST_F(PracticeWorld, DayStartsThePurchasesAndTheEliteEntriesAgain) {
   const auto record = ask<ack_getrolesave>(req_getrolesave()).value();
   EXPECT_EQ(record.fatBuyTimes, 1);
   EXPECT_EQ(record.eliteTimes, 3);
+}
+
+// The offers' energy gifts count the energy used over their whole activity and give each chest once in it: neither a
+// new day nor a restart of the world moves the activity, starts the count again or gives a chest twice. After its last
+// day another begins where it ended, with nothing used or claimed in it.
+TEST_F(PracticeWorld, EnergyGiftsCountTheEnergyUsedOverTheirActivityAndGiveEachChestOnce) {
+  enum Claim { kClaimed = 0, kNotReached = 1, kClaimedAlready = 2 };
+  const auto activity = [this] {
+    const auto answer = ask<ack_fat_award_activty>(req_fat_award_activity()).value();
+    EXPECT_EQ(answer.activities.size(), 1U);
+    return answer.activities.empty() ? obj_fat_award_activity{} : answer.activities.front();
+  };
+  const auto status = [this] { return ask<ack_consumefat_award_status>(req_consumefat_award_status()).value(); };
+  const auto claim = [this](int need) {
+    req_consumefat_get_award request;
+    request.claimKey = need;
+    return ask<ack_consumefat_get_award>(std::move(request)).value().errorCode;
+  };
+  const auto use = [this](int amount) {
+    mServer.withSession([amount](practice::Session& session) { practice::giveEnergy(session, -amount); });
+  };
+  const auto nextDay = [this] { wait(24 * 60 * kMinute); };
+
+  const obj_fat_award_activity first = activity();
+  ASSERT_LT(first.startTime, Clock::now());
+  ASSERT_GT(first.endTime, Clock::now() + 29 * 24 * 60 * kMinute) << "an activity of a month";
+  use(20);
+  EXPECT_EQ(status().total, 20);
+  EXPECT_EQ(claim(30), kNotReached);
+
+  nextDay();
+  use(15);
+  EXPECT_EQ(status().total, 35) << "yesterday's 20 and today's 15";
+  EXPECT_EQ(claim(30), kClaimed);
+  nextDay();
+  EXPECT_EQ(claim(30), kClaimedAlready) << "once in the activity";
+  EXPECT_EQ(status().claimedAmounts, std::vector<int>{30});
+
+  Tcp::close();
+  mServer.restart();
+  connect();
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(ask<ack_getroles>(req_getroles()).value().roles.at(0).roleId), 0);
+  const obj_fat_award_activity again = activity();
+  EXPECT_EQ(again.startTime, first.startTime) << "the activity stands still";
+  EXPECT_EQ(again.endTime, first.endTime);
+  const auto kept = status();
+  EXPECT_EQ(kept.total, 35);
+  EXPECT_EQ(kept.claimedAmounts, std::vector<int>{30});
+  EXPECT_EQ(claim(30), kClaimedAlready);
+
+  Clock::set(first.endTime + kMinute);
+  mServer.settle();
+  const obj_fat_award_activity next = activity();
+  EXPECT_EQ(next.startTime, first.endTime);
+  EXPECT_GT(next.endTime, next.startTime);
+  const auto fresh = status();
+  EXPECT_EQ(fresh.total, 0);
+  EXPECT_TRUE(fresh.claimedAmounts.empty());
+}
+
+// A save of the days when the energy gifts ran by the day keeps today's count and claims, and gives no chest again.
+TEST_F(PracticeWorld, EnergyGiftsOfAnOlderSaveKeepTheDaysCountAndClaims) {
+  mServer.withSession([](practice::Session& session) {
+    Json::Value& saved = session.character().saved;
+    saved["energyUsed"][std::to_string(practice::today())] = 40;
+    saved["chargeActivities"]["recharged"] = 100;
+    saved["chargeActivities"]["energyDay"] = practice::today();
+    saved["chargeActivities"]["energyClaimed"].append(30);
+  });
+  const auto status = ask<ack_consumefat_award_status>(req_consumefat_award_status()).value();
+  EXPECT_EQ(status.total, 40);
+  EXPECT_EQ(status.claimedAmounts, std::vector<int>{30});
+  req_consumefat_get_award request;
+  request.claimKey = 30;
+  EXPECT_EQ(ask<ack_consumefat_get_award>(std::move(request)).value().errorCode, 2) << "claimed already";
 }
 
 /// That day of January 2026 (5 is a Monday) at that hour of the local clock, by which the server opens activities.

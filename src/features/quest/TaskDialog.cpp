@@ -143,12 +143,7 @@ void TaskDialog::onLoaded() {
   mContentWidth = mContentLabel->getDimensions().width;
 }
 
-void TaskDialog::showWords(const std::string& text) {
-  // The last line's narrowing would hold for the next line too.
-  mContentLabel->setDimensions({mContentWidth, mContentLabel->getDimensions().height});
-  mContentLabel->setString(text);
-  breakTheLinesWell(*mContentLabel);
-}
+void TaskDialog::showWords(const std::string& text) { showTextBrokenWell(*mContentLabel, text, mContentWidth); }
 
 void TaskDialog::onEnter() {
   UILayer::onEnter();

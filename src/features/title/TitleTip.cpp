@@ -122,6 +122,11 @@ void TitleTip::createTips() {
   if (equipTipShows()) base.y += kEquipTipRise;
   const int shownThen = std::min(mShown + static_cast<int>(pending.size()), static_cast<int>(kMostShown));
   base = clearOfTheChat(base, std::max(shownThen - 1, 0));
+  // The tips that stand take the lowest places of this base, the oldest lowest, and the new ones go above them: one
+  // that has gone leaves its place to those above it, and a chat line that has come or gone since moves them all alike,
+  // so that no tip lies over another.
+  int place = 0;
+  for (Node* standing : getChildren()) standing->setPosition(base + Point(0, kTipHeight * static_cast<float>(place++)));
   FrameCache::get().addSheet("TitleIconUI.plist");
   for (auto entry = pending.rbegin(); entry != pending.rend() && mShown < kMostShown; ++entry) {
     Node& tip = addNode(*this, base + Point(0, kTipHeight * static_cast<float>(mShown)));

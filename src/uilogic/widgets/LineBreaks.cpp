@@ -38,6 +38,12 @@ bool endsOnALoneWord(const std::vector<TextLine>& lines) {
 
 }  // namespace
 
+void showTextBrokenWell(Label& label, const std::string& text, float width) {
+  label.setDimensions({width, label.getDimensions().height});
+  label.setString(text);
+  breakTheLinesWell(label);
+}
+
 void breakTheLinesWell(Label& label) {
   const float asked = label.getDimensions().width;
   const float high = label.getDimensions().height;

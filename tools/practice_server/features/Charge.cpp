@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -190,26 +191,6 @@ void sendOneRechargeActivities(Session& session, const req_operate_act_once_rech
   session.send(answer);
 }
 
-void sendEnergyActivities(Session& session, const req_fat_award_activity&) {
-  ack_fat_award_activty answer;
-  obj_fat_award_activity record;
-  const auto base =
-      activity<obj_accumulate_recharge>(kEnergyTiers, kEnergyKind, "Energy Gifts",
-                                        "Spend energy in copies and claim a chest at each mark.", kEnergySteps, 2);
-  record.activityId = base.activityId;
-  record.serverIds = base.serverIds;
-  record.platform = base.platform;
-  record.startTime = base.startTime;
-  record.endTime = base.endTime;
-  record.awardType = base.awardType;
-  record.awardCount = base.awardCount;
-  record.awardList = base.awardList;
-  record.title = base.title;
-  record.content = base.content;
-  answer.activities.push_back(record);
-  session.send(answer);
-}
-
 void sendGiftActivities(Session& session, const req_gift_activity&) {
   const int now = static_cast<int>(Clock::now());
   ack_gift_activity answer;
@@ -222,7 +203,7 @@ void sendGiftActivities(Session& session, const req_gift_activity&) {
 }
 
 /// The progress of the sample character: some recharged and spent, and one recharge of each kind. The energy used is
-/// the character's own, of today.
+/// the character's own, over its energy activity.
 Json::Value& progressOf(Character& character) {
   Json::Value& progress = character.saved["chargeActivities"];
   if (!progress.isMember("recharged")) {
@@ -264,14 +245,74 @@ std::vector<obj_recharge_info> recordsOf(const Json::Value& list) {
   return records;
 }
 
-/// The energy's tiers run by the day, as the count of the energy used does: a new day's chests are claimed afresh.
-Json::Value& energyClaimedOf(Character& character) {
+/// The energy activity as the character sees it: its span is kept with the character's progress, so that neither a
+/// new day nor a restart of the world moves it, and the energy used is counted from its first day to its last. When
+/// the clock has left the span, another begins: the next after the last one's end, or, for a clock moved back before
+/// it, one from the day before, as for a character who meets it first. The chests claimed belong to their span.
+struct EnergySpan {
+  std::time_t start = 0;  ///< a midnight of the server's days
+  std::time_t end = 0;    ///< the midnight after the last day
+  int firstDay = 0;
+};
+constexpr int kEnergySpanDays = 31;
+static_assert(kEnergySpanDays <= kDaysOfEnergyUsedKept, "every day of the energy activity is counted");
+
+EnergySpan energySpanOf(Character& character) {
   Json::Value& progress = progressOf(character);
-  if (progress["energyDay"].asInt() != today()) {
-    progress["energyDay"] = today();
+  Json::Value& span = progress["energySpan"];
+  const std::time_t now = Clock::now();
+  const auto beginAt = [&](int firstDay) {
+    span["firstDay"] = firstDay;
+    span["start"] = static_cast<Json::Int64>(midnightOf(firstDay));
+    span["end"] = static_cast<Json::Int64>(midnightOf(firstDay + kEnergySpanDays));
+  };
+  if (!span.isObject() || !span["firstDay"].isInt()) {
+    // A save of before the span kept the claims of one day, against that day's count: those of a day within the new
+    // span still hold.
+    const int lastClaimedDay = progress["energyDay"].asInt();
+    span = Json::objectValue;
+    beginAt(today(now) - 1);
+    if (lastClaimedDay < span["firstDay"].asInt()) progress["energyClaimed"] = Json::arrayValue;
+    progress.removeMember("energyDay");
+  }
+  if (now < span["start"].asInt64() || now >= span["end"].asInt64()) {
+    int firstDay = today(now) - 1;
+    if (now >= span["end"].asInt64()) {
+      const int next = span["firstDay"].asInt() + kEnergySpanDays;
+      firstDay = next + (today(now) - next) / kEnergySpanDays * kEnergySpanDays;
+    }
+    beginAt(firstDay);
     progress["energyClaimed"] = Json::arrayValue;
   }
-  return progress["energyClaimed"];
+  return {span["start"].asInt64(), span["end"].asInt64(), span["firstDay"].asInt()};
+}
+
+/// The energy used in the character's energy activity, and the chests claimed in it.
+int energyUsedOf(Character& character) { return energyUsedSince(character, energySpanOf(character).firstDay); }
+Json::Value& energyClaimedOf(Character& character) {
+  energySpanOf(character);
+  return progressOf(character)["energyClaimed"];
+}
+
+void sendEnergyActivities(Session& session, const req_fat_award_activity&) {
+  ack_fat_award_activty answer;
+  obj_fat_award_activity record;
+  const auto base =
+      activity<obj_accumulate_recharge>(kEnergyTiers, kEnergyKind, "Energy Gifts",
+                                        "Spend energy in copies and claim a chest at each mark.", kEnergySteps, 2);
+  const EnergySpan span = energySpanOf(session.character());
+  record.activityId = base.activityId;
+  record.serverIds = base.serverIds;
+  record.platform = base.platform;
+  record.startTime = static_cast<int>(span.start);
+  record.endTime = static_cast<int>(span.end);
+  record.awardType = base.awardType;
+  record.awardCount = base.awardCount;
+  record.awardList = base.awardList;
+  record.title = base.title;
+  record.content = base.content;
+  answer.activities.push_back(record);
+  session.send(answer);
 }
 
 template <typename Answer>
@@ -292,7 +333,8 @@ void sendSpendStatus(Session& session, const req_acc_consume_status&) {
 }
 void sendEnergyStatus(Session& session, const req_consumefat_award_status&) {
   Character& character = session.character();
-  sendTiers<ack_consumefat_award_status>(session, energyUsedToday(character), energyClaimedOf(character));
+  const int used = energyUsedOf(character);
+  sendTiers<ack_consumefat_award_status>(session, used, energyClaimedOf(character));
 }
 void sendEveryRechargeStatus(Session& session, const req_re_recharge_status&) {
   ack_re_recharge_status answer;
@@ -351,8 +393,8 @@ void claimSpendTier(Session& session, const req_acc_consume_get_award& request) 
 }
 void claimEnergyTier(Session& session, const req_consumefat_get_award& request) {
   Character& character = session.character();
-  claimTier<ack_consumefat_get_award>(session, request.claimKey, energyUsedToday(character), energyClaimedOf(character),
-                                      kEnergySteps);
+  const int used = energyUsedOf(character);
+  claimTier<ack_consumefat_get_award>(session, request.claimKey, used, energyClaimedOf(character), kEnergySteps);
 }
 
 /// A recharge record, by its key.

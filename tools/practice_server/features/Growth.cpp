@@ -3,6 +3,8 @@
 #include "practice_server/features/Growth.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "common/Json.h"
 #include "common/Rewards.h"
@@ -164,17 +166,33 @@ void giveEnergy(Session& session, int amount) {
   const int before = character.energy;
   notify_syn_fat notice;
   notice.fat = character.energy = std::max(saturatedSum(before, amount), 0);
-  // What the copies and fights take is counted by the day, for the offers that reward the energy used.
+  // What the copies and fights take is counted by the day, for the offers that reward the energy used. Only the days
+  // that an offer may still count are kept, so that the save stays small; a day after today is one that the clock
+  // was moved back over, and goes too.
   if (character.energy < before) {
     Json::Value& used = character.saved["energyUsed"];
+    if (!used.isObject()) used = Json::objectValue;
     const int sofar = used[day()].asInt();
-    used.clear();
-    used[day()] = sofar + (before - character.energy);
+    const int first = today() - (kDaysOfEnergyUsedKept - 1);
+    for (const std::string& kept : used.getMemberNames()) {
+      const int keptDay = std::atoi(kept.c_str());
+      if (keptDay < first || keptDay > today()) used.removeMember(kept);
+    }
+    used[day()] = saturatedSum(sofar, before - character.energy);
   }
   session.send(notice);
 }
 
-int energyUsedToday(const Character& character) { return character.saved["energyUsed"][day()].asInt(); }
+int energyUsedSince(const Character& character, int firstDay) {
+  const Json::Value& used = character.saved["energyUsed"];
+  if (!used.isObject()) return 0;
+  int total = 0;
+  for (const std::string& kept : used.getMemberNames()) {
+    const int keptDay = std::atoi(kept.c_str());
+    if (keptDay >= firstDay && keptDay <= today()) total = saturatedSum(total, used[kept].asInt());
+  }
+  return total;
+}
 
 std::string rewardTextOf(const std::vector<DataItemDef>& rows, int times) {
   std::string text;

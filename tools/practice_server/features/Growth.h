@@ -20,8 +20,11 @@ void giveExp(Session& session, std::int64_t amount);
 void giveGold(Session& session, std::int64_t amount);
 void giveRmb(Session& session, int amount);
 void giveEnergy(Session& session, int amount);
-/// The energy that the character has used since the day began: what copies and fights took, not what it bought.
-int energyUsedToday(const Character& character);
+/// The days, today's among them, of which the energy used is kept.
+inline constexpr int kDaysOfEnergyUsedKept = 31;
+/// The energy that the character has used from the day `firstDay` to today, both counted, of the last
+/// kDaysOfEnergyUsedKept days: what copies and fights took, not what it bought.
+int energyUsedSince(const Character& character, int firstDay);
 void giveBattlePoints(Session& session, int amount);
 
 /// The character's battle points, which copies, quests and rewards give and skills cost.

@@ -37,6 +37,8 @@ BattleDialog::BattleDialog() {
   blockTouchesBehind();
 }
 
+void BattleDialog::onLoaded() { mTextWidth = label(kBox, kText).getDimensions().width; }
+
 void BattleDialog::setConversation(int speakerId, int dialogId, DialogState end) {
   mSpeakerId = speakerId;
   mDialogId = dialogId;
@@ -82,12 +84,7 @@ void BattleDialog::showLine(bool player, const std::string& name, const std::str
                             const std::string& text) {
   setPersonPostion(player);
   label(kBox, kName).setString(name);
-  Label& line = label(kBox, kText);
-  // The last line's narrowing would hold for this one too.
-  if (mTextWidth <= 0) mTextWidth = line.getDimensions().width;
-  line.setDimensions({mTextWidth, line.getDimensions().height});
-  line.setString(text);
-  breakTheLinesWell(line);
+  showTextBrokenWell(label(kBox, kText), text, mTextWidth);
   node(kBox, kPortrait).removeAllChildren();
   if (!portrait.empty()) addSprite(node(kBox, kPortrait), portrait);
 }

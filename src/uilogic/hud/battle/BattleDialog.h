@@ -16,6 +16,7 @@ class BattleDialog : public UILayer {
   void onEnter() override;
 
  private:
+  void onLoaded() override;
   void setContent();
   void showDialog();
   void showLine(bool player, const std::string& name, const std::string& portrait, const std::string& text);
@@ -29,5 +30,5 @@ class BattleDialog : public UILayer {
   std::string mSpeakerName;
   std::string mSpeakerImage;
   std::map<int, std::string> mReplies;  // those that wait for the player's turn
-  float mTextWidth = 0;                 // the width that the layout gives a line, once read
+  float mTextWidth = 0;                 // the width that the layout gives a line
 };
