@@ -1922,9 +1922,10 @@ TEST_F(Journey, FunActivityCapsulesClosedDuringADrawOnAFullBagTellTheTownOneNoti
   });
 }
 
-// The capsules closed during a draw on a full bag, opened again and closed during a second draw while the first
-// close's points tip still stands over the town: the first close's mail notice is told all the same, and then the
-// second's notices, each once. The second close once dropped what the first had still to tell.
+// The capsules closed during a draw on a full bag, opened again while the first close's points tip stands over the
+// town and closed during a second draw: the first close's mail notice is told all the same, and then the second's
+// notices, each once; the first's points tip, which the second's tells as they now stand, is not told again. The
+// second close once dropped what the first had still to tell.
 TEST_F(Journey, FunActivityCapsulesClosedTwiceQuicklyTellBothClosesNotices) {
   addCharacter(kPlayer, wellOffOnAFullBag);
   enterTown();
@@ -1943,11 +1944,10 @@ TEST_F(Journey, FunActivityCapsulesClosedTwiceQuicklyTellBothClosesNotices) {
   waitUntil([this] { return shows(kPoints); }, "the first close's points tip");
   openPastime(*this, "Capsules");
   drawAndClose();
-  ASSERT_TRUE(shows(kPoints) && !shows(kMailed)) << "closed again while the first close's notices are told";
   int mailed = 0;
   int points = 1;
   bool mailShown = false;
-  bool pointsShown = true;
+  bool pointsShown = false;
   for (int frames = 0; frames < 900; ++frames) {
     stage().step();
     mailed += !mailShown && shows(kMailed);
@@ -2025,4 +2025,110 @@ TEST_F(Journey, FunActivityWellsTenWishesTappedAgainWhileThePrizesFlyLoseNothing
   ASSERT_TRUE(shows(kMailed)) << "told once the ten have flown";
   EXPECT_LE(static_cast<float>(frames) * test::Stage::kFrame, 10 * 0.8f - 2 + 1)
       << "told late: the flights started over";
+}
+
+namespace {
+
+/// Draws a copper egg on a full bag and closes the capsules and the hub with Escape half a second into the draw, while
+/// the egg still shows: the draw's notices are held for the town.
+void closeDuringADraw(Journey& journey, TwistEggUI& eggs) {
+  press(journey, "onMenuItemOnceTwistEggClicked");
+  journey.stage().run(0.5f);
+  ASSERT_FALSE(test::findByTags(eggs, {kEggResults, 3100, 2000})->isVisible()) << "closed while the egg shows";
+  journey.stage().pressEditKey(engine::EditKey::Escape);
+  journey.stage().step();
+  if (uiMgr().find<FunnyActUI>()) journey.stage().pressEditKey(engine::EditKey::Escape);
+  ASSERT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+}
+
+/// The words of the notice that stands on the tips' layer, with its plate, or none.
+std::string standingNotice() {
+  const WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips || !tips->failPlate()) return {};
+  for (engine::Node* node : tips->getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && test::isOnScreen(*label) && !label->getString().empty() && label->getActionCount() == 0 &&
+        label->getWorldBoundingBox().intersects(*tips->failPlate()))
+      return label->getString();
+  }
+  return {};
+}
+
+}  // namespace
+
+// A server that sends the activity points forty times during one draw on a full bag, the capsules closed while the egg
+// shows: the town reads a few of the held notices, the newest points and the mail's, and its street is clear again
+// within seconds. Each once stood its two seconds in turn, for well over a minute.
+TEST_F(Journey, FunActivityCapsulesFloodedWithNoticesTellTheTownTheNewestFew) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  enterTown();
+  TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
+  ASSERT_NE(eggs, nullptr);
+  server().withSession([](practice::Session& session) {
+    session.filterOutgoing([&session, flooded = false](INetPacket& message) mutable {
+      if (flooded || message.key() != notify_daily_schedule_point::kKey) return true;
+      flooded = true;
+      notify_daily_schedule_point flood = static_cast<const notify_daily_schedule_point&>(message);
+      for (int point = 100; point < 140; ++point) {
+        flood.point = point;
+        session.send(flood);
+      }
+      return false;
+    });
+  });
+  closeDuringADraw(*this, *eggs);
+  std::vector<std::string> read;
+  int frames = 0;
+  for (; frames < 600 && (read.empty() || !standingNotice().empty()); ++frames) {
+    stage().step();
+    const std::string notice = standingNotice();
+    if (!notice.empty() && (read.empty() || read.back() != notice)) read.push_back(notice);
+  }
+  EXPECT_LE(static_cast<float>(frames) * test::Stage::kFrame, 8)
+      << "the street under notices for " << frames << " frames; read " << read.size() << " of them";
+  EXPECT_LE(read.size(), 3u);
+  EXPECT_THAT(read, Contains(HasSubstr("to 139."))) << "the points as they now stand";
+  EXPECT_THAT(read, Contains(kMailed));
+}
+
+// The capsules closed during a draw on a full bag, and Festivals opened again by its button while the town's first
+// notice stands, then the capsules from it: the town's notices keep to the town. They wait while the screens stand over
+// it and are told once it is bare again, the first afresh, each once. The first once stood on over the hub's Play
+// buttons and the eggs' rows, and the mail's notice was told over the hub.
+TEST_F(Journey, FunActivityTownsNoticesWaitForTheScreensOpenedOverThem) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  setWindowSize({960, 640});
+  enterTown();
+  TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
+  ASSERT_NE(eggs, nullptr);
+  closeDuringADraw(*this, *eggs);
+  waitUntil([this] { return shows(kPoints); }, "the points tip over the town");
+  stage().run(0.5f);
+  const auto nothingTold = [this](const char* over, float seconds) {
+    for (int frames = 0; static_cast<float>(frames) * test::Stage::kFrame < seconds; ++frames) {
+      stage().step();
+      ASSERT_FALSE(shows(kPoints)) << "the points tip over " << over << ", frame " << frames;
+      ASSERT_FALSE(shows(kMailed)) << "the mail's notice over " << over << ", frame " << frames;
+    }
+  };
+  openHub(*this);
+  nothingTold("Festivals", 3);
+  stage().savePng("fun/town-notices-held-over-festivals-960.png");
+  tapText("Capsules");
+  waitForAnswers();
+  ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
+  nothingTold("the capsules", 1);
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step();
+  if (uiMgr().find<FunnyActUI>()) stage().pressEditKey(engine::EditKey::Escape);
+  ASSERT_EQ(uiMgr().find<FunnyActUI>(), nullptr);
+  std::vector<std::string> read;
+  for (int frames = 0; frames < 400; ++frames) {
+    stage().step();
+    const std::string notice = standingNotice();
+    if (!notice.empty() && (read.empty() || read.back() != notice)) read.push_back(notice);
+  }
+  ASSERT_EQ(read.size(), 2u) << "the points tip again, then the mail's notice";
+  EXPECT_THAT(read[0], HasSubstr(kPoints));
+  EXPECT_EQ(read[1], kMailed);
 }

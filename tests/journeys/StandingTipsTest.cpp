@@ -23,6 +23,8 @@
 #include "features/petarena/PetArenaUI.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "graph/Graph.h"
+#include "graph/MapLayer.h"
+#include "graph/ObjLayer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
@@ -51,6 +53,32 @@ constexpr float kGilt = 8;
 
 engine::Rect cardOf(engine::Node& root, const engine::Node& node);
 engine::Rect frameOf(engine::Node& root);
+
+/// The tip at `tip` stands in the street of the town that no screen covers: off the HUD's words and buttons and the
+/// names over heads, and off the hero's body and the faces of the townsfolk.
+void expectOverTheBareTown(const std::string& text, const engine::Rect& tip) {
+  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+    bool ofTheTips = false;
+    for (const engine::Node* up = node; up && !ofTheTips; up = up->getParent())
+      ofTheTips = dynamic_cast<const WritingTips*>(up) != nullptr;
+    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
+    if (ofTheTips || !(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
+    const engine::Rect both = node->getWorldBoundingBox().intersection(tip);
+    EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
+        << "\"" << text << "\" at " << PrintToString(tip) << " over "
+        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
+        << PrintToString(node->getWorldBoundingBox());
+  }
+  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+    auto* figure = dynamic_cast<Graph*>(node);
+    if (!figure || !figure->isRunning() || !figure->isVisibleInTree()) continue;
+    const bool hero = figure == Game::mMainRole;
+    const engine::Rect body = hero ? figure->getFigureArea() : figure->getHeadArea();
+    EXPECT_FALSE(body.size.width > 0 && body.intersects(tip))
+        << "\"" << text << "\" at " << PrintToString(tip) << " over " << (hero ? "the hero's body" : "a face") << " at "
+        << PrintToString(body);
+  }
+}
 
 struct StandingTipsAtSize : Journey, WithParamInterface<engine::Size> {
   /// Taps the town's button that answers `handler`, and gives the screen that it opens.
@@ -382,7 +410,7 @@ TEST_P(StandingTipsAtSize, RefusalAndTheRaisedFiguresKeepApart) {
 // A refusal told over the town that no screen covers stands in the street, off the HUD's words and buttons and the
 // names over heads, and off the hero's body and the faces of the townsfolk where the street leaves room, as it does
 // here: it once stood in the window's middle in one line across the HUD's buttons and the hero's name, and then over
-// the Elder's face, as icons and faces weighed alike.
+// the Elder's face, as icons and faces weighed alike. It ends as a screen is opened on the town.
 TEST_P(StandingTipsAtSize, ARefusalOverTheBareTownStandsOffTheHudAndTheNames) {
   setWindowSize(GetParam());
   addCharacter({.level = 20});
@@ -392,27 +420,88 @@ TEST_P(StandingTipsAtSize, ARefusalOverTheBareTownStandsOffTheHudAndTheNames) {
   failTip(text);
   const engine::Rect tip = standingTip(text);
   stage().savePng(fmt::format("tips/refusal-over-the-town-{}.png", GetParam().width));
-  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
-    bool ofTheTips = false;
-    for (const engine::Node* up = node; up && !ofTheTips; up = up->getParent())
-      ofTheTips = dynamic_cast<const WritingTips*>(up) != nullptr;
-    const bool words = dynamic_cast<engine::Label*>(node) && !test::visibleTexts(*node).empty();
-    if (ofTheTips || !(words || dynamic_cast<engine::MenuItem*>(node)) || !test::isOnScreen(*node)) continue;
-    const engine::Rect both = node->getWorldBoundingBox().intersection(tip);
-    EXPECT_FALSE(both.size.width > 1 && both.size.height > 1)
-        << "\"" << text << "\" at " << PrintToString(tip) << " over "
-        << (words ? "\"" + test::visibleTexts(*node).front() + "\"" : std::string("a button")) << " at "
-        << PrintToString(node->getWorldBoundingBox());
+  expectOverTheBareTown(text, tip);
+  // It told of the town: a screen opened on it ends it, and it is not told again as that screen closes.
+  openFromTheTown<VipUI>("onMenuItemVipClicked", "the VIP screen");
+  stage().step();
+  EXPECT_FALSE(shows(text)) << "over the screen opened on the town";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() == nullptr; }, "the VIP screen to close");
+  stage().run(0.5f);
+  EXPECT_FALSE(shows(text)) << "again in town";
+}
+
+// The gifts' Take on a full bag, and the screen closed while its refusal still stands in the gift's card: the refusal
+// moves into the town that the screen leaves bare, off the HUD, the names, the hero and the faces, for what is left of
+// its seconds. It once stood on where the screen had it (over the Elder's robe), and before the refusal stood in the
+// card, over Chat, Friends, the stick's ring and Quests.
+TEST_P(StandingTipsAtSize, AScreensRefusalLeavesWithTheScreenForTheTownsRoom) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(1021, 1)));
+  });
+  enterTown();
+  stage().run(1);
+  VipUI& vip = openFromTheTown<VipUI>("onMenuItemVipClicked", "the VIP screen");
+  stage().tap(*vip.container()->getChildByTag(10000));
+  const std::string text = localText(kTextBagFull);
+  waitForText(text);
+  stage().run(0.3f);
+  const std::optional<engine::Rect> inTheCard = uiMgr().getWritingTips()->failPlate();
+  ASSERT_TRUE(inTheCard);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() == nullptr; }, "the VIP screen to close");
+  stage().step(2);
+  ASSERT_TRUE(shows(text)) << "the refusal with what is left of its seconds";
+  const engine::Rect tip = standingTip(text);
+  EXPECT_GT(tip.center().distanceTo(inTheCard->center()), 1)
+      << "\"" << text << "\" at " << PrintToString(tip) << ", where the gift's card had it";
+  stage().savePng(fmt::format("tips/refusal-carried-over-the-town-{}.png", GetParam().width));
+  expectOverTheBareTown(text, tip);
+  int frames = 3;
+  for (; shows(text) && frames < 400; ++frames) stage().step();
+  EXPECT_LE(static_cast<float>(frames) * test::Stage::kFrame, 1.8f)
+      << "in town for " << frames << " frames, after 0.3 s of its two in the screen";
+}
+
+// The hero at the town's left end, where the view stops and he stands off the window's middle, and the townsfolk away:
+// the middle then covers nothing that a refusal of a line must keep clear of, and the gifts' refusal of a grey Take,
+// the screen closed while it stands in the gift's card, moves into the town there too, as it does where the middle is
+// covered, off the HUD's words and buttons. With no place found for a clear middle, it once stood on where the card
+// had been.
+TEST_F(Journey, AScreensRefusalLeavesForAClearMiddleWithTheHeroAtTheTownsEnd) {
+  setWindowSize({1136, 640});
+  addCharacter({.level = 20});
+  enterTown();
+  MainRole& hero = *Game::mMainRole;
+  const engine::Rect town = Game::mMapLayer->getCurArea();
+  hero.setPosition({town.minX() + 20, hero.getPositionY()});
+  // The townsfolk at the other end, out of sight.
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    if (node != &hero && dynamic_cast<Graph*>(node)) node->setPosition({town.maxX() - 20, town.minY() + 10});
   }
-  for (engine::Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
-    auto* figure = dynamic_cast<Graph*>(node);
-    if (!figure || !figure->isRunning() || !figure->isVisibleInTree()) continue;
-    const bool hero = figure == Game::mMainRole;
-    const engine::Rect body = hero ? figure->getFigureArea() : figure->getHeadArea();
-    EXPECT_FALSE(body.size.width > 0 && body.intersects(tip))
-        << "\"" << text << "\" at " << PrintToString(tip) << " over " << (hero ? "the hero's body" : "a face") << " at "
-        << PrintToString(body);
-  }
+  stage().run(3);  // the view glides after him
+  press(*this, "onMenuItemVipClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
+  VipUI& vip = *uiMgr().find<VipUI>();
+  tapHandler("onMenuItemRightClicked");
+  stage().run(1);
+  stage().tap(*vip.container()->getChildByTag(20000));
+  const std::string text = "Reach VIP 2 to claim this gift.";
+  waitForText(text);
+  stage().step();
+  const std::optional<engine::Rect> inTheCard = uiMgr().getWritingTips()->failPlate();
+  ASSERT_TRUE(inTheCard);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<VipUI>() == nullptr; }, "the VIP screen to close");
+  stage().step(2);
+  ASSERT_TRUE(shows(text));
+  const std::optional<engine::Rect> tip = uiMgr().getWritingTips()->failPlate();
+  ASSERT_TRUE(tip);
+  EXPECT_GT(tip->center().distanceTo(inTheCard->center()), 1)
+      << "\"" << text << "\" at " << PrintToString(*tip) << ", where the gift's card had it";
+  stage().savePng("tips/refusal-carried-to-a-clear-middle-1136.png");
+  expectOverTheBareTown(text, *tip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, StandingTipsAtSize, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

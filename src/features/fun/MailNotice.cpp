@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,12 +23,11 @@ namespace {
 
 constexpr int kTextSentByMail = 66905;
 constexpr const char* kHeldNotices = "heldNotices";
-constexpr const char* kCarried = "carriedTip";
 /// How long a notice told over the town stands before the next, as long as a fail tip stands.
 constexpr float kNoticeSeconds = 2;
-/// How often a tip held for the town looks whether the lines rising there have gone, and for how long at most: a new
-/// level's lines take about five seconds.
-constexpr float kRisesLook = 0.2f;
+/// How often a notice held for the town looks whether the lines rising there have gone, and for how long at most (a
+/// new level's lines take about five seconds); and, as it stands there, whether a screen has been opened on it.
+constexpr float kLook = 0.2f;
 constexpr float kMostWaitForTheRises = 8;
 
 /// Whether a tip rises on a layer of tips of the scene, as the town's lines that a new level raised do.
@@ -38,22 +38,6 @@ bool tipsRise(const engine::Node& scene) {
              return dynamic_cast<const engine::Label*>(tip) && tip->isVisible() && tip->getActionCount() > 0;
            });
   });
-}
-
-/// The tip that stands on the layer, a refusal or a notice, with its plate beside it; null where none does. Those
-/// that rise carry their plates, and move.
-const engine::Label* standingTip(const WritingTips& layer) {
-  for (const engine::Node* child : layer.getChildren()) {
-    const auto* tip = dynamic_cast<const engine::Label*>(child);
-    if (!tip || !tip->isVisible() || tip->getString().empty() || tip->getActionCount() > 0) continue;
-    const engine::Point centre = tip->getWorldBoundingBox().center();
-    if (std::ranges::any_of(layer.getChildren(), [&](const engine::Node* plate) {
-          return dynamic_cast<const engine::NineSlice*>(plate) && plate->isVisible() &&
-                 plate->getWorldBoundingBox().contains(centre);
-        }))
-      return tip;
-  }
-  return nullptr;
 }
 
 /// A notice that a closing screen held: an activity points' tip, told in yellow, or the mail's, in red.
@@ -68,7 +52,27 @@ struct NoticesInTurn {
   engine::Weak<WritingTips> layer;
   std::deque<HeldNotice> waiting;
   float waited = 0;  ///< seconds that the first has waited for the lines that rise over the town
+  /// The one told last over the town that no screen covers, while its seconds last, and that town.
+  std::optional<HeldNotice> standing;
+  float stood = 0;
+  engine::Weak<engine::Node> town;
 };
+
+/// At most this many notices wait to be told, each for its seconds: a server that sends notice upon notice would keep
+/// the town's street under them for minutes. Legitimately two closes in quick succession leave three.
+constexpr std::size_t kMostWaiting = 3;
+
+/// Adds `notice` after those waiting. A run of the same words is read once; beyond the most, the oldest points' tip
+/// goes, as a later one tells the points as they now stand, and only where none waits the oldest notice of the mail.
+void addInTurn(std::deque<HeldNotice>& waiting, HeldNotice notice) {
+  if (!waiting.empty() && waiting.back().text == notice.text) return;
+  waiting.push_back(std::move(notice));
+  if (waiting.size() <= kMostWaiting) return;
+  auto oldest = std::ranges::find(waiting, false, &HeldNotice::mailed);
+  oldest = waiting.erase(oldest == waiting.end() ? waiting.begin() : oldest);
+  if (oldest != waiting.begin() && oldest != waiting.end() && std::prev(oldest)->text == oldest->text)
+    waiting.erase(oldest);
+}
 
 NoticesInTurn& noticesInTurn() {
   static NoticesInTurn notices;
@@ -113,16 +117,34 @@ void tellInTurn() {
     notices = {};
     return;
   }
+  // Told over the town, they are the town's. A screen opened on it within the seconds of the one that stands there
+  // ends that one (the tips end what was told over the town), which is told again, afresh, once the screen has gone;
+  // until then they all wait.
+  const bool overTheTown = overTheBareTown();
+  const bool townCovered = notices.town && notices.town.get() == TownHud::current() && !overTheTown;
+  if (notices.standing) {
+    if (townCovered) {
+      notices.waiting.push_front(*std::exchange(notices.standing, std::nullopt));
+    } else if ((notices.stood += kLook) < kNoticeSeconds - 1e-3f) {
+      layer->scheduleOnce(kHeldNotices, kLook, [] { tellInTurn(); });
+      return;
+    } else {
+      notices.standing.reset();
+    }
+  }
   if (notices.waiting.empty()) return;
+  if (townCovered) {
+    layer->scheduleOnce(kHeldNotices, kLook, [] { tellInTurn(); });
+    return;
+  }
   // The street of the town leaves a notice no clear way up between the HUD's buttons, the names and the hero, who
   // stands in the middle of it: it stands where it covers least of them, and the next waits for it. The lines that
   // rise over the town, as those of a level reached while the screen was open, go first: one that stood in their way
   // would be pushed down under them, onto what it spares.
-  const bool overTheTown = overTheBareTown();
   if (const engine::Scene* scene = engine::Director::get().getRunningScene();
       overTheTown && scene && tipsRise(*scene) && notices.waited < kMostWaitForTheRises) {
-    notices.waited += kRisesLook;
-    layer->scheduleOnce(kHeldNotices, kRisesLook, [] { tellInTurn(); });
+    notices.waited += kLook;
+    layer->scheduleOnce(kHeldNotices, kLook, [] { tellInTurn(); });
     return;
   }
   notices.waited = 0;
@@ -139,24 +161,15 @@ void tellInTurn() {
     return tellInTurn();
   }
   // The last, too, has its seconds before a notice held after it is told in its place.
-  layer->scheduleOnce(kHeldNotices, kNoticeSeconds, [] { tellInTurn(); });
-}
-
-/// Moves the tip that stands as a screen closes over the town (tellHeldPrizeMailed).
-void carryTheStandingTip() {
-  WritingTips* layer = uiMgr().getWritingTips();
-  if (!layer) return;
-  const engine::Label* standing = standingTip(*layer);
-  if (!standing) return;
-  // Told in the closing screen's panel, it would stand on where that panel was, over the town that it no longer tells
-  // of: it moves, on the next tick, to where it covers least there, for what is left of its seconds.
-  layer->scheduleOnce(kCarried, 0, [text = standing->getString()] {
-    WritingTips* tips = uiMgr().getWritingTips();
-    const engine::Label* still = tips ? standingTip(*tips) : nullptr;
-    if (!still || still->getString() != text || !overTheBareTown()) return;
-    if (const std::optional<engine::Rect> room = tips->roomOverTheTown(text))
-      tips->moveTheFailTip(room->center(), room->size.width);
-  });
+  if (overTheTown) {
+    notices.standing = notice;
+    notices.stood = 0;
+    notices.town = TownHud::current();
+    layer->scheduleOnce(kHeldNotices, kLook, [] { tellInTurn(); });
+  } else {
+    notices.town = nullptr;
+    layer->scheduleOnce(kHeldNotices, kNoticeSeconds, [] { tellInTurn(); });
+  }
 }
 
 }  // namespace
@@ -174,13 +187,13 @@ void tellHeldPrizeMailed(bool& held) {
 void tellHeldNotices(std::vector<std::string>& tips, bool& mailed) {
   std::vector<std::string> held = std::exchange(tips, {});
   const bool mail = std::exchange(mailed, false);
-  if (held.empty() && !mail) return carryTheStandingTip();
+  if (held.empty() && !mail) return;
   WritingTips* layer = uiMgr().getWritingTips();
   if (!layer) return;
   NoticesInTurn& notices = noticesInTurn();
-  if (layer != notices.layer.get()) notices = {layer, {}, 0};
-  for (std::string& tip : held) notices.waiting.push_back({std::move(tip), false});
-  if (mail) notices.waiting.push_back({localText(kTextSentByMail), true});
+  if (layer != notices.layer.get()) notices = {.layer = layer};
+  for (std::string& tip : held) addInTurn(notices.waiting, {std::move(tip), false});
+  if (mail) addInTurn(notices.waiting, {localText(kTextSentByMail), true});
   // A screen that closes is still in the scene as it leaves, and the town's HUD that it parked is not yet back: told
   // now, a notice would take the closing screen's panel for its room. The first is told on the next tick, over what is
   // shown once the screen has gone, unless those of a screen closed before are still being told.

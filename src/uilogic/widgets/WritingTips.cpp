@@ -147,6 +147,8 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
   mFailBackdrop->setContentSize({box.width + 2 * kFailPadding.width, box.height + 2 * kFailPadding.height});
   mFailAsked = stand ? stand->at : orCenter(point);
   mFailHeld = false;
+  mFailOverTheTown = townIsBare();
+  mFailsTown = mFailOverTheTown ? TownHud::current() : nullptr;
   standTheFailTip();
   schedule(kCardWatch, 0, [this] { holdTheFailTipBehindACard(); });
   holdTheFailTipBehindACard();
@@ -165,6 +167,13 @@ void WritingTips::standTheFailTip() {
 
 void WritingTips::holdTheFailTipBehindACard() {
   const bool card = uiMgr().find<NewConfirmDialog>() != nullptr;
+  if (!card && mFailOverTheTown && (!townIsBare() || mFailsTown.get() != TownHud::current())) {
+    // Told over the town, it told of the town: a screen opened on it, or the hero's leaving it, ends it. (A notice
+    // that a closing screen held waits for that screen's close and is told again: tellHeldNotices.)
+    takeBackTheFailTip(mFailLabel->getString());
+    return;
+  }
+  if (!card && !mFailOverTheTown && !mFailHeld && townIsBare()) carryTheFailTipIntoTheTown();
   if (card && !mFailHeld) {
     mFailHeld = true;
     unschedule(kFailHide);

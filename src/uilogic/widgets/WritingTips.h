@@ -53,8 +53,8 @@ class WritingTips : public engine::Layer {
   /// A `type` sets the size of its letters, as a tip moved elsewhere keeps the size that it stood in.
   void showfail(const std::string& text, Point point, Color color, float width = 0, float type = kFontSize);
   /// The plate in which the fail tip `text`, asked in the window's middle over the town that no screen covers, stands
-  /// (standOverTheTown), to be asked at its centre with its width; none where the middle covers nothing there, or the
-  /// street has no room off the HUD and the names.
+  /// (standOverTheTown), to be asked at its centre with its width: the middle itself where it covers nothing there;
+  /// none where the street has no room off the HUD and the names.
   std::optional<engine::Rect> roomOverTheTown(const std::string& text) const;
   /// Moves the fail tip that stands to `point`, in the lines that `width` leaves as showfail has them, in its full
   /// type, for what is left of its seconds: a refusal that outlives the panel it was told in.
@@ -133,14 +133,19 @@ class WritingTips : public engine::Layer {
   /// off the words and buttons of the HUD, the stick, the names over heads and the tips that rise; of the rest, over
   /// the least of the faces and the hero's body, then of the HUD's icons, then of the others' bodies, in a line or two
   /// where the street has room for them off the faces, else in more, at the nearest such place in the fewest lines; in
-  /// a line or two over the least of the faces where no place spares them. Nothing where `at` covers none of them
-  /// already, where a panel of a screen holds it, or where the street has no room off the HUD and the names. The label
-  /// is left on one line.
+  /// a line or two over the least of the faces where no place spares them; at `at` itself, as it is set, where it
+  /// covers none of them there already. Nothing where a panel of a screen holds `at`, or where the street has no room
+  /// off the HUD and the names. The label is left on one line.
   std::optional<Stand> standOverTheTown(engine::Label& tip, Point at) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
-  /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes.
+  /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes. One told
+  /// over the town that no screen covers ends as a screen covers that town or the hero leaves it; one told over a
+  /// screen that goes, leaving the town bare, moves there (carryTheFailTipIntoTheTown). Each frame while it is due.
   void holdTheFailTipBehindACard();
+  /// Moves the fail tip, told over a screen that has gone, to where a notice stands over the town that it leaves bare
+  /// (roomOverTheTown), for what is left of its seconds; it is the town's from then on.
+  void carryTheFailTipIntoTheTown();
   /// The plates of the tips that are rising but `except`, in the layer, and of the lines that rise on another layer
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
@@ -215,6 +220,8 @@ class WritingTips : public engine::Layer {
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   Point mFailAsked;                       ///< where the fail tip was asked to stand
   bool mFailHeld = false;                 ///< the fail tip waits behind a card
+  bool mFailOverTheTown = false;          ///< the fail tip was told over the bare town, or carried there
+  engine::Weak<engine::Node> mFailsTown;  ///< that town's HUD
   bool mFailForWantOfRoom = false;
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise

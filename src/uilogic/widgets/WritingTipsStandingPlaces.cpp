@@ -19,6 +19,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "graph/Graph.h"
 #include "graph/Kit.h"
+#include "uilogic/Huds.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/LineBreaks.h"
@@ -484,7 +485,8 @@ std::optional<WritingTips::Stand> WritingTips::standOverTheTown(Label& tip, Poin
   std::vector<const Shown*> everything;
   for (const Shown& one : shown) everything.push_back(&one);
   const Size oneLine = plateOf(tip.getBoundingBox().size);
-  if (coverOf(around(at, oneLine), everything).none()) return std::nullopt;
+  // A clear place is a place too: a tip carried out of a closing screen, or held for the town, stands there.
+  if (coverOf(around(at, oneLine), everything).none()) return Stand{at, 0, true, tip.getFontSize()};
   // The street round the asked place, as if the window were a panel: in a line or two if it can, else in more, the
   // place that covers least of what a player reads there, in the fewest lines, the nearest. More short lines read as
   // a column, yet better than a face covered; where every place covers one, a line or two over the least of them.
@@ -514,6 +516,14 @@ std::optional<Rect> WritingTips::roomOverTheTown(const std::string& text) const 
     breakTheLinesWell(letters);
   }
   return around(stand->at, plateOf(letters.getBoundingBox().size));
+}
+
+void WritingTips::carryTheFailTipIntoTheTown() {
+  mFailOverTheTown = true;
+  mFailsTown = TownHud::current();
+  // Where the street has no room off the HUD and the names, it stays where the screen had it.
+  if (const std::optional<Rect> room = roomOverTheTown(mFailLabel->getString()))
+    moveTheFailTip(room->center(), room->size.width);
 }
 
 void WritingTips::moveTheFailTip(Point point, float width) {
