@@ -663,12 +663,14 @@ class NamesPlacer {
   // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
   // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
   // the head of one in front lies too: there it waits only under his shown name, where the two would stack
-  // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead).
+  // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead). Where his label
+  // stands aside to leave the one he came to talk to the room over his head, her name may step over it: his own name
+  // stands beside.
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
     if (name.overhead.liftOver && mSeek) return overATownsHead(name, area);
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
-      return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
-             over(area, headOf(*figure).center().x);
+      return figure->owner != name.overhead.owner && !(figure->liftOver && mHeroAside != 0) &&
+             mayMeetFigure(area, figure->box) && over(area, headOf(*figure).center().x);
     });
   }
 
@@ -739,7 +741,8 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
 /// name alone so, his title hidden, as it is where his whole label finds no room; where it stood aside the frame
 /// before is tried first. The first placing that shows her name as well as his label, more names than the first and no
 /// fewer quest marks, is kept, else the first. Her name keeps every rule of its own: only his label moves, as he is
-/// the one who walked onto her.
+/// the one who walked onto her; but where it stands aside, her name may step over his head. Where no step helped, the
+/// search is not made again until someone moves or the HUD changes (`lifts.noStepHelped`).
 void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
 
 /// How many names of those about the hero show, his own left out.
