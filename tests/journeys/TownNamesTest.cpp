@@ -756,23 +756,25 @@ TEST_F(Journey, TownShowsTheHerosLabelAndTheNameOfWhomHeSpokeToOnceHerDialogIsSh
 // left to it.
 TEST_F(Journey, TownShowsTheTitledHerosLabelAndTheNameOfWhomHeSpokeToByTheHudsButtons) {
   addCharacter({.name = "Lyselle", .templateId = 6, .level = 20});
-  shutsEachGiversDialog(*this, true, {kElder}, {{1136, 640}});
+  shutsEachGiversDialog(*this, true, {kElder, kMira, kAlda}, {{1136, 640}});
 }
 
-// The blue mage taps Captain Mira and shuts her dialog: his tall hat leaves her name no room however his label steps
-// aside, and while the two stand so the town's names are laid out once a frame, not searched again each frame.
+// At 960 the titled hero taps Steward Alda, who stands under the HUD's Fame button, and shuts her dialog: the button
+// leaves her name no room however his label steps aside, and while the two stand so the town's names are laid out once
+// a frame, not searched again each frame.
 TEST_F(Journey, TownSearchesNoMoreForRoomThatNoStepOfTheHerosLabelGives) {
   constexpr int kFrames = 60;
-  addCharacter({.name = "Lysick", .templateId = 2});
-  setWindowSize({1136, 640});
+  addCharacter({.name = "Lyselle", .templateId = 6, .level = 20});
+  setWindowSize({960, 640});
   enterTown();
+  server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+  waitForAnswers();
+  enterTown();  // the title's screen that the grant opens is gone, and he wears it
   test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-  test::talkTo(*this, kMira);
+  test::talkTo(*this, kAlda);
   tapHandler("onMenuItemCloseClicked");
   stage().run(5);  // the view has all but come to him
-  ASSERT_TRUE(shownLetters(*test::npcOf(kMira)).empty()) << "her name has room beside his hat: nothing to search";
-  // One layout a frame, and a search now and then as the view, still easing towards him, moves everyone by a pixel;
-  // a search every frame makes a dozen a frame.
+  ASSERT_TRUE(shownLetters(*test::npcOf(kAlda)).empty()) << "her name has room beside him: nothing to search";
   const std::size_t before = townsNamesLaidOut();
   stage().step(kFrames);
   EXPECT_LT(townsNamesLaidOut() - before, 2 * kFrames) << "layouts of the town's names in " << kFrames << " frames";

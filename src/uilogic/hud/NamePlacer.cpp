@@ -549,15 +549,15 @@ void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCapt
   std::vector<Rect>& areas = scratch().fightsAreas;
   areas.clear();
   for (const Overhead& one : overheads) areas.push_back(one.area);
+  const NPC* spokenTo = NPC::lastSpokenTo();
   const auto placeAll = [&](float heroAside, bool lineAlone) {
     ++laidOut;
     lifts.herosLabel = held;
     NamesPlacer placer(overheads, captions, lifts, NameRoom::Seek);
-    placer.heroStepsAside(heroAside, lineAlone);
+    placer.heroStepsAside(heroAside, lineAlone, spokenTo);
     placer.placeAll();
   };
   const auto hero = std::ranges::find_if(overheads, [](const Overhead& one) { return one.liftOver && one.node; });
-  const NPC* spokenTo = NPC::lastSpokenTo();
   const bool still = hero != overheads.end() && hero->owner && hero->owner->getState() != ObjState::Walk;
   // Where the line of his name lies under his title, at its place.
   const Rect line = still ? overheads::namesLineOf(*hero->node, scratch().title) : Rect();
