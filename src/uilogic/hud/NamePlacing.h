@@ -662,6 +662,10 @@ class NamesPlacer {
   bool nearItsPlace(const Placing& name, engine::Point by, float reach) const {
     return by.y - name.rise <= reach && (!mSeek || by.y <= kMostRiseInTown);
   }
+  // Whether the hero's label stands aside this time to leave the room over his head to the name.
+  bool leftTheRoomOverHisHead(const Placing& name) const {
+    return mHeroAside != 0 && mHeroAsideFor && name.overhead.owner == mHeroAsideFor;
+  }
   // A name that steps aside steps over the head of no one in front near it, whose name it would read as, however high
   // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
   // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
@@ -669,10 +673,6 @@ class NamesPlacer {
   // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead). Where his label
   // stands aside to leave the one he came to talk to the room over his head, her name may step over it: his own name
   // stands beside.
-  // Whether the hero's label stands aside this time to leave the room over his head to the name.
-  bool leftTheRoomOverHisHead(const Placing& name) const {
-    return mHeroAside != 0 && mHeroAsideFor && name.overhead.owner == mHeroAsideFor;
-  }
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
     if (name.overhead.liftOver && mSeek) return overATownsHead(name, area);
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
