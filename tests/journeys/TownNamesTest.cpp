@@ -26,6 +26,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/StreetDialog.h"
 
 using engine::Point;
@@ -701,42 +702,80 @@ std::vector<std::string> namesFaultsBeside(const NPC& npc, const std::vector<con
 
 }  // namespace
 
-// A new hero, untitled and then titled, taps Elder Rowan, Captain Mira and Alda in turn, and shuts each one's dialog by
-// its X. He stands where he walked onto her, his feet on hers: within a second his label and her name both show, clear
-// of each other and of every head, hers over her own head, and they stay so while he stands.
-TEST_F(Journey, TownShowsTheHerosLabelAndTheNameOfWhomHeSpokeToOnceHerDialogIsShut) {
-  for (const bool titled : {false, true}) {
-    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-      SCOPED_TRACE(fmt::format("{}, {}", titled ? "titled" : "untitled", test::sizeName(window)));
-      setWindowSize(window);
-      enterTown();
-      if (titled && hero().getUseTitle() == 0) {
-        server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
-        waitForAnswers();
-        enterTown();  // the title's screen that the grant opens is gone, and he wears it
+namespace {
+
+/// The hero taps `givers` in turn in windows of `windows`' sizes, `titled` or not, and shuts each
+/// one's dialog by its X: within a second his label and her name both show, clear of each other and of every head, hers
+/// over her own head, and they stay so while he stands.
+void shutsEachGiversDialog(Journey& journey, bool titled, const std::vector<int>& givers = {kElder, kMira, kAlda},
+                           const std::vector<engine::Size>& windows = {{1136, 640}, {960, 640}}) {
+  for (const engine::Size window : windows) {
+    SCOPED_TRACE(fmt::format("{}, {}", titled ? "titled" : "untitled", test::sizeName(window)));
+    journey.setWindowSize(window);
+    journey.enterTown();
+    if (titled && hero().getUseTitle() == 0) {
+      journey.server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      journey.waitForAnswers();
+      journey.enterTown();  // the title's screen that the grant opens is gone, and he wears it
+    }
+    ASSERT_EQ(hero().getUseTitle() != 0, titled);
+    // Wren, who strolls about the town, is kept off: she would crowd the two as she passed.
+    test::standingStill(journey, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int giver : givers) {
+      NPC& npc = *test::npcOf(giver);
+      test::talkTo(journey, giver);
+      journey.tapHandler("onMenuItemCloseClicked");
+      ASSERT_FALSE(TaskDialog::mCurrent->isShowing());
+      const std::vector<const LivingObject*> heads = {&hero(), test::npcOf(kElder), test::npcOf(kMira),
+                                                      test::npcOf(kAlda)};
+      std::vector<std::string> faults;
+      (void)journey.stage().runUntil([&] { return (faults = namesFaultsBeside(npc, heads)).empty(); }, 1);
+      EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << " a second after her dialog";
+      // And they stay while he stands there and she breathes.
+      for (int frame = 1; frame <= 90 && faults.empty(); ++frame) {
+        journey.stage().step();
+        faults = namesFaultsBeside(npc, heads);
+        EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << ", frame " << frame << " after they showed";
       }
-      ASSERT_EQ(hero().getUseTitle() != 0, titled);
-      // Wren, who strolls about the town, is kept off: she would crowd the two as she passed.
-      test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-      for (const int giver : {kElder, kMira, kAlda}) {
-        NPC& npc = *test::npcOf(giver);
-        test::talkTo(*this, giver);
-        tapHandler("onMenuItemCloseClicked");
-        ASSERT_FALSE(TaskDialog::mCurrent->isShowing());
-        const std::vector<const LivingObject*> heads = {&hero(), test::npcOf(kElder), test::npcOf(kMira),
-                                                        test::npcOf(kAlda)};
-        std::vector<std::string> faults;
-        (void)stage().runUntil([&] { return (faults = namesFaultsBeside(npc, heads)).empty(); }, 1);
-        EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << " a second after her dialog";
-        // And they stay while he stands there and she breathes.
-        for (int frame = 1; frame <= 90 && faults.empty(); ++frame) {
-          stage().step();
-          faults = namesFaultsBeside(npc, heads);
-          EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << ", frame " << frame << " after they showed";
-        }
-        stage().savePng(fmt::format("town-names-after-the-dialog-{}-{}-{}.png", giver, titled ? "titled" : "untitled",
-                                    window.width));
-      }
+      journey.stage().savePng(fmt::format("town-names-after-the-dialog-{}-{}-level-{}-{}.png", giver,
+                                          titled ? "titled" : "untitled", hero().getLvl(), window.width));
     }
   }
+}
+
+}  // namespace
+
+// A new hero, untitled and then titled, taps Elder Rowan, Captain Mira and Alda in turn, and shuts each one's dialog by
+// its X. He stands where he walked onto her, his feet on hers.
+TEST_F(Journey, TownShowsTheHerosLabelAndTheNameOfWhomHeSpokeToOnceHerDialogIsShut) {
+  for (const bool titled : {false, true}) shutsEachGiversDialog(*this, titled);
+}
+
+// The same for a titled hero at a level where the HUD's Fame, Dailies and Festivals buttons stand by the Elder's house:
+// the Fame button's caption takes the Elder's name's place, so it steps aside over the hero's head, which his label
+// left to it.
+TEST_F(Journey, TownShowsTheTitledHerosLabelAndTheNameOfWhomHeSpokeToByTheHudsButtons) {
+  addCharacter({.name = "Lyselle", .templateId = 6, .level = 20});
+  shutsEachGiversDialog(*this, true, {kElder, kMira, kAlda}, {{1136, 640}});
+}
+
+// At 960 the titled hero taps Steward Alda, who stands under the HUD's Fame button, and shuts her dialog: the button
+// leaves her name no room however his label steps aside, and while the two stand so the town's names are laid out once
+// a frame, not searched again each frame.
+TEST_F(Journey, TownSearchesNoMoreForRoomThatNoStepOfTheHerosLabelGives) {
+  constexpr int kFrames = 60;
+  addCharacter({.name = "Lyselle", .templateId = 6, .level = 20});
+  setWindowSize({960, 640});
+  enterTown();
+  server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+  waitForAnswers();
+  enterTown();  // the title's screen that the grant opens is gone, and he wears it
+  test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+  test::talkTo(*this, kAlda);
+  tapHandler("onMenuItemCloseClicked");
+  stage().run(5);  // the view has all but come to him
+  ASSERT_TRUE(shownLetters(*test::npcOf(kAlda)).empty()) << "her name has room beside him: nothing to search";
+  const std::size_t before = townsNamesLaidOut();
+  stage().step(kFrames);
+  EXPECT_LT(townsNamesLaidOut() - before, 2 * kFrames) << "layouts of the town's names in " << kFrames << " frames";
 }

@@ -524,6 +524,22 @@ std::size_t marksShown(const std::vector<Overhead>& overheads) {
       std::ranges::count_if(overheads, [](const Overhead& one) { return one.mark && one.mark->isVisible(); }));
 }
 
+/// Where everyone stands, to the pixel, in the scene and in the window (the view eases towards the hero by a hundredth
+/// of a pixel a frame for a while), and how much the HUD shows: a search for room that found none is not made again
+/// while this stays the same.
+std::size_t standingOf(const std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions) {
+  std::size_t standing = overheads.size() * 1009 + captions.size();
+  const auto mix = [&standing](float value) { standing = standing * 1000003 ^ std::hash<float>()(std::round(value)); };
+  for (const Overhead& one : overheads) {
+    const engine::Point at = one.owner ? one.owner->getPosition() : engine::Point();
+    for (const float value : {at.x, at.y, one.area.minX(), one.area.minY(), one.area.size.width}) mix(value);
+    mix(one.mark && one.mark->isVisible() ? 1 : 0);
+  }
+  return standing;
+}
+
+std::size_t laidOut = 0;
+
 }  // namespace
 
 void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
@@ -533,20 +549,24 @@ void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCapt
   std::vector<Rect>& areas = scratch().fightsAreas;
   areas.clear();
   for (const Overhead& one : overheads) areas.push_back(one.area);
+  const NPC* spokenTo = NPC::lastSpokenTo();
   const auto placeAll = [&](float heroAside, bool lineAlone) {
+    ++laidOut;
     lifts.herosLabel = held;
     NamesPlacer placer(overheads, captions, lifts, NameRoom::Seek);
-    placer.heroStepsAside(heroAside, lineAlone);
+    placer.heroStepsAside(heroAside, lineAlone, spokenTo);
     placer.placeAll();
   };
   const auto hero = std::ranges::find_if(overheads, [](const Overhead& one) { return one.liftOver && one.node; });
-  const NPC* spokenTo = NPC::lastSpokenTo();
   const bool still = hero != overheads.end() && hero->owner && hero->owner->getState() != ObjState::Walk;
   // Where the line of his name lies under his title, at its place.
   const Rect line = still ? overheads::namesLineOf(*hero->node, scratch().title) : Rect();
   const std::optional<NameLifts::Aside> stoodAside = std::exchange(lifts.herosAside, std::nullopt);
+  const std::size_t standing = standingOf(overheads, captions) ^ std::hash<const void*>()(spokenTo);
   placeAll(0, false);
   if (!still || !spokenTo || !hero->node->isVisible()) return;
+  if (lifts.noStepHelped == standing) return;
+  lifts.noStepHelped.reset();
   // She whom he came to talk to, whose name gave way: their boxes at the feet meet where he reached her.
   const auto onHers = std::ranges::find_if(overheads, [&](const Overhead& one) {
     return one.owner == spokenTo && one.node && !one.node->isVisible() && grown(one.box, {1, 1}).intersects(hero->box);
@@ -579,6 +599,7 @@ void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCapt
   }
   takeBack(overheads, areas, lifts, moves, hidden);
   placeAll(0, false);
+  lifts.noStepHelped = standing;
 }
 
 }  // namespace nameplacing
@@ -659,6 +680,8 @@ void holdTheFiguresStill(std::vector<Overhead>& overheads) {
 }
 
 }  // namespace
+
+std::size_t townsNamesLaidOut() { return nameplacing::laidOut; }
 
 void putNamesBack(NameLifts& lifts) {
   for (auto& [name, lift] : lifts.moves) {

@@ -365,10 +365,11 @@ class NamesPlacer {
   /// How far across the hero's label stands off its own place this time, to leave the place nearer her head to the
   /// name of one beside him: in a fight, where the label may not stand there, it keeps its place; in town the place
   /// that it keeps off the heads and the HUD from is that one, and with `lineAlone` it is the line of his name alone,
-  /// his title hidden until the next frame (placeTownsNames).
-  void heroStepsAside(float across, bool lineAlone = false) {
+  /// his title hidden until the next frame (placeTownsNames), to leave that room to the name of `forWhom`.
+  void heroStepsAside(float across, bool lineAlone = false, const LivingObject* forWhom = nullptr) {
     mHeroAside = across;
     mHerosLineAside = lineAlone;
+    mHeroAsideFor = forWhom;
   }
 
  private:
@@ -525,9 +526,11 @@ class NamesPlacer {
   /// In town, where the name would rise more than a line clear of the names and heads placed before it, the nearest
   /// place a step or a few aside at its own height where it rises over nothing and is shown, as far as it moves.
   std::optional<engine::Point> stepAsideRatherThanRise(const Placing& name, float rise) const;
-  /// In town, where the name of one with a quest mark, with nobody but the hero near her, whose label shows, found no
-  /// room by seekRoom: the nearest place at its own height, a pixel at a time, clear of the HUD and of all else, as far
-  /// aside as the middle of its letters stays a small step (kMostAside) off the middle of her figure; moves it there.
+  /// In town, where the name of one with a quest mark, or of the one he came to talk to where his label stepped aside
+  /// for her, with nobody but the hero near her, whose label shows, found no room by seekRoom: the nearest place at its
+  /// own height, a pixel at a time, clear of the HUD and of all else, as far aside as the middle of its letters stays a
+  /// small step (kMostAside) off the middle of her figure, or, where his label stepped aside to leave her the room over
+  /// his head, off the middle of his head; moves it there.
   bool seekRoomBesideTheHudAlone(Placing& name) const;
   /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
   /// finds one, moves the name there and hides the title until the next frame.
@@ -659,16 +662,22 @@ class NamesPlacer {
   bool nearItsPlace(const Placing& name, engine::Point by, float reach) const {
     return by.y - name.rise <= reach && (!mSeek || by.y <= kMostRiseInTown);
   }
+  // Whether the hero's label stands aside this time to leave the room over his head to the name.
+  bool leftTheRoomOverHisHead(const Placing& name) const {
+    return mHeroAside != 0 && mHeroAsideFor && name.overhead.owner == mHeroAsideFor;
+  }
   // A name that steps aside steps over the head of no one in front near it, whose name it would read as, however high
   // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
   // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
   // the head of one in front lies too: there it waits only under his shown name, where the two would stack
-  // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead).
+  // (headTakenInTown). The hero's, placed first, steps over no head of the townsfolk (overATownsHead). Where his label
+  // stands aside to leave the one he came to talk to the room over his head, her name may step over it: his own name
+  // stands beside.
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
     if (name.overhead.liftOver && mSeek) return overATownsHead(name, area);
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
-      return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
-             over(area, headOf(*figure).center().x);
+      return figure->owner != name.overhead.owner && !(figure->liftOver && leftTheRoomOverHisHead(name)) &&
+             mayMeetFigure(area, figure->box) && over(area, headOf(*figure).center().x);
     });
   }
 
@@ -720,8 +729,9 @@ class NamesPlacer {
   // What the rises of the name being placed may meet, picked for the last of them, which a frame starts without.
   MayMeet& mMayMeet = scratch().mayMeet.forget();
   const std::vector<Elsewhere>* mElsewhere = nullptr;  // in a fight, the names that leave their room to those behind
-  float mHeroAside = 0;          // how far across the hero's label leaves its place to a name beside him
-  bool mHerosLineAside = false;  // in town, the line of his name alone leaves it, his title hidden
+  float mHeroAside = 0;                         // how far across the hero's label leaves its place to a name beside him
+  bool mHerosLineAside = false;                 // in town, the line of his name alone leaves it, his title hidden
+  const LivingObject* mHeroAsideFor = nullptr;  // whose name it leaves that room to
 };
 
 /// A fight's names, laid out as the names placer does front to back, and then again where a name or two in front that
@@ -739,7 +749,8 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
 /// name alone so, his title hidden, as it is where his whole label finds no room; where it stood aside the frame
 /// before is tried first. The first placing that shows her name as well as his label, more names than the first and no
 /// fewer quest marks, is kept, else the first. Her name keeps every rule of its own: only his label moves, as he is
-/// the one who walked onto her.
+/// the one who walked onto her; but where it stands aside, her name may step over his head. Where no step helped, the
+/// search is not made again until someone moves or the HUD changes (`lifts.noStepHelped`).
 void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
 
 /// How many names of those about the hero show, his own left out.

@@ -109,6 +109,9 @@ struct NameLifts {
     bool lineAlone = false;
   };
   std::optional<Aside> herosAside;
+  /// Where everyone stood, and what the HUD showed, when no step aside of the hero's label made room for the name of
+  /// the one he came to talk to: the search is not made again until that changes.
+  std::optional<std::size_t> noStepHelped;
 };
 
 /// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
@@ -161,6 +164,10 @@ class HudCaptions {
   std::vector<const engine::Node*> mDialogs;
   std::vector<Placed> mPlaced;
 };
+
+/// How many layouts of the town's names have been made since the program began: one a frame, and one more for each
+/// place of the hero's label tried aside. Main thread only.
+std::size_t townsNamesLaidOut();
 
 /// Puts back what `lifts` moved and shows what it hid, and forgets it.
 void putNamesBack(NameLifts& lifts);
