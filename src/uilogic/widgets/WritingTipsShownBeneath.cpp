@@ -34,6 +34,9 @@ using Shown = WritingTips::Shown;
 /// A picture no larger than this each way is an icon, a slot or a button that a tip keeps clear of; a larger one is a
 /// panel or a backdrop, which a tip floats over.
 constexpr float kLargestIcon = 160;
+/// A button no larger than this each way is one that a tip leaves in view, however wide; a larger one is a card, whose
+/// words and icons count for it.
+constexpr Size kWidestButton{320, 160};
 /// A nine-slice no larger than this share of the window each way is a panel, whose middle hides what lies under it.
 constexpr float kWidestPanel = 0.8f;
 
@@ -94,6 +97,9 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnde
       boxes.push_back({box, &node, true});  // where the player types, and reads what he typed
     } else if ((isPicture || isButton) && isIcon) {
       boxes.push_back({box, &node, isButton});
+    } else if (dynamic_cast<const MenuItem*>(&node) && box.size.width <= kWidestButton.width &&
+               box.size.height <= kWidestButton.height) {
+      boxes.push_back({box, &node, true});  // a wide button, as one that bears its caption beside an icon
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);
                slice && !isButton && hidesWhatLiesUnder(*slice) &&
                (whole.size.width < window.size.width || whole.size.height < window.size.height)) {
