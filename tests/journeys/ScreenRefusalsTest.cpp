@@ -11,6 +11,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -99,6 +100,22 @@ engine::Node* theBagWithTheBlade(Journey& journey) {
   return uiMgr().find<BagUI>();
 }
 
+/// A refusal leaves the page dots in view, which say what page of copies shows.
+void offThePageDots(engine::Node& screen, const engine::Rect& plate) {
+  int dots = 0;
+  for (engine::Node* node : test::allNodes(screen)) {
+    const auto* dot = dynamic_cast<const engine::Sprite*>(node);
+    if (!dot || !test::isOnScreen(*dot) ||
+        (dot->getImageName() != "Page-Selected.png" && dot->getImageName() != "Page-Unselected.png"))
+      continue;
+    ++dots;
+    EXPECT_FALSE(plate.intersects(dot->getWorldBoundingBox()))
+        << "the refusal at " << PrintToString(plate) << " over the page dot at "
+        << PrintToString(dot->getWorldBoundingBox());
+  }
+  EXPECT_GT(dots, 0) << "the page dots";
+}
+
 const Refused kRefused[] = {
     {"GiftCodeWithNoCode", 5, nullptr, theAwards,
      [](Journey& journey) {
@@ -112,7 +129,7 @@ const Refused kRefused[] = {
      "Log in on more days to reach this award.", test::Kept::Everything, onTheDaysCardAlone},
     {"LockedCopy", 1, nullptr, theCopies,
      [](Journey& journey) { journey.tapHandler("onLockedLevelItemClicked", kWoods + 1); },
-     "This copy opens at level 2."},
+     "This copy opens at level 2.", test::Kept::Everything, offThePageDots},
     {"PieceAboveTheLevel", 3,
      [](practice::Character& character) {
        for (const int quest : {101, 102}) character.saved["quests"]["finished"].append(quest);
