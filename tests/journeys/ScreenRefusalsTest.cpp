@@ -16,6 +16,7 @@
 #include "features/bag/BagUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/welfare/LoginAwardUI.h"
+#include "graph/Graph.h"
 #include "practice_server/Session.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -116,6 +117,17 @@ void offThePageDots(engine::Node& screen, const engine::Rect& plate) {
   EXPECT_GT(dots, 0) << "the page dots";
 }
 
+/// A refusal in the hero's gear leaves the hero and his equipment's slots in view, where the bag has room for it.
+void offTheHeroAndHisSlots(engine::Node& screen, const engine::Rect& plate) {
+  const auto* hero = test::findByType<Graph>(screen);
+  ASSERT_NE(hero, nullptr) << "the hero in his gear";
+  EXPECT_FALSE(plate.intersects(hero->getFigureArea()))
+      << "the refusal at " << PrintToString(plate) << " over the hero at " << PrintToString(hero->getFigureArea());
+  const engine::Rect grid = test::picturesBox(uiMgr().find<BagUI>()->grid());
+  EXPECT_GE(plate.minX(), grid.minX()) << "the refusal at " << PrintToString(plate) << " off the bag at "
+                                       << PrintToString(grid) << ", over the hero's side";
+}
+
 const Refused kRefused[] = {
     {"GiftCodeWithNoCode", 5, nullptr, theAwards,
      [](Journey& journey) {
@@ -142,7 +154,7 @@ const Refused kRefused[] = {
        journey.stage().run(0.3f);
        journey.tapHandler("onMenuItemRaiseClicked");
      },
-     "Your level is too low for this piece."},
+     "Your level is too low for this piece.", test::Kept::Everything, offTheHeroAndHisSlots},
 };
 
 class ScreenRefusals : public Journey, public WithParamInterface<std::tuple<Refused, engine::Size>> {};
