@@ -479,6 +479,42 @@ TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
   EXPECT_EQ(tipOn("PetMonsterUI"), nullptr) << "the lesson is over";
 }
 
+/// A tap on `button` of the screen `screen` beside the lesson's step `step`, as a player tries the button he reads:
+/// the refusal that says why stands off the screen's words, buttons and icons, the slots among them, where the screen
+/// has room, and the step stays.
+void expectRefusedBeside(Journey& journey, const char* screen, const std::string& step, engine::Node* button) {
+  SCOPED_TRACE(step);
+  ASSERT_NE(button, nullptr) << "the button beside \"" << step << "\"";
+  journey.waitUntil([&] { return tipOn(screen) && journey.shows(step); }, step);
+  journey.stage().run(1);  // the screen has come in
+  const std::string why = localText(71795);
+  journey.waitUntil([&] { return !journey.shows(why); }, "the last answer gone");
+  journey.stage().tap(button->getWorldBoundingBox().center());
+  journey.waitForText(why);
+  journey.stage().run(0.2f);
+  journey.stage().savePng(fmt::format("guidance/RefusedBeside-{}-{}.png", screen, engine::winSize().width));
+  test::expectTheRefusalLeavesTheScreen(*tipOn(screen), true);
+  EXPECT_TRUE(journey.shows(step)) << "the step ended at a tap off it";
+}
+
+// Upgrade beside the lesson's tip on the anger skill.
+TEST_P(GuidanceSteps, SkillsUpgradeBesideTheLessonIsRefusedOffTheSkillsIcons) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    character.gold = 10000;
+    character.saved["battlePoints"] = 100;
+  });
+  enterTown();
+  reachLevel(*this, 4);
+  waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; }, "the skills' tip");
+  stage().run(1);
+  stage().tap(*test::findByHandler(*MainUI::current(), "onMenuItemSkillClicked"));
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  engine::Node* area = test::findByTags(*screenNamed("SkillLearningUI"), {1300});
+  expectRefusedBeside(*this, "SkillLearningUI", "This is your anger skill.",
+                      area ? test::findByType<CItemButton>(*area) : nullptr);
+}
+
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
 // shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
 TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {

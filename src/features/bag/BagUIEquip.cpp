@@ -407,8 +407,11 @@ void BagUI::onMenuItemTakeOffClicked() {
     request.equipIndex = mSelectedEquipSlot - 1;
     Tcp::send(request);
   } else if (bagIndex >= 0 && (BagTools::isOneEquipMode() || selectedBagPiece().part == kFashionPart)) {
-    putOn(bagIndex, selectedBagPiece());
+    // The piece's tip goes first, so that a refusal stands where the bag shows again, not beside the tip.
+    const EquipInfo piece = selectedBagPiece();
     grid().onTipsHide();
+    setEquipDescTipsHide();
+    putOn(bagIndex, piece);
   } else if (bagIndex >= 0) {
     sellEquipItem();
   }
@@ -418,17 +421,22 @@ void BagUI::onMenuItemTakeOffClicked() {
 
 void BagUI::onMenuItemStartClicked() {
   if (BagTools::isOneEquipMode() || mIsWornEquipTip) return openEquipStrengthUI();
-  putOn(grid().mSelectedIndex, selectedBagPiece());
+  const int bagIndex = grid().mSelectedIndex;
+  const EquipInfo piece = selectedBagPiece();
   grid().onTipsHide();
   setEquipDescTipsHide();
+  putOn(bagIndex, piece);
 }
 
 void BagUI::onMenuItemRaiseClicked() {
   if (mIsWornEquipTip) {
     openEquipmentScreen(2);
   } else if (grid().mSelectedIndex >= 0) {
-    putOn(grid().mSelectedIndex, selectedBagPiece());
+    const int bagIndex = grid().mSelectedIndex;
+    const EquipInfo piece = selectedBagPiece();
     grid().onTipsHide();
+    setEquipDescTipsHide();
+    putOn(bagIndex, piece);
   }
   setEquipDescTipsHide();
   hideDesc();

@@ -67,15 +67,19 @@ int awardIdOf(int day) {
 }
 
 /// What a grey take button says on a tap: what its day gave when it is taken, which is no refusal, or when its award
-/// comes.
-void sayWhyADayIsGrey(int day) {
+/// comes. A refusal stands by the button tapped, on its day's card, rather than over the other days' names.
+void sayWhyADayIsGrey(int day, const MenuItem* button) {
   const LoginAward& award = loginAward();
-  if (day == kVipDay) return vipLevel() == 0 ? failTip(kTextVipTooLow) : successTip(kTextVipTaken);
+  const auto refuse = [button](const std::string& why) {
+    if (!button) return failTip(why);
+    uiMgr().showPromptTips(why, false, button->getWorldBoundingBox().center());
+  };
+  if (day == kVipDay) return vipLevel() == 0 ? refuse(localText(kTextVipTooLow)) : successTip(kTextVipTaken);
   if (day <= award.mLoginDays) {
     const ItemCfgDef* item = ItemCfg::getCfg(award.getAwardId(day));
     return item ? successTip(kTextDayTaken, item->ReadStr("name")) : successTip(kTextTaken);
   }
-  failTip(day == award.mLoginDays + 1 ? kTextComesTomorrow : kTextDayToCome);
+  refuse(localText(day == award.mLoginDays + 1 ? kTextComesTomorrow : kTextDayToCome));
 }
 
 }  // namespace
@@ -173,7 +177,9 @@ void LoginAwardUI::onEnter() {
   if (!friendInviteOpen()) node(kTabs, kTabMenu, 1115).setVisible(false);
   for (int day = 1; day <= kVipDay; ++day) {
     const DaySlot slot = slotOf(day);
-    menuItem(kLoginPage, slot.slot, slot.menu, slot.button).setRefusal([day](MenuItem*) { sayWhyADayIsGrey(day); });
+    menuItem(kLoginPage, slot.slot, slot.menu, slot.button).setRefusal([day](MenuItem* button) {
+      sayWhyADayIsGrey(day, button);
+    });
   }
   showDayAwards();
   changeAwardTap(mCurTab);

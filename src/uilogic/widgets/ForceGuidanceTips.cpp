@@ -1,6 +1,7 @@
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/MultiLanguageAdapter.h"
 #include "engine/scene/Director.h"
@@ -16,6 +17,7 @@
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -265,6 +267,15 @@ constexpr float kWordsWeight = 100;
 constexpr float kBorderWeight = 20000;
 /// How far in from a panel's edge its gilt reaches, which a plate inside it keeps off.
 constexpr float kGilt = 8;
+/// The shapes that a refusal takes to find room off the screen's icons: up to three lines, in type down to this many
+/// steps smaller, each a tenth of the full type, as the tips layer's smaller types go.
+constexpr int kMostRefusalLines = 3;
+constexpr int kSmallerTypes = 3;
+constexpr float kSmallerTypeStep = 0.1f;
+/// What each line beyond one, and each step of smaller type, weighs: less than the corner of an icon covered.
+constexpr float kShapeWeight = 1500;
+/// Around a refusal's letters, as the tips layer plates them.
+constexpr Size kFailPadding = WritingTips::kFailPadding;
 /// What a plate across the border of the screen's frame weighs: more than any inner border, less than a short name.
 constexpr float kFrameWeight = 60000;
 
@@ -336,16 +347,56 @@ void ForceGuidanceTips::refuseATap() {
   const std::string why = localText(kTextTapWhatItNames);
   tips->showfail(why, {}, color::kRed);
   // Where the tips layer stands it, in the window's middle or in room of the screen that spares its words, it may
-  // lie on what the lesson points at, whose picture or clear button the layer does not keep off, or, where the panel
-  // had no room, on the screen's words: it moves off them then, its plate as wide as the layer made it and its letters
-  // as large, so that it keeps its lines.
+  // lie on what the lesson points at, whose picture or clear button the layer does not keep off, on the icons of the
+  // screen's controls, which the layer covers rather than leave the panel that it was asked over, or, where the panel
+  // had no room, on the screen's words: it moves off them then, in the lines and the type that the layer set it in,
+  // or in more lines or smaller type where those find room off what the others cover.
   // Over the town the layer has weighed the names over heads and the faces as well, which this search does not know.
   const std::optional<Rect> stands = tips->failPlate();
   const TownHud* town = TownHud::current();
   const bool overTheTown = town && isInside(*this, *town);
-  if (!stands || (!meetsTheLesson(*stands) && (overTheTown || !coversWordsOrButtons(*stands)))) return;
-  if (const std::optional<Point> place = placeOffTheLesson(stands->size, !overTheTown))
-    tips->showfail(why, *place, color::kRed, stands->size.width, tips->failType());
+  if (!stands || (!meetsTheLesson(*stands) && (overTheTown || !coversWhatTheScreenShows(*stands)))) return;
+  const float fullType = tips->failType();
+  std::optional<Place> best;
+  float bestWidth = stands->size.width;
+  float bestType = fullType;
+  const auto tryShape = [&](Size plate, float width, float type, float weight) {
+    std::optional<Place> place = placeOffTheLesson(plate, !overTheTown);
+    if (!place) return;
+    place->cost += weight;
+    if (best && place->cost >= best->cost) return;
+    best = place;
+    bestWidth = width;
+    bestType = type;
+  };
+  tryShape(stands->size, stands->size.width, fullType, 0);
+  // Over the town the layer has found its shape among the names and faces; on a screen other shapes may find room.
+  for (int step = 0; step <= kSmallerTypes && !overTheTown; ++step) {
+    const float type = std::round(fullType * (1 - kSmallerTypeStep * static_cast<float>(step)));
+    Label letters(why, kUiFont, type);
+    const float oneLine = letters.getContentSize().width;
+    for (int lines = 1; lines <= kMostRefusalLines; ++lines) {
+      if (step == 0 && lines == 1) continue;  // the layer's own shape, or wider than it
+      letters.setDimensions({});
+      float width = 0;
+      if (lines > 1) {
+        // As narrow as holds it in that many lines, a word alone on none of them.
+        letters.setAlign(Align::Center);
+        for (float wide = std::ceil(oneLine / static_cast<float>(lines)); wide < oneLine; wide += kRefusalStep) {
+          letters.setDimensions({wide, 0});
+          breakTheLinesWell(letters);
+          if (letters.getLineCount() <= lines) break;
+        }
+        if (letters.getLineCount() != lines) continue;
+        width = letters.getDimensions().width + 2 * kFailPadding.width;
+      }
+      const Size plate(letters.getBoundingBox().size.width + 2 * kFailPadding.width,
+                       letters.getBoundingBox().size.height + 2 * kFailPadding.height);
+      if (plate.width > winSize().width - 2 * kRefusalClearance) continue;
+      tryShape(plate, width > 0 ? width : plate.width, type, kShapeWeight * static_cast<float>(step + lines - 1));
+    }
+  }
+  if (best) tips->showfail(why, best->at, color::kRed, bestWidth, bestType);
 }
 
 std::vector<Rect> ForceGuidanceTips::whatTheLessonShows() {
@@ -368,17 +419,19 @@ Node& ForceGuidanceTips::screenOfTheLesson() {
   return *screen;
 }
 
-bool ForceGuidanceTips::coversWordsOrButtons(const Rect& plate) {
+bool ForceGuidanceTips::coversWhatTheScreenShows(const Rect& plate) {
   Node& screen = screenOfTheLesson();
   std::vector<NewPromptUI::Words> words;
   wordsUnder(screen, words, this, *this);
   const auto meets = [&plate](const Rect& box) { return overlapOf(plate, box) > 0; };
+  const std::vector<Rect> lesson = whatTheLessonShows();
   return std::ranges::any_of(words, [&meets](const NewPromptUI::Words& text) { return meets(text.box); }) ||
          std::ranges::any_of(buttonsUnder(screen, *this), meets) ||
-         std::ranges::any_of(wordPicturesUnder(screen, *this), meets);
+         std::ranges::any_of(wordPicturesUnder(screen, *this), meets) ||
+         (!lesson.empty() && std::ranges::any_of(picturesAround(screen, lesson.front(), *this), meets));
 }
 
-std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate, bool offTheRising) {
+std::optional<ForceGuidanceTips::Place> ForceGuidanceTips::placeOffTheLesson(Size plate, bool offTheRising) {
   std::vector<Rect> lesson = whatTheLessonShows();
   if (lesson.empty()) return std::nullopt;
   // Off the tips that rise through the window now too, below which the tips layer would move it, onto what lies there.
@@ -406,8 +459,7 @@ std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate, bool offTh
   const Point middle = screenCenter();
   const float halfWide = kRefusalClearance + plate.width / 2;
   const float halfHigh = kRefusalClearance + plate.height / 2;
-  std::optional<Point> best;
-  float bestCost = 0;
+  std::optional<Place> best;
   for (float y = halfHigh; y <= window.height - halfHigh; y += kRefusalStep) {
     for (float x = halfWide; x <= window.width - halfWide; x += kRefusalStep) {
       const Rect box(x - plate.width / 2, y - plate.height / 2, plate.width, plate.height);
@@ -422,10 +474,7 @@ std::optional<Point> ForceGuidanceTips::placeOffTheLesson(Size plate, bool offTh
         if (overlapOf(box, panel) > 0 && !holds(grown(panel, -kGilt), box))
           cost += panel == frame ? kFrameWeight : kBorderWeight;
       }
-      if (!best || cost < bestCost) {
-        best = Point{x, y};
-        bestCost = cost;
-      }
+      if (!best || cost < best->cost) best = Place{{x, y}, cost};
     }
   }
   return best;

@@ -415,7 +415,8 @@ void WritingTips::riseNextLine() {
     }
     from = place.from;
     if (!place.clear) {
-      coversLeast(line, meetsWhatIsKept(plateAt(line, from).united(plateAt(line, from + rise)), shownBeneath(*this)));
+      coversLeast(line, meetsWhatIsKept(plateAt(line, from).united(plateAt(line, from + rise)),
+                                        shownBeneath(*this, false, false, true)));
     }
   } else {
     // Clear of the tips that rise still, this layer's and the other layers' alike: a success tip told at the same

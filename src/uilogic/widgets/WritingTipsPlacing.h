@@ -69,8 +69,10 @@ bool meetsWhatIsKept(const engine::Rect& way, const std::vector<WritingTips::Sho
 /// panel may be on its way out, as a chooser that closes as its choice is told.
 /// With `evenUnderPanels`, what an opaque panel painted after them covers counts too: a panel's picture may be a shade
 /// that lets it show through, as a sunken inset does.
+/// A tip that stands keeps off the whole of a button wider than an icon, which it would seem to cover the way to, and
+/// off the page dots, as off words; one that is `rising` passes over them, and keeps clear of a button's caption alone.
 std::vector<WritingTips::Shown> shownBeneath(const engine::Node& tips, bool asShownNow = false,
-                                             bool evenUnderPanels = false);
+                                             bool evenUnderPanels = false, bool rising = false);
 
 /// Where a line of the town may not rise, in the window, but for the names over the heads of the town's people: the
 /// hero's body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but

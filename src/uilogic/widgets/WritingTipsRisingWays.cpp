@@ -100,7 +100,7 @@ void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
   tip.runAction(riseAndGo(from, rise));
   // What shows as it sets out it may come to lie over as the screen changes it, as a count that grows; what the
   // screen shows later, as another page, it gives way to.
-  std::vector<Shown> known = shownBeneath(*this);
+  std::vector<Shown> known = shownBeneath(*this, false, false, true);
   mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
   if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
 }
@@ -114,7 +114,7 @@ void WritingTips::guardTheRises() {
   std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
   for (Rising& rising : mRises) {
     Node& tip = *rising.tip;
-    if (!taken) taken = shownBeneath(*this);
+    if (!taken) taken = shownBeneath(*this, false, false, true);
     const Point at = tip.getPosition();
     const Rect now = plateAt(tip, at);
     const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
@@ -174,7 +174,7 @@ void WritingTips::guardTheRises() {
 
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising, bool asShownNow) const {
-  std::vector<Shown> taken = shownBeneath(*this, asShownNow);
+  std::vector<Shown> taken = shownBeneath(*this, asShownNow, false, true);
   const Plate plateOf(tip);
   // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
   const Rect onAsked = plateOf.at(from);
@@ -308,7 +308,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   // the starts lie apart, across and up or down at once. It stands there its time, as such a room is no higher than the
   // plate. So near a panel's edge it keeps off what lies under a panel too, as a page's dots under a sunken inset,
   // which shows through it.
-  std::vector<Shown> seen = shownBeneath(*this, asShownNow, true);
+  std::vector<Shown> seen = shownBeneath(*this, asShownNow, true, true);
   for (const Rect& plate : standingRefusals()) seen.push_back({plate, nullptr, true});
   // Of those, the borders of a panel but for a screen's frame, whose band the plate may lie in.
   std::vector<char> withinTheBand;
@@ -373,7 +373,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
 }
 
 bool WritingTips::asksOverADialog(Point at) const {
-  const std::optional<Rect> panel = panelAt(shownBeneath(*this), at);
+  const std::optional<Rect> panel = panelAt(shownBeneath(*this, false, false, true), at);
   return panel && !isAScreensFrame(*panel);
 }
 

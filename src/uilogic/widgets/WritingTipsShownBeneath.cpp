@@ -22,6 +22,7 @@
 #include "uilogic/UILayer.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
 
@@ -34,6 +35,9 @@ using Shown = WritingTips::Shown;
 /// A picture no larger than this each way is an icon, a slot or a button that a tip keeps clear of; a larger one is a
 /// panel or a backdrop, which a tip floats over.
 constexpr float kLargestIcon = 160;
+/// A button no larger than this each way is one that a tip leaves in view, however wide; a larger one is a card, whose
+/// words and icons count for it.
+constexpr Size kWidestButton{320, 160};
 /// A nine-slice no larger than this share of the window each way is a panel, whose middle hides what lies under it.
 constexpr float kWidestPanel = 0.8f;
 
@@ -75,7 +79,7 @@ bool meetsWhatIsKept(const Rect& way, const std::vector<WritingTips::Shown>& sho
   return std::ranges::any_of(shown, [&](const WritingTips::Shown& one) { return one.kept && overlaps(kept, one.box); });
 }
 
-std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnderPanels) {
+std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnderPanels, bool rising) {
   std::vector<Shown> boxes;
   const Node* scene = tips.getParent();
   if (!scene) return boxes;
@@ -93,7 +97,12 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnde
     } else if (dynamic_cast<const EditBox*>(&node)) {
       boxes.push_back({box, &node, true});  // where the player types, and reads what he typed
     } else if ((isPicture || isButton) && isIcon) {
-      boxes.push_back({box, &node, isButton});
+      // The page dots say which page shows: a tip that stands leaves them in view, as it does words.
+      const bool pageDot = !rising && NewPromptUI::markOf(node) == NewPromptUI::Mark::kPageDot;
+      boxes.push_back({box, &node, isButton || pageDot});
+    } else if (!rising && dynamic_cast<const MenuItem*>(&node) && box.size.width <= kWidestButton.width &&
+               box.size.height <= kWidestButton.height) {
+      boxes.push_back({box, &node, true});  // a wide button, which a tip that stands leaves whole
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);
                slice && !isButton && hidesWhatLiesUnder(*slice) &&
                (whole.size.width < window.size.width || whole.size.height < window.size.height)) {

@@ -730,7 +730,7 @@ void expectTheArrowOnItsBubble(ForceGuidanceTips& tip) {
 
 }  // namespace
 
-void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip) {
+void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip, bool icons) {
   std::vector<engine::Rect> lesson;
   if (const std::optional<engine::Rect> button = tip.buttonBox()) lesson.push_back(*button);
   if (const engine::Rect bubble = bubbleOf(tip); bubble.size.width > 0) lesson.push_back(bubble);
@@ -738,8 +738,8 @@ void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip) {
   engine::Node* scene = &tip;
   while (scene->getParent()) scene = scene->getParent();
   engine::Node* control = guidedControl(tip, *scene);
-  expectTheStandingTipLeavesTheScreen(screenHolding(control ? *control : tip), localText(71795), Kept::WordsAndButtons,
-                                      lesson, {&tip});
+  expectTheStandingTipLeavesTheScreen(screenHolding(control ? *control : tip), localText(71795),
+                                      icons ? Kept::Everything : Kept::WordsAndButtons, lesson, {&tip});
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,

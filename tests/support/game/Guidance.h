@@ -77,8 +77,9 @@ void expectTheTownsPeopleNamed();
 
 /// The refusal that a tap beside `tip` brought up, standing now, covers no word or button of the screen that holds the
 /// tip where that screen has room for it off them and off the tip's button and bubble
-/// (expectTheStandingTipLeavesTheScreen): a name or a figure that the player reads it never covers for a picture.
-void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip);
+/// (expectTheStandingTipLeavesTheScreen): a name or a figure that the player reads it never covers for a picture. With
+/// `icons`, it covers no icon or slot either where the screen has room off them all.
+void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip, bool icons = false);
 
 /// The lesson's tip that the player sees under `root`: a lesson that waits its turn is hidden behind it.
 ForceGuidanceTips* shownTip(engine::Node& root);
