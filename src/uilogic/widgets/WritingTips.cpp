@@ -59,9 +59,6 @@ bool townIsAway() {
   return !town || isParked(*town) || uiMgr().hides(*town);
 }
 
-/// Whether the town shows with no screen over it, as the street that a tip asked over it stands in.
-bool townIsBare() { return !townIsAway() && !uiMgr().covers(*TownHud::current()); }
-
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
 Label& addTip(Node& parent, const std::string& text, Point position, Color color) {
@@ -100,6 +97,8 @@ Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color
 }
 
 }  // namespace
+
+bool writingtips::townIsBare() { return !townIsAway() && !uiMgr().covers(*TownHud::current()); }
 
 void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce,
                                   bool startSchedule) {
