@@ -14,6 +14,7 @@
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/text/Label.h"
 #include "features/dailypvp/DailyPvp.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -124,6 +125,22 @@ TEST_P(DailyPvpPack, ShowsEveryMonsterAndTheRankButtonClearOfThem) {
           mark.minY(), mark.maxX(), mark.maxY(), monster->getTpltID(), monster->getSyncID());
     }
     EXPECT_FALSE(mark.intersects(hero.getFigureArea())) << "look " << look << ": the rank button over the hero";
+    // The mode's timer, its title and its time, reads clear of their heads and horns too.
+    for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+      const auto* words = dynamic_cast<const engine::Label*>(node);
+      if (!words || !test::isOnScreen(*words)) continue;
+      const std::string& text = words->getString();
+      const bool timer = text == "Time left" || (text.size() == 8 && text[2] == ':' && text[5] == ':');
+      if (!timer) continue;
+      const Rect box = words->getWorldBoundingBox();
+      for (const Monster* monster : pack) {
+        EXPECT_FALSE(box.intersects(monster->getFigureArea()))
+            << fmt::format("look {}: \"{}\" at {:.0f}, {:.0f} to {:.0f}, {:.0f} over monster {} {}", look, text,
+                           box.minX(), box.minY(), box.maxX(), box.maxY(), monster->getTpltID(), monster->getSyncID());
+      }
+      EXPECT_FALSE(box.intersects(hero.getFigureArea())) << "look " << look << ": \"" << text << "\" over the hero";
+      EXPECT_FALSE(box.intersects(mark)) << "look " << look << ": \"" << text << "\" over the rank button";
+    }
     if (HasFailure()) break;
   }
 }

@@ -25,6 +25,7 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/Scene.h"
+#include "protocol/messages/Sync.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
@@ -521,6 +522,50 @@ TEST_F(Journey, DailyPvpHeroWhoFallsInThePitIsToldSoInTown) {
   EXPECT_THAT(texts(), Not(Contains(HasSubstr("You left")))) << "he did not leave it";
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
   EXPECT_THAT(server().received<req_leave_world_scene>(), SizeIs(1));
+}
+
+// A leave that the client was given no reason for (the pit neither ended, nor was given up, nor told a death) tells
+// a leave, not a fall: the hero still stands.
+TEST_F(Journey, DailyPvpLeaveWithNoReasonIsToldAsALeave) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the fight in the Brawl Pit");
+  server().push(ack_leave_world_scene{});
+  waitForTown(3);
+  EXPECT_FALSE(Game::mMainRole->isDead());
+  EXPECT_TRUE(shows("You left the Brawl Pit.")) << PrintToString(texts());
+  EXPECT_THAT(texts(), Not(Contains(HasSubstr("You fell")))) << "he did not fall";
+  EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays);
+}
+
+// The pit's ping reads in milliseconds, with the word of its band: a loopback answer is smooth, and one held back
+// reads as a wait that grows, fair from 100 ms and slow from 300 ms.
+TEST_F(Journey, DailyPvpPingReadsInMillisecondsWithTheWordOfItsBand) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the fight in the Brawl Pit");
+  const auto ping = [] { return test::textAt(*FightingUI::current(), {2000}); };
+  const auto word = [] { return test::textAt(*FightingUI::current(), {2001}); };
+  waitUntil([this] { return !server().received<req_ping>().empty(); }, "a ping");
+  waitForAnswers();
+  stage().run(0.25f);
+  EXPECT_THAT(ping(), MatchesRegex("ping : [0-9]+\\.[0-9][0-9] ms"));
+  EXPECT_EQ(word(), "Smooth") << ping();
+  server().holdBack<ack_ping>();
+  const std::size_t asked = server().received<req_ping>().size();
+  waitUntil([&] { return server().received<req_ping>().size() > asked; }, "the next ping");
+  const auto shownMs = [&] { return std::stof(ping().substr(std::string("ping : ").size())); };
+  waitUntil([&] { return shownMs() >= 100; }, "a wait of 100 ms", 5);
+  EXPECT_LT(shownMs(), 300);
+  EXPECT_EQ(word(), "Fair") << ping();
+  waitUntil([&] { return shownMs() >= 300; }, "a wait of 300 ms", 5);
+  EXPECT_EQ(word(), "Slow") << ping();
+  EXPECT_THAT(ping(), EndsWith(" ms"));
+  server().sendHeldBack();
 }
 
 namespace {

@@ -668,6 +668,40 @@ TEST_P(HudTextsLevelFigures, StayInTheTownWhenTheHeroGoesIntoACopy) {
   }
 }
 
+// A pet put into a cheering place lends its figures, which rise over the pets' screen; the player closes it at once,
+// before they have all risen: the rest rise over the town as its own lines do, clear of the hero, his name, every
+// face and the HUD, at every step of their way.
+TEST_P(HudTextsLevelFigures, CheeringFiguresLeftToRiseAsThePetsCloseKeepClearOfTheTown) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 5});  // one cheering place is open
+  enterTown();
+  test::standingStill(*this, "Wren");
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemPetClicked");
+  waitForText("Storm Owl");
+  press(*this, "onMenuItemCheerPetsClicked");
+  for (const char* step : {"Empty", "Storm Owl", "OK"}) {
+    tapText(step);
+    waitForAnswers();
+  }
+  waitUntil([this] { return !risingFigures(scene()).empty(); }, "the lent figures");
+  press(*this, "onMenuItemCloseClicked");
+  ASSERT_FALSE(uiMgr().isOpen("PetMonsterUI"));
+  std::set<std::string> covered;
+  std::set<std::string> seen;
+  for (int step = 0; step < 60; ++step) {
+    stage().run(0.1f);
+    for (const engine::Label* figure : risingFigures(scene())) seen.insert(figure->getString());
+    if (step == 5) stage().savePng(fmt::format("hud_texts/cheer_figures_after_pets_{}.png", GetParam().width));
+    for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
+    for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {}, true))
+      covered.insert(std::move(finding));
+  }
+  EXPECT_THAT(seen, Contains(StartsWith("Battle force+"))) << "the new battle force rose over the town";
+  EXPECT_THAT(covered, IsEmpty());
+}
+
 // What the server tells of a pet's growth in the town (a pet that levels or is fed) rises where a level's figures do,
 // clear of the names over heads, of the hero and of the HUD, beside each of the town's people in turn.
 TEST_P(HudTextsLevelFigures, APetsFiguresKeepClearOfTheNamesAndTheHeroBesideEachOfTheTownsPeople) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using practice::Session;
@@ -342,6 +344,35 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
 
   enterTown();
   EXPECT_FALSE(welcomeIconShown()) << "the server kept the gift as taken";
+}
+
+// Taken from the town in the wide window, the welcome gift's word rises over the bare town clear of the names over
+// heads and the HUD's words, at every step of its way.
+TEST_F(Journey, VipWelcomeGiftsWordRisesClearOfTheNamesAndTheHud) {
+  enterTown();
+  press(*this, "onMenuItemFirstChargeAwardClicked");
+  waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
+  press(*this, "onMenuItemGetAwardsClicked");
+  waitUntil([] { return open<FirstChargeAwardUI>() == nullptr; }, "the welcome gift closed");
+  const std::string word = localText(68320);
+  std::set<std::string> covered;
+  int risen = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    for (const engine::Rect& plate : uiMgr().getWritingTips()->tipsRisingNow()) {
+      ++risen;
+      for (engine::Node* node : test::allNodes(scene())) {
+        const auto* words = dynamic_cast<const engine::Label*>(node);
+        if (!words || words->getString().empty() || words->getString() == word || !test::isOnScreen(*words)) continue;
+        const engine::Rect both = plate.intersection(words->getWorldBoundingBox());
+        if (both.size.width > 2 && both.size.height > 2)
+          covered.insert(fmt::format("\"{}\" at frame {}", words->getString(), frame));
+      }
+    }
+    if (frame == 20) stage().savePng("welcome-gift-word.png");
+    stage().step();
+  }
+  EXPECT_GT(risen, 0) << word;
+  EXPECT_THAT(covered, IsEmpty()) << "under \"" << word << '"';
 }
 
 TEST_F(Journey, VipWelcomeGiftRefusalKeepsTheScreenAndBeforeARechargeLeadsToTopUp) {

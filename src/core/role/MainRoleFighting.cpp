@@ -10,6 +10,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "hooks/DailyPvpEvents.h"
 #include "hooks/Events.h"
 #include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
@@ -135,7 +136,7 @@ void MainRole::reportDefeat(SceneType type) {
       if (coreSide().getIsAreaReached()) return coreSide().newBieFightingEnd();
       reborn();
       return refreshHpBar();
-    case SceneType::DailyPvp: return World::mSyncFightingMgr->syncFightingGiveUp();
+    case SceneType::DailyPvp: events::publish(DailyPvpHeroFell{}); return World::mSyncFightingMgr->syncFightingGiveUp();
     default: return events::publish(MainRoleDefeated{type});
   }
 }

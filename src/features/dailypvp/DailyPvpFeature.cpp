@@ -34,6 +34,9 @@ ZORQ_FEATURE(DailyPvp) {
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::DailyPvp) && pvp()) pvp()->mLeaveReason = DailyPvpMgr::kGaveUp;
   });
+  feature.on<DailyPvpHeroFell>([](const DailyPvpHeroFell&) {
+    if (pvp() && pvp()->mLeaveReason == DailyPvpMgr::kStays) pvp()->mLeaveReason = DailyPvpMgr::kFell;
+  });
   feature.on<DailyPvpCopyLeft>([](const DailyPvpCopyLeft&) {
     if (pvp()) pvp()->leftTheCopy();
   });

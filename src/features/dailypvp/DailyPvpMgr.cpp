@@ -39,7 +39,8 @@ enum Text {
   kTextNoAward = 69951,  // the number that names it elsewhere tells an arena's cool-down
   kTextAwardDiamonds = 68455,
   kTextActivityEnded = 40007,
-  kTextFellInThePit = 68553,
+  kTextLeftThePit = 68553,
+  kTextFellInThePit = 77280,
 };
 
 enum Error {
@@ -185,9 +186,9 @@ void DailyPvpMgr::notifyDailyPvpDailyFresh() {
 void DailyPvpMgr::leftTheCopy() {
   switch (mLeaveReason) {
     case kActivityEnded: mTipInTown = kTextActivityEnded; break;
-    // Out of the pit neither at its end, nor by giving up, nor after a death was told: by the hero's own fall to its
-    // monsters, whose death gives the fight up.
-    case kStays: mTipInTown = kTextFellInThePit; break;
+    case kFell: mTipInTown = kTextFellInThePit; break;
+    // Out of the pit neither at its end, nor by giving up, nor after a death or a fall: the server sent him out.
+    case kStays: mTipInTown = kTextLeftThePit; break;
     default: break;
   }
   mLeaveReason = kStays;

@@ -21,8 +21,9 @@ class DailyPvpMgr {
   /// The daily PvP of the game under way; null while there is none.
   static inline DailyPvpMgr* mCurrent = nullptr;
 
-  /// Why the player is about to leave the copy.
-  enum LeaveReason { kStays = 0, kActivityEnded = 1, kGaveUp = 2, kDeathTold = 3 };
+  /// Why the player is about to leave the copy. The server tells the first four; kFell is the hero's own fall to the
+  /// pit's monsters, which gives the fight up with no death told (a death told after it still sets kDeathTold).
+  enum LeaveReason { kStays = 0, kActivityEnded = 1, kGaveUp = 2, kDeathTold = 3, kFell = 4 };
 
   virtual ~DailyPvpMgr() = default;
 

@@ -47,6 +47,7 @@ constexpr float kMostWaitForRoomSeconds = 5;
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
+constexpr const char* kScreenWatch = "screenWatch";
 /// How often a tip that waits for room in the window looks again.
 constexpr float kTipWaitSeconds = 0.05f;
 constexpr const char* kWaitingTips = "waitingTips";
@@ -57,9 +58,6 @@ bool townIsAway() {
   const TownHud* town = TownHud::current();
   return !town || isParked(*town) || uiMgr().hides(*town);
 }
-
-/// Whether the town shows with no screen over it, as the street that a tip asked over it stands in.
-bool townIsBare() { return !townIsAway() && !uiMgr().covers(*TownHud::current()); }
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
@@ -99,6 +97,8 @@ Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color
 }
 
 }  // namespace
+
+bool writingtips::townIsBare() { return !townIsAway() && !uiMgr().covers(*TownHud::current()); }
 
 void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce,
                                   bool startSchedule) {
@@ -361,7 +361,30 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
     schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
   } else {
     unschedule(kCoverWatch);
+    if (TownHud::current()) schedule(kScreenWatch, 0, [this] { followTheScreensClose(); });
   }
+}
+
+void WritingTips::followTheScreensClose() {
+  if (mTownsLines || !TownHud::current()) return unschedule(kScreenWatch);
+  if (!townIsBare()) return;
+  unschedule(kScreenWatch);
+  // The screen that the lines were told over has closed on the town: those still rising start again, with those to
+  // come, as the town's, where they cover nothing of it, rather than on over the hero where the screen had room.
+  std::deque<Line> again;
+  const std::vector<Node*> children = getChildren();
+  for (Node* child : children) {
+    auto* line = dynamic_cast<Label*>(child);
+    if (!line || child == mFailLabel || child == mFailBackdrop || child->getActionCount() == 0) continue;
+    again.push_back({line->getString(), line->getColor()});
+    removeChild(child);
+  }
+  if (again.empty() && mLines.empty()) return;
+  mLines.insert(mLines.begin(), again.begin(), again.end());
+  mTownsLines = true;
+  schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
+  unschedule(kNextLine);
+  riseNextLine();
 }
 
 void WritingTips::followTheTownsCover() {

@@ -215,6 +215,8 @@ class WritingTips : public engine::Layer {
   Place placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
+  /// Makes a screen's lines the town's as the screen closes on the bare town, those still rising among them.
+  void followTheScreensClose();
 
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture

@@ -79,6 +79,9 @@ std::vector<WritingTips::Shown> shownBeneath(const engine::Node& tips, bool asSh
 /// for the lines' own and the names'. A box as large as half the window, as a mask, is no place of its own.
 std::vector<engine::Rect> whatTheTownsLinesKeepClearOf(const engine::Node& lines);
 
+/// Whether the town shows with no screen over it, as the street that a tip asked over it stands in.
+bool townIsBare();
+
 /// The screen that `node` is part of, or null.
 const engine::Node* screenOf(const engine::Node& node);
 

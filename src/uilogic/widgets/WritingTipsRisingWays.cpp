@@ -189,6 +189,10 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   // The refusal stands over the tips, and a tip under it would be lost; so would one of another layer's tips, which
   // the town's lines and the figures that a change raised rise on.
   for (const Rect& plate : standingRefusals()) taken.push_back({plate, nullptr, true});
+  // Over the bare town the names over heads are read as the HUD's words are.
+  if (townIsBare()) {
+    for (const Rect& name : namesInWindow()) taken.push_back({name, nullptr, true});
+  }
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
                     Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
   // How much of what the screens show the way from `start` up by `by` covers, in square pixels, of the words, buttons

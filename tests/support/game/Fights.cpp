@@ -160,6 +160,10 @@ std::vector<std::string> whatTheNoticeCoversInTheFight() {
       note("a panel", node->getWorldBoundingBox());
     }
   }
+  // The other notices that rise or stand over the fight, the kills' among them, each read whole.
+  for (const engine::Rect& other : uiMgr().getWritingTips()->tipsRisingNow()) {
+    if (across(other)) note("a rising notice", other);
+  }
   for (const ShownName& one : fighters()) {
     if (one.owner->isDead() || !across(one.figure)) continue;
     note(one.owner == &hero() ? std::string("the hero") : fmt::format("the figure of {}", one.owner->getName()),

@@ -22,8 +22,8 @@ class Stage;
 void expectTheNoticeInsideTheResult(ArenaResultUI& result, const engine::Rect& tip);
 
 /// What the fail tip's plate, as it stands now over a fight, lies across: the battle HUD's buttons, words and panels,
-/// and the figures of those in the hero's scene, each with where. Empty while it lies clear of them all, or shows no
-/// more.
+/// the other tips that rise, and the figures of those in the hero's scene, each with where. Empty while it lies clear
+/// of them all, or shows no more.
 std::vector<std::string> whatTheNoticeCoversInTheFight();
 
 /// One move of a player at the keys in a copy: read on through a story dialog, walk up to the nearest enemy, or strike.

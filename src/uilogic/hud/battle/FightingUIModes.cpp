@@ -42,6 +42,7 @@ constexpr const char* kMakeTimer = "make the mode timer";
 constexpr const char* kTimerTick = "mode timer";
 /// Between a mode's timer and what it keeps clear of, in the window.
 constexpr float kTimerGap = 6;
+constexpr float kOneLineScale = 0.9f;  // of the timer set in one line
 
 /// The boxes of `top`'s parts, and of their parts, that `keeps` lets in, as one; in the window.
 template <typename Keeps>
@@ -182,7 +183,24 @@ void FightingUI::keepTimerClearOfTarget(Node& timer) {
   const Rect panel = partsArea(
       node(kTarget), [&words](const Rect& box) { return box.maxX() > words.minX() && box.minX() < words.maxX(); });
   if (words.size.isEmpty() || panel.size.isEmpty() || !words.intersects(panel)) return;
-  timer.setPositionY(timer.getPositionY() - (words.maxY() - panel.minY() + kTimerGap));
+  // Under the panel, as in a narrow window, the title and the time stand side by side on one line, a little smaller so
+  // that it fits between the board's button and the combo's count: in two lines they would reach down onto the heads
+  // of those who fight at the floor's top edge.
+  Label* title = nullptr;
+  for (Node* child : timer.getChildren()) {
+    if (auto* label = dynamic_cast<Label*>(child)) title = label;
+  }
+  if (title && mTimerLabel) {
+    constexpr float kBetween = 12;
+    const float titleWidth = title->getContentSize().width * title->getScaleX();
+    const float timeWidth = mTimerLabel->getContentSize().width * mTimerLabel->getScaleX();
+    const float line = titleWidth + kBetween + timeWidth;
+    title->setPosition({(titleWidth - line) / 2, 0});
+    mTimerLabel->setPosition({(line - timeWidth) / 2, 0});
+    timer.setScale(kOneLineScale);
+  }
+  const Rect line = partsArea(timer, [](const Rect&) { return true; });
+  timer.setPositionY(timer.getPositionY() - (line.maxY() - panel.minY() + kTimerGap));
 }
 
 void FightingUI::keepTimerLeftOfTheCombo(Node& timer) {
