@@ -31,6 +31,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/TeamCopies.h"
+#include "protocol/messages/Bag.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
@@ -415,3 +416,41 @@ TEST_P(BossResultOnAFullBag, TellsTheMailOffTheFightAndInsideThePanel) {
 INSTANTIATE_TEST_SUITE_P(Journey, BossResultOnAFullBag,
                          Combine(ValuesIn(kBossFights), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          bossNameOf);
+
+// The hall's awards wait for the last notice over the result: one told again before the first has gone, and awards
+// that come to the open panel while it stands, show only once it has gone.
+TEST_F(Journey, HallOfFameAwardsWaitForTheLastMailNotice) {
+  addCharacter({.name = "Robin", .templateId = 3, .level = 30}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(kBagGrids - kRoomForLoot, ItemGroup(kSpareCap, 1)));
+  });
+  enterTown();
+  enterTheHallOfFame(*this);
+  waitUntil(fighting, "the fight");
+  server().withSession([](practice::Session& session) {
+    practice::fillBag(session.character(), std::vector<ItemGroup>(kBagGrids, ItemGroup(kSpareCap, 1)));
+  });
+  test::fightUntil(*this, [this] { return uiMgr().isOpen("WorldBossResultUI") && shows(kMailed); });
+  WorldBossResultUI& panel = *uiMgr().find<WorldBossResultUI>();
+  ASSERT_FALSE(panel.awards().empty());
+  const auto awardsShow = [&panel] { return test::isOnScreen(*test::findByTags<engine::Node>(panel, {1200, 1300})); };
+  std::vector<std::string> findings;
+  const auto awardsWaitWhileItStands = [&](const std::string& when) {
+    if (shows(kMailed) && awardsShow()) findings.push_back(fmt::format("the awards {}", when));
+    return !findings.empty();
+  };
+  stage().run(1);
+  server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
+  waitForAnswers();
+  // Past the first notice's time, while the one told again stands.
+  for (int frame = 0; frame * test::Stage::kFrame < 1.2f && !awardsWaitWhileItStands("under the notice told again");
+       ++frame)
+    stage().step();
+  ASSERT_TRUE(shows(kMailed)) << "the notice told again";
+  panel.setShowFamousResult(true, "gold 1000*1;item 103*2");  // a later result, to the open panel
+  awardsWaitWhileItStands("of a later result under the notice");
+  waitUntil([&] { return awardsWaitWhileItStands("under the notice") || !shows(kMailed); }, "the notice gone", 5);
+  EXPECT_THAT(findings, IsEmpty());
+  stage().step();
+  EXPECT_TRUE(awardsShow()) << "the awards once the notice has gone";
+  EXPECT_EQ(panel.awards().size(), 2U) << "the later result's awards";
+}

@@ -82,10 +82,6 @@ constexpr Point kIconStarts[kPageSize] = {{-170, 45}, {-70, 45}, {80, 45}, {180,
 constexpr float kBeat = 0.2f;
 constexpr const char* kCounting = "counting";
 constexpr const char* kDescribing = "describing";
-/// The gilt of the panel's frame, which the mail notice keeps inside.
-constexpr float kFrameGilt = 12;
-constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
-constexpr const char* kNoticeGone = "mail notice gone";
 
 /// The bag had no room for the award of the fight just won, told before its victory screen opened.
 bool gAwardMailed = false;
@@ -252,37 +248,22 @@ void BattleSuccessUI::showAwardPanel() {
 }
 
 void BattleSuccessUI::tellAwardMailed() {
-  WritingTips* tips = uiMgr().getWritingTips();
   // Once the loot's icons have come, its room is taken: the tips layer finds the notice a place in the panel.
-  if (!tips || !mPoppedIcons.empty()) return failTip(kTextSentByMail);
+  if (!uiMgr().getWritingTips() || !mPoppedIcons.empty()) return failTip(kTextSentByMail);
   mAwardMailed = true;
   if (!mAwardsInPlace) return;  // told as the award panel comes in
   mAwardMailed = false;
   // Between the figures and "Loot" above and the buttons below, where the loot's slots stand: they wait with the icons.
-  const Rect frame = node(kResult, kResultBack).getWorldBoundingBox();
-  float top = frame.maxY() - kFrameGilt;
+  MailNoticeBand band{.frame = &node(kResult, kResultBack)};
   for (Node* group : {&node(kAwards, kCommon), &node(kAwards, kDragonTrial), &node(kAwards, kTimeLimit)}) {
     if (!group->isVisible()) continue;
-    for (const Node* words : group->getChildren()) {
-      if (words->isVisible()) top = std::min(top, words->getWorldBoundingBox().minY());
-    }
+    for (const Node* words : group->getChildren()) band.above.push_back(words);
   }
-  if (const Node& caption = node(kAwards, kItemsCaption); caption.isVisible())
-    top = std::min(top, caption.getWorldBoundingBox().minY());
-  float bottom = frame.minY() + kFrameGilt;
-  for (const int tag : {kGoCityCaption, kComeAgainCaption}) {
-    const Node& caption = node(kAwards, tag);
-    if (caption.isVisible()) bottom = std::max(bottom, caption.getWorldBoundingBox().maxY());
-  }
-  for (const Node* button : node(kAwards, kButtons).getChildren()) {
-    if (button->isVisible()) bottom = std::max(bottom, button->getWorldBoundingBox().maxY());
-  }
+  band.above.push_back(&node(kAwards, kItemsCaption));
+  band.below = {&node(kAwards, kGoCityCaption), &node(kAwards, kComeAgainCaption)};
+  for (const Node* button : node(kAwards, kButtons).getChildren()) band.below.push_back(button);
   for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(false);
-  tips->showfail(localText(kTextSentByMail), {frame.center().x, (top + bottom) / 2}, color::kRed,
-                 frame.size.width - 2 * kFrameGilt);
-  mNoticeStands = true;
-  scheduleOnce(kNoticeGone, kNoticeSeconds, [this] {
-    mNoticeStands = false;
+  tellAwardMailedInside(*this, band, [this] {
     for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(!mItems.empty());
     if (std::exchange(mIconsWait, false)) popIcons();
   });
@@ -343,7 +324,7 @@ std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
 void BattleSuccessUI::popIcons() { schedule(&BattleSuccessUI::popNextIcon, kBeat); }
 
 void BattleSuccessUI::popNextIcon() {
-  if (mNoticeStands && mPoppedIcons.empty()) {
+  if (mailNoticeStandsOver(*this) && mPoppedIcons.empty()) {
     unschedule(&BattleSuccessUI::popNextIcon);
     mIconsWait = true;
     return;

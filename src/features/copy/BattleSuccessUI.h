@@ -92,8 +92,7 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
 
   bool mAwardMailed = false;  ///< told before the award panel came in
   bool mAwardsInPlace = false;
-  bool mNoticeStands = false;  ///< the loot's icons wait until it has gone
-  bool mIconsWait = false;
+  bool mIconsWait = false;  ///< the loot's icons wait until the notice has gone
 
   std::vector<Counter> mCounters;
   std::vector<Node*> mPoppedIcons;

@@ -12,6 +12,7 @@
 #include "common/Rewards.h"
 #include "config/world/SceneType.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Timers.h"
 #include "uilogic/DialogCallback.h"
 
 namespace engine {
@@ -66,6 +67,25 @@ void setPassAwards(std::vector<ItemGroup> items, const RewardStruct& currencies,
 /// stage does, however it ends: the screen holds the notice and tells it inside its award panel, open or as it opens.
 /// False, with nothing held, for a fight of a kind that does not end in that screen.
 bool holdAwardMailedForThePass();
+
+/// Where a result panel tells that its award went by mail: inside `frame` less its gilt, under the lowest of the words
+/// `above` that show and over the highest of the buttons and captions `below` that show.
+struct MailNoticeBand {
+  const engine::Node* frame = nullptr;
+  std::vector<const engine::Node*> above;
+  std::vector<const engine::Node*> below;
+  /// The band's top where the words above leave it higher; the frame's top less its gilt by default.
+  std::optional<float> ceiling;
+};
+
+/// Tells inside `panel` that its award went by mail, the bag being full: in the middle of `band`, as wide as the frame
+/// less its gilt, for as long as a red tip stands; then `gone` runs on `panel`, to bring back what waited for it. A
+/// notice told again in that time stands its whole time anew, and `gone` waits for it. Main thread. False, with nothing
+/// told, without the tips layer or a frame.
+bool tellAwardMailedInside(engine::Node& panel, const MailNoticeBand& band, engine::TimerCallback gone);
+
+/// Whether a notice that `tellAwardMailedInside` told stands over `panel`: what it hides waits for it to go.
+bool mailNoticeStandsOver(const engine::Node& panel);
 
 /// Opens the defeat screen, with the text and count that the mode gives.
 void showFail(const std::string& text, int count);
