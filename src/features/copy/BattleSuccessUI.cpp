@@ -83,7 +83,8 @@ constexpr float kBeat = 0.2f;
 constexpr const char* kCounting = "counting";
 constexpr const char* kDescribing = "describing";
 
-/// The bag had no room for the award of the fight just won, told before its victory screen opened.
+/// The bag had no room for the award of the fight just won, told before its victory screen opened. A fight that the
+/// server drives holds it however it ends, to be told where the player is if no victory screen follows.
 bool gAwardMailed = false;
 
 /// Whether a won fight of this kind ends in the victory screen, and its award with it.
@@ -168,7 +169,9 @@ bool BattleSuccessUI::awardSentByMail(bool endsHere) {
 
 bool holdAwardMailedForThePass() { return BattleSuccessUI::awardSentByMail(true); }
 
-void BattleSuccessUI::fightBegun() { gAwardMailed = false; }
+void BattleSuccessUI::noVictoryFollows() {
+  if (std::exchange(gAwardMailed, false)) failTip(kTextSentByMail);
+}
 
 void BattleSuccessUI::onEnter() {
   UILayer::onEnter();

@@ -22,8 +22,9 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   /// it inside its award panel, in the room of the loot, whose icons come once it has gone; open or as it opens. False,
   /// with nothing held, for any other fight. With `endsHere` the fight is held to end in this screen however it ends.
   static bool awardSentByMail(bool endsHere = false);
-  /// A new fight begins: a notice held for an earlier one is not told of it.
-  static void fightBegun();
+  /// The fight for which a notice is held has ended without this screen: the hero is back in town, from its defeat
+  /// screen or given up, or another fight begins. The notice is told there, over what the player sees.
+  static void noVictoryFollows();
 
   BattleSuccessUI();
   void onEnter() override;
