@@ -87,14 +87,6 @@ constexpr const char* kDescribing = "describing";
 /// server drives holds it however it ends, to be told where the player is if no victory screen follows.
 bool gAwardMailed = false;
 
-/// Whether a won fight of this kind ends in the victory screen, and its award with it.
-bool endsInThisScreen(SceneType type) {
-  using enum SceneType;
-  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == PetEliteCopy || type == PetAdventure ||
-         type == MysticalCopy || type == SyncTeamCopy || type == ZodiacCopy || type == DragonTrial ||
-         (type >= KingsWarSiege && type <= KingsWarFourth);
-}
-
 void playOnce(Node& parent, int resourceId, Point place) {
   const ResCfg* resource = ResCfg::getCfg(resourceId);
   if (!resource) return;
@@ -155,19 +147,19 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   }
 }
 
-bool BattleSuccessUI::awardSentByMail(bool endsHere) {
+bool BattleSuccessUI::awardSentByMail(bool whateverTheEnd) {
   if (BattleSuccessUI* open = uiMgr().find<BattleSuccessUI>()) {
     open->tellAwardMailed();
     return true;
   }
-  // During the fight, the notice stands over it as it comes. A fight that the server drives is won there first: its
-  // award, and the notice with it, come before the last foe falls here, and wait with the award for this screen.
-  const SceneType type = World::getMainRoleSceneType();
-  gAwardMailed = endsInThisScreen(type) && (endsHere || World::getState() == GameState::Won || isSynchronised(type));
+  // During the fight, the notice stands over it as it comes.
+  gAwardMailed = whateverTheEnd || World::getState() == GameState::Won;
   return gAwardMailed;
 }
 
-bool holdAwardMailedForThePass() { return BattleSuccessUI::awardSentByMail(true); }
+void holdAwardMailedForThePass(const AwardSentByMail& mailed, bool whateverTheEnd) {
+  if (BattleSuccessUI::awardSentByMail(whateverTheEnd) && mailed.told) *mailed.told = true;
+}
 
 void BattleSuccessUI::noVictoryFollows() {
   if (std::exchange(gAwardMailed, false)) failTip(kTextSentByMail);

@@ -18,10 +18,10 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   static bool comeAgainImageIsShow();
   /// Asks to play it again, or tells the player why not.
   static void comeAgainStateControl();
-  /// The server told that the bag had no room for the award of a fight won that ends in this screen: the screen tells
-  /// it inside its award panel, in the room of the loot, whose icons come once it has gone; open or as it opens. False,
-  /// with nothing held, for any other fight. With `endsHere` the fight is held to end in this screen however it ends.
-  static bool awardSentByMail(bool endsHere = false);
+  /// The server told that the bag had no room for the award of a fight that ends in this screen: the screen tells it
+  /// inside its award panel, in the room of the loot, whose icons come once it has gone; open, or as it opens once the
+  /// fight is won, or with `whateverTheEnd` however it ends. False, with nothing held, while the fight goes on.
+  static bool awardSentByMail(bool whateverTheEnd);
   /// The fight for which a notice is held has ended without this screen: the hero is back in town, from its defeat
   /// screen or given up, or another fight begins. The notice is told there, over what the player sees.
   static void noVictoryFollows();

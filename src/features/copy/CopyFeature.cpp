@@ -68,6 +68,10 @@ ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
   feature.on<CopyChooserOpenAsked>(
       [](const CopyChooserOpenAsked& asked) { *asked.open = uiMgr().find<LevelChooseDialog>() != nullptr; });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    const SceneType type = World::getMainRoleSceneType();
+    if (type == SceneType::NormalCopy || type == SceneType::EliteCopy) holdAwardMailedForThePass(mailed);
+  });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt&) { BattleSuccessUI::noVictoryFollows(); });
   feature.on<SceneEntered>([](const SceneEntered& entered) {
     if (entered.sceneType == static_cast<int>(SceneType::Town)) BattleSuccessUI::noVictoryFollows();

@@ -157,7 +157,7 @@ std::vector<WritingTips::Weighed> whatTheFightShows(const FightingUI& hud, const
 void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
   bool told = false;
   events::publish(AwardSentByMail{&told});
-  if (told || BattleSuccessUI::awardSentByMail()) return;
+  if (told) return;
   // Over a screen or a dialog of the fight, the tips layer finds it a place inside the panel.
   const FightingUI* hud = FightingUI::current();
   WritingTips* tips = uiMgr().getWritingTips();
