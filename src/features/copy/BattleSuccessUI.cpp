@@ -83,8 +83,8 @@ constexpr float kBeat = 0.2f;
 constexpr const char* kCounting = "counting";
 constexpr const char* kDescribing = "describing";
 
-/// The bag had no room for the award of the fight just won, told before its victory screen opened. A fight that the
-/// server drives holds it however it ends, to be told where the player is if no victory screen follows.
+/// The bag had no room for the award of the fight just won, told before its victory screen opened. A mode whose every
+/// end leads here holds it however the fight ends; it is told where the player is if no victory screen follows.
 bool gAwardMailed = false;
 
 void playOnce(Node& parent, int resourceId, Point place) {
