@@ -22,6 +22,8 @@ struct CopyWon {
 /// - ChallengeMgr::showStartChallengeTimer: Challenge.
 /// - KingsWarsMgr::createMonsterBoss: KingsWarFourth.
 /// - DailyPvpMgr::townEntered: Town, the tip of the daily PvP copy just left, which waited for the town to show.
+/// - BattleSuccessUI::noVictoryFollows: Town, the notice of an award mailed in a fight that ended with no victory
+///   screen.
 struct SceneEntered {
   int sceneId = 0;
   int sceneType = 0;

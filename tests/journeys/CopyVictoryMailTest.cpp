@@ -14,6 +14,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -31,6 +32,8 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/TeamCopies.h"
+#include "protocol/messages/Bag.h"
+#include "protocol/messages/TeamCopy.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
@@ -336,6 +339,66 @@ std::string nameOf(const TestParamInfo<std::tuple<Fight, engine::Size>>& info) {
 INSTANTIATE_TEST_SUITE_P(Journey, VictoryOnAFullBag,
                          Combine(ValuesIn(kFights), Values(engine::Size{1136, 640}, engine::Size{960, 640})), nameOf);
 
+// A team copy holds its notice for the victory screen, which comes after its last foe: when the fight ends without
+// it, the notice is told in the town, where the player goes from the defeat screen, which it does not cover. The
+// practice world mails only a win's award, so the server here tells of the mail mid-fight, and the fight is lost or
+// given up.
+namespace {
+
+struct TeamCopyEnd {
+  const char* name;
+  void (*end)(Journey&);  ///< from the fight to the town, by taps
+};
+
+void loseInTheKeep(Journey& journey) {
+  journey.server().withSession([](practice::Session& session) {
+    notify_sync_teamcopy_award lost;
+    lost.success = 0;
+    session.send(lost);
+  });
+  journey.waitUntil([] { return uiMgr().isOpen("BattleFaileUI"); }, "the defeat screen");
+  journey.stage().run(0.5);
+  EXPECT_FALSE(journey.shows(kMailed)) << "over the defeat screen";
+  journey.tapText("To town");
+}
+
+void giveUpInTheKeep(Journey& journey) {
+  journey.tapHandler("onMenuItemGotoCityClicked");
+  journey.tapText("OK");
+}
+
+const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", loseInTheKeep}, {"GivenUp", giveUpInTheKeep}};
+
+void PrintTo(const TeamCopyEnd& end, std::ostream* out) { *out << end.name; }
+
+}  // namespace
+
+class TeamCopyEndedOnAFullBag : public Journey, public WithParamInterface<TeamCopyEnd> {};
+
+TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
+  const TeamCopyEnd& end = GetParam();
+  addCharacter({.name = "Robin", .level = 20});
+  enterTown();
+  fightInTheKeep(*this);
+  waitUntil(fighting, "the fight");
+  server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
+  waitForAnswers();
+  stage().step(2);
+  EXPECT_FALSE(shows(kMailed)) << "held for the victory screen";
+  end.end(*this);
+  bool told = false;
+  waitUntil(
+      [&] {
+        if (shows(kMailed) && !told) stage().savePng(fmt::format("copies/mail-TeamCopy{}.png", end.name));
+        told |= shows(kMailed);
+        return told && World::mainRoleIsInTown();
+      },
+      fmt::format("the notice told once the fight has ended ({})", end.name), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyEndedOnAFullBag, ValuesIn(kTeamCopyEnds),
+                         [](const TestParamInfo<TeamCopyEnd>& info) { return std::string(info.param.name); });
+
 // The fights that end in the boss's result panel: the notice stands off the fight while it goes on, and inside the
 // panel, off its words, pictures and buttons, once it shows.
 namespace {
@@ -415,3 +478,41 @@ TEST_P(BossResultOnAFullBag, TellsTheMailOffTheFightAndInsideThePanel) {
 INSTANTIATE_TEST_SUITE_P(Journey, BossResultOnAFullBag,
                          Combine(ValuesIn(kBossFights), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          bossNameOf);
+
+// The hall's awards wait for the last notice over the result: one told again before the first has gone, and awards
+// that come to the open panel while it stands, show only once it has gone.
+TEST_F(Journey, HallOfFameAwardsWaitForTheLastMailNotice) {
+  addCharacter({.name = "Robin", .templateId = 3, .level = 30}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(kBagGrids - kRoomForLoot, ItemGroup(kSpareCap, 1)));
+  });
+  enterTown();
+  enterTheHallOfFame(*this);
+  waitUntil(fighting, "the fight");
+  server().withSession([](practice::Session& session) {
+    practice::fillBag(session.character(), std::vector<ItemGroup>(kBagGrids, ItemGroup(kSpareCap, 1)));
+  });
+  test::fightUntil(*this, [this] { return uiMgr().isOpen("WorldBossResultUI") && shows(kMailed); });
+  WorldBossResultUI& panel = *uiMgr().find<WorldBossResultUI>();
+  ASSERT_FALSE(panel.awards().empty());
+  const auto awardsShow = [&panel] { return test::isOnScreen(*test::findByTags<engine::Node>(panel, {1200, 1300})); };
+  std::vector<std::string> findings;
+  const auto awardsWaitWhileItStands = [&](const std::string& when) {
+    if (shows(kMailed) && awardsShow()) findings.push_back(fmt::format("the awards {}", when));
+    return !findings.empty();
+  };
+  stage().run(1);
+  server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
+  waitForAnswers();
+  // Past the first notice's time, while the one told again stands.
+  for (int frame = 0; frame * test::Stage::kFrame < 1.2f && !awardsWaitWhileItStands("under the notice told again");
+       ++frame)
+    stage().step();
+  ASSERT_TRUE(shows(kMailed)) << "the notice told again";
+  panel.setShowFamousResult(true, "gold 1000*1;item 103*2");  // a later result, to the open panel
+  awardsWaitWhileItStands("of a later result under the notice");
+  waitUntil([&] { return awardsWaitWhileItStands("under the notice") || !shows(kMailed); }, "the notice gone", 5);
+  EXPECT_THAT(findings, IsEmpty());
+  stage().step();
+  EXPECT_TRUE(awardsShow()) << "the awards once the notice has gone";
+  EXPECT_EQ(panel.awards().size(), 2U) << "the later result's awards";
+}

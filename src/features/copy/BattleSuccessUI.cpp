@@ -82,21 +82,10 @@ constexpr Point kIconStarts[kPageSize] = {{-170, 45}, {-70, 45}, {80, 45}, {180,
 constexpr float kBeat = 0.2f;
 constexpr const char* kCounting = "counting";
 constexpr const char* kDescribing = "describing";
-/// The gilt of the panel's frame, which the mail notice keeps inside.
-constexpr float kFrameGilt = 12;
-constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
-constexpr const char* kNoticeGone = "mail notice gone";
 
-/// The bag had no room for the award of the fight just won, told before its victory screen opened.
+/// The bag had no room for the award of the fight just won, told before its victory screen opened. A mode whose every
+/// end leads here holds it however the fight ends; it is told where the player is if no victory screen follows.
 bool gAwardMailed = false;
-
-/// Whether a won fight of this kind ends in the victory screen, and its award with it.
-bool endsInThisScreen(SceneType type) {
-  using enum SceneType;
-  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == PetEliteCopy || type == PetAdventure ||
-         type == MysticalCopy || type == SyncTeamCopy || type == ZodiacCopy || type == DragonTrial ||
-         (type >= KingsWarSiege && type <= KingsWarFourth);
-}
 
 void playOnce(Node& parent, int resourceId, Point place) {
   const ResCfg* resource = ResCfg::getCfg(resourceId);
@@ -158,21 +147,23 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   }
 }
 
-bool BattleSuccessUI::awardSentByMail(bool endsHere) {
+bool BattleSuccessUI::awardSentByMail(bool whateverTheEnd) {
   if (BattleSuccessUI* open = uiMgr().find<BattleSuccessUI>()) {
     open->tellAwardMailed();
     return true;
   }
-  // During the fight, the notice stands over it as it comes. A fight that the server drives is won there first: its
-  // award, and the notice with it, come before the last foe falls here, and wait with the award for this screen.
-  const SceneType type = World::getMainRoleSceneType();
-  gAwardMailed = endsInThisScreen(type) && (endsHere || World::getState() == GameState::Won || isSynchronised(type));
+  // During the fight, the notice stands over it as it comes.
+  gAwardMailed = whateverTheEnd || World::getState() == GameState::Won;
   return gAwardMailed;
 }
 
-bool holdAwardMailedForThePass() { return BattleSuccessUI::awardSentByMail(true); }
+void holdAwardMailedForThePass(const AwardSentByMail& mailed, bool whateverTheEnd) {
+  if (BattleSuccessUI::awardSentByMail(whateverTheEnd) && mailed.told) *mailed.told = true;
+}
 
-void BattleSuccessUI::fightBegun() { gAwardMailed = false; }
+void BattleSuccessUI::noVictoryFollows() {
+  if (std::exchange(gAwardMailed, false)) failTip(kTextSentByMail);
+}
 
 void BattleSuccessUI::onEnter() {
   UILayer::onEnter();
@@ -252,37 +243,22 @@ void BattleSuccessUI::showAwardPanel() {
 }
 
 void BattleSuccessUI::tellAwardMailed() {
-  WritingTips* tips = uiMgr().getWritingTips();
   // Once the loot's icons have come, its room is taken: the tips layer finds the notice a place in the panel.
-  if (!tips || !mPoppedIcons.empty()) return failTip(kTextSentByMail);
+  if (!uiMgr().getWritingTips() || !mPoppedIcons.empty()) return failTip(kTextSentByMail);
   mAwardMailed = true;
   if (!mAwardsInPlace) return;  // told as the award panel comes in
   mAwardMailed = false;
   // Between the figures and "Loot" above and the buttons below, where the loot's slots stand: they wait with the icons.
-  const Rect frame = node(kResult, kResultBack).getWorldBoundingBox();
-  float top = frame.maxY() - kFrameGilt;
+  MailNoticeBand band{.frame = &node(kResult, kResultBack)};
   for (Node* group : {&node(kAwards, kCommon), &node(kAwards, kDragonTrial), &node(kAwards, kTimeLimit)}) {
     if (!group->isVisible()) continue;
-    for (const Node* words : group->getChildren()) {
-      if (words->isVisible()) top = std::min(top, words->getWorldBoundingBox().minY());
-    }
+    for (const Node* words : group->getChildren()) band.above.push_back(words);
   }
-  if (const Node& caption = node(kAwards, kItemsCaption); caption.isVisible())
-    top = std::min(top, caption.getWorldBoundingBox().minY());
-  float bottom = frame.minY() + kFrameGilt;
-  for (const int tag : {kGoCityCaption, kComeAgainCaption}) {
-    const Node& caption = node(kAwards, tag);
-    if (caption.isVisible()) bottom = std::max(bottom, caption.getWorldBoundingBox().maxY());
-  }
-  for (const Node* button : node(kAwards, kButtons).getChildren()) {
-    if (button->isVisible()) bottom = std::max(bottom, button->getWorldBoundingBox().maxY());
-  }
+  band.above.push_back(&node(kAwards, kItemsCaption));
+  band.below = {&node(kAwards, kGoCityCaption), &node(kAwards, kComeAgainCaption)};
+  for (const Node* button : node(kAwards, kButtons).getChildren()) band.below.push_back(button);
   for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(false);
-  tips->showfail(localText(kTextSentByMail), {frame.center().x, (top + bottom) / 2}, color::kRed,
-                 frame.size.width - 2 * kFrameGilt);
-  mNoticeStands = true;
-  scheduleOnce(kNoticeGone, kNoticeSeconds, [this] {
-    mNoticeStands = false;
+  tellAwardMailedInside(*this, band, [this] {
     for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(!mItems.empty());
     if (std::exchange(mIconsWait, false)) popIcons();
   });
@@ -343,7 +319,7 @@ std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
 void BattleSuccessUI::popIcons() { schedule(&BattleSuccessUI::popNextIcon, kBeat); }
 
 void BattleSuccessUI::popNextIcon() {
-  if (mNoticeStands && mPoppedIcons.empty()) {
+  if (mailNoticeStandsOver(*this) && mPoppedIcons.empty()) {
     unschedule(&BattleSuccessUI::popNextIcon);
     mIconsWait = true;
     return;

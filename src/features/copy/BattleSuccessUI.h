@@ -18,12 +18,13 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   static bool comeAgainImageIsShow();
   /// Asks to play it again, or tells the player why not.
   static void comeAgainStateControl();
-  /// The server told that the bag had no room for the award of a fight won that ends in this screen: the screen tells
-  /// it inside its award panel, in the room of the loot, whose icons come once it has gone; open or as it opens. False,
-  /// with nothing held, for any other fight. With `endsHere` the fight is held to end in this screen however it ends.
-  static bool awardSentByMail(bool endsHere = false);
-  /// A new fight begins: a notice held for an earlier one is not told of it.
-  static void fightBegun();
+  /// The server told that the bag had no room for the award of a fight that ends in this screen: the screen tells it
+  /// inside its award panel, in the room of the loot, whose icons come once it has gone; open, or as it opens once the
+  /// fight is won, or with `whateverTheEnd` however it ends. False, with nothing held, while the fight goes on.
+  static bool awardSentByMail(bool whateverTheEnd);
+  /// The fight for which a notice is held has ended without this screen: the hero is back in town, from its defeat
+  /// screen or given up, or another fight begins. The notice is told there, over what the player sees.
+  static void noVictoryFollows();
 
   BattleSuccessUI();
   void onEnter() override;
@@ -92,8 +93,7 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
 
   bool mAwardMailed = false;  ///< told before the award panel came in
   bool mAwardsInPlace = false;
-  bool mNoticeStands = false;  ///< the loot's icons wait until it has gone
-  bool mIconsWait = false;
+  bool mIconsWait = false;  ///< the loot's icons wait until the notice has gone
 
   std::vector<Counter> mCounters;
   std::vector<Node*> mPoppedIcons;

@@ -1,6 +1,7 @@
 #include "features/copy/CityAwardUI.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include <fmt/core.h>
@@ -17,7 +18,6 @@
 #include "hooks/BattleHudScreenEvents.h"
 #include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -41,7 +41,7 @@ enum Tag {
   kUpArrow = 6001,
   kDownArrow = 6002,
 };
-enum Text { kTextTowerThird = 68608, kTextTowerFirst = 68612, kTextTowerFloorsLeft = 68613, kTextSentByMail = 66905 };
+enum Text { kTextTowerThird = 68608, kTextTowerFirst = 68612, kTextTowerFloorsLeft = 68613 };
 
 constexpr int kTicks = 20;
 /// From the panel's middle to where a tip about the award rises: through the panel's foot, below the amounts and the
@@ -51,11 +51,6 @@ constexpr Point kNoItemsParking{800, -90};
 constexpr Size kListSize{500, 110};
 constexpr float kRowHeight = 40;
 constexpr int kItemsThatScroll = 7;
-/// The gilt of the panel's frame, which the notice of a mailed award keeps inside.
-constexpr float kFrameGilt = 12;
-/// As long as a red tip stands.
-constexpr float kNoticeSeconds = 2;
-constexpr const char* kNoticeGone = "mail notice gone";
 
 }  // namespace
 
@@ -106,26 +101,18 @@ bool tellCityAwardMailed() {
 }
 
 void CityAwardUI::tellAwardMailed() {
-  WritingTips* tips = uiMgr().getWritingTips();
   const NineSlice* frame = nullptr;
   for (const Node* child : node(kPanel).getChildren()) {
     if (!frame) frame = dynamic_cast<const NineSlice*>(child);
   }
-  if (!tips || !frame) return;
-  // Under the name and the figures, in the room that the items slide into: they wait until the notice has gone.
-  const Rect box = frame->getWorldBoundingBox();
-  float top = box.center().y;
+  if (!frame) return;
+  // Under the name and the figures, in the lower half, the room that the items slide into: they wait until the notice
+  // has gone.
+  MailNoticeBand band{.frame = frame, .ceiling = frame->getWorldBoundingBox().center().y};
   for (const int tag : std::initializer_list<int>{kName, 1, 2, 3, kFourthCaption, kFirstAmount, kSecondAmount,
-                                                  kThirdAmount, kFourthAmount}) {
-    const Node& words = node(kPanel, tag);
-    if (words.isVisible()) top = std::min(top, words.getWorldBoundingBox().minY());
-  }
-  const float bottom = box.minY() + kFrameGilt;
-  tips->showfail(localText(kTextSentByMail), {box.center().x, (top + bottom) / 2}, color::kRed,
-                 box.size.width - 2 * kFrameGilt);
-  mNoticeStands = true;
-  scheduleOnce(kNoticeGone, kNoticeSeconds, [this] {
-    mNoticeStands = false;
+                                                  kThirdAmount, kFourthAmount})
+    band.above.push_back(&node(kPanel, tag));
+  tellAwardMailedInside(*this, band, [this] {
     if (std::exchange(mItemsWait, false)) createItemLabel();
   });
 }
@@ -175,7 +162,7 @@ void CityAwardUI::refreshData() {
 
   unschedule(&CityAwardUI::refreshData);
   if (mItems.empty()) return showGotoCityImage();
-  mNoticeStands ? void(mItemsWait = true) : createItemLabel();
+  mailNoticeStandsOver(*this) ? void(mItemsWait = true) : createItemLabel();
 }
 
 void CityAwardUI::createItemLabel() {

@@ -42,8 +42,7 @@ class CityAwardUI : public UILayer {
   std::vector<ItemGroup> mItems;
   engine::ScrollView* mList = nullptr;
   int mTicks = 0;
-  bool mNoticeStands = false;  ///< the notice of the mailed award stands over the items' room
-  bool mItemsWait = false;     ///< the figures have counted up while it stood
+  bool mItemsWait = false;  ///< the figures have counted up while the notice of the mailed award stood
 };
 
 /// Of the two arrows beside a vertical list, shows those towards which there is more of it.

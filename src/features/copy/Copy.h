@@ -12,6 +12,7 @@
 #include "common/Rewards.h"
 #include "config/world/SceneType.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Timers.h"
 #include "uilogic/DialogCallback.h"
 
 namespace engine {
@@ -19,7 +20,13 @@ class Node;
 }
 
 /// The bag had no room for a run's award, so the server sent it by mail. Main thread. A screen that tells the player
-/// itself, inside its own frame or when its prize shows, sets `*told`; else the notice stands in the window's middle.
+/// itself, inside its own frame or when its prize shows, sets `*told`; else the notice stands over the fight where it
+/// covers least, or in the window's middle. The modes whose fight ends in the pass screen hold it there
+/// (holdAwardMailedForThePass):
+/// - the copies' feature: NormalCopy, EliteCopy; FriendCopy: HireCopy.
+/// - PetElite: PetEliteCopy; PetAdventure; DragonTrial; KingsWars: the four KingsWar types.
+/// - MysticalCopy, however its boss stage ends.
+/// - SyncTeamCopy: SyncTeamCopy and ZodiacCopy, however the fight ends.
 struct AwardSentByMail {
   bool* told = nullptr;
 };
@@ -62,10 +69,31 @@ void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCom
 void setPassAwards(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints = 0,
                    int dragonTrialNumber = 0);
 
-/// The bag had no room for the award of a fight whose every end opens the pass screen, as a mystical copy's boss
-/// stage does, however it ends: the screen holds the notice and tells it inside its award panel, open or as it opens.
-/// False, with nothing held, for a fight of a kind that does not end in that screen.
-bool holdAwardMailedForThePass();
+/// What a mode whose fight ends in the pass screen answers to AwardSentByMail, for its own scene types: the screen
+/// tells the notice inside its award panel, open or as it opens, and sets `*mailed.told`. It holds it once the fight is
+/// won, or with `whateverTheEnd` however the fight ends, where every end leads there (a mystical copy's boss stage) or
+/// the server's award comes before the last foe falls here (the team copies); a notice held for a screen that does not
+/// come is told in the town. Nothing while the fight goes on: the notice stands over it.
+void holdAwardMailedForThePass(const AwardSentByMail& mailed, bool whateverTheEnd = false);
+
+/// Where a result panel tells that its award went by mail: inside `frame` less its gilt, under the lowest of the words
+/// `above` that show and over the highest of the buttons and captions `below` that show.
+struct MailNoticeBand {
+  const engine::Node* frame = nullptr;
+  std::vector<const engine::Node*> above;
+  std::vector<const engine::Node*> below;
+  /// The band's top where the words above leave it higher; the frame's top less its gilt by default.
+  std::optional<float> ceiling;
+};
+
+/// Tells inside `panel` that its award went by mail, the bag being full: in the middle of `band`, as wide as the frame
+/// less its gilt, for as long as a red tip stands; then `gone` runs on `panel`, to bring back what waited for it. A
+/// notice told again in that time stands its whole time anew, and `gone` waits for it. Main thread. False, with nothing
+/// told, without the tips layer or a frame.
+bool tellAwardMailedInside(engine::Node& panel, const MailNoticeBand& band, engine::TimerCallback gone);
+
+/// Whether a notice that `tellAwardMailedInside` told stands over `panel`: what it hides waits for it to go.
+bool mailNoticeStandsOver(const engine::Node& panel);
 
 /// Opens the defeat screen, with the text and count that the mode gives.
 void showFail(const std::string& text, int count);

@@ -12,6 +12,7 @@
 #include "hooks/BattleHudScreenEvents.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/ScreenAskEvents.h"
 #include "hooks/SyncScreenEvents.h"
@@ -67,7 +68,14 @@ ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
   feature.on<CopyChooserOpenAsked>(
       [](const CopyChooserOpenAsked& asked) { *asked.open = uiMgr().find<LevelChooseDialog>() != nullptr; });
-  feature.on<BattleHudBuilt>([](const BattleHudBuilt&) { BattleSuccessUI::fightBegun(); });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    const SceneType type = World::getMainRoleSceneType();
+    if (type == SceneType::NormalCopy || type == SceneType::EliteCopy) holdAwardMailedForThePass(mailed);
+  });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt&) { BattleSuccessUI::noVictoryFollows(); });
+  feature.on<SceneEntered>([](const SceneEntered& entered) {
+    if (entered.sceneType == static_cast<int>(SceneType::Town)) BattleSuccessUI::noVictoryFollows();
+  });
   feature.on<DefeatDetailsEnded>([](const DefeatDetailsEnded&) { uiMgr().close<BattleFaileUI>(); });
   feature.on<SyncResultsClosing>([](const SyncResultsClosing& closing) {
     uiMgr().close<BattleFaileUI>();

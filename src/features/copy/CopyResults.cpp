@@ -107,22 +107,16 @@ void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
-/// A part of what a fight shows, with how much it weighs against a notice over it.
-struct ShownPart {
-  engine::Rect box;
-  float weight = 1;
-};
-
-/// What a notice told over a fight keeps off, in the window: the battle HUD's words, pictures and panels (its buttons,
-/// the stick, the boxes of a mode's players, points or ranking), which weigh most, as the player reads and taps them;
-/// the tips that rise, over their way up, below which the tips layer stands a notice; and the figures of those in the
-/// hero's scene.
-std::vector<ShownPart> whatTheFightShows(const FightingUI& hud, const WritingTips& tips) {
+/// What a notice told over a fight keeps off, in the window, by weight: the battle HUD's words, pictures and panels
+/// (its buttons, the stick, the boxes of a mode's players, points or ranking), which weigh most, as the player reads
+/// and taps them; the tips that rise, over their way up, below which the tips layer stands a notice; and the figures of
+/// those in the hero's scene.
+std::vector<WritingTips::Weighed> whatTheFightShows(const FightingUI& hud, const WritingTips& tips) {
   constexpr float kHudWeight = 4;
   constexpr float kTipWeight = 2;
   constexpr float kRiseReach = 120;  // how far a tip rises
   const engine::Size window(World::getWidth(), World::getHeight());
-  std::vector<ShownPart> shown;
+  std::vector<WritingTips::Weighed> shown;
   const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
     if (!node.isVisible()) return;
     const auto* words = dynamic_cast<const engine::Label*>(&node);
@@ -160,79 +154,15 @@ std::vector<ShownPart> whatTheFightShows(const FightingUI& hud, const WritingTip
   return shown;
 }
 
-/// More lines than these make a column, not a notice.
-constexpr int kMostLines = 4;
-
-/// The narrowest width of letters, from `from` on in steps of a few points, that sets `probe`'s text in `lines` lines
-/// at most; `to` where none below it does.
-float narrowestFor(engine::Label& probe, int lines, float from, float to) {
-  for (float letters = from; letters < to; letters += 4) {
-    probe.setDimensions({letters, 0});
-    if (probe.getLineCount() <= lines) return letters;
-  }
-  return to;
-}
-
-struct NoticePlace {
-  engine::Point at;
-  float width = 0;  ///< of the plate, which sets the text in its lines
-};
-
-/// Where a notice stands over a fight: inside the window, in `kMostLines` lines at most, each as long as their count
-/// allows, where its plate covers least of `shown`, by weight; of the places that cover as little, the nearest the
-/// window's middle, and there the fewest lines.
-NoticePlace leastCoveringPlace(const std::string& text, const std::vector<ShownPart>& shown) {
-  constexpr float kStep = 8;
-  constexpr float kEdgeMargin = 8;
-  engine::Label probe(text, WritingTips::kFontSize);
-  const float natural = probe.getContentSize().width;
-  const engine::Size window(World::getWidth(), World::getHeight());
-  const engine::Point middle(window.width / 2, window.height / 2);
-  NoticePlace best{middle, 0};
-  float leastCovered = -1;
-  float nearest = 0;
-  for (int lines = 1; lines <= kMostLines; ++lines) {
-    const float letters =
-        lines == 1 ? natural : narrowestFor(probe, lines, std::ceil(natural / static_cast<float>(lines)), natural);
-    probe.setDimensions(lines == 1 ? engine::Size{} : engine::Size{letters, 0});
-    const engine::Size plate{probe.getContentSize().width + 2 * WritingTips::kFailPadding.width,
-                             probe.getContentSize().height + 2 * WritingTips::kFailPadding.height};
-    if (lines > 1 && probe.getLineCount() < lines) continue;  // as few lines as a wider plate's
-    const engine::Point from(kEdgeMargin + plate.width / 2, kEdgeMargin + plate.height / 2);
-    const engine::Point to(window.width - from.x, window.height - from.y);
-    for (float x = from.x; x <= to.x; x += kStep) {
-      for (float y = from.y; y <= to.y; y += kStep) {
-        const engine::Point at(x, y);
-        const engine::Rect notice({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
-        float covered = 0;
-        for (const auto& [box, weight] : shown) {
-          const float across = std::min(notice.maxX(), box.maxX()) - std::max(notice.minX(), box.minX());
-          const float along = std::min(notice.maxY(), box.maxY()) - std::max(notice.minY(), box.minY());
-          if (across > 0 && along > 0) covered += weight * across * along;
-        }
-        const float off = std::hypot(at.x - middle.x, at.y - middle.y);
-        if (leastCovered < 0 || covered < leastCovered || (covered == leastCovered && off < nearest)) {
-          leastCovered = covered;
-          nearest = off;
-          best = {at, lines == 1 ? plate.width + 1 : letters + 2 * WritingTips::kFailPadding.width};
-        }
-      }
-    }
-  }
-  return best;
-}
-
 void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) {
   bool told = false;
   events::publish(AwardSentByMail{&told});
-  if (told || BattleSuccessUI::awardSentByMail()) return;
+  if (told) return;
   // Over a screen or a dialog of the fight, the tips layer finds it a place inside the panel.
   const FightingUI* hud = FightingUI::current();
   WritingTips* tips = uiMgr().getWritingTips();
   if (!hud || !hud->isVisibleInTree() || !tips || uiMgr().hasDialogOver(*hud)) return failTip(kTextSentByMail);
-  const std::string text = localText(kTextSentByMail);
-  const NoticePlace place = leastCoveringPlace(text, whatTheFightShows(*hud, *tips));
-  tips->showfail(text, place.at, engine::color::kRed, place.width);
+  tips->showfailOverTheFight(localText(kTextSentByMail), whatTheFightShows(*hud, *tips), engine::color::kRed);
 }
 
 // Dungeons

@@ -1,7 +1,9 @@
 // The one place that joins the dragon trial to the game, and its way in from the trials screen.
 
+#include "core/World.h"
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
+#include "features/copy/Copy.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
@@ -94,5 +96,8 @@ ZORQ_FEATURE(DragonTrial) {
   });
   feature.on<DragonTrialTimesConfirmed>([](const DragonTrialTimesConfirmed&) {
     if (manager()) manager()->reqBuyDragonTrialTimes();
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (World::getMainRoleSceneType() == SceneType::DragonTrial) holdAwardMailedForThePass(mailed);
   });
 }

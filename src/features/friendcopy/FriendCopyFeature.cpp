@@ -158,4 +158,7 @@ ZORQ_FEATURE(FriendCopy) {
     if (fell.type == SceneType::HireCopy) role.mTeamCopyMgr->mPartnerDead = true;
     if (fell.type == SceneType::PetDungeon) role.mPetDungeonMgr->mPartnerDead = true;
   });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (World::getMainRoleSceneType() == SceneType::HireCopy) holdAwardMailedForThePass(mailed);
+  });
 }

@@ -1,8 +1,10 @@
 // The one place that joins the kings' war to the game, and its way in from the trials screen.
 
+#include "core/World.h"
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/copy/Copy.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/kingswar/KingsWar.h"
 #include "features/kingswar/KingsWarObjects.h"
@@ -147,4 +149,7 @@ ZORQ_FEATURE(KingsWars) {
   });
   feature.on<KingsWarPanelLeft>(
       [](const KingsWarPanelLeft& left) { sReopen = left.won ? Reopen::kByProgress : Reopen::kChain; });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (isKingsWar(World::getMainRoleSceneType())) holdAwardMailedForThePass(mailed);
+  });
 }

@@ -52,8 +52,8 @@ ZORQ_FEATURE(MysticalCopy) {
   });
   feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
     // In the boss stage every end, a death or a give-up too, leaves by the pass screen, which tells the notice.
-    if (World::getMainRoleSceneType() != SceneType::MysticalCopy || !manager() || !manager()->mPassed) return;
-    if (holdAwardMailedForThePass() && mailed.told) *mailed.told = true;
+    if (World::getMainRoleSceneType() == SceneType::MysticalCopy && manager())
+      holdAwardMailedForThePass(mailed, manager()->mPassed);
   });
   feature.on<CopyResultLeft>([](const CopyResultLeft&) { MysticalCopyTipsUI::closeTips(); });
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {

@@ -5,6 +5,7 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/copy/Copy.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureMgr.h"
@@ -87,5 +88,8 @@ ZORQ_FEATURE(PetAdventure) {
     if (again.type != kAdventure || !manager() || !World::mMainRole) return;
     if (World::mMainRole->getPetAdventureTimes() <= 0) return failTip(kTextNoEntries);
     manager()->comeAgain(again.sceneId);
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (World::getMainRoleSceneType() == SceneType::PetAdventure) holdAwardMailedForThePass(mailed);
   });
 }

@@ -107,4 +107,7 @@ ZORQ_FEATURE(PetElite) {
     manager()->clearPetDeadState();
     manager()->reqIntoPetEliteCopy(again.sceneId, true);
   });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (World::getMainRoleSceneType() == SceneType::PetEliteCopy) holdAwardMailedForThePass(mailed);
+  });
 }

@@ -1,6 +1,8 @@
 // The one place that joins the team copies and their rooms to the game.
 
+#include "core/World.h"
 #include "core/role/Role.h"
+#include "features/copy/Copy.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/guild/Guild.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -71,5 +73,9 @@ ZORQ_FEATURE(SyncTeamCopy) {
     manager()->setLastMapID(again.sceneId);
     manager()->setIsGomeingAgain(true);
     manager()->syncTeamCopyGiveUP();
+  });
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    // The server settles the fight first: its award, and the notice with it, come before the last foe falls here.
+    if (isTeamFight(World::getMainRoleSceneType())) holdAwardMailedForThePass(mailed, true);
   });
 }

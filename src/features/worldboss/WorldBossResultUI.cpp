@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/copy/Copy.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/social/Social.h"
@@ -88,10 +89,6 @@ constexpr float kBesideGap = 12;
 /// How far the ranking's ground reaches past its lines; it lies over the shade and under the panel.
 constexpr float kRankingMargin = 8;
 constexpr int kRankingDepth = -5;
-/// The gilt of the panel's frame, which the mail notice keeps inside.
-constexpr float kFrameGilt = 12;
-constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
-constexpr const char* kNoticeGone = "mail notice gone";
 
 }  // namespace
 
@@ -179,26 +176,21 @@ void WorldBossResultUI::takeInTheMailNotice() {
 }
 
 void WorldBossResultUI::tellAwardMailed() {
-  WritingTips* tips = uiMgr().getWritingTips();
   const NineSlice* frame = nullptr;
   for (const Node* part : node(kPanel).getChildren()) {
     if (!frame) frame = dynamic_cast<const NineSlice*>(part);
   }
-  if (!tips || !frame) return;
-  const Rect box = frame->getWorldBoundingBox();
-  const Label& words = label(kPanel, kText);
-  const float top = words.getString().empty() ? box.center().y : words.getWorldBoundingBox().minY();
-  float bottom = box.minY() + kFrameGilt;
-  for (const Node* button : node(kPanel, kButtons).getChildren()) {
-    if (button->isVisible()) bottom = std::max(bottom, button->getWorldBoundingBox().maxY());
+  if (!frame) return;
+  // Between the result's words and the buttons, where the awards stand: they wait until the last notice has gone.
+  MailNoticeBand band{.frame = frame};
+  if (const Label& words = label(kPanel, kText); words.getString().empty()) {
+    band.ceiling = frame->getWorldBoundingBox().center().y;
+  } else {
+    band.above.push_back(&words);
   }
-  Node& awards = node(kPanel, kAwardArea);
-  if (awards.isVisible()) {
-    awards.setVisible(false);
-    scheduleOnce(kNoticeGone, kNoticeSeconds, [&awards] { awards.setVisible(true); });
-  }
-  tips->showfail(localText(kTextSentByMail), {box.center().x, (top + bottom) / 2}, color::kRed,
-                 box.size.width - 2 * kFrameGilt);
+  for (const Node* button : node(kPanel, kButtons).getChildren()) band.below.push_back(button);
+  if (tellAwardMailedInside(*this, band, [this] { node(kPanel, kAwardArea).setVisible(mAwardsIn); }))
+    node(kPanel, kAwardArea).setVisible(false);
 }
 
 // The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: it comes onto
@@ -358,7 +350,8 @@ void WorldBossResultUI::initAward() {
   const int count = static_cast<int>(mAwards.size());
   mAwardPages = (count + kAwardsPerPage - 1) / kAwardsPerPage;
   Node& area = node(kPanel, kAwardArea);
-  area.setVisible(true);
+  mAwardsIn = true;
+  area.setVisible(!mailNoticeStandsOver(*this));  // else once the notice has gone
   mSlotSize = node(kPanel, kAwardArea, kFirstSlot).getContentSize();
   // Fewer awards than slots stand in the middle of the row, as a full row does. The row is placed from where the
   // layout put it, so that a second result on the open panel does not shift it again.

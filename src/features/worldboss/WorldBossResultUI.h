@@ -78,6 +78,7 @@ class WorldBossResultUI : public UILayer {
   int mAwardPage = 1;
   int mAwardPages = 0;
   std::vector<IconAwardDef> mAwards;
+  bool mAwardsIn = false;  ///< the award area is filled, and shows unless a mail notice stands over it
   engine::Size mSlotSize;
   std::vector<float> mLayoutSlotX;  // the award slots' places in the layout, before a short row is centred
 };

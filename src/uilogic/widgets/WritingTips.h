@@ -56,6 +56,16 @@ class WritingTips : public engine::Layer {
   /// (standOverTheTown), to be asked at its centre with its width: the middle itself where it covers nothing there;
   /// none where the street has no room off the HUD and the names.
   std::optional<engine::Rect> roomOverTheTown(const std::string& text) const;
+  /// A box that a tip standing over a fight keeps off, and how much a square pixel of it covered weighs.
+  struct Weighed {
+    engine::Rect box;
+    float weight = 1;
+  };
+  /// Shows the fail tip `text` as showfail does, where it stands over a fight: anywhere in the window off its edges, in
+  /// full type, on one line or in up to four, each as narrow as holds it in that many, where its plate covers least of
+  /// `shown` by weight; of the places that cover as little, the nearest the window's middle, and there the fewest
+  /// lines.
+  void showfailOverTheFight(const std::string& text, const std::vector<Weighed>& shown, Color color);
   /// Moves the fail tip that stands to `point`, in the lines that `width` leaves as showfail has them, in its full
   /// type, for what is left of its seconds: a refusal that outlives the panel it was told in.
   void moveTheFailTip(Point point, float width);

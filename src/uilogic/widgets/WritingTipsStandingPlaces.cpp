@@ -1,6 +1,6 @@
 // Where a tip that stands, as a refusal, finds room inside the panel that it is asked over: the shapes that it may
 // take, the places tried inside each panel that holds the asked place, the places over a card's cells for a refusal
-// whose card has no room off its words, and where it stands when no panel has room.
+// whose card has no room off its words, and where it stands when no panel has room; and over the town and a fight.
 
 #include <algorithm>
 #include <cmath>
@@ -524,6 +524,37 @@ void WritingTips::carryTheFailTipIntoTheTown() {
   // Where the street has no room off the HUD and the names, it stays where the screen had it.
   if (const std::optional<Rect> room = roomOverTheTown(mFailLabel->getString()))
     moveTheFailTip(room->center(), room->size.width);
+}
+
+void WritingTips::showfailOverTheFight(const std::string& text, const std::vector<Weighed>& shown, Color color) {
+  Label letters(text, kUiFont, kFontSize);
+  letters.setMaxWidth(winSize().width - 2 * kFailPadding.width);
+  const Size oneLine = plateOf(letters.getBoundingBox().size);
+  const std::vector<Shape> shapes = narrowShapesOf(letters, oneLine);
+  const Size window = winSize();
+  const Point middle = screenCenter();
+  Spot best{middle, 0};
+  std::optional<std::tuple<float, float, std::size_t>> least;  // covered by weight, off the middle, the lines
+  for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
+    const Size plate = shapes[lines].plate;
+    for (float x = kEdgeMargin + plate.width / 2; x <= window.width - kEdgeMargin - plate.width / 2; x += kStandStep) {
+      for (float y = kEdgeMargin + plate.height / 2; y <= window.height - kEdgeMargin - plate.height / 2;
+           y += kStandStep) {
+        const Point centre(x, y);
+        const Rect at = around(centre, plate);
+        float covered = 0;
+        for (const auto& [box, weight] : shown) covered += weight * sharedArea(at, box);
+        const std::tuple rank{covered, centre.distanceTo(middle), lines};
+        if (!least || rank < *least) {
+          least = rank;
+          best = {centre, shapes[lines].letters};
+        }
+      }
+    }
+  }
+  // Asked with a width of its own, so that neither a panel's rule nor the town's moves it; one line is as wide as its
+  // plate.
+  showfail(text, best.centre, color, best.letters > 0 ? best.letters + 2 * kFailPadding.width : oneLine.width + 1);
 }
 
 void WritingTips::moveTheFailTip(Point point, float width) {
