@@ -590,6 +590,41 @@ TEST_F(Journey, TimedCopyMysticalGivenUpAfterAKillBringsTheFailureAward) {
   EXPECT_EQ(uiMgr().find<FailAwardUI>(), nullptr);
 }
 
+// A boss stage given up leaves by the victory panel, as every end of that stage does; but the boss walked away from
+// stands unbeaten: the hero fights no more, the leave names no boss killed, and the counter and the boss's bar keep
+// what the fight left them.
+TEST_F(Journey, TimedCopyMysticalBossGivenUpIsNoKill) {
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return uiMgr().isOpen("CommonDialogUI"); });
+  tapText("Challenge");
+  waitForAnswers();
+  // The hero fights the boss by himself, and leaves him with more than half his health.
+  const auto boss = [] { return dynamic_cast<TimeMonster*>(copies().mCurTimeMonster.get()); };
+  waitUntil([&] { return boss() != nullptr; }, "the boss");
+  const int bossLife = boss()->getMaxHp();
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  ASSERT_TRUE(Game::getAutoBatIsOPen());
+  waitUntil([&] { return boss()->getHp() < bossLife; }, "the boss struck", 60);
+  ASSERT_GT(boss()->getHp(), bossLife / 2);
+  ASSERT_EQ(copies().getKillBossTypeID(), 0);
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory panel");
+  // The panel counts its figures up over the fight, which has ended: no blow falls behind it.
+  const std::int64_t lifeLeft = boss()->getHp();
+  stage().run(10);
+  ASSERT_NE(boss(), nullptr) << "the boss was killed behind the panel";
+  EXPECT_EQ(boss()->getHp(), lifeLeft) << "the boss was struck behind the panel";
+  EXPECT_THAT(server().received<req_leave_mysticalcopy>(),
+              ElementsAre(Field(&req_leave_mysticalcopy::killedBossId, 0)));
+  EXPECT_EQ(copies().getKillBossTypeID(), 0) << "a boss walked away from counted as killed";
+  ASSERT_NE(tips(), nullptr);
+  EXPECT_EQ(test::textAt(*tips(), {3, 32}), "x0") << "the counter reads a boss killed";
+  stage().savePng("mysticalcopy/boss-given-up.png");
+}
+
 namespace {
 
 obj_mysticalcopy listRow(int listId, bool open, int seconds) {

@@ -428,15 +428,17 @@ TEST_P(TortureCopyAtSize, TimedCopyTortureCopyWonOnAFullBagSendsItsAwardByMail) 
   });
 }
 
-// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done, and
-// the open screen invites a draw again once the day turns.
-TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefusedDraw) {
+// A hero who won today's trial before this login: the screen opens on the day done, as the server has it, a draw is
+// refused so, and the open screen invites a draw again once the day turns.
+TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginOpensOnTheDayDone) {
   setWindowSize({960, 640});
   addCharacter(levelTwenty(),
                [](practice::Character& character) { character.saved["tortureCopy"]["wonOn"] = practice::today(); });
   enterTown();
   openActivity(*this, kTortureCopy);
   waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done") << "before any tap";
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1630}), "The keepers draw a new trial for you tomorrow.");
   press(*this, "onMenuItemRadomClicked");
   EXPECT_TRUE(shows("You have drawn a trial already today."));
   EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");

@@ -121,6 +121,7 @@ void MysticalCopyMgr::reqLeaveMysticalCopy() {
   request.sceneId = mCopyId;
   request.killedBossId = getKillBossTypeID();
   Tcp::send(request);
+  mLeaving = true;
 }
 
 // The list
@@ -188,6 +189,7 @@ void MysticalCopyMgr::ackEnterMysticalCopy(int result, const std::vector<obj_mys
   mMonsterList = monsters;
   mBossChallenged = false;
   mPassed = false;
+  mLeaving = false;
   mTimeMonsterList.clear();
   mCurTimeMonster = nullptr;
   mKilledMonsterList.clear();
@@ -271,7 +273,9 @@ void MysticalCopyMgr::stopReciprocal() {
   TimeMonster* monster = mCurTimeMonster.get();
   if (!monster) return;
   const MonsterCfgDef* row = MonsterCfg::getCfg(monster->getTpltID());
-  if (row && row->monsterType == kBossMonsterType) {
+  if (mLeaving) {
+    // A blow that was under way as the player gave up: the server has been told the run's kills already.
+  } else if (row && row->monsterType == kBossMonsterType) {
     setKillBossTypeID(monster->getTpltID());
   } else {
     mKilledMonsterList.push_back(monster->getTpltID());
@@ -350,7 +354,12 @@ void MysticalCopyMgr::mysticalCopyDead() {
 }
 
 void MysticalCopyMgr::mysticalCopyGiveUp() {
-  if (mPassed) return reqLeaveMysticalCopy();
+  if (mPassed) {
+    // The boss walked away from is not fought on behind the victory panel that the leave's answer opens.
+    World::setState(GameState::Lost);
+    if (MainRole* role = World::mMainRole) role->removeAllSkillAction();
+    return reqLeaveMysticalCopy();
+  }
   reqPassMysticalcopy(false);
   reqLeaveMysticalCopy();
   if (!mKilledMonsterList.empty()) return;

@@ -66,7 +66,8 @@ class MysticalCopyMgr {
   int mCopyId = 0;
   int mBossDialogId = 0;
   bool mBossChallenged = false;
-  bool mPassed = false;  // the copy is in its boss stage
+  bool mPassed = false;   // the copy is in its boss stage
+  bool mLeaving = false;  // the leave is asked for: the run's kills are told, and no later death counts
   int mRefreshSeconds = 0;
   std::vector<obj_mysticalmonster> mMonsterList;
   obj_mysticalmonster mBossRecord;

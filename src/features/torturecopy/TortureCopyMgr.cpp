@@ -33,7 +33,7 @@ TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 
 void hander_ack_torturecopy_info(const ack_torturecopy_info& answer) {
   torture().ackTortureCopyInfo(answer.days, answer.valueFactor, answer.awardText, answer.sceneId, answer.shownNumber,
-                               answer.marked);
+                               answer.marked, answer.errorCode);
 }
 
 void hander_ack_random_torturecopy(const ack_random_torturecopy& answer) {
@@ -106,7 +106,7 @@ void TortureCopyMgr::reqMaxBattleForceInHistory() { Tcp::send(req_maxBattleForce
 // Answers
 
 void TortureCopyMgr::ackTortureCopyInfo(int days, int valueFactor, const std::string& awards, int selected, int number6,
-                                        int number7) {
+                                        int number7, int result) {
   AccumulatedDays = days;
   MainRoleValueFactor = valueFactor;
   AwardsText = awards;
@@ -114,6 +114,11 @@ void TortureCopyMgr::ackTortureCopyInfo(int days, int valueFactor, const std::st
   InfoReceived = true;
   DescNumber = number6;
   DescMark = number7;
+  // The server tells a day whose trial is done as it refuses a draw: so the screen opens on it after a new login too.
+  if (result == kAlreadyDrawn && selected == 0 && !mDoneToday) {
+    mDoneToday = true;
+    events::publish(TortureCopyDayChanged{});
+  }
   events::publish(TortureCopyInfoCame{selected});
 }
 

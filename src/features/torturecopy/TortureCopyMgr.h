@@ -41,8 +41,8 @@ class TortureCopyMgr {
   int getDescMark() const { return DescMark; }
   bool getInfoReceived() const { return InfoReceived; }
   int getMaxBattleForce() const { return MaxBattleForce; }
-  /// Today's copy is done: won in this game, or a draw refused as made already while none is drawn. A new day, or
-  /// a copy drawn, clears it.
+  /// Today's copy is done: won in this game, or told so by the server (a draw refused as made already, or the
+  /// information's answer with that refusal) while none is drawn. A new day, or a copy drawn, clears it.
   bool isDoneToday() const { return mDoneToday; }
   void startNewDay();
 
@@ -59,7 +59,9 @@ class TortureCopyMgr {
 
   // Answers
 
-  void ackTortureCopyInfo(int days, int valueFactor, const std::string& awards, int selected, int number6, int number7);
+  /// `result` is the answer's first number: the draw's refusal "drawn already" with nothing drawn marks the day done.
+  void ackTortureCopyInfo(int days, int valueFactor, const std::string& awards, int selected, int number6, int number7,
+                          int result = 0);
   void ackRandomTorturecopy(int result, int copyId);
   void ackCancelTorturecopy(int result, int copyId);
   /// Stores the scaling and the opponent, and enters the copy.

@@ -63,6 +63,8 @@ void sendInfo(Session& session, const req_torturecopy_info&) {
   ack_torturecopy_info answer;
   answer.days = daysInARow(character);
   answer.sceneId = drawnCopy(character);
+  // Today's trial won, and none to draw until tomorrow: told as a draw would be refused.
+  if (answer.sceneId == 0 && wonToday(character)) answer.errorCode = kAlreadyDrawn;
   answer.valueFactor = 100 + kBonusPerDay * std::min(answer.days, kMostBonusDays);
   answer.awardText = answer.sceneId != 0 ? awardOf(answer.sceneId) : "gold 1*1";
   answer.shownNumber = static_cast<int>(TortureCopyCfg::copies.size());
