@@ -1279,9 +1279,9 @@ TEST_F(Journey, CopyPingReadsInTheGamesWords) {
   enterWoods(*this, 1);
   const test::GovernmentEdition edition;
   events::publish(PingShown{12.5f});
-  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "latency : 12.50 ms");
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "latency : 12.50");
   events::publish(PingShown{.milliseconds = 20, .refresh = true});
-  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "ping : 20.00 ms");
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "ping : 20.00");
 }
 
 // The count-down before the fight holds every touch but one on Auto, which then fights from the first moment.
