@@ -10,6 +10,7 @@
 #include "core/object/NumberEffects.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -192,6 +193,61 @@ TEST_F(Journey, TimedCopyMysticalDropsArrowsLieInsideTheirList) {
       EXPECT_GE(box.minY(), list.minY() + kBorder) << arrow;
       EXPECT_LE(box.maxY(), list.maxY() - kBorder) << arrow;
     }
+  }
+}
+
+// Enter refused for a full bag: the reason stands inside the copy's dialog off the drops that it lists, though a card
+// of the list behind the dialog shows its lower edge below it, in either window.
+TEST_F(Journey, TimedCopyMysticalEntryRefusedForAFullBagLeavesTheDropsInView) {
+  constexpr int kCopperRing = 1014;
+  const std::string full = "Your bag is too full. Make some room first.";
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kCopperRing, 1)));
+  });
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openMysticalCopies(*this);
+    tapCopy(*this, kGlade);
+    ASSERT_TRUE(dialogIsOpen());
+    press(*this, "onMenuItemGotoCityClicked");
+    waitForText(full);
+    stage().run(0.2f);
+    stage().savePng(fmt::format("mystical/full-bag-{}.png", window.width));
+    EXPECT_FALSE(inCopy());
+    std::optional<engine::Rect> refusal;
+    for (engine::Node* node : test::allNodes(*uiMgr().getWritingTips())) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (label && label->getString() == full && test::isOnScreen(*label)) refusal = test::inkInWindow(*label);
+    }
+    ASSERT_TRUE(refusal) << "the refusal's letters";
+    engine::Rect frame;  // the dialog's, its largest panel
+    for (engine::Node* node : test::allNodes(*test::findByTags(*copyList(), {1700}))) {
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) &&
+          box.size.width * box.size.height > frame.size.width * frame.size.height)
+        frame = box;
+    }
+    const std::optional<engine::Rect> plate = uiMgr().getWritingTips()->failPlate();
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(frame.intersection(*plate), *plate)
+        << "the refusal at " << PrintToString(*plate) << " leaves the dialog at " << PrintToString(frame);
+    engine::Node* list = test::findByTags(*copyList(), {5222});
+    ASSERT_NE(list, nullptr) << "the drops' list";
+    const engine::Rect listBox = list->getWorldBoundingBox();
+    int drops = 0;
+    for (engine::Node* node : test::allNodes(*list)) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || !test::isOnScreen(*label)) continue;
+      const std::optional<engine::Rect> ink = test::inkInWindow(*label);
+      if (!ink || !listBox.intersects(*ink)) continue;
+      ++drops;
+      EXPECT_FALSE(refusal->intersects(listBox.intersection(*ink)))
+          << "the refusal over the drop " << label->getString() << ": " << PrintToString(*refusal) << " over "
+          << PrintToString(*ink);
+    }
+    EXPECT_GT(drops, 1) << "the drops' names in the list";
   }
 }
 

@@ -132,7 +132,8 @@ class WritingTips : public engine::Layer {
   /// panels of the front screen that hold `at`, innermost first, the first with room where the tip covers no words,
   /// button or border, at the nearest such place that covers least of the icons, on one line or in as few as that
   /// room takes; failing that, the same in smaller type, down to the smallest that reads as a tip. Failing all, a tip
-  /// asked in the window's middle stays there; one asked at a place of the screen's
+  /// asked in the window's middle stays there, but at a place of its panel that covers no words where it would cover
+  /// some there; one asked at a place of the screen's
   /// choosing stands within a line's height of it where it covers least, or else at it, moved inside the innermost
   /// panel that its line fits, or wrapped to the outermost.
   /// A button under `at` is the one that the tip answers, which it may cover; a `refusal` never does, and where no

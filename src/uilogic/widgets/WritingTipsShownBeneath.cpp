@@ -111,16 +111,25 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnde
       // lets what is under it show through.
       if (!evenUnderPanels && opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
           box.size.height <= window.size.height * kWidestPanel) {
+        // A field's own background does not hide the field, where the player types.
+        const auto ownField = [&](const Shown& under) {
+          return dynamic_cast<const EditBox*>(under.node) && node.getParent() == under.node;
+        };
         if (asShownNow) {
           // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
           std::vector<Shown> seen;
           for (const Shown& under : boxes) {
+            if (ownField(under)) {
+              seen.push_back(under);
+              continue;
+            }
             for (const Rect& part : partsOutside(under.box, box))
               seen.push_back({part, under.node, under.kept, under.border});
           }
           boxes = std::move(seen);
         } else {
-          std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+          std::erase_if(
+              boxes, [&](const Shown& under) { return !ownField(under) && box.intersection(under.box) == under.box; });
         }
       }
       const float band = std::min({kBorderBand, whole.size.width / 2, whole.size.height / 2});

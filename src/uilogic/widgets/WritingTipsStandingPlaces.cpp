@@ -120,9 +120,19 @@ const Node* buttonAt(const std::vector<Shown>& shown, Point at, bool refusal) {
   return button;
 }
 
-/// The panels of the screen painted last of those whose panels hold `at`, the innermost first.
+/// Whether `node` is `panel` or lies inside it in the tree.
+bool isPartOf(const Node* node, const Node* panel) {
+  for (; node; node = node->getParent()) {
+    if (node == panel) return true;
+  }
+  return false;
+}
+
+/// The panels of the screen painted last of those whose panels hold `at`, the innermost first. One painted under
+/// another that holds `at` and is neither inside it nor a part of it is hidden there, as a card of a board behind a
+/// dialog whose lower edge shows below the dialog: the tip is not asked over it.
 std::vector<Rect> panelsHolding(const std::vector<Shown>& shown, Point at) {
-  std::vector<Rect> panels;
+  std::vector<std::pair<Rect, const Node*>> painted;  // in the order painted
   const Node* front = nullptr;
   for (const Shown& one : shown) {
     if (!one.border || !one.node) continue;
@@ -131,9 +141,17 @@ std::vector<Rect> panelsHolding(const std::vector<Shown>& shown, Point at) {
     if (!screen || !whole.contains(at)) continue;
     if (screen != front) {
       front = screen;
-      panels.clear();
+      painted.clear();
     }
-    if (std::ranges::find(panels, whole) == panels.end()) panels.push_back(whole);
+    if (std::ranges::none_of(painted, [&](const auto& panel) { return panel.first == whole; }))
+      painted.emplace_back(whole, one.node);
+  }
+  std::vector<Rect> panels;
+  for (auto panel = painted.begin(); panel != painted.end(); ++panel) {
+    const auto hides = [&](const auto& nearer) {
+      return panel->first.intersection(nearer.first) != nearer.first && !isPartOf(nearer.second, panel->second);
+    };
+    if (std::none_of(std::next(panel), painted.end(), hides)) panels.push_back(panel->first);
   }
   std::ranges::sort(panels, {}, [](const Rect& panel) { return squareOf(panel); });
   return panels;
@@ -425,16 +443,19 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   std::vector<const Shown*> everything;
   for (const Shown& one : shown) everything.push_back(&one);
   const Size oneLine = plateOf(tip.getBoundingBox().size);
-  if (coverOf(around(at, oneLine), everything).spares()) return std::nullopt;
+  const Cover asAsked = coverOf(around(at, oneLine), everything);
+  if (asAsked.spares()) return std::nullopt;
   const std::vector<Shape> shapes = shapesOf(tip, oneLine);
   const Asked asked{at, answered};
   // The innermost panel with room that spares its words and borders; failing all, the place within a line's height of
   // the asked one that covers least.
   NearTheRow row(shown);
   std::optional<Ranked> nearest;
+  std::optional<Ranked> offTheWords;  // in the innermost panel with a place that covers no words or buttons
   for (const Rect& panel : panels) {
     const BestInside found = bestPlacesInside(panel, shapes, asked, oneLine.height, row);
     if (found.near && (!nearest || found.near->rank < nearest->rank)) nearest = found.near;
+    if (!offTheWords && found.best && std::get<0>(found.best->rank) == 0) offTheWords = found.best;
     if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
   }
   // Smaller type, as the town's lines take, before the tip covers what the panel says or what it tells of, the icons
@@ -457,8 +478,12 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
       return Stand{over->centre, over->letters, false};
   }
   // A tip asked in the window's middle, at no place of the screen's choosing, stays there, where it reads as the
-  // window's own.
-  if (at.distanceTo(screenCenter()) < 1) return Stand{at, 0, false};
+  // window's own; unless it would cover words there and its panel has a place where it covers only a border or
+  // icons, as a dialog whose list's names lie across its middle.
+  if (at.distanceTo(screenCenter()) < 1) {
+    if (asAsked.words > 0 && offTheWords) return Stand{offTheWords->spot.centre, offTheWords->spot.letters, false};
+    return Stand{at, 0, false};
+  }
   if (nearest) return Stand{nearest->spot.centre, nearest->spot.letters, false};
   if (const std::optional<Spot> moved = movedInsideThePanels(tip, panels, at, oneLine))
     return Stand{moved->centre, moved->letters, false};
