@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -148,11 +149,6 @@ const Refused kRefused[] = {
     {"LoginDayThree", 5, nullptr, theAwards,
      [](Journey& journey) { journey.tapHandler("onMenuItemRewardClicked", 1232); },
      "Log in on more days to reach this award.", test::Kept::Everything, offEveryDaysCard},
-    // Not a refusal: what the day's Take gave stands in the same place, as no way up from the middle spares the
-    // lower row.
-    {"LoginDayOneTaken", 5, nullptr, theAwards,
-     [](Journey& journey) { journey.tapHandler("onMenuItemRewardClicked", 1212); },
-     "You took this day's award: Iron Ore.", test::Kept::Everything, offEveryDaysCard},
     {"LockedCopy", 1, nullptr, theCopies,
      [](Journey& journey) { journey.tapHandler("onLockedLevelItemClicked", kWoods + 1); },
      "This copy opens at level 2.", test::Kept::Everything, offThePageDots},
@@ -199,5 +195,36 @@ INSTANTIATE_TEST_SUITE_P(Journey, ScreenRefusals,
                          [](const TestParamInfo<std::tuple<Refused, engine::Size>>& param) {
                            return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
                          });
+
+// What the day's Take gave, told as the day is taken, keeps off every day's card for all of its time, standing or
+// rising: no way up from the middle spares the lower row.
+class LoginAwardsNotice : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(LoginAwardsNotice, KeepsOffEveryDaysCard) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 5});
+  enterTown();
+  engine::Node* screen = theAwards(*this);
+  ASSERT_NE(screen, nullptr);
+  tapHandler("onMenuItemRewardClicked", 1212);
+  const std::string notice = "You took this day's award: Iron Ore.";
+  waitForText(notice);
+  int told = 0;
+  for (int frame = 0; frame < 150 && !HasFailure(); ++frame) {
+    std::vector<engine::Rect> plates = uiMgr().getWritingTips()->tipsRisingNow();
+    if (const std::optional<engine::Rect> standing = uiMgr().getWritingTips()->failPlate()) plates.push_back(*standing);
+    for (const engine::Rect& plate : plates) {
+      ++told;
+      SCOPED_TRACE(fmt::format("frame {}", frame));
+      offEveryDaysCard(*screen, plate);
+    }
+    if (frame == 30) stage().savePng(fmt::format("refusals/LoginNotice-{}.png", GetParam().width));
+    stage().step();
+  }
+  EXPECT_GT(told, 0) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LoginAwardsNotice, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& param) { return test::sizeName(param.param); });
 
 }  // namespace
