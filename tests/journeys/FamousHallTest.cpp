@@ -21,16 +21,20 @@
 #include "engine/widgets/TableView.h"
 #include "features/famoushall/FamousHallUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
+#include "graph/Graph.h"
 #include "graph/MapLayer.h"
 #include "practice_server/Store.h"
+#include "practice_server/features/Bag.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/TipRoom.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/HitsShow.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using test::Journey;
 
@@ -375,6 +379,42 @@ TEST_P(FamousHallWaves, SayNoneIsOpenWhenTheServerNamesNoCurrentWave) {
   EXPECT_TRUE(shows(localText(67988)));
   EXPECT_FALSE(shows(localText(67706)));
   EXPECT_THAT(test::textFitFindings(hall, "FamousHallUI", {}), testing::IsEmpty());
+}
+
+// Fight on a full bag: the reason stands over the stage's floor above Fight, off the heads of the wave's figures, the
+// screen's words and its buttons.
+TEST_P(FamousHallWaves, SayOverTheFloorWhyAFullBagCannotFight) {
+  constexpr int kCopperRing = 1014;
+  const std::string full = "Your bag is too full. Make some room first.";
+  setWindowSize(GetParam());
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kCopperRing, 1)));
+  });
+  enterTown();
+  press(*this, "onMenuItemFamousHallClicked");
+  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  stage().step();
+  FamousHallUI& hall = *uiMgr().find<FamousHallUI>();
+  tapHandler("onMenuItemPVPGotoClicked");
+  waitForText(full);
+  stage().step();
+  stage().savePng(fmt::format("famous-hall/full-bag-{}.png", GetParam().width));
+  const std::optional<engine::Rect> plate = uiMgr().getWritingTips()->failPlate();
+  ASSERT_TRUE(plate);
+  int heads = 0;
+  std::vector<const engine::Node*> figures;
+  for (engine::Node* node : test::allNodes(hall)) {
+    const auto* figure = dynamic_cast<const Graph*>(node);
+    if (!figure || figure->getHeadArea().size.isEmpty()) continue;
+    figures.push_back(figure);
+    ++heads;
+    EXPECT_FALSE(plate->intersects(figure->getHeadArea()))
+        << "the refusal at " << testing::PrintToString(*plate) << " over a head at "
+        << testing::PrintToString(figure->getHeadArea());
+  }
+  EXPECT_GE(heads, 3) << "the wave's figures";
+  // The figures' feet and their shadows it may cover.
+  EXPECT_THAT(test::whatThePlateCovers(hall, *plate, test::Kept::WordsAndButtons, figures), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallWaves, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

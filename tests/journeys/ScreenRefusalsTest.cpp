@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -48,19 +49,25 @@ struct Refused {
   std::function<void(engine::Node& screen, const engine::Rect& plate)> stands = nullptr;
 };
 
-/// A grey day's refusal stands on that day's card, over none of the other days' words or buttons.
-void onTheDaysCardAlone(engine::Node& screen, const engine::Rect& plate) {
-  constexpr int kDaySix = 6;
-  const auto slot = [&screen](int day) { return test::findByTags(screen, {1200, 1200 + 10 * day}); };
-  ASSERT_NE(slot(kDaySix), nullptr);
-  const engine::Rect card = test::picturesBox(*slot(kDaySix));
-  EXPECT_TRUE(card.contains(plate.center()))
-      << "the refusal at " << PrintToString(plate) << " off the card of day 6 at " << PrintToString(card);
+/// The Login page's cards fill its panel: a grey day's refusal, and what a day gave, stand off every day's heading,
+/// award and button, the tapped day's own among them.
+void offEveryDaysCard(engine::Node& screen, const engine::Rect& plate) {
   for (int day = 1; day <= 8; ++day) {
-    if (day == kDaySix || !slot(day)) continue;
-    EXPECT_THAT(test::whatThePlateCovers(*slot(day), plate, test::Kept::WordsAndButtons), IsEmpty())
-        << "the refusal at " << PrintToString(plate) << " over the card of day " << day;
+    engine::Node* slot = test::findByTags(screen, {1200, 1200 + 10 * day});
+    ASSERT_NE(slot, nullptr) << "day " << day;
+    EXPECT_THAT(test::whatThePlateCovers(*slot, plate, test::Kept::Everything), IsEmpty())
+        << "the tip at " << PrintToString(plate) << " over the card of day " << day;
   }
+}
+
+/// The gift code's refusal stands under Redeem, centred on it, as far from the panel's border on either side.
+void centredUnderRedeem(engine::Node& screen, const engine::Rect& plate) {
+  const engine::Node* redeem = test::findByTags(screen, {1600, 1631, 1630});
+  ASSERT_NE(redeem, nullptr);
+  const engine::Rect button = redeem->getWorldBoundingBox();
+  EXPECT_NEAR(plate.center().x, button.center().x, 1)
+      << "the refusal at " << PrintToString(plate) << " aside of Redeem at " << PrintToString(button);
+  EXPECT_LE(plate.maxY(), button.minY()) << "the refusal at " << PrintToString(plate) << " over Redeem";
 }
 
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
@@ -135,10 +142,13 @@ const Refused kRefused[] = {
        journey.stage().run(0.5f);
        journey.tapHandler("onMenuItemInvitationCodeClicked");
      },
-     "Type a gift code first."},
+     "Type a gift code first.", test::Kept::Everything, centredUnderRedeem},
     {"LoginDaySix", 5, nullptr, theAwards,
      [](Journey& journey) { journey.tapHandler("onMenuItemRewardClicked", 1262); },
-     "Log in on more days to reach this award.", test::Kept::Everything, onTheDaysCardAlone},
+     "Log in on more days to reach this award.", test::Kept::Everything, offEveryDaysCard},
+    {"LoginDayThree", 5, nullptr, theAwards,
+     [](Journey& journey) { journey.tapHandler("onMenuItemRewardClicked", 1232); },
+     "Log in on more days to reach this award.", test::Kept::Everything, offEveryDaysCard},
     {"LockedCopy", 1, nullptr, theCopies,
      [](Journey& journey) { journey.tapHandler("onLockedLevelItemClicked", kWoods + 1); },
      "This copy opens at level 2.", test::Kept::Everything, offThePageDots},
@@ -185,5 +195,36 @@ INSTANTIATE_TEST_SUITE_P(Journey, ScreenRefusals,
                          [](const TestParamInfo<std::tuple<Refused, engine::Size>>& param) {
                            return test::sizeName(std::get<0>(param.param).name, std::get<1>(param.param));
                          });
+
+// What the day's Take gave, told as the day is taken, keeps off every day's card for all of its time, standing or
+// rising: no way up from the middle spares the lower row.
+class LoginAwardsNotice : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(LoginAwardsNotice, KeepsOffEveryDaysCard) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 5});
+  enterTown();
+  engine::Node* screen = theAwards(*this);
+  ASSERT_NE(screen, nullptr);
+  tapHandler("onMenuItemRewardClicked", 1212);
+  const std::string notice = "You took this day's award: Iron Ore.";
+  waitForText(notice);
+  int told = 0;
+  for (int frame = 0; frame < 150 && !HasFailure(); ++frame) {
+    std::vector<engine::Rect> plates = uiMgr().getWritingTips()->tipsRisingNow();
+    if (const std::optional<engine::Rect> standing = uiMgr().getWritingTips()->failPlate()) plates.push_back(*standing);
+    for (const engine::Rect& plate : plates) {
+      ++told;
+      SCOPED_TRACE(fmt::format("frame {}", frame));
+      offEveryDaysCard(*screen, plate);
+    }
+    if (frame == 30) stage().savePng(fmt::format("refusals/LoginNotice-{}.png", GetParam().width));
+    stage().step();
+  }
+  EXPECT_GT(told, 0) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LoginAwardsNotice, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& param) { return test::sizeName(param.param); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -346,9 +347,12 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
   EXPECT_FALSE(welcomeIconShown()) << "the server kept the gift as taken";
 }
 
-// Taken from the town in the wide window, the welcome gift's word rises over the bare town clear of the names over
-// heads and the HUD's words, at every step of its way.
-TEST_F(Journey, VipWelcomeGiftsWordRisesClearOfTheNamesAndTheHud) {
+// Taken from the town, the welcome gift's word is told over the bare town clear of the names over heads and the HUD's
+// words for all of its time, in the narrow window too, where no way up from the middle spares the Elder's name.
+class VipWelcomeGiftsWord : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(VipWelcomeGiftsWord, StandsClearOfTheNamesAndTheHud) {
+  setWindowSize(GetParam());
   enterTown();
   press(*this, "onMenuItemFirstChargeAwardClicked");
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
@@ -356,10 +360,12 @@ TEST_F(Journey, VipWelcomeGiftsWordRisesClearOfTheNamesAndTheHud) {
   waitUntil([] { return open<FirstChargeAwardUI>() == nullptr; }, "the welcome gift closed");
   const std::string word = localText(68320);
   std::set<std::string> covered;
-  int risen = 0;
+  int told = 0;
   for (int frame = 0; frame < 150; ++frame) {
-    for (const engine::Rect& plate : uiMgr().getWritingTips()->tipsRisingNow()) {
-      ++risen;
+    std::vector<engine::Rect> plates = uiMgr().getWritingTips()->tipsRisingNow();
+    if (const std::optional<engine::Rect> standing = uiMgr().getWritingTips()->failPlate()) plates.push_back(*standing);
+    for (const engine::Rect& plate : plates) {
+      ++told;
       for (engine::Node* node : test::allNodes(scene())) {
         const auto* words = dynamic_cast<const engine::Label*>(node);
         if (!words || words->getString().empty() || words->getString() == word || !test::isOnScreen(*words)) continue;
@@ -368,12 +374,15 @@ TEST_F(Journey, VipWelcomeGiftsWordRisesClearOfTheNamesAndTheHud) {
           covered.insert(fmt::format("\"{}\" at frame {}", words->getString(), frame));
       }
     }
-    if (frame == 20) stage().savePng("welcome-gift-word.png");
+    if (frame == 20) stage().savePng(fmt::format("welcome-gift-word-{}.png", GetParam().width));
     stage().step();
   }
-  EXPECT_GT(risen, 0) << word;
+  EXPECT_GT(told, 0) << word;
   EXPECT_THAT(covered, IsEmpty()) << "under \"" << word << '"';
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, VipWelcomeGiftsWord, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& param) { return test::sizeName(param.param); });
 
 TEST_F(Journey, VipWelcomeGiftRefusalKeepsTheScreenAndBeforeARechargeLeadsToTopUp) {
   constexpr int kEmberBlade = 3011;

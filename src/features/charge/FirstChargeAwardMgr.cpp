@@ -8,7 +8,9 @@
 #include "hooks/RedDots.h"
 #include "protocol/messages/Charge.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -109,6 +111,11 @@ void FirstChargeAwardMgr::ackFirstChargeGetAward(int errorCode, int taken) {
       charge::showWelcomeShowcase(false);
       RedDots::refresh("firstChargeAward");
     }
+  }
+  // Told over the town that the gift's screen leaves bare, the word stands where the street has room off the names
+  // over heads and the HUD: in a narrow window no way up from the middle spares the Elder's name.
+  if (WritingTips* tips = uiMgr().getWritingTips()) {
+    return tips->showfail(localText(kTextTaken), {}, engine::color::kYellow);
   }
   successTip(kTextTaken);
 }

@@ -1,11 +1,14 @@
 #include "features/famoushall/FamousHallUI.h"
 
+#include <algorithm>
+
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/FamousCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -13,9 +16,11 @@
 #include "features/famoushall/FamousHall.h"
 #include "features/famoushall/FamousHallEvents.h"
 #include "graph/Graph.h"
+#include "protocol/ErrorCode.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -284,7 +289,38 @@ void FamousHallUI::onMenuItemCloseClicked() {
 }
 
 void FamousHallUI::onMenuItemPVPGotoClicked() {
-  if (World::roleBagIsEmpty()) hall().reqEnterFamousDunge(0);
+  if (World::roleBagIsEmpty()) return hall().reqEnterFamousDunge(0);
+  // The bag's refusal, told in the window's middle, lies over the wave's faces there.
+  sayOverFight(errorText(ErrorCode::BagFull));
+}
+
+void FamousHallUI::sayOverFight(const std::string& why) {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return;
+  constexpr float kAboveFight = 8;
+  constexpr float kStageRoom = 620 - 2 * 16;  // the stage's panel, off its border
+  constexpr float kFullType = WritingTips::kFontSize;
+  constexpr float kSmallestType = 0.7f * kFullType;
+  constexpr float kSpare = 0.97f;  // letters narrow a little less than their type does
+  const Rect fight = menuItem(kPanel, kStartMenu, kStartItem).getWorldBoundingBox();
+  float heads = World::getHeight();
+  for (Node* holder : node(kPanel).getChildren()) {
+    for (Node* child : holder->getChildren()) {
+      const auto* figure = dynamic_cast<const Graph*>(child);
+      const Rect head = figure ? figure->getHeadArea() : Rect{};
+      if (!head.size.isEmpty()) heads = std::min(heads, head.minY());
+    }
+  }
+  Label& measure = outline(addLabel(*this, why, kFullType));
+  const Size letters = measure.getContentSize();
+  measure.removeFromParent();
+  const auto padding = WritingTips::kFailPadding;
+  const float height = heads - fight.maxY() - 2 * kAboveFight - 2 * padding.height;
+  const float type = std::clamp(
+      kFullType * kSpare * std::min((kStageRoom - 2 * padding.width) / letters.width, height / letters.height),
+      kSmallestType, kFullType);
+  const float plate = letters.height * type / kFullType + 2 * padding.height;
+  tips->showfail(why, {fight.center().x, fight.maxY() + kAboveFight + plate / 2}, color::kRed, kStageRoom, type);
 }
 
 void FamousHallUI::onMenuItemGameRuleClicked() { node(kRules).setPosition(screenCenter()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
 #include "uilogic/UILayer.h"
@@ -54,6 +56,9 @@ class FamousHallUI : public UILayer {
  private:
   void onMenuItemCloseClicked();
   void onMenuItemPVPGotoClicked();
+  /// Tells why Fight starts nothing over the stage's floor, just above the button and under the wave's heads, on one
+  /// line in type as small as that takes.
+  void sayOverFight(const std::string& why);
   void onMenuItemGameRuleClicked();
   void onMenuItemCloseRuleClicked();
   void createRole(Node& holder, const FamousData& figure);

@@ -1,5 +1,6 @@
 #include "features/welfare/LoginAwardUI.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/MultiLanguageAdapter.h"
@@ -30,6 +31,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 using namespace login_award_ui;
@@ -66,18 +68,50 @@ int awardIdOf(int day) {
   return row ? row->giftpackage : 0;
 }
 
+/// The line of the screen's title ribbon and its close button, as a share of the window's height from its bottom, and
+/// how far right of the window's middle the close button begins.
+constexpr float kTitleLine = 0.944f;
+constexpr float kCloseButtonFrom = 405;
+/// How far a notice over the title keeps from the close button, and the smallest type that it takes to keep one line.
+constexpr float kBesideTheClose = 8;
+constexpr float kSmallestType = 0.7f * WritingTips::kFontSize;
+
+/// How large the letters of the tip `text` are on one line in full type.
+Size lettersOf(Node& screen, const std::string& text) {
+  Label& measure = outline(addLabel(screen, text, WritingTips::kFontSize));
+  const Size letters = measure.getContentSize();
+  measure.removeFromParent();
+  return letters;
+}
+
+/// The Login page's notices, what a day gave and why a grey day gives nothing yet, stand over the title's ribbon: the
+/// page's eight cards fill its panel, so that a notice anywhere inside it lies on some day's heading, award or button,
+/// and one rising from the middle crosses the lower row. There it stands on one line, left of the close button, in
+/// smaller type where the line is wider than that.
+void tellOverTheTitle(Node& screen, const std::string& text, engine::Color color) {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return color == engine::color::kRed ? failTip(text) : successTip(text);
+  const float room = 2 * (kCloseButtonFrom - kBesideTheClose);
+  const float letters = room - 2 * WritingTips::kFailPadding.width;
+  const float wide = lettersOf(screen, text).width;
+  // Letters do not narrow quite as their type does: a little to spare keeps the line whole.
+  constexpr float kSpare = 0.97f;
+  const float type = wide <= letters ? WritingTips::kFontSize
+                                     : std::max(kSmallestType, WritingTips::kFontSize * kSpare * letters / wide);
+  tips->showfail(text, {World::getWidth() * 0.5f, World::getHeight() * kTitleLine}, color, room, type);
+}
+
 /// What a grey take button says on a tap: what its day gave when it is taken, which is no refusal, or when its award
-/// comes. A refusal stands by the button tapped, on its day's card, rather than over the other days' names.
-void sayWhyADayIsGrey(int day, const MenuItem* button) {
+/// comes.
+void sayWhyADayIsGrey(Node& screen, int day) {
   const LoginAward& award = loginAward();
-  const auto refuse = [button](const std::string& why) {
-    if (!button) return failTip(why);
-    uiMgr().showPromptTips(why, false, button->getWorldBoundingBox().center());
-  };
-  if (day == kVipDay) return vipLevel() == 0 ? refuse(localText(kTextVipTooLow)) : successTip(kTextVipTaken);
+  const auto tell = [&screen](const std::string& text, engine::Color color) { tellOverTheTitle(screen, text, color); };
+  const auto refuse = [&tell](const std::string& why) { tell(why, engine::color::kRed); };
+  const auto say = [&tell](const std::string& what) { tell(what, engine::color::kYellow); };
+  if (day == kVipDay) return vipLevel() == 0 ? refuse(localText(kTextVipTooLow)) : say(localText(kTextVipTaken));
   if (day <= award.mLoginDays) {
     const ItemCfgDef* item = ItemCfg::getCfg(award.getAwardId(day));
-    return item ? successTip(kTextDayTaken, item->ReadStr("name")) : successTip(kTextTaken);
+    return say(item ? localText(kTextDayTaken, item->ReadStr("name")) : localText(kTextTaken));
   }
   refuse(localText(day == award.mLoginDays + 1 ? kTextComesTomorrow : kTextDayToCome));
 }
@@ -177,8 +211,8 @@ void LoginAwardUI::onEnter() {
   if (!friendInviteOpen()) node(kTabs, kTabMenu, 1115).setVisible(false);
   for (int day = 1; day <= kVipDay; ++day) {
     const DaySlot slot = slotOf(day);
-    menuItem(kLoginPage, slot.slot, slot.menu, slot.button).setRefusal([day](MenuItem* button) {
-      sayWhyADayIsGrey(day, button);
+    menuItem(kLoginPage, slot.slot, slot.menu, slot.button).setRefusal([this, day](MenuItem*) {
+      sayWhyADayIsGrey(*this, day);
     });
   }
   showDayAwards();
@@ -314,7 +348,8 @@ void LoginAwardUI::setImageStata(bool vip) {
   flyer.runAction(
       act::spawn({act::sequence({act::moveTo(seconds, target), act::removeSelf()}), act::fadeTo(seconds, 150)}));
   if (const ItemCfgDef* item = ItemCfg::getCfg(awardIdOf(day))) {
-    successTip(vip ? kTextVipAwardTaken : kTextDayTaken, item->ReadStr("name"));
+    tellOverTheTitle(*this, localText(vip ? kTextVipAwardTaken : kTextDayTaken, item->ReadStr("name")),
+                     engine::color::kYellow);
   }
 }
 
@@ -403,9 +438,23 @@ void LoginAwardUI::editBoxTextChanged(EditBox* box, const std::string& text) {
 }
 
 void LoginAwardUI::onMenuItemInvitationCodeClicked() {
-  if (mActivationCode.empty()) return failTip(kTextEnterCode);
+  if (mActivationCode.empty()) return sayUnderRedeem(localText(kTextEnterCode));
   if (!Utils::lockTcpMsg(RequestLock::Activation)) return;
   req_activation request;
   request.code = mActivationCode;
   Tcp::send(request);
+}
+
+void LoginAwardUI::sayUnderRedeem(const std::string& why) {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return failTip(why);
+  // Centred under the button, a little below it, clear of the panel's border on either side: the page's empty lower
+  // half holds the line.
+  constexpr float kBelowTheButton = 10;
+  const Rect redeem = node(kCodePage, kCodeRedeemMenu, kCodeRedeem).getWorldBoundingBox();
+  const Size letters = lettersOf(*this, why);
+  const Size plate{letters.width + 2 * WritingTips::kFailPadding.width,
+                   letters.height + 2 * WritingTips::kFailPadding.height};
+  tips->showfail(why, {redeem.center().x, redeem.minY() - kBelowTheButton - plate.height / 2}, engine::color::kRed,
+                 plate.width);
 }

@@ -96,6 +96,8 @@ class LoginAwardUI : public UILayer, public engine::EditBoxDelegate {
   void onMenuItemNextClicked();
   void onMenuItemGetRoleAwardClicked();
   void onMenuItemInvitationCodeClicked();
+  /// A refusal of the gift code's page, told under its Redeem button.
+  void sayUnderRedeem(const std::string& why);
   void onMenuItemFriendInviteCodeClicked();
   void onMenuItemInviteAwardSelClicked(engine::MenuItem* sender);
   void onMenuItemInputInviteCodeClicked();

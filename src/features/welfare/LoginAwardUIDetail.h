@@ -41,6 +41,8 @@ enum Tag {
   kRoleCaption = 1407,
   kCodePage = 1600,
   kCodeAnchor = 1620,
+  kCodeRedeem = 1630,
+  kCodeRedeemMenu = 1631,
   kLevelPage = 1900,
   kInvitePage = 2000,
   kInviteMain = 2100,
