@@ -18,6 +18,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -371,12 +372,51 @@ const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", loseInTheKeep}, {"GivenUp", giveUp
 
 void PrintTo(const TeamCopyEnd& end, std::ostream* out) { *out << end.name; }
 
+/// Where the notice's plate, as it stands now over the lobby, leaves the lobby's window (its largest frame) or covers
+/// the words or buttons that the lobby shows. Empty while it lies clear of them, or shows no more.
+std::vector<std::string> lobbyNoticeFindings() {
+  const std::optional<engine::Rect> shown = uiMgr().getWritingTips()->failPlate();
+  if (!shown) return {};
+  const engine::Rect plate = *shown;
+  const std::string at = fmt::format("the notice at ({:.0f}, {:.0f})-({:.0f}, {:.0f})", plate.minX(), plate.minY(),
+                                     plate.maxX(), plate.maxY());
+  std::vector<std::string> findings;
+  const engine::Node* frame = nullptr;
+  const auto area = [](const engine::Node& node) {
+    return node.getContentSize().width * node.getContentSize().height;
+  };
+  for (engine::Node* node : test::allNodes(*uiMgr().find<SyncTeamCopyUI>())) {
+    if (!test::isOnScreen(*node)) continue;
+    if (dynamic_cast<engine::NineSlice*>(node)) {
+      if (node->getContentSize().width < engine::winSize().width && (!frame || area(*node) > area(*frame)))
+        frame = node;
+      continue;
+    }
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    const auto* button = dynamic_cast<engine::MenuItem*>(node);
+    // A bare cover that holds taps over the room's buttons is no button to read.
+    const auto* face = button ? dynamic_cast<const engine::NineSlice*>(button->getNormalImage()) : nullptr;
+    if (face && face->getFrame() && face->getFrame()->getName() == "Transparent.png") continue;
+    if (!(words && !words->getString().empty()) && !button) continue;
+    const engine::Rect part = plate.intersection(node->getWorldBoundingBox());
+    if (part.size.width <= 1 || part.size.height <= 1) continue;
+    findings.push_back(words ? fmt::format("{} over \"{}\"", at, words->getString())
+                             : fmt::format("{} over a button of tag {}", at, node->getTag()));
+  }
+  if (!frame) return findings;
+  const engine::Rect box = frame->getWorldBoundingBox();
+  if (plate.minX() < box.minX() || plate.maxX() > box.maxX() || plate.minY() < box.minY() || plate.maxY() > box.maxY())
+    findings.push_back(at + " leaves the lobby's window");
+  return findings;
+}
+
 }  // namespace
 
-class TeamCopyEndedOnAFullBag : public Journey, public WithParamInterface<TeamCopyEnd> {};
+class TeamCopyEndedOnAFullBag : public Journey, public WithParamInterface<std::tuple<TeamCopyEnd, engine::Size>> {};
 
 TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
-  const TeamCopyEnd& end = GetParam();
+  const auto& [end, size] = GetParam();
+  setWindowSize(size);
   addCharacter({.name = "Robin", .level = 20});
   enterTown();
   fightInTheKeep(*this);
@@ -386,18 +426,36 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   stage().step(2);
   EXPECT_FALSE(shows(kMailed)) << "held for the victory screen";
   end.end(*this);
-  bool told = false;
+  // The room's lobby opens over the town as the player comes back: the notice stands its whole time, once, and
+  // inside the lobby off its words and buttons.
+  int framesShown = 0;
+  int times = 0;
+  bool before = false;
+  std::vector<std::string> findings;
+  const auto inTheLobby = [] { return World::mainRoleIsInTown() && uiMgr().find<SyncTeamCopyUI>() != nullptr; };
   waitUntil(
       [&] {
-        if (shows(kMailed) && !told) stage().savePng(fmt::format("copies/mail-TeamCopy{}.png", end.name));
-        told |= shows(kMailed);
-        return told && World::mainRoleIsInTown();
+        const bool standing = shows(kMailed);
+        if (standing && framesShown == 0) {
+          stage().savePng(fmt::format("copies/mail-TeamCopy{}-{}.png", end.name, size.width));
+          if (inTheLobby()) findings = lobbyNoticeFindings();
+        }
+        times += standing && !before;
+        before = standing;
+        framesShown += standing;
+        return framesShown > 0 && !standing && inTheLobby();
       },
       fmt::format("the notice told once the fight has ended ({})", end.name), 10);
+  EXPECT_GE(static_cast<float>(framesShown) * test::Stage::kFrame, 1.9f) << "the notice ended before it was read";
+  EXPECT_EQ(times, 1) << "the notice told more than once";
+  EXPECT_THAT(findings, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyEndedOnAFullBag, ValuesIn(kTeamCopyEnds),
-                         [](const TestParamInfo<TeamCopyEnd>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyEndedOnAFullBag,
+                         Combine(ValuesIn(kTeamCopyEnds), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<TeamCopyEnd, engine::Size>>& info) {
+                           return test::sizeName(std::string(std::get<0>(info.param).name), std::get<1>(info.param));
+                         });
 
 // The fights that end in the boss's result panel: the notice stands off the fight while it goes on, and inside the
 // panel, off its words, pictures and buttons, once it shows.
