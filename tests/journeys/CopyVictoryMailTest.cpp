@@ -29,6 +29,7 @@
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
@@ -58,6 +59,9 @@ constexpr int kMysticalCopies = 12;
 constexpr int kGlade = 506201;
 constexpr int kTeamCopies = 11;
 constexpr int kKeep = 505001;
+constexpr int kZodiacs = 41;  // the trials' activity of the zodiac copies
+constexpr int kRam = 1;
+constexpr int kHard = 1;
 constexpr int kTrialsPetElite = 8;  // the rows of the trials' pets tab
 constexpr int kTrialsPetAdventure = 35;
 constexpr int kCinderRing = 506962;
@@ -168,6 +172,28 @@ void fightInTheKeep(Journey& journey) {
     practice::partnerReady(journey.server().server(), SyncTeamCopyMgr::mCurrent->getRoomId(), "Marian");
   }
   journey.waitForAnswers();
+  journey.tapHandler("onMenuItemStartClick");
+}
+
+/// The ram's house at its hard degree, from the zodiac copies' lobby, in a room of the hero's own.
+void enterTheHouseOfTheRam(Journey& journey) {
+  const auto lobby = [] { return uiMgr().find<ZodiacCopyUI>(); };
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  journey.stage().step(2);
+  press(journey, "onMenuItemRightClicked");  // the zodiacs stand on the second page
+  journey.stage().run(0.5f);
+  press(journey, "onDescAwardTouchUpInsideClicked", kZodiacs);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the zodiac lobby");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  press(journey, "onEventTouchUpInside", kRam);
+  press(journey, "onMenuItemDiffDegreeClicked", 1000 + kHard);
+  press(journey, "onMenuItemSureClicked");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
   journey.tapHandler("onMenuItemStartClick");
 }
 
@@ -340,15 +366,16 @@ std::string nameOf(const TestParamInfo<std::tuple<Fight, engine::Size>>& info) {
 INSTANTIATE_TEST_SUITE_P(Journey, VictoryOnAFullBag,
                          Combine(ValuesIn(kFights), Values(engine::Size{1136, 640}, engine::Size{960, 640})), nameOf);
 
-// A team copy holds its notice for the victory screen, which comes after its last foe: when the fight ends without
-// it, the notice is told in the town, where the player goes from the defeat screen, which it does not cover. The
-// practice world mails only a win's award, so the server here tells of the mail mid-fight, and the fight is lost or
-// given up.
+// A team or zodiac copy holds its notice for the victory screen, which comes after its last foe: when the fight ends
+// without it, the notice is told where the player comes back to, not over the defeat screen: in his room's lobby,
+// which opens over the town as he arrives, for its whole time. The practice world mails only a win's award, so the
+// server here tells of the mail mid-fight, and the fight is lost or given up.
 namespace {
 
 struct TeamCopyEnd {
   const char* name;
-  void (*end)(Journey&);  ///< from the fight to the town, by taps
+  void (*enter)(Journey&);  ///< from the town into the fight, by taps
+  void (*end)(Journey&);    ///< from the fight to the town, by taps
 };
 
 void loseInTheKeep(Journey& journey) {
@@ -368,7 +395,15 @@ void giveUpInTheKeep(Journey& journey) {
   journey.tapText("OK");
 }
 
-const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", loseInTheKeep}, {"GivenUp", giveUpInTheKeep}};
+const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", fightInTheKeep, loseInTheKeep},
+                                     {"GivenUp", fightInTheKeep, giveUpInTheKeep},
+                                     {"ZodiacGivenUp", enterTheHouseOfTheRam, giveUpInTheKeep}};
+
+/// The lobby of the team or zodiac copies, where the player comes back to his room.
+engine::Node* roomLobby() {
+  if (engine::Node* zodiacs = uiMgr().find<ZodiacCopyUI>()) return zodiacs;
+  return uiMgr().find<SyncTeamCopyUI>();
+}
 
 void PrintTo(const TeamCopyEnd& end, std::ostream* out) { *out << end.name; }
 
@@ -382,10 +417,8 @@ std::vector<std::string> lobbyNoticeFindings() {
                                      plate.maxX(), plate.maxY());
   std::vector<std::string> findings;
   const engine::Node* frame = nullptr;
-  const auto area = [](const engine::Node& node) {
-    return node.getContentSize().width * node.getContentSize().height;
-  };
-  for (engine::Node* node : test::allNodes(*uiMgr().find<SyncTeamCopyUI>())) {
+  const auto area = [](const engine::Node& node) { return node.getContentSize().width * node.getContentSize().height; };
+  for (engine::Node* node : test::allNodes(*roomLobby())) {
     if (!test::isOnScreen(*node)) continue;
     if (dynamic_cast<engine::NineSlice*>(node)) {
       if (node->getContentSize().width < engine::winSize().width && (!frame || area(*node) > area(*frame)))
@@ -419,7 +452,7 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   setWindowSize(size);
   addCharacter({.name = "Robin", .level = 20});
   enterTown();
-  fightInTheKeep(*this);
+  end.enter(*this);
   waitUntil(fighting, "the fight");
   server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
   waitForAnswers();
@@ -432,7 +465,7 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   int times = 0;
   bool before = false;
   std::vector<std::string> findings;
-  const auto inTheLobby = [] { return World::mainRoleIsInTown() && uiMgr().find<SyncTeamCopyUI>() != nullptr; };
+  const auto inTheLobby = [] { return World::mainRoleIsInTown() && roomLobby() != nullptr; };
   waitUntil(
       [&] {
         const bool standing = shows(kMailed);
