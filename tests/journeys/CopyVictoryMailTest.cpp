@@ -376,6 +376,7 @@ struct TeamCopyEnd {
   const char* name;
   void (*enter)(Journey&);  ///< from the town into the fight, by taps
   void (*end)(Journey&);    ///< from the fight to the town, by taps
+  bool slowLink = false;    ///< the room's lobby comes back late, after the notice stands over the town
 };
 
 void loseInTheKeep(Journey& journey) {
@@ -397,6 +398,7 @@ void giveUpInTheKeep(Journey& journey) {
 
 const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", fightInTheKeep, loseInTheKeep},
                                      {"GivenUp", fightInTheKeep, giveUpInTheKeep},
+                                     {"GivenUpOnASlowLink", fightInTheKeep, giveUpInTheKeep, true},
                                      {"ZodiacGivenUp", enterTheHouseOfTheRam, giveUpInTheKeep}};
 
 /// The lobby of the team or zodiac copies, where the player comes back to his room.
@@ -458,29 +460,37 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   waitForAnswers();
   stage().step(2);
   EXPECT_FALSE(shows(kMailed)) << "held for the victory screen";
+  const auto inTheLobby = [] { return World::mainRoleIsInTown() && roomLobby() != nullptr; };
+  if (end.slowLink) server().holdBack<ack_fighting_team_get_teamInfo>();
   end.end(*this);
-  // The room's lobby opens over the town as the player comes back: the notice stands its whole time, once, and
-  // inside the lobby off its words and buttons.
-  int framesShown = 0;
   int times = 0;
   bool before = false;
+  if (end.slowLink) {
+    waitUntil([&] { return shows(kMailed) && World::mainRoleIsInTown(); }, "the notice over the town");
+    EXPECT_FALSE(inTheLobby());
+    stage().run(0.5f);
+    times = 1;
+    before = shows(kMailed);
+    server().sendHeldBack();
+  }
+  // The room's lobby opens over the town as the player comes back: the notice stands its whole time there, told once
+  // as the lobby opens, inside it off its words and buttons.
+  int framesInTheLobby = 0;
   std::vector<std::string> findings;
-  const auto inTheLobby = [] { return World::mainRoleIsInTown() && roomLobby() != nullptr; };
   waitUntil(
       [&] {
         const bool standing = shows(kMailed);
-        if (standing && framesShown == 0) {
+        if (standing && inTheLobby() && framesInTheLobby++ == 0) {
           stage().savePng(fmt::format("copies/mail-TeamCopy{}-{}.png", end.name, size.width));
-          if (inTheLobby()) findings = lobbyNoticeFindings();
+          findings = lobbyNoticeFindings();
         }
         times += standing && !before;
         before = standing;
-        framesShown += standing;
-        return framesShown > 0 && !standing && inTheLobby();
+        return framesInTheLobby > 0 && !standing && inTheLobby();
       },
-      fmt::format("the notice told once the fight has ended ({})", end.name), 10);
-  EXPECT_GE(static_cast<float>(framesShown) * test::Stage::kFrame, 1.9f) << "the notice ended before it was read";
-  EXPECT_EQ(times, 1) << "the notice told more than once";
+      fmt::format("the notice told in the room's lobby ({})", end.name), 10);
+  EXPECT_GE(static_cast<float>(framesInTheLobby) * test::Stage::kFrame, 1.9f) << "the notice ended before it was read";
+  EXPECT_LE(times, end.slowLink ? 2 : 1) << "the notice told again";
   EXPECT_THAT(findings, IsEmpty());
 }
 

@@ -96,10 +96,9 @@ bool tellAwardMailedInside(engine::Node& panel, const MailNoticeBand& band, engi
 bool mailNoticeStandsOver(const engine::Node& panel);
 
 /// Tells that a fight's award went by mail, the bag being full, as the hero comes back to the town from a fight that
-/// ended with no result panel to tell it in. Where a screen opens on the town as he comes (a team's room, which the
-/// server brings back), it stands over that screen; else over the bare town, once the town has shown for a beat. A
-/// screen that the player opens on it there ends it, and it is told afresh once the town shows bare again, or over
-/// what shows where he leaves the town from that screen. Main thread.
+/// ended with no result panel to tell it in: over the bare town, once the town has shown for a beat. Where a screen
+/// opens on the town as he comes (a team's room, which the server brings back) or while it stands there, which would
+/// end it, it stands over that screen for its whole time. Main thread.
 void tellAwardMailedInTheTown();
 
 /// Opens the defeat screen, with the text and count that the mode gives.

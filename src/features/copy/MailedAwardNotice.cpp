@@ -26,6 +26,8 @@ constexpr const char* kNoticeInTheTown = "mail notice in the town";
 /// How long the town shows bare before the notice is told over it: a screen that the server opens on the hero's
 /// return (a team's room) comes within it, and the notice stands over that screen instead of ending under it.
 constexpr float kTownSettles = 0.3f;
+/// How long the notice waits for the town to show as the hero comes back, before it is told over what shows.
+constexpr float kMostWaitForTheTown = 5;
 
 /// Whether the town shows with no screen over it.
 bool townIsBare() {
@@ -58,34 +60,28 @@ bool mailNoticeStandsOver(const Node& panel) { return panel.isScheduled(kNoticeG
 void tellAwardMailedInTheTown() {
   WritingTips* tips = uiMgr().getWritingTips();
   if (!tips) return failTip(kTextSentByMail);
-  enum class Stage { Settling, Standing, WaitingForTheTown };
+  struct Notice {
+    bool told = false;  ///< over the bare town, where it stands
+    float time = 0;     ///< over the bare town, before it is told or since
+    float waited = 0;   ///< for the town to show at all
+  };
   // Each frame until it has stood its time over the bare town, or is told over a screen.
-  tips->schedule(kNoticeInTheTown, 0, [tips, stage = Stage::Settling, time = 0.0f](float seconds) mutable {
+  tips->schedule(kNoticeInTheTown, 0, [tips, notice = Notice{}](float seconds) mutable {
+    const TownHud* town = TownHud::current();
+    if (!notice.told && !(town && town->isRunning()) && (notice.waited += seconds) < kMostWaitForTheTown) return;
     const bool bare = townIsBare();
-    const auto tell = [&] {
+    if (!bare) {
+      // A screen that opens as he comes, or on the notice (a team's room, brought back by the server), tells of what
+      // he came back to: the notice stands over it, afresh where the screen ended it.
+      if (notice.told && tips->failPlate()) return;
       failTip(kTextSentByMail);
-      if (!bare) return tips->unschedule(kNoticeInTheTown);
-      stage = Stage::Standing;
-      time = 0;
-    };
-    switch (stage) {
-      case Stage::Settling:
-        // A screen that opens as he comes tells of what he came back to: the notice stands over it.
-        if (!bare || (time += seconds) >= kTownSettles) tell();
-        return;
-      case Stage::Standing:
-        if (bare && (time += seconds) >= kNoticeSeconds) return tips->unschedule(kNoticeInTheTown);
-        // A screen that the player opened on it ends it: it is told afresh once the town shows bare again.
-        if (!bare && !tips->failPlate()) stage = Stage::WaitingForTheTown;
-        return;
-      case Stage::WaitingForTheTown:
-        if (bare) {
-          stage = Stage::Settling;
-          time = 0;
-        } else if (!TownHud::current()) {
-          tell();  // he left the town from that screen: over what shows now
-        }
-        return;
+      return tips->unschedule(kNoticeInTheTown);
     }
+    notice.time += seconds;
+    if (notice.told && notice.time >= kNoticeSeconds) return tips->unschedule(kNoticeInTheTown);
+    if (notice.told || notice.time < kTownSettles) return;
+    failTip(kTextSentByMail);
+    notice.told = true;
+    notice.time = 0;
   });
 }
