@@ -18,6 +18,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -28,6 +29,7 @@
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
@@ -57,6 +59,9 @@ constexpr int kMysticalCopies = 12;
 constexpr int kGlade = 506201;
 constexpr int kTeamCopies = 11;
 constexpr int kKeep = 505001;
+constexpr int kZodiacs = 41;  // the trials' activity of the zodiac copies
+constexpr int kRam = 1;
+constexpr int kHard = 1;
 constexpr int kTrialsPetElite = 8;  // the rows of the trials' pets tab
 constexpr int kTrialsPetAdventure = 35;
 constexpr int kCinderRing = 506962;
@@ -167,6 +172,28 @@ void fightInTheKeep(Journey& journey) {
     practice::partnerReady(journey.server().server(), SyncTeamCopyMgr::mCurrent->getRoomId(), "Marian");
   }
   journey.waitForAnswers();
+  journey.tapHandler("onMenuItemStartClick");
+}
+
+/// The ram's house at its hard degree, from the zodiac copies' lobby, in a room of the hero's own.
+void enterTheHouseOfTheRam(Journey& journey) {
+  const auto lobby = [] { return uiMgr().find<ZodiacCopyUI>(); };
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  journey.stage().step(2);
+  press(journey, "onMenuItemRightClicked");  // the zodiacs stand on the second page
+  journey.stage().run(0.5f);
+  press(journey, "onDescAwardTouchUpInsideClicked", kZodiacs);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the zodiac lobby");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  press(journey, "onEventTouchUpInside", kRam);
+  press(journey, "onMenuItemDiffDegreeClicked", 1000 + kHard);
+  press(journey, "onMenuItemSureClicked");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
   journey.tapHandler("onMenuItemStartClick");
 }
 
@@ -339,15 +366,17 @@ std::string nameOf(const TestParamInfo<std::tuple<Fight, engine::Size>>& info) {
 INSTANTIATE_TEST_SUITE_P(Journey, VictoryOnAFullBag,
                          Combine(ValuesIn(kFights), Values(engine::Size{1136, 640}, engine::Size{960, 640})), nameOf);
 
-// A team copy holds its notice for the victory screen, which comes after its last foe: when the fight ends without
-// it, the notice is told in the town, where the player goes from the defeat screen, which it does not cover. The
-// practice world mails only a win's award, so the server here tells of the mail mid-fight, and the fight is lost or
-// given up.
+// A team or zodiac copy holds its notice for the victory screen, which comes after its last foe: when the fight ends
+// without it, the notice is told where the player comes back to, not over the defeat screen: in his room's lobby,
+// which opens over the town as he arrives, for its whole time. The practice world mails only a win's award, so the
+// server here tells of the mail mid-fight, and the fight is lost or given up.
 namespace {
 
 struct TeamCopyEnd {
   const char* name;
-  void (*end)(Journey&);  ///< from the fight to the town, by taps
+  void (*enter)(Journey&);  ///< from the town into the fight, by taps
+  void (*end)(Journey&);    ///< from the fight to the town, by taps
+  bool slowLink = false;    ///< the room's lobby comes back late, after the notice stands over the town
 };
 
 void loseInTheKeep(Journey& journey) {
@@ -367,37 +396,109 @@ void giveUpInTheKeep(Journey& journey) {
   journey.tapText("OK");
 }
 
-const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", loseInTheKeep}, {"GivenUp", giveUpInTheKeep}};
+const TeamCopyEnd kTeamCopyEnds[] = {{"Lost", fightInTheKeep, loseInTheKeep},
+                                     {"GivenUp", fightInTheKeep, giveUpInTheKeep},
+                                     {"GivenUpOnASlowLink", fightInTheKeep, giveUpInTheKeep, true},
+                                     {"ZodiacGivenUp", enterTheHouseOfTheRam, giveUpInTheKeep}};
+
+/// The lobby of the team or zodiac copies, where the player comes back to his room.
+engine::Node* roomLobby() {
+  if (engine::Node* zodiacs = uiMgr().find<ZodiacCopyUI>()) return zodiacs;
+  return uiMgr().find<SyncTeamCopyUI>();
+}
 
 void PrintTo(const TeamCopyEnd& end, std::ostream* out) { *out << end.name; }
 
+/// Where the notice's plate, as it stands now over the lobby, leaves the lobby's window (its largest frame) or covers
+/// the words or buttons that the lobby shows. Empty while it lies clear of them, or shows no more.
+std::vector<std::string> lobbyNoticeFindings() {
+  const std::optional<engine::Rect> shown = uiMgr().getWritingTips()->failPlate();
+  if (!shown) return {};
+  const engine::Rect plate = *shown;
+  const std::string at = fmt::format("the notice at ({:.0f}, {:.0f})-({:.0f}, {:.0f})", plate.minX(), plate.minY(),
+                                     plate.maxX(), plate.maxY());
+  std::vector<std::string> findings;
+  const engine::Node* frame = nullptr;
+  const auto area = [](const engine::Node& node) { return node.getContentSize().width * node.getContentSize().height; };
+  for (engine::Node* node : test::allNodes(*roomLobby())) {
+    if (!test::isOnScreen(*node)) continue;
+    if (dynamic_cast<engine::NineSlice*>(node)) {
+      if (node->getContentSize().width < engine::winSize().width && (!frame || area(*node) > area(*frame)))
+        frame = node;
+      continue;
+    }
+    const auto* words = dynamic_cast<engine::Label*>(node);
+    const auto* button = dynamic_cast<engine::MenuItem*>(node);
+    // A bare cover that holds taps over the room's buttons is no button to read.
+    const auto* face = button ? dynamic_cast<const engine::NineSlice*>(button->getNormalImage()) : nullptr;
+    if (face && face->getFrame() && face->getFrame()->getName() == "Transparent.png") continue;
+    if (!(words && !words->getString().empty()) && !button) continue;
+    const engine::Rect part = plate.intersection(node->getWorldBoundingBox());
+    if (part.size.width <= 1 || part.size.height <= 1) continue;
+    findings.push_back(words ? fmt::format("{} over \"{}\"", at, words->getString())
+                             : fmt::format("{} over a button of tag {}", at, node->getTag()));
+  }
+  if (!frame) return findings;
+  const engine::Rect box = frame->getWorldBoundingBox();
+  if (plate.minX() < box.minX() || plate.maxX() > box.maxX() || plate.minY() < box.minY() || plate.maxY() > box.maxY())
+    findings.push_back(at + " leaves the lobby's window");
+  return findings;
+}
+
 }  // namespace
 
-class TeamCopyEndedOnAFullBag : public Journey, public WithParamInterface<TeamCopyEnd> {};
+class TeamCopyEndedOnAFullBag : public Journey, public WithParamInterface<std::tuple<TeamCopyEnd, engine::Size>> {};
 
 TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
-  const TeamCopyEnd& end = GetParam();
+  const auto& [end, size] = GetParam();
+  setWindowSize(size);
   addCharacter({.name = "Robin", .level = 20});
   enterTown();
-  fightInTheKeep(*this);
+  end.enter(*this);
   waitUntil(fighting, "the fight");
   server().withSession([](practice::Session& session) { session.send(notify_bagfull_and_send_mail{}); });
   waitForAnswers();
   stage().step(2);
   EXPECT_FALSE(shows(kMailed)) << "held for the victory screen";
+  const auto inTheLobby = [] { return World::mainRoleIsInTown() && roomLobby() != nullptr; };
+  if (end.slowLink) server().holdBack<ack_fighting_team_get_teamInfo>();
   end.end(*this);
-  bool told = false;
+  int times = 0;
+  bool before = false;
+  if (end.slowLink) {
+    waitUntil([&] { return shows(kMailed) && World::mainRoleIsInTown(); }, "the notice over the town");
+    EXPECT_FALSE(inTheLobby());
+    stage().run(0.5f);
+    times = 1;
+    before = shows(kMailed);
+    server().sendHeldBack();
+  }
+  // The room's lobby opens over the town as the player comes back: the notice stands its whole time there, told once
+  // as the lobby opens, inside it off its words and buttons.
+  int framesInTheLobby = 0;
+  std::vector<std::string> findings;
   waitUntil(
       [&] {
-        if (shows(kMailed) && !told) stage().savePng(fmt::format("copies/mail-TeamCopy{}.png", end.name));
-        told |= shows(kMailed);
-        return told && World::mainRoleIsInTown();
+        const bool standing = shows(kMailed);
+        if (standing && inTheLobby() && framesInTheLobby++ == 0) {
+          stage().savePng(fmt::format("copies/mail-TeamCopy{}-{}.png", end.name, size.width));
+          findings = lobbyNoticeFindings();
+        }
+        times += standing && !before;
+        before = standing;
+        return framesInTheLobby > 0 && !standing && inTheLobby();
       },
-      fmt::format("the notice told once the fight has ended ({})", end.name), 10);
+      fmt::format("the notice told in the room's lobby ({})", end.name), 10);
+  EXPECT_GE(static_cast<float>(framesInTheLobby) * test::Stage::kFrame, 1.9f) << "the notice ended before it was read";
+  EXPECT_LE(times, end.slowLink ? 2 : 1) << "the notice told again";
+  EXPECT_THAT(findings, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyEndedOnAFullBag, ValuesIn(kTeamCopyEnds),
-                         [](const TestParamInfo<TeamCopyEnd>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyEndedOnAFullBag,
+                         Combine(ValuesIn(kTeamCopyEnds), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<TeamCopyEnd, engine::Size>>& info) {
+                           return test::sizeName(std::string(std::get<0>(info.param).name), std::get<1>(info.param));
+                         });
 
 // The fights that end in the boss's result panel: the notice stands off the fight while it goes on, and inside the
 // panel, off its words, pictures and buttons, once it shows.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
 #include "core/role/MainRole.h"
@@ -17,6 +18,7 @@
 #include "features/title/TitleUI.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/Honor.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
@@ -247,6 +249,27 @@ TEST_P(TitleTipBesideTheChat, WingsMountsLaterTitlesTipsStandClearOfTheTipsShown
   ASSERT_EQ(tips.shownCount(), 2);
   stage().savePng("title/later-tips-and-chat-" + test::sizeName(GetParam()) + ".png");
   SCOPED_TRACE("a third batch after the first tip went");
+  expectTipsClearOfTheChatAndEachOther(chatWords());
+}
+
+// A chat line that comes while a tip stands, where the tip was laid with no line to keep clear of: the tip moves off
+// it as it comes, so that both read.
+TEST_P(TitleTipBesideTheChat, WingsMountsTitleTipMovesOffAChatLineThatComesUnderIt) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Morwyn", .level = 4});
+  enterTown();
+  ASSERT_THAT(chatWords(), IsEmpty()) << "a chat line before the tip";
+  grant(kGoldKeeper);
+  ASSERT_EQ(uiMgr().find<TitleTip>()->shownCount(), 1);
+  server().withSession([](practice::Session& session) {
+    notify_broadcast line;
+    line.text = "Brenna has reached level 30!";
+    line.sendTime = static_cast<int>(Clock::now());
+    session.send(line);
+  });
+  waitForText("Brenna has reached level 30!");
+  stage().step(2);
+  stage().savePng("title/tip-and-later-chat-" + test::sizeName(GetParam()) + ".png");
   expectTipsClearOfTheChatAndEachOther(chatWords());
 }
 

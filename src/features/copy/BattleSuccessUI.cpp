@@ -161,8 +161,10 @@ void holdAwardMailedForThePass(const AwardSentByMail& mailed, bool whateverTheEn
   if (BattleSuccessUI::awardSentByMail(whateverTheEnd) && mailed.told) *mailed.told = true;
 }
 
-void BattleSuccessUI::noVictoryFollows() {
-  if (std::exchange(gAwardMailed, false)) failTip(kTextSentByMail);
+void BattleSuccessUI::noVictoryFollows(bool backInTheTown) {
+  if (!std::exchange(gAwardMailed, false)) return;
+  if (backInTheTown) return tellAwardMailedInTheTown();
+  failTip(kTextSentByMail);
 }
 
 void BattleSuccessUI::onEnter() {

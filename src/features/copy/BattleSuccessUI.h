@@ -23,8 +23,9 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   /// fight is won, or with `whateverTheEnd` however it ends. False, with nothing held, while the fight goes on.
   static bool awardSentByMail(bool whateverTheEnd);
   /// The fight for which a notice is held has ended without this screen: the hero is back in town, from its defeat
-  /// screen or given up, or another fight begins. The notice is told there, over what the player sees.
-  static void noVictoryFollows();
+  /// screen or given up, or another fight begins. The notice is told there, over what the player sees; in the town
+  /// as tellAwardMailedInTheTown has it, over a screen that opens on his return, such as a team's room.
+  static void noVictoryFollows(bool backInTheTown);
 
   BattleSuccessUI();
   void onEnter() override;

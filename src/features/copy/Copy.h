@@ -95,6 +95,12 @@ bool tellAwardMailedInside(engine::Node& panel, const MailNoticeBand& band, engi
 /// Whether a notice that `tellAwardMailedInside` told stands over `panel`: what it hides waits for it to go.
 bool mailNoticeStandsOver(const engine::Node& panel);
 
+/// Tells that a fight's award went by mail, the bag being full, as the hero comes back to the town from a fight that
+/// ended with no result panel to tell it in: over the bare town, once the town has shown for a beat. Where a screen
+/// opens on the town as he comes (a team's room, which the server brings back) or while it stands there, which would
+/// end it, it stands over that screen for its whole time. Main thread.
+void tellAwardMailedInTheTown();
+
 /// Opens the defeat screen, with the text and count that the mode gives.
 void showFail(const std::string& text, int count);
 

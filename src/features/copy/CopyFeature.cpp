@@ -72,9 +72,9 @@ ZORQ_FEATURE(Copies) {
     const SceneType type = World::getMainRoleSceneType();
     if (type == SceneType::NormalCopy || type == SceneType::EliteCopy) holdAwardMailedForThePass(mailed);
   });
-  feature.on<BattleHudBuilt>([](const BattleHudBuilt&) { BattleSuccessUI::noVictoryFollows(); });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt&) { BattleSuccessUI::noVictoryFollows(false); });
   feature.on<SceneEntered>([](const SceneEntered& entered) {
-    if (entered.sceneType == static_cast<int>(SceneType::Town)) BattleSuccessUI::noVictoryFollows();
+    if (entered.sceneType == static_cast<int>(SceneType::Town)) BattleSuccessUI::noVictoryFollows(true);
   });
   feature.on<DefeatDetailsEnded>([](const DefeatDetailsEnded&) { uiMgr().close<BattleFaileUI>(); });
   feature.on<SyncResultsClosing>([](const SyncResultsClosing& closing) {

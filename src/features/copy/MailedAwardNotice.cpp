@@ -1,4 +1,5 @@
-// The notice that a fight's award went by mail, told inside the result panel that shows the award.
+// The notice that a fight's award went by mail, told inside the result panel that shows the award, or in the town
+// where no panel follows.
 
 #include <algorithm>
 #include <utility>
@@ -7,6 +8,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "features/copy/Copy.h"
+#include "uilogic/Huds.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/WritingTips.h"
 
@@ -19,6 +22,18 @@ constexpr int kTextSentByMail = 66905;
 constexpr float kFrameGilt = 12;
 constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
 constexpr const char* kNoticeGone = "mail notice gone";
+constexpr const char* kNoticeInTheTown = "mail notice in the town";
+/// How long the town shows bare before the notice is told over it: a screen that the server opens on the hero's
+/// return (a team's room) comes within it, and the notice stands over that screen instead of ending under it.
+constexpr float kTownSettles = 0.3f;
+/// How long the notice waits for the town to show as the hero comes back, before it is told over what shows.
+constexpr float kMostWaitForTheTown = 5;
+
+/// Whether the town shows with no screen over it.
+bool townIsBare() {
+  const TownHud* town = TownHud::current();
+  return town && town->isRunning() && town->getPosition() == Point{} && !uiMgr().covers(*town);
+}
 
 }  // namespace
 
@@ -41,3 +56,32 @@ bool tellAwardMailedInside(Node& panel, const MailNoticeBand& band, TimerCallbac
 }
 
 bool mailNoticeStandsOver(const Node& panel) { return panel.isScheduled(kNoticeGone); }
+
+void tellAwardMailedInTheTown() {
+  WritingTips* tips = uiMgr().getWritingTips();
+  if (!tips) return failTip(kTextSentByMail);
+  struct Notice {
+    bool told = false;  ///< over the bare town, where it stands
+    float time = 0;     ///< over the bare town, before it is told or since
+    float waited = 0;   ///< for the town to show at all
+  };
+  // Each frame until it has stood its time over the bare town, or is told over a screen.
+  tips->schedule(kNoticeInTheTown, 0, [tips, notice = Notice{}](float seconds) mutable {
+    const TownHud* town = TownHud::current();
+    if (!notice.told && !(town && town->isRunning()) && (notice.waited += seconds) < kMostWaitForTheTown) return;
+    const bool bare = townIsBare();
+    if (!bare) {
+      // A screen that opens as he comes, or on the notice (a team's room, brought back by the server), tells of what
+      // he came back to: the notice stands over it, afresh where the screen ended it.
+      if (notice.told && tips->failPlate()) return;
+      failTip(kTextSentByMail);
+      return tips->unschedule(kNoticeInTheTown);
+    }
+    notice.time += seconds;
+    if (notice.told && notice.time >= kNoticeSeconds) return tips->unschedule(kNoticeInTheTown);
+    if (notice.told || notice.time < kTownSettles) return;
+    failTip(kTextSentByMail);
+    notice.told = true;
+    notice.time = 0;
+  });
+}

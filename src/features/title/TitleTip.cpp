@@ -118,15 +118,7 @@ void TitleTip::createTips() {
   if (uiMgr().find<NewConfirmDialog>()) return;
   const std::vector<TitleTipData> pending = manager->pending();
   manager->clear();
-  Point base(World::getWidth() * 0.5f, World::getHeight() * 0.2f);
-  if (equipTipShows()) base.y += kEquipTipRise;
-  const int shownThen = std::min(mShown + static_cast<int>(pending.size()), static_cast<int>(kMostShown));
-  base = clearOfTheChat(base, std::max(shownThen - 1, 0));
-  // The tips that stand take the lowest places of this base, the oldest lowest, and the new ones go above them: one
-  // that has gone leaves its place to those above it, and a chat line that has come or gone since moves them all alike,
-  // so that no tip lies over another.
-  int place = 0;
-  for (Node* standing : getChildren()) standing->setPosition(base + Point(0, kTipHeight * static_cast<float>(place++)));
+  const Point base = layTheStandingTips(static_cast<int>(pending.size()));
   FrameCache::get().addSheet("TitleIconUI.plist");
   for (auto entry = pending.rbegin(); entry != pending.rend() && mShown < kMostShown; ++entry) {
     Node& tip = addNode(*this, base + Point(0, kTipHeight * static_cast<float>(mShown)));
@@ -160,6 +152,21 @@ void TitleTip::createTips() {
   watchForACard();
 }
 
+Point TitleTip::layTheStandingTips(int coming) {
+  Point base(World::getWidth() * 0.5f, World::getHeight() * 0.2f);
+  mLaidOverTheEquipTip = equipTipShows();
+  if (mLaidOverTheEquipTip) base.y += kEquipTipRise;
+  const int shownThen = std::min(mShown + coming, static_cast<int>(kMostShown));
+  mLaidOverTheChat = chatWordsShown();
+  base = clearOfTheChat(base, std::max(shownThen - 1, 0));
+  // The tips that stand take the lowest places of this base, the oldest lowest, and new ones go above them: one that
+  // has gone leaves its place to those above it, and a chat line that has come or gone moves them all alike, so that no
+  // tip lies over another.
+  int place = 0;
+  for (Node* standing : getChildren()) standing->setPosition(base + Point(0, kTipHeight * static_cast<float>(place++)));
+  return base;
+}
+
 void TitleTip::watchForACard() {
   if (mShown > 0 && !isScheduled(kCardWatch)) schedule(kCardWatch, 0, [this](float) { holdBehindACard(); });
 }
@@ -180,6 +187,10 @@ void TitleTip::holdBehindACard() {
       tip->resume();
     }
   }
+  // A chat line that comes (or goes) while the tips stand, or the HUD's tip of new equipment, moves them as a new
+  // batch would, so that the line they came to stand over reads.
+  if (!mHeld && mShown > 0 && (chatWordsShown() != mLaidOverTheChat || equipTipShows() != mLaidOverTheEquipTip))
+    layTheStandingTips(0);
   if (mShown == 0 && !mHeld) unschedule(kCardWatch);
 }
 
