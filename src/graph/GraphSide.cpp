@@ -13,7 +13,7 @@ class NoGame : public GraphSide {
   SceneType sceneTypeOf(const Graph&) override { return SceneType::Unknown; }
   bool mainRoleIsInTown() override { return false; }
   engine::Point screenToWorld(engine::Point point) override { return point; }
-  bool pick(engine::Node&, engine::Point) override { return false; }
+  bool pick(engine::Node&, engine::Point, bool) override { return false; }
   void queueMapObjects(const engine::TileMap&) override {}
 };
 

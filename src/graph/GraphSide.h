@@ -36,8 +36,9 @@ class GraphSide {
   /// A point of the window in the coordinates of the game layer's content.
   virtual engine::Point screenToWorld(engine::Point point) = 0;
   /// A tap at `point` (in the object layer's coordinates) on one of its children: true when the child takes picks,
-  /// contains the point and its pick meant something.
-  virtual bool pick(engine::Node& child, engine::Point point) = 0;
+  /// contains the point and its pick meant something. Its box contains it, or with `drawn`, what its figure draws
+  /// past the box, as a hat, a plume or a spear held out.
+  virtual bool pick(engine::Node& child, engine::Point point, bool drawn) = 0;
 
   /// Queues the creation of the objects that a map newly loaded places.
   virtual void queueMapObjects(const engine::TileMap& map) = 0;

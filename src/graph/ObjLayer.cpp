@@ -22,9 +22,12 @@ bool ObjLayer::onTouchBegan(const engine::Touch& touch) {
   GraphSide& game = graphSide();
   if (!mPickEnabled || !game.mainRoleIsInTown()) return false;
 
+  // A tap on a figure's box first; only then on what a figure draws past its box, which may reach over a neighbour's.
   const engine::Point point = game.screenToWorld(touch.location);
-  for (Node* child : getChildren()) {
-    if (game.pick(*child, point)) return true;
+  for (const bool drawn : {false, true}) {
+    for (Node* child : getChildren()) {
+      if (game.pick(*child, point, drawn)) return true;
+    }
   }
   return false;
 }

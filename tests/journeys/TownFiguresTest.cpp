@@ -2,15 +2,19 @@
 // the hero in front of the portal that it walks into.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game/Game.h"
 #include "core/object/LivingObject.h"
+#include "core/object/NPC.h"
 #include "core/object/Portal.h"
 #include "core/role/MainRole.h"
+#include "features/quest/TaskDialog.h"
 #include "graph/ObjLayer.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 
 using namespace testing;
 using engine::Point;
@@ -89,4 +93,31 @@ TEST_F(Journey, TownFiguresStandInFrontOfThePortal) {
   waitForText("Whispering Woods");
   stage().run(0.5f);
   EXPECT_GT(paintedAt(hero()), paintedAt(*portal())) << "in it";
+}
+
+// A tap on what a townsman's figure draws above or beside the box that it stands in, as on Captain Mira's helmet and
+// plume or on her spear, is a tap on her: the hero walks to her and her dialog opens, as at a tap on her middle.
+TEST_F(Journey, TownFiguresOpenTheirDialogAtATapOnTheirHeadOrWhatTheyHold) {
+  enterTown();
+  int tried = 0;
+  for (const int giver : {2001, 2002, 2003}) {
+    SCOPED_TRACE(giver);
+    NPC& npc = *test::npcOf(giver);
+    standAt(*this, npc.getPosition() - Point(260, 0));
+    const engine::Rect box = npc.getBoundingBox();
+    const engine::Rect figure = npc.getFigureArea();
+    const Point view = Game::mView;
+    // The middle of her figure's top above her box, else of its side beside it.
+    std::optional<Point> tap;
+    if (figure.maxY() - view.y > box.maxY() + 8)
+      tap = Point(figure.center().x, (figure.maxY() + box.maxY() + view.y) / 2);
+    else if (figure.minX() - view.x < box.minX() - 8)
+      tap = Point((figure.minX() + box.minX() + view.x) / 2, figure.center().y);
+    if (!tap) continue;
+    ++tried;
+    stage().tap(*tap);
+    waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "her dialog");
+    tapHandler("onMenuItemCloseClicked");
+  }
+  EXPECT_GT(tried, 0) << "no figure reaches past its box";
 }

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game/Game.h"
+#include "armature/GxArmature.h"
 #include "core/object/NPC.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -657,12 +658,14 @@ namespace {
 
 /// What is amiss, a second after her dialog was shut, with the hero's label and the name of `npc`, whom he walked onto
 /// to speak to: either not shown, the two across each other, one across the head of anyone near, hers off her head, or
-/// his out of the window or under a caption of the HUD. Empty where all is well.
-std::vector<std::string> namesFaultsBeside(const NPC& npc, const std::vector<const LivingObject*>& heads) {
+/// his out of the window or under a caption of the HUD. Empty where all is well. With `heMayYield`, his label may give
+/// way to her name where the HUD leaves no room for both.
+std::vector<std::string> namesFaultsBeside(const NPC& npc, const std::vector<const LivingObject*>& heads,
+                                           bool heMayYield) {
   std::vector<std::string> faults;
   const std::vector<Rect> his = shownLetters(hero());
   const std::vector<Rect> hers = shownLetters(npc);
-  if (his.empty()) faults.emplace_back("his label not shown");
+  if (his.empty() && !heMayYield) faults.emplace_back("his label not shown");
   if (hers.empty()) faults.emplace_back("her name not shown");
   for (const Rect& mine : his) {
     for (const Rect& theirs : hers) {
@@ -680,10 +683,22 @@ std::vector<std::string> namesFaultsBeside(const NPC& npc, const std::vector<con
         faults.push_back(fmt::format("his letters at {} under the HUD's {}", describe(mine), caption->getString()));
     }
   }
+  const GxBone* face = npc.getArmature() ? npc.getArmature()->getBone("face") : nullptr;
+  const engine::Sprite* facePicture = face ? face->getDisplay() : nullptr;
   for (const Rect& theirs : hers) {
     const float head = npc.getHeadArea().center().x;
     if (!(theirs.minX() < head && head < theirs.maxX()))
       faults.push_back(fmt::format("her name at {} off her head at {:.0f}", describe(theirs), head));
+    if (facePicture && facePicture->getWorldBoundingBox().intersects(theirs))
+      faults.push_back(fmt::format("her name at {} across her face at {}", describe(theirs),
+                                   describe(facePicture->getWorldBoundingBox())));
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      auto* caption = dynamic_cast<engine::Label*>(node);
+      const std::optional<Rect> ink =
+          caption && caption->isVisibleInTree() ? test::inkInWindow(*caption) : std::nullopt;
+      if (ink && ink->intersects(theirs))
+        faults.push_back(fmt::format("her name at {} under the HUD's {}", describe(theirs), caption->getString()));
+    }
   }
   // Her name at its own place may lie on the tip of her own helmet's plume, as it does with nobody near.
   for (const LivingObject* one : heads) {
@@ -706,11 +721,14 @@ namespace {
 
 /// The hero taps `givers` in turn in windows of `windows`' sizes, `titled` or not, and shuts each
 /// one's dialog by its X: within a second his label and her name both show, clear of each other and of every head, hers
-/// over her own head, and they stay so while he stands.
+/// over her own head, and they stay so while he stands. With `fromTheRight` he first runs to a spot right of her, so
+/// that he comes to her from her right.
 void shutsEachGiversDialog(Journey& journey, bool titled, const std::vector<int>& givers = {kElder, kMira, kAlda},
-                           const std::vector<engine::Size>& windows = {{1136, 640}, {960, 640}}) {
+                           const std::vector<engine::Size>& windows = {{1136, 640}, {960, 640}},
+                           bool fromTheRight = false) {
   for (const engine::Size window : windows) {
-    SCOPED_TRACE(fmt::format("{}, {}", titled ? "titled" : "untitled", test::sizeName(window)));
+    SCOPED_TRACE(fmt::format("{}, {}{}", titled ? "titled" : "untitled", test::sizeName(window),
+                             fromTheRight ? ", from the right" : ""));
     journey.setWindowSize(window);
     journey.enterTown();
     if (titled && hero().getUseTitle() == 0) {
@@ -719,26 +737,40 @@ void shutsEachGiversDialog(Journey& journey, bool titled, const std::vector<int>
       journey.enterTown();  // the title's screen that the grant opens is gone, and he wears it
     }
     ASSERT_EQ(hero().getUseTitle() != 0, titled);
+    // By the HUD's Fame, Dailies and Festivals buttons, which stand there from level 20, his label may give way to her
+    // name.
+    const bool byTheHud = hero().getLvl() >= 20;
     // Wren, who strolls about the town, is kept off: she would crowd the two as she passed.
     test::standingStill(journey, "Wren").setPosition(hero().getPosition() + Point(0, 600));
     for (const int giver : givers) {
       NPC& npc = *test::npcOf(giver);
+      if (fromTheRight) {
+        const Point spot = npc.getPosition() + Point(150, 0);
+        hero().walkTo(spot, 0, "run");
+        journey.waitUntil(
+            [&] {
+              const Point off = hero().getPosition() - spot;
+              return std::hypot(off.x, off.y) < 8 && hero().getState() != ObjState::Walk;
+            },
+            "the hero right of her");
+      }
       test::talkTo(journey, giver);
       journey.tapHandler("onMenuItemCloseClicked");
       ASSERT_FALSE(TaskDialog::mCurrent->isShowing());
       const std::vector<const LivingObject*> heads = {&hero(), test::npcOf(kElder), test::npcOf(kMira),
                                                       test::npcOf(kAlda)};
       std::vector<std::string> faults;
-      (void)journey.stage().runUntil([&] { return (faults = namesFaultsBeside(npc, heads)).empty(); }, 1);
+      (void)journey.stage().runUntil([&] { return (faults = namesFaultsBeside(npc, heads, byTheHud)).empty(); }, 1);
       EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << " a second after her dialog";
       // And they stay while he stands there and she breathes.
       for (int frame = 1; frame <= 90 && faults.empty(); ++frame) {
         journey.stage().step();
-        faults = namesFaultsBeside(npc, heads);
+        faults = namesFaultsBeside(npc, heads, byTheHud);
         EXPECT_THAT(faults, IsEmpty()) << "giver " << giver << ", frame " << frame << " after they showed";
       }
-      journey.stage().savePng(fmt::format("town-names-after-the-dialog-{}-{}-level-{}-{}.png", giver,
-                                          titled ? "titled" : "untitled", hero().getLvl(), window.width));
+      journey.stage().savePng(fmt::format("town-names-after-the-dialog-{}-{}-level-{}{}-{}.png", giver,
+                                          titled ? "titled" : "untitled", hero().getLvl(),
+                                          fromTheRight ? "-from-the-right" : "", window.width));
     }
   }
 }
@@ -757,6 +789,14 @@ TEST_F(Journey, TownShowsTheHerosLabelAndTheNameOfWhomHeSpokeToOnceHerDialogIsSh
 TEST_F(Journey, TownShowsTheTitledHerosLabelAndTheNameOfWhomHeSpokeToByTheHudsButtons) {
   addCharacter({.name = "Lyselle", .templateId = 6, .level = 20});
   shutsEachGiversDialog(*this, true, {kElder, kMira, kAlda}, {{1136, 640}});
+}
+
+// The same where he comes to each from her right, as by the HUD's portrait of her from further up the street: every
+// step of his label to the right meets the Fame button's caption, so his label gives way to her name while he stands
+// on her.
+TEST_F(Journey, TownShowsTheTitledHerosLabelAndTheNameOfWhomHeSpokeToComingFromHerRight) {
+  addCharacter({.name = "Lyselle", .templateId = 6, .level = 20});
+  shutsEachGiversDialog(*this, true, {kElder, kMira, kAlda}, {{1136, 640}, {960, 640}}, true);
 }
 
 // At 960 the titled hero taps Steward Alda, who stands under the HUD's Fame button, and shuts her dialog: the button

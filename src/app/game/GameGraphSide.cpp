@@ -48,6 +48,17 @@ bool isPickable(const LivingObject& object) {
          object.isVisible();
 }
 
+/// Whether what the figure of `object` draws, in its layer's coordinates, contains `point`: a tap on her helmet's
+/// plume or on the spear she holds out, past the box she stands in, is a tap on her.
+bool drawnContains(const LivingObject& object, engine::Point point) {
+  const engine::Rect figure = object.getFigureArea();
+  const engine::Node* layer = object.getParent();
+  if (figure.size.isEmpty() || !layer) return false;
+  const engine::Point from = layer->convertToLocal(figure.origin);
+  const engine::Point to = layer->convertToLocal({figure.maxX(), figure.maxY()});
+  return engine::Rect(from.x, from.y, to.x - from.x, to.y - from.y).contains(point);
+}
+
 class RealGame : public GraphSide {
  public:
   engine::Node* objectLayer() override { return Game::mObjLayer; }
@@ -66,9 +77,10 @@ class RealGame : public GraphSide {
 
   bool mainRoleIsInTown() override { return Game::mainRoleIsInTown(); }
   engine::Point screenToWorld(engine::Point point) override { return Game::screenToWorldPos(point); }
-  bool pick(engine::Node& child, engine::Point point) override {
+  bool pick(engine::Node& child, engine::Point point, bool drawn) override {
     auto* object = dynamic_cast<LivingObject*>(&child);
-    return object && isPickable(*object) && object->getBoundingBox().contains(point) && object->onPick();
+    if (!object || !isPickable(*object)) return false;
+    return (drawn ? drawnContains(*object, point) : object->getBoundingBox().contains(point)) && object->onPick();
   }
 
   void queueMapObjects(const engine::TileMap& map) override {

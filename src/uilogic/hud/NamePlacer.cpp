@@ -480,7 +480,13 @@ void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool
 void NamesPlacer::placeAll() {
   // The hero's name holds its place over his head, where his player looks for it: it is placed first, and the names
   // of those in front of him, as of those behind, make room for it.
-  if (!mHeroPlaced && mHero->node) place(mHeroAt);
+  // Where it gives way to the name of the one he stands on, it takes no room this time.
+  if (!mHeroPlaced && mHero->node && mSeek && mHeroYields && mHero->node->isVisible()) {
+    mHero->node->setVisible(false);
+    mLifts.hidden.emplace_back(mHero->node);
+  } else if (!mHeroPlaced && mHero->node) {
+    place(mHeroAt);
+  }
   for (std::size_t index = 0; index < mOverheads.size(); ++index) {
     Overhead& overhead = mOverheads[index];
     if (overhead.liftOver) {
@@ -550,11 +556,12 @@ void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCapt
   areas.clear();
   for (const Overhead& one : overheads) areas.push_back(one.area);
   const NPC* spokenTo = NPC::lastSpokenTo();
-  const auto placeAll = [&](float heroAside, bool lineAlone) {
+  const auto placeAll = [&](float heroAside, bool lineAlone, bool yields = false) {
     ++laidOut;
     lifts.herosLabel = held;
     NamesPlacer placer(overheads, captions, lifts, NameRoom::Seek);
     placer.heroStepsAside(heroAside, lineAlone, spokenTo);
+    if (yields) placer.heroYieldsTo(spokenTo);
     placer.placeAll();
   };
   const auto hero = std::ranges::find_if(overheads, [](const Overhead& one) { return one.liftOver && one.node; });
@@ -577,15 +584,16 @@ void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCapt
   const float side = hisHead.center().x >= headOf(*onHers).center().x ? 1 : -1;
   const std::size_t names = namesShown(overheads);
   const std::size_t marks = marksShown(overheads);
-  const auto keeps = [&](float across, bool lineAlone) {
+  const auto keeps = [&](float across, bool lineAlone, bool yields = false) {
     takeBack(overheads, areas, lifts, moves, hidden);
-    placeAll(across, lineAlone);
-    const bool better = overheads[her].node->isVisible() && hero->node->isVisible() && namesShown(overheads) > names &&
-                        marksShown(overheads) >= marks;
-    if (better) lifts.herosAside = NameLifts::Aside{across, lineAlone};
+    placeAll(across, lineAlone, yields);
+    const bool better = overheads[her].node->isVisible() && (yields || hero->node->isVisible()) &&
+                        namesShown(overheads) > names && marksShown(overheads) >= marks;
+    if (better) lifts.herosAside = NameLifts::Aside{across, lineAlone, yields};
     return better;
   };
   // Where it stood aside last frame first, as a breath of hers may turn which of two places comes first.
+  if (stoodAside && stoodAside->yields && keeps(0, false, true)) return;
   if (stoodAside && stoodAside->across * side > 0 && keeps(stoodAside->across, stoodAside->lineAlone)) return;
   // His label, then the line of his name alone, steps aside as far as it still reaches over his head.
   const Rect label = areas[static_cast<std::size_t>(hero - overheads.begin())];
@@ -597,6 +605,10 @@ void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCapt
       if (keeps(side * across, lineAlone)) return;
     }
   }
+  // Where no step leaves her room, as where his label would step under the HUD, or a caption takes her place and his
+  // label stands on the line just under it, his whole label gives way to her name while he stands on her: he knows
+  // his own name, and she is the one he just spoke to. It comes back as soon as he steps off.
+  if (keeps(0, false, true)) return;
   takeBack(overheads, areas, lifts, moves, hidden);
   placeAll(0, false);
   lifts.noStepHelped = standing;

@@ -371,6 +371,12 @@ class NamesPlacer {
     mHerosLineAside = lineAlone;
     mHeroAsideFor = forWhom;
   }
+  /// In town, where no step of his label aside leaves the one he stands on, `forWhom`, the room for her name: his whole
+  /// label gives way this time, until the next frame, and the room over his head and hers is hers.
+  void heroYieldsTo(const LivingObject* forWhom) {
+    mHeroYields = true;
+    mHeroAsideFor = forWhom;
+  }
 
  private:
   void place(std::size_t index);
@@ -664,7 +670,7 @@ class NamesPlacer {
   }
   // Whether the hero's label stands aside this time to leave the room over his head to the name.
   bool leftTheRoomOverHisHead(const Placing& name) const {
-    return mHeroAside != 0 && mHeroAsideFor && name.overhead.owner == mHeroAsideFor;
+    return (mHeroAside != 0 || mHeroYields) && mHeroAsideFor && name.overhead.owner == mHeroAsideFor;
   }
   // A name that steps aside steps over the head of no one in front near it, whose name it would read as, however high
   // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
@@ -732,6 +738,7 @@ class NamesPlacer {
   float mHeroAside = 0;                         // how far across the hero's label leaves its place to a name beside him
   bool mHerosLineAside = false;                 // in town, the line of his name alone leaves it, his title hidden
   const LivingObject* mHeroAsideFor = nullptr;  // whose name it leaves that room to
+  bool mHeroYields = false;                     // in town, his whole label gives way to her name this time
 };
 
 /// A fight's names, laid out as the names placer does front to back, and then again where a name or two in front that
@@ -749,8 +756,10 @@ void placeFightsNames(std::vector<Overhead>& overheads, const std::vector<HudCap
 /// name alone so, his title hidden, as it is where his whole label finds no room; where it stood aside the frame
 /// before is tried first. The first placing that shows her name as well as his label, more names than the first and no
 /// fewer quest marks, is kept, else the first. Her name keeps every rule of its own: only his label moves, as he is
-/// the one who walked onto her; but where it stands aside, her name may step over his head. Where no step helped, the
-/// search is not made again until someone moves or the HUD changes (`lifts.noStepHelped`).
+/// the one who walked onto her; but where it stands aside, her name may step over his head. Where no step helps, as
+/// where every step of his label would meet a caption of the HUD, his whole label gives way to her name while he stands
+/// so, where that shows it. Where nothing helped, the search is not made again until someone moves or the HUD changes
+/// (`lifts.noStepHelped`).
 void placeTownsNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts);
 
 /// How many names of those about the hero show, his own left out.

@@ -107,6 +107,7 @@ struct NameLifts {
   struct Aside {
     float across = 0;
     bool lineAlone = false;
+    bool yields = false;  // his whole label gave way to her name
   };
   std::optional<Aside> herosAside;
   /// Where everyone stood, and what the HUD showed, when no step aside of the hero's label made room for the name of
