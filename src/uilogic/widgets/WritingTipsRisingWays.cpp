@@ -12,6 +12,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "uilogic/Huds.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
@@ -101,12 +102,20 @@ void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
   // What shows as it sets out it may come to lie over as the screen changes it, as a count that grows; what the
   // screen shows later, as another page, it gives way to.
   std::vector<Shown> known = shownBeneath(*this, false, false, true);
-  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
+  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known), false, TownHud::current() && !townIsBare()});
   if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
 }
 
 void WritingTips::guardTheRises() {
   std::erase_if(mRises, [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); });
+  // The screen that they set out over has closed on the bare town, where they would rise on over the hero and the
+  // names: they go on where the town's lines rise.
+  if (townIsBare()) {
+    std::erase_if(mRises, [this](const Rising& rising) {
+      if (rising.overAScreen) riseOnOverTheTown(rising);
+      return rising.overAScreen;
+    });
+  }
   if (mRises.empty()) {
     mPageChanges = false;
     return unschedule(kGuard);
