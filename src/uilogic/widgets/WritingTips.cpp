@@ -387,9 +387,10 @@ void WritingTips::followTheScreensClose() {
   riseNextLine();
 }
 
-void WritingTips::riseOnOverTheTown(const Rising& rising) {
+bool WritingTips::riseOnOverTheTown(Rising& rising) {
+  rising.overAScreen = false;
   auto* line = dynamic_cast<Label*>(rising.tip.get());
-  if (!line) return;
+  if (!line) return false;
   const float risen =
       rising.rise.y > 0 ? std::clamp((line->getPosition().y - rising.from.y) / rising.rise.y, 0.f, 1.f) : 1;
   line->stopAllActions();
@@ -405,11 +406,14 @@ void WritingTips::riseOnOverTheTown(const Rising& rising) {
   }
   if (!place.clear || risen >= 1) {
     line->removeFromParent();
-    return;
+    return false;
   }
+  rising.from = place.from;
+  rising.rise = kLinesRise * (1 - risen);
   line->setPosition(place.from);
-  line->runAction(act::sequence(
-      {act::moveTo(kRiseSeconds * (1 - risen), place.from + kLinesRise * (1 - risen)), act::removeSelf()}));
+  line->runAction(
+      act::sequence({act::moveTo(kRiseSeconds * (1 - risen), place.from + rising.rise), act::removeSelf()}));
+  return true;
 }
 
 void WritingTips::followTheTownsCover() {
