@@ -515,6 +515,18 @@ TEST_P(GuidanceSteps, SkillsUpgradeBesideTheLessonIsRefusedOffTheSkillsIcons) {
                       area ? test::findByType<CItemButton>(*area) : nullptr);
 }
 
+// Fight on the pets' first page, beside the lesson's tip on the Cheer tab: the refusal keeps off the skill slots above
+// the button, as off every word.
+TEST_P(GuidanceSteps, PetsFightBesideTheLessonIsRefusedOffTheSkillSlots) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 1});
+  enterTown();
+  reachLevel(*this, 2);
+  play(*this, kPetsButton);
+  expectRefusedBeside(*this, "PetMonsterUI", "Pets can cheer you on",
+                      test::findByHandler(*screenNamed("PetMonsterUI"), "onMenuItemGoToFightingClicked"));
+}
+
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
 // shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
 TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {

@@ -449,13 +449,17 @@ TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
   }
 }
 
-/// The figures that rise over the window, as those that a level raised.
-std::vector<const engine::Label*> risingFigures(engine::Node& scene) {
+/// Which of the tips over the window a check reads: the figures, as those that a level raised, or every tip, as the
+/// words that a screen told beside its figures too.
+enum class Tips { Figures, Every };
+
+/// The figures that rise over the window, as those that a level raised; with Tips::Every, every tip that shows.
+std::vector<const engine::Label*> risingFigures(engine::Node& scene, Tips which = Tips::Figures) {
   std::vector<const engine::Label*> found;
   for (engine::Node* node : test::allNodes(scene)) {
     const auto* label = dynamic_cast<const engine::Label*>(node);
-    if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
-        dynamic_cast<WritingTips*>(label->getParent()))
+    if (label && (which == Tips::Every || label->getString().find('+') != std::string::npos) &&
+        test::isOnScreen(*label) && dynamic_cast<WritingTips*>(label->getParent()))
       found.push_back(label);
   }
   return found;
@@ -499,9 +503,9 @@ engine::Rect faceOf(const engine::Rect& figure) {
 /// Which of the figures of `whom` (everyone's, for none) the figures rising over the window lie over, the plate behind
 /// each figure's letters included; with `faces`, only their faces.
 std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, const std::set<std::string>& whom,
-                                                           bool faces = false) {
+                                                           bool faces = false, Tips which = Tips::Figures) {
   std::vector<std::string> found;
-  for (const engine::Label* figure : risingFigures(scene)) {
+  for (const engine::Label* figure : risingFigures(scene, which)) {
     engine::Rect plate = figure->getWorldBoundingBox();
     for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
     for (const auto& [who, body] : figuresOfTheTown()) {
@@ -517,9 +521,9 @@ std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, 
 
 /// What the figures rising over the window lie over, the plate behind each figure's letters included: one another, a
 /// text that shows (a name over a head, a caption of the HUD), a button of the HUD, or the hero.
-std::vector<std::string> whatTheRisingFiguresCover(engine::Node& scene) {
+std::vector<std::string> whatTheRisingFiguresCover(engine::Node& scene, Tips which = Tips::Figures) {
   std::vector<std::string> found;
-  const std::vector<const engine::Label*> risen = risingFigures(scene);
+  const std::vector<const engine::Label*> risen = risingFigures(scene, which);
   for (const engine::Label* figure : risen) {
     engine::Rect plate = figure->getWorldBoundingBox();
     for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
@@ -668,9 +672,11 @@ TEST_P(HudTextsLevelFigures, StayInTheTownWhenTheHeroGoesIntoACopy) {
   }
 }
 
-// A pet put into a cheering place lends its figures, which rise over the pets' screen; the player closes it at once,
-// before they have all risen: the rest rise over the town as its own lines do, clear of the hero, his name, every
-// face and the HUD, at every step of their way.
+// A pet put into a cheering place lends its figures, which rise over the pets' screen with the screen's words that
+// the pet cheers; the player closes it at once, before they have all risen: the rest rise over the town as its own
+// lines do, clear of the hero, his name, every face, the HUD and one another, at every step of their way. So do the
+// words, where the street has room for them as the screen closes; in the narrower window, with the hero in its
+// middle, it has none then, and they go with the screen.
 TEST_P(HudTextsLevelFigures, CheeringFiguresLeftToRiseAsThePetsCloseKeepClearOfTheTown) {
   setWindowSize(GetParam());
   addCharacter({.level = 5});  // one cheering place is open
@@ -692,13 +698,16 @@ TEST_P(HudTextsLevelFigures, CheeringFiguresLeftToRiseAsThePetsCloseKeepClearOfT
   std::set<std::string> seen;
   for (int step = 0; step < 60; ++step) {
     stage().run(0.1f);
-    for (const engine::Label* figure : risingFigures(scene())) seen.insert(figure->getString());
+    for (const engine::Label* figure : risingFigures(scene(), Tips::Every)) seen.insert(figure->getString());
     if (step == 5) stage().savePng(fmt::format("hud_texts/cheer_figures_after_pets_{}.png", GetParam().width));
-    for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
-    for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {}, true))
+    for (std::string& finding : whatTheRisingFiguresCover(scene(), Tips::Every)) covered.insert(std::move(finding));
+    for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {}, true, Tips::Every))
       covered.insert(std::move(finding));
   }
   EXPECT_THAT(seen, Contains(StartsWith("Battle force+"))) << "the new battle force rose over the town";
+  if (GetParam().width > 1000) {
+    EXPECT_THAT(seen, Contains("The pet cheers you on.")) << "the screen's words rose on over the town";
+  }
   EXPECT_THAT(covered, IsEmpty());
 }
 

@@ -580,6 +580,63 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
   }
 }
 
+/// What the figures lent in the cheering place `index` lie over, of one another: each two of a line must stand apart by
+/// more than a space or two of their type.
+std::vector<std::string> lentFiguresRunTogether(int index) {
+  constexpr float kApart = 14;
+  constexpr float kSameLine = 6;
+  std::vector<std::string> found;
+  auto* places = test::findByType<PetAssistTableView>(screen());
+  if (!places) return {"no cheering places"};
+  for (engine::Node* node : test::allNodes(*places)) {
+    auto* cell = dynamic_cast<engine::TableViewCell*>(node);
+    if (!cell || !test::isOnScreen(*cell) || cell->getIndex() != index) continue;
+    std::vector<const engine::Label*> figures;
+    for (int tag = 6001; tag <= 6006; ++tag) {
+      const auto* figure = dynamic_cast<const engine::Label*>(cell->getChildByTag(tag));
+      if (figure && figure->isVisible() && !figure->getString().empty()) figures.push_back(figure);
+    }
+    if (figures.empty()) found.push_back("no figure lent");
+    for (const engine::Label* one : figures) {
+      for (const engine::Label* other : figures) {
+        const engine::Rect left = one->getWorldBoundingBox();
+        const engine::Rect right = other->getWorldBoundingBox();
+        if (one == other || std::abs(left.center().y - right.center().y) > kSameLine || left.minX() > right.minX())
+          continue;
+        if (right.minX() - left.maxX() < kApart)
+          found.push_back(fmt::format("\"{}\" and \"{}\" {} apart", one->getString(), other->getString(),
+                                      right.minX() - left.maxX()));
+      }
+    }
+    return found;
+  }
+  return {"no such place"};
+}
+
+// Each figure that a cheering pet lends stands apart from the one beside it, in either window: the second place's
+// defence and dodge as the first place's attack and hit, however wide the first of a line is.
+TEST_F(Journey, PetScreenCheeringPlacesSetTheirLentFiguresApart) {
+  addCharacter({.level = 10});  // two cheering places are open
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemCheerPetsClicked");
+    for (const char* pet : {"Storm Owl", "Ember Fox"}) {
+      if (!shows("Empty")) break;  // cheering from the first window on
+      choose(*this, "Empty");
+      choose(*this, pet);
+      choose(*this, "OK");
+    }
+    stage().savePng(fmt::format("pets/cheer-lent-{}.png", size.width));
+    EXPECT_THAT(cheeringLines(1), ElementsAre("Open", MatchesRegex("Lends: Defence\\+[0-9]+ Dodge\\+[0-9]+")));
+    for (int place : {0, 1}) EXPECT_THAT(lentFiguresRunTogether(place), IsEmpty()) << "place " << place + 1;
+    expectTextsFit("cheer, two places taken");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // In the cheering pets' chooser the chosen card's tick leaves its star badge in view, and what the pet would lend
 // reads as a list, in the wide window and the narrow one.
 TEST_F(Journey, PetScreenCheerChooserShowsTheChosenCardsStarsAndTheLentFiguresApart) {

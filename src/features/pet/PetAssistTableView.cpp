@@ -1,5 +1,7 @@
 #include "features/pet/PetAssistTableView.h"
 
+#include <algorithm>
+
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAssistCfg.h"
 #include "core/World.h"
@@ -57,6 +59,9 @@ constexpr Point kPropertyPlaces[kMaxProperties] = {{260, kH / 2 + 30}, {380, kH 
 constexpr Color kOrange{255, 146, 0};
 /// The height of a line of the row's words, by which the lines of a place that lends many figures close up.
 constexpr float kLineHeight = 26;
+/// The least room between two lent figures of a line, about three spaces of their type: a first figure wider than its
+/// column, as "Defence+0", would run on into the second.
+constexpr float kFiguresApart = 20;
 
 /// Where line `line` of `lines` stands in a row: two lines where a locked place has its two, more closer together.
 float lineY(int line, int lines) {
@@ -219,12 +224,15 @@ void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
   Sprite& icon = in.sprite(kIcon);
   icon.setImage(petcard::headOf(*pet));
   icon.setVisible(true);
+  float second = kPropertyPlaces[1].x;  // where the second column starts, past the widest of the first
   for (int k = 0; k < count; ++k) {
     Label& property = in.label(kFirstProperty + k);
     property.setVisible(true);
     property.setPositionY(lineY(1 + k / 2, lines));
     property.setString(PetMonsterUI::getProByPos(slot, pet, k));
+    if (k % 2 == 0) second = std::max(second, kPropertyPlaces[0].x + property.getContentSize().width + kFiguresApart);
   }
+  for (int k = 1; k < count; k += 2) in.node(kFirstProperty + k).setPositionX(second);
 }
 
 void PetAssistTableView::tableCellTouched(TableView*, TableViewCell* cell) {

@@ -387,6 +387,35 @@ void WritingTips::followTheScreensClose() {
   riseNextLine();
 }
 
+bool WritingTips::riseOnOverTheTown(Rising& rising) {
+  rising.overAScreen = false;
+  auto* line = dynamic_cast<Label*>(rising.tip.get());
+  if (!line) return false;
+  const float risen =
+      rising.rise.y > 0 ? std::clamp((line->getPosition().y - rising.from.y) / rising.rise.y, 0.f, 1.f) : 1;
+  line->stopAllActions();
+  line->setPosition(screenCenter() - Point(0, kLinesStartBelowCentre));
+  Place place = placeOfTheTownsLine(*line);
+  if (!place.clear) {
+    line->setScale(kSmallerLine);
+    if (const Place smaller = placeOfTheTownsLine(*line); smaller.clear) {
+      place = smaller;
+    } else {
+      line->setScale(1);
+    }
+  }
+  if (!place.clear || risen >= 1) {
+    line->removeFromParent();
+    return false;
+  }
+  rising.from = place.from;
+  rising.rise = kLinesRise * (1 - risen);
+  line->setPosition(place.from);
+  line->runAction(
+      act::sequence({act::moveTo(kRiseSeconds * (1 - risen), place.from + rising.rise), act::removeSelf()}));
+  return true;
+}
+
 void WritingTips::followTheTownsCover() {
   const bool covered = townIsAway();
   if (!covered && mLines.empty() && getChildren().empty()) return unschedule(kCoverWatch);

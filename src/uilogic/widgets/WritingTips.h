@@ -178,6 +178,8 @@ class WritingTips : public engine::Layer {
     Point rise;
     std::vector<Shown> known;  ///< what the screens showed as it set out
     bool halted = false;
+    bool overAScreen = false;  ///< it set out over a screen that covered the town
+    bool carried = false;      ///< that screen has closed, and it rises on as the town's lines do
   };
   std::vector<Rising> mRises;
   bool mPageChanges = false;                               ///< until the rising tips have looked at the new page
@@ -228,6 +230,10 @@ class WritingTips : public engine::Layer {
   void followTheTownsCover();
   /// Makes a screen's lines the town's as the screen closes on the bare town, those still rising among them.
   void followTheScreensClose();
+  /// A tip that set out over a screen which has closed on the bare town: it rises on for what is left of its way and
+  /// time where a line of the town would, clear of the names, the faces, the hero and the HUD, smaller if only that
+  /// finds room; where none does, it goes with the screen that it told of. False where it does not rise on so.
+  bool riseOnOverTheTown(Rising& rising);
 
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture

@@ -12,6 +12,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "uilogic/Huds.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
@@ -101,18 +102,29 @@ void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
   // What shows as it sets out it may come to lie over as the screen changes it, as a count that grows; what the
   // screen shows later, as another page, it gives way to.
   std::vector<Shown> known = shownBeneath(*this, false, false, true);
-  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
+  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known), false, TownHud::current() && !townIsBare(), false});
   if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
 }
 
 void WritingTips::guardTheRises() {
-  std::erase_if(mRises, [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); });
+  const auto gone = [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); };
+  std::erase_if(mRises, gone);
+  // The screen that they set out over has closed on the bare town, where they would rise on over the hero and the
+  // names: they go on where the town's lines rise. They told of that screen: a screen opened on the town ends them, as
+  // it ends the town's notices.
+  const bool bare = townIsBare();
+  for (Rising& rising : mRises) {
+    if (rising.carried && !bare) rising.tip->removeFromParent();
+    if (rising.overAScreen && bare) rising.carried = riseOnOverTheTown(rising);
+  }
+  std::erase_if(mRises, gone);
   if (mRises.empty()) {
     mPageChanges = false;
     return unschedule(kGuard);
   }
   std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
   for (Rising& rising : mRises) {
+    if (rising.carried) continue;
     Node& tip = *rising.tip;
     if (!taken) taken = shownBeneath(*this, false, false, true);
     const Point at = tip.getPosition();
