@@ -17,7 +17,7 @@ namespace {
 constexpr int kTextSentByMail = 66905;
 /// The gilt of a result panel's frame, which the notice keeps inside.
 constexpr float kFrameGilt = 12;
-constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
+constexpr float kNoticeSeconds = WritingTips::kFailSeconds;  // as long as the tips layer shows it
 constexpr const char* kNoticeGone = "mail notice gone";
 
 }  // namespace
