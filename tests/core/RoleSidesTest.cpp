@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
@@ -35,6 +37,43 @@ TEST_F(RoleSides, APartnerBesideAHeroOnAutoStrikesMoreThanItWalks) {
   }
   EXPECT_GT(striking, 3 * walking) << fmt::format("the partner walked in {} and struck in {} of {} frames", walking,
                                                   striking, kFrames);
+}
+
+// Two partners fight about one foe, one of them of a row whose blows reach no farther than the figures meet: it has no
+// spot of its own to share out, and fights on from where the approach brings it. Such a row once asked for a spot
+// between bounds the wrong way round, which stopped the game, or divided nothing by nothing.
+TEST_F(RoleSides, AFighterOfNoReachFightsOnBesideAnother) {
+  struct Row {
+    const char* what;
+    engine::Rect blows;
+    float body;
+  };
+  const Row rows[] = {
+      {"a reach of 3 and no body", {0, -20, 3, 40}, 0},
+      {"a reach of 1 and a body 8 wide", {0, -20, 1, 40}, 8},
+  };
+  Monster* slime = addMonster(kPlayerPosition + engine::Point(150, 0));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Role* first = Role::create(kPartnerID, RoleTpltCfg::getCfg(kWarrior), 0, 0, false);
+    Role* odd = Role::create(kPartnerID + 1, RoleTpltCfg::getCfg(kWarrior), 0, 0, false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(odd, nullptr);
+    place(first, slime->getPosition() - engine::Point(80, 20), eGroupType::Player);
+    place(odd, slime->getPosition() - engine::Point(80, -20), eGroupType::Player);
+    odd->mAtkRect = row.blows;
+    odd->mBeAtkRect.size.width = row.body;
+    first->RolesAIStart();
+    odd->RolesAIStart();
+    for (int frame = 0; frame < 240; ++frame) {
+      stage().step();
+      slime->setHp(kHp);  // it stays to be fought
+    }
+    EXPECT_TRUE(std::isfinite(odd->getPositionX()) && std::isfinite(odd->getPositionY()));
+    EXPECT_LT(std::abs(odd->getPositionX() - slime->getPositionX()), 300) << "it stayed about the foe";
+    first->removeFromParent();
+    odd->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -348,3 +348,32 @@ TEST_F(Journey, BattleHudCatcherCountdownStandsWhereTheModeTimerDoesInEveryLangu
   hud.createCatcherGiftCountdown(47);
   EXPECT_EQ(test::findByText(hud, "47")->getPositionY(), timerY);
 }
+
+// In a narrow window the target's panel reaches over the middle, and a timer made there stands under it, its title
+// and its count on one line. The gift catcher's countdown, made while a mode timer runs, puts its own two words so;
+// it once moved the mode timer's count by its own widths, and left its own count over its title.
+TEST_F(Journey, BattleHudCatcherCountdownUnderTheTargetsPanelSetsOnlyItsOwnWordsOnOneLine) {
+  setWindowSize({960, 640});
+  enterPit(*this, 12);
+  FightingUI& hud = *FightingUI::current();
+  hud.startModeTimer(30, 0);
+  waitUntil([&hud] { return hud.hasModeTimer(); }, "the timer");
+  engine::Node* modeCount = test::findByText(hud, hud.modeTimerText());
+  ASSERT_NE(modeCount, nullptr);
+  const engine::Point modeCountAt = modeCount->getWorldPosition();
+  hud.createCatcherGiftCountdown(47);
+  EXPECT_EQ(modeCount->getWorldPosition(), modeCountAt) << "the mode timer's count moved";
+  engine::Node* count = test::findByText(hud, "47");
+  ASSERT_NE(count, nullptr);
+  const engine::Node* title = nullptr;
+  for (const engine::Node* child : count->getParent()->getChildren()) {
+    if (child != count && dynamic_cast<const engine::Label*>(child)) title = child;
+  }
+  ASSERT_NE(title, nullptr);
+  const engine::Rect titleBox = title->getWorldBoundingBox();
+  const engine::Rect countBox = count->getWorldBoundingBox();
+  EXPECT_FALSE(titleBox.intersects(countBox))
+      << "the title at " << PrintToString(titleBox) << ", the count at " << PrintToString(countBox);
+  EXPECT_NEAR(titleBox.center().y, countBox.center().y, 1) << "on one line";
+  EXPECT_LT(titleBox.maxX(), countBox.minX()) << "the title first";
+}

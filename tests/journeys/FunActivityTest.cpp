@@ -2132,3 +2132,46 @@ TEST_F(Journey, FunActivityTownsNoticesWaitForTheScreensOpenedOverThem) {
   EXPECT_THAT(read[0], HasSubstr(kPoints));
   EXPECT_EQ(read[1], kMailed);
 }
+
+// The capsules closed during a draw on a full bag, and Festivals opened by its button and closed by Escape on the next
+// frame while the town's points tip stands, at each frame of the notices' look at the town: the tip comes back each
+// time, afresh, and after the last it stands its seconds whole before the mail's notice, each told once. Where the
+// screen came and went between two looks, the tip was once taken off the street for good, and the mail's notice came
+// early.
+TEST_F(Journey, FunActivityTownsNoticesComeBackAfterAScreenThatCameAndWentAtOnce) {
+  addCharacter(kPlayer, wellOffOnAFullBag);
+  setWindowSize({960, 640});
+  enterTown();
+  TwistEggUI* eggs = openTheEgg(*this, kCopperEgg);
+  ASSERT_NE(eggs, nullptr);
+  closeDuringADraw(*this, *eggs);
+  waitUntil([this] { return shows(kPoints); }, "the points tip over the town");
+  constexpr int kFramesOfALook = 8;  // the held notices look at the town every 0.2 s
+  for (int late = 0; late < kFramesOfALook; ++late) {
+    SCOPED_TRACE(fmt::format("the hub opened {} frames into the tip", late));
+    stage().step(late);
+    ASSERT_TRUE(shows(kPoints));
+    tapHandler("onMenuItementertainmentClicked");
+    ASSERT_NE(uiMgr().find<FunnyActUI>(), nullptr);
+    stage().step();
+    stage().pressEditKey(engine::EditKey::Escape);
+    ASSERT_EQ(uiMgr().find<FunnyActUI>(), nullptr);
+    int frames = 0;
+    for (; frames < 2 * kFramesOfALook && !shows(kPoints); ++frames) stage().step();
+    ASSERT_TRUE(shows(kPoints)) << "the points tip, gone with the screen";
+    EXPECT_FALSE(shows(kMailed));
+  }
+  std::vector<std::pair<std::string, int>> read;  // each notice that stood, and for how many frames
+  for (int frames = 0; frames < 400; ++frames) {
+    const std::string notice = standingNotice();
+    if (!notice.empty() && (read.empty() || read.back().first != notice)) read.emplace_back(notice, 0);
+    if (!notice.empty()) ++read.back().second;
+    stage().step();
+  }
+  const int wholeSeconds = static_cast<int>(2 / test::Stage::kFrame) - 2;
+  ASSERT_EQ(read.size(), 2u) << "the points tip, then the mail's notice";
+  EXPECT_THAT(read[0].first, HasSubstr(kPoints));
+  EXPECT_GE(read[0].second, wholeSeconds) << "the points tip's seconds after the last screen";
+  EXPECT_EQ(read[1].first, kMailed);
+  EXPECT_GE(read[1].second, wholeSeconds);
+}

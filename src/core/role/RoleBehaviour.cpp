@@ -269,11 +269,15 @@ std::optional<Point> Role::ownSpotAbout(const LivingObject& target, Point from) 
   // As far out as its blows reach the foe, or one of its own size where he is wider: the side stands together still.
   const float body = std::min(target.mBeAtkRect.size.width, mBeAtkRect.size.width) / 2;
   const float far = mAtkRect.maxX() + body - kInsideTheReach;
+  // As wide as its figure is drawn, or its body where nothing is drawn.
+  const float breadth = figureReach(*this, -1) + figureReach(*this, 1);
+  // A row of the tables whose blows reach no farther than where the figures meet, or whose figure has no breadth,
+  // leaves no room to share out: it strikes from where the approach brings it.
+  if (far <= 0 || breadth <= 0) return std::nullopt;
   const bool offTheFloor =
       World::mMapLayer->IsPointOutOfArea(this, Point(foe.x + side * far, foe.y)) & MapLayer::kOutSideways;
   if (about.rank > 0 && offTheFloor) side = -side;
   // About a foe whose body is wide, no farther apart than side by side.
-  const float breadth = figureReach(*this, -1) + figureReach(*this, 1);
   const float apart = std::min(far / static_cast<float>(about.count - 1), breadth);
   const float parted = std::min(figureReach(*about.first, -side) + figureReach(target, side), far);
   // The lunges of a whole run of blows carry the first no nearer than where the figures part.

@@ -429,16 +429,16 @@ void BagUI::onMenuItemStartClicked() {
 }
 
 void BagUI::onMenuItemRaiseClicked() {
-  if (mIsWornEquipTip) {
-    openEquipmentScreen(2);
-  } else if (grid().mSelectedIndex >= 0) {
+  if (!mIsWornEquipTip && grid().mSelectedIndex >= 0) {
     const int bagIndex = grid().mSelectedIndex;
     const EquipInfo piece = selectedBagPiece();
     grid().onTipsHide();
     setEquipDescTipsHide();
     putOn(bagIndex, piece);
+  } else {
+    if (mIsWornEquipTip) openEquipmentScreen(2);
+    setEquipDescTipsHide();
   }
-  setEquipDescTipsHide();
   hideDesc();
 }
 

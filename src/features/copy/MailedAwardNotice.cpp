@@ -20,7 +20,7 @@ namespace {
 constexpr int kTextSentByMail = 66905;
 /// The gilt of a result panel's frame, which the notice keeps inside.
 constexpr float kFrameGilt = 12;
-constexpr float kNoticeSeconds = 2;  // as long as the tips layer shows it
+constexpr float kNoticeSeconds = WritingTips::kFailSeconds;  // as long as the tips layer shows it
 constexpr const char* kNoticeGone = "mail notice gone";
 constexpr const char* kNoticeInTheTown = "mail notice in the town";
 /// How long the town shows bare before the notice is told over it: a screen that the server opens on the hero's

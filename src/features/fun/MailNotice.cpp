@@ -23,10 +23,8 @@ namespace {
 
 constexpr int kTextSentByMail = 66905;
 constexpr const char* kHeldNotices = "heldNotices";
-/// How long a notice told over the town stands before the next, as long as a fail tip stands.
-constexpr float kNoticeSeconds = 2;
 /// How often a notice held for the town looks whether the lines rising there have gone, and for how long at most (a
-/// new level's lines take about five seconds); and, as it stands there, whether a screen has been opened on it.
+/// new level's lines take about five seconds); and, as it stands there, whether the tips have ended it.
 constexpr float kLook = 0.2f;
 constexpr float kMostWaitForTheRises = 8;
 
@@ -52,9 +50,8 @@ struct NoticesInTurn {
   engine::Weak<WritingTips> layer;
   std::deque<HeldNotice> waiting;
   float waited = 0;  ///< seconds that the first has waited for the lines that rise over the town
-  /// The one told last over the town that no screen covers, while its seconds last, and that town.
+  /// The one told last over the town that no screen covers, while the tips show it, and that town.
   std::optional<HeldNotice> standing;
-  float stood = 0;
   engine::Weak<engine::Node> town;
 };
 
@@ -103,12 +100,6 @@ void tellPrizeMailed(const engine::Rect& room) {
 
 namespace {
 
-/// Whether the town is shown with no screen over it.
-bool overTheBareTown() {
-  const TownHud* town = TownHud::current();
-  return town && town->isRunning() && town->getPosition() == engine::Point{} && !uiMgr().covers(*town);
-}
-
 /// Tells the first of the notices in turn, and the next after its seconds.
 void tellInTurn() {
   NoticesInTurn& notices = noticesInTurn();
@@ -118,14 +109,17 @@ void tellInTurn() {
     return;
   }
   // Told over the town, they are the town's. A screen opened on it within the seconds of the one that stands there
-  // ends that one (the tips end what was told over the town), which is told again, afresh, once the screen has gone;
-  // until then they all wait.
-  const bool overTheTown = overTheBareTown();
+  // ends that one: the tips, which look at the town each frame, end what was told over it, and it is told again,
+  // afresh, once the screen has gone; until then they all wait. It ends with its town where the hero left it. One that
+  // another fail tip took the place of has ended too, and the next waits for that tip's seconds.
+  const bool overTheTown = WritingTips::townIsBare();
   const bool townCovered = notices.town && notices.town.get() == TownHud::current() && !overTheTown;
   if (notices.standing) {
-    if (townCovered) {
-      notices.waiting.push_front(*std::exchange(notices.standing, std::nullopt));
-    } else if ((notices.stood += kLook) < kNoticeSeconds - 1e-3f) {
+    if (layer->failTipTakenFromTheTown(notices.standing->text)) {
+      if (notices.town && notices.town.get() == TownHud::current())
+        notices.waiting.push_front(*std::move(notices.standing));
+      notices.standing.reset();
+    } else if (layer->failTipIsDue()) {
       layer->scheduleOnce(kHeldNotices, kLook, [] { tellInTurn(); });
       return;
     } else {
@@ -163,12 +157,11 @@ void tellInTurn() {
   // The last, too, has its seconds before a notice held after it is told in its place.
   if (overTheTown) {
     notices.standing = notice;
-    notices.stood = 0;
     notices.town = TownHud::current();
     layer->scheduleOnce(kHeldNotices, kLook, [] { tellInTurn(); });
   } else {
     notices.town = nullptr;
-    layer->scheduleOnce(kHeldNotices, kNoticeSeconds, [] { tellInTurn(); });
+    layer->scheduleOnce(kHeldNotices, WritingTips::kFailSeconds, [] { tellInTurn(); });
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "features/fun/TwistEggMgr.h"
 #include "features/fun/TwistEggUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace twistegg {
 
@@ -73,7 +74,7 @@ constexpr float kPanelGilt = 12;
 constexpr float kNoticeGap = 6;
 /// How long a notice of the result panel stands, as every refusal does: the ten eggs' buttons come after the last, in
 /// its room.
-constexpr float kNoticeSeconds = 2;
+constexpr float kNoticeSeconds = WritingTips::kFailSeconds;
 constexpr const char* kNextNotice = "nextNotice";
 constexpr engine::Color kRed{255, 0, 0};
 constexpr float kItemScale = 0.45f;

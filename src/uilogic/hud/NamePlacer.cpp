@@ -530,19 +530,21 @@ std::size_t marksShown(const std::vector<Overhead>& overheads) {
       std::ranges::count_if(overheads, [](const Overhead& one) { return one.mark && one.mark->isVisible(); }));
 }
 
-/// Where everyone stands, to the pixel, in the scene and in the window (the view eases towards the hero by a hundredth
-/// of a pixel a frame for a while), and how much the HUD shows: a search for room that found none is not made again
-/// while this stays the same.
+}  // namespace
+
 std::size_t standingOf(const std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions) {
   std::size_t standing = overheads.size() * 1009 + captions.size();
   const auto mix = [&standing](float value) { standing = standing * 1000003 ^ std::hash<float>()(std::round(value)); };
   for (const Overhead& one : overheads) {
     const engine::Point at = one.owner ? one.owner->getPosition() : engine::Point();
-    for (const float value : {at.x, at.y, one.area.minX(), one.area.minY(), one.area.size.width}) mix(value);
+    for (const float value : {at.x, at.y, one.area.minX(), one.area.minY(), one.area.size.width, one.area.size.height})
+      mix(value);
     mix(one.mark && one.mark->isVisible() ? 1 : 0);
   }
   return standing;
 }
+
+namespace {
 
 std::size_t laidOut = 0;
 

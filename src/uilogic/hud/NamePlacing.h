@@ -5,8 +5,8 @@
 // and the town's placing, NamePlacerMarks.cpp the quest marks, NamePlacerFights.cpp the fight's rules and
 // NamePlacerHeads.cpp the heads that the names keep off, NamePlacerNear.cpp what a name asks of those near it,
 // NamePlacerAside.cpp a giver's name beside the HUD with nobody near, NamePlacerTails.cpp the room about the hero's
-// title. Only those files and the test of the rise include it, and it is hidden from other libraries, as it was when
-// one file held it all, but for the rise over a crowd.
+// title. Only those files and the tests of the rise and of the standing include it, and it is hidden from other
+// libraries, as it was when one file held it all, but for the rise over a crowd.
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +67,15 @@ struct MayMeet {
 /// visible, as the grid is, so that it may be held to liftClearOf on its own.
 float liftClearOfThoseNear(const engine::Rect& area, const std::vector<engine::Rect>& clearOf, std::size_t placed,
                            BoxGrid& grid, MayMeet& mayMeet, const std::vector<engine::Rect>& labels, float most);
+
+/// Where everyone stands, to the pixel, in the scene and in the window (the view eases towards the hero by a hundredth
+/// of a pixel a frame for a while), each label's box whole, and how many captions the HUD shows: a search for room that
+/// found none is not made again while this stays the same. Not where the captions stand: the HUD's buttons that call
+/// for a tap swell and shrink every frame, their captions with them, and the search would be made each frame again; a
+/// caption that comes or goes, as the icon lists fold, changes their count. Left visible, so that what it tells apart
+/// may be held to on its own; the names' lists are hidden, which would hide it too.
+[[gnu::visibility("default")]] std::size_t standingOf(const std::vector<overheads::Overhead>& overheads,
+                                                      const std::vector<HudCaption>& captions);
 
 }  // namespace nameplacing
 

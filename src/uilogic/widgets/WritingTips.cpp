@@ -22,7 +22,6 @@ using namespace writingtips;
 namespace {
 
 constexpr float kFontSize = WritingTips::kFontSize;
-constexpr float kFailSeconds = 2;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;
 constexpr const char* kFailPlate = "ui_tooltip.png";
@@ -100,6 +99,10 @@ Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color
 
 bool writingtips::townIsBare() { return !townIsAway() && !uiMgr().covers(*TownHud::current()); }
 
+bool WritingTips::townIsBare() { return writingtips::townIsBare(); }
+
+bool WritingTips::failTipIsDue() const { return mFailLabel && (mFailHeld || isScheduled(kFailHide)); }
+
 void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce,
                                   bool startSchedule) {
   if (!isSuccess) {
@@ -147,6 +150,7 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
   mFailBackdrop->setContentSize({box.width + 2 * kFailPadding.width, box.height + 2 * kFailPadding.height});
   mFailAsked = stand ? stand->at : orCenter(point);
   mFailHeld = false;
+  mFailTakenFromTheTown = false;
   mFailOverTheTown = townIsBare();
   mFailsTown = mFailOverTheTown ? TownHud::current() : nullptr;
   standTheFailTip();
@@ -171,6 +175,7 @@ void WritingTips::holdTheFailTipBehindACard() {
     // Told over the town, it told of the town: a screen opened on it, or the hero's leaving it, ends it. (A notice
     // that a closing screen held waits for that screen's close and is told again: tellHeldNotices.)
     takeBackTheFailTip(mFailLabel->getString());
+    mFailTakenFromTheTown = true;
     return;
   }
   if (!card && !mFailOverTheTown && !mFailHeld && townIsBare()) carryTheFailTipIntoTheTown();

@@ -19,6 +19,8 @@ class WritingTips : public engine::Layer {
   /// The size of a tip's letters, and the plate's margin around them.
   static constexpr float kFontSize = 30;
   static constexpr engine::Size kFailPadding{36, 16};
+  /// How long the fail tip stands, and so a notice that a screen or the town tells in its place before the next.
+  static constexpr float kFailSeconds = 2;
   /// A word, icon, button or strip of a panel's border that the screens beneath show, and where.
   struct Shown {
     engine::Rect box;
@@ -71,6 +73,16 @@ class WritingTips : public engine::Layer {
   void moveTheFailTip(Point point, float width);
   /// Takes the fail tip away where it reads `text`, as the place that it told of goes.
   void takeBackTheFailTip(const std::string& text);
+  /// Whether the town shows with no screen over it. A fail tip told there is the town's: the layer looks each frame
+  /// that it stands, and ends it as a screen covers that town or the hero leaves it.
+  static bool townIsBare();
+  /// Whether the fail tip is due: it stands, or waits behind a card, for what is left of its seconds.
+  bool failTipIsDue() const;
+  /// Whether the fail tip, last told as `text` over the town, was ended before its seconds as a screen covered that
+  /// town or the hero left it.
+  bool failTipTakenFromTheTown(const std::string& text) const {
+    return mFailTakenFromTheTown && mFailLabel && mFailLabel->getString() == text;
+  }
   /// The plates of the tips that rise now, on this layer and the others of the scene, in the window: the fail tip
   /// stands below any that it would meet.
   std::vector<engine::Rect> tipsRisingNow() const { return risingPlates(nullptr); }
@@ -241,6 +253,7 @@ class WritingTips : public engine::Layer {
   bool mFailHeld = false;                 ///< the fail tip waits behind a card
   bool mFailOverTheTown = false;          ///< the fail tip was told over the bare town, or carried there
   engine::Weak<engine::Node> mFailsTown;  ///< that town's HUD
+  bool mFailTakenFromTheTown = false;     ///< it was ended so as a screen covered that town or the hero left it
   bool mFailForWantOfRoom = false;
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise

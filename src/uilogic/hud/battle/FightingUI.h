@@ -103,8 +103,9 @@ class FightingUI : public BattleHud {
   /// panel's frame, as in a narrow window, where the panel reaches past the middle. The panel is measured whether it
   /// shows or not, so in such a window the timer stands low for the whole fight, also before the first blow and in the
   /// seconds after the last: the panel comes with a blow and goes a few seconds after, and a timer that followed it
-  /// would jump up and down under the player's eyes.
-  void keepTimerClearOfTarget(Node& timer);
+  /// would jump up and down under the player's eyes. There its `title` and its `count`, its two words, stand on one
+  /// line.
+  void keepTimerClearOfTarget(Node& timer, engine::Label& title, engine::Label& count);
   /// Moves such a timer left of where the combo counter shows, a count of two digits at the height of its pop: the
   /// counter stands from the window's right and the timer over its middle, so in a narrow window the pop would reach
   /// across the timer's count.

@@ -195,10 +195,10 @@ void FightingUI::createCatcherGiftCountdown(int seconds) {
   if (mCatchCountdown) return;
   const bool chinese = isChineseLayout();  // placed as the mode timer is
   Node& timer = addNode(*this, {engine::winSize().width * 0.5f, engine::winSize().height * 0.998f - 105});
-  outline(addLabel(timer, localText(kTextTimer), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
+  Label& title = outline(addLabel(timer, localText(kTextTimer), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mLastCountdown = seconds;
-  keepTimerClearOfTarget(timer);
+  keepTimerClearOfTarget(timer, title, *mCatchCountdown);
   keepTimerLeftOfTheCombo(timer);
   keepNumbersBelow(timer);
 }

@@ -164,19 +164,19 @@ void FightingUI::createRemainingTimer() {
   const bool chinese = isChineseLayout();
   mTimer = &addNode(*this, {World::getWidth() * 0.5f, World::getHeight() * 0.998f - 105});
   const int title = mSceneType == SceneType::GuildTreasureFight ? kTextTreasureTimer : kTextTimer;
-  outline(addLabel(*mTimer, localText(title), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
+  Label& heading = outline(addLabel(*mTimer, localText(title), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   Node& holder = addNode(*mTimer, {}, kTimerHolder);
   const std::string text = mTimerShowsClock ? Utils::remainingTimes(getAllTime()) : std::to_string(getAllTime());
   mTimerLabel =
       &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mTimerLabel->setTag(kTimerText);
-  keepTimerClearOfTarget(*mTimer);
+  keepTimerClearOfTarget(*mTimer, heading, *mTimerLabel);
   keepTimerLeftOfTheCombo(*mTimer);
   keepNumbersBelow(*mTimer);
   schedule(kTimerTick, kTick, [this](float dt) { refreshRemainingTime(dt); });
 }
 
-void FightingUI::keepTimerClearOfTarget(Node& timer) {
+void FightingUI::keepTimerClearOfTarget(Node& timer, Label& title, Label& count) {
   const Rect words = partsArea(timer, [](const Rect&) { return true; });
   // Only the panel's parts over the words' columns: the level's badge at its far end hangs below its frame, and the
   // words measured against it would stand lower than the frame asks, onto what lies under them.
@@ -186,19 +186,13 @@ void FightingUI::keepTimerClearOfTarget(Node& timer) {
   // Under the panel, as in a narrow window, the title and the time stand side by side on one line, a little smaller so
   // that it fits between the board's button and the combo's count: in two lines they would reach down onto the heads
   // of those who fight at the floor's top edge.
-  Label* title = nullptr;
-  for (Node* child : timer.getChildren()) {
-    if (auto* label = dynamic_cast<Label*>(child)) title = label;
-  }
-  if (title && mTimerLabel) {
-    constexpr float kBetween = 12;
-    const float titleWidth = title->getContentSize().width * title->getScaleX();
-    const float timeWidth = mTimerLabel->getContentSize().width * mTimerLabel->getScaleX();
-    const float line = titleWidth + kBetween + timeWidth;
-    title->setPosition({(titleWidth - line) / 2, 0});
-    mTimerLabel->setPosition({(line - timeWidth) / 2, 0});
-    timer.setScale(kOneLineScale);
-  }
+  constexpr float kBetween = 12;
+  const float titleWidth = title.getContentSize().width * title.getScaleX();
+  const float timeWidth = count.getContentSize().width * count.getScaleX();
+  const float across = titleWidth + kBetween + timeWidth;
+  title.setPosition({(titleWidth - across) / 2, 0});
+  count.setPosition({(across - timeWidth) / 2, 0});
+  timer.setScale(kOneLineScale);
   const Rect line = partsArea(timer, [](const Rect&) { return true; });
   timer.setPositionY(timer.getPositionY() - (line.maxY() - panel.minY() + kTimerGap));
 }
