@@ -29,12 +29,6 @@ constexpr float kTownSettles = 0.3f;
 /// How long the notice waits for the town to show as the hero comes back, before it is told over what shows.
 constexpr float kMostWaitForTheTown = 5;
 
-/// Whether the town shows with no screen over it.
-bool townIsBare() {
-  const TownHud* town = TownHud::current();
-  return town && town->isRunning() && town->getPosition() == Point{} && !uiMgr().covers(*town);
-}
-
 }  // namespace
 
 bool tellAwardMailedInside(Node& panel, const MailNoticeBand& band, TimerCallback gone) {
@@ -69,7 +63,7 @@ void tellAwardMailedInTheTown() {
   tips->schedule(kNoticeInTheTown, 0, [tips, notice = Notice{}](float seconds) mutable {
     const TownHud* town = TownHud::current();
     if (!notice.told && !(town && town->isRunning()) && (notice.waited += seconds) < kMostWaitForTheTown) return;
-    const bool bare = townIsBare();
+    const bool bare = WritingTips::townIsBare();
     if (!bare) {
       // A screen that opens as he comes, or on the notice (a team's room, brought back by the server), tells of what
       // he came back to: the notice stands over it, afresh where the screen ended it.
