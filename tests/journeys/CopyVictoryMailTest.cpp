@@ -14,6 +14,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -385,15 +386,37 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   waitForAnswers();
   stage().step(2);
   EXPECT_FALSE(shows(kMailed)) << "held for the victory screen";
+  // Watched on every frame from the end's first tap: through the leave dialog that a give-up opens, and into the
+  // town, the notice is told once, and never over the dialog.
+  int tellings = 0;
+  bool standing = false;
+  bool overTheDialog = false;
+  const std::string leave = localText(11716);
+  const std::function<void(float)> journeysHook = stage().getFrameHook();
+  struct HookBack {
+    test::Stage& stage;
+    const std::function<void(float)>& hook;
+    ~HookBack() { stage.setFrameHook(hook); }
+  } hookBack{stage(), journeysHook};
+  stage().setFrameHook([&](float seconds) {
+    if (journeysHook) journeysHook(seconds);
+    const bool now = shows(kMailed);
+    tellings += now && !standing;
+    standing = now;
+    overTheDialog |= now && shows(leave);
+  });
   end.end(*this);
-  bool told = false;
+  bool pictured = false;
   waitUntil(
       [&] {
-        if (shows(kMailed) && !told) stage().savePng(fmt::format("copies/mail-TeamCopy{}.png", end.name));
-        told |= shows(kMailed);
-        return told && World::mainRoleIsInTown();
+        if (standing && !pictured) stage().savePng(fmt::format("copies/mail-TeamCopy{}.png", end.name));
+        pictured |= standing;
+        return tellings > 0 && !standing && World::mainRoleIsInTown();
       },
-      fmt::format("the notice told once the fight has ended ({})", end.name), 10);
+      fmt::format("the notice told and gone once the fight has ended ({})", end.name), 10);
+  stage().run(3);
+  EXPECT_EQ(tellings, 1) << "the notice told more than once";
+  EXPECT_FALSE(overTheDialog) << "the notice over the leave dialog";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyEndedOnAFullBag, ValuesIn(kTeamCopyEnds),
