@@ -634,6 +634,7 @@ TEST_F(Journey, VipWelcomeGiftOnAFullBagSaysTheBagIsFull) {
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
   press(*this, "onMenuItemGetAwardsClicked");
   waitForText("Your bag is too full. Make some room first.");
+  stage().savePng("welcome-gift-full-bag.png");
   EXPECT_FALSE(shows(localText(68319))) << "a refusal that does not say why";
   EXPECT_NE(open<FirstChargeAwardUI>(), nullptr);
   EXPECT_TRUE(welcomeIconShown());
