@@ -14,6 +14,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -462,15 +463,31 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   EXPECT_FALSE(shows(kMailed)) << "held for the victory screen";
   const auto inTheLobby = [] { return World::mainRoleIsInTown() && roomLobby() != nullptr; };
   if (end.slowLink) server().holdBack<ack_fighting_team_get_teamInfo>();
+  // Watched on every frame from the end's first tap: through the leave dialog that a give-up opens, into the town and
+  // the room's lobby, the notice is told once (twice on a slow link: over the town, then in the lobby), and never over
+  // the dialog.
+  int tellings = 0;
+  bool standing = false;
+  bool overTheDialog = false;
+  const std::string leave = localText(11716);
+  const std::function<void(float)> journeysHook = stage().getFrameHook();
+  struct HookBack {
+    test::Stage& stage;
+    const std::function<void(float)>& hook;
+    ~HookBack() { stage.setFrameHook(hook); }
+  } hookBack{stage(), journeysHook};
+  stage().setFrameHook([&](float seconds) {
+    if (journeysHook) journeysHook(seconds);
+    const bool now = shows(kMailed);
+    tellings += now && !standing;
+    standing = now;
+    overTheDialog |= now && shows(leave);
+  });
   end.end(*this);
-  int times = 0;
-  bool before = false;
   if (end.slowLink) {
     waitUntil([&] { return shows(kMailed) && World::mainRoleIsInTown(); }, "the notice over the town");
     EXPECT_FALSE(inTheLobby());
     stage().run(0.5f);
-    times = 1;
-    before = shows(kMailed);
     server().sendHeldBack();
   }
   // The room's lobby opens over the town as the player comes back: the notice stands its whole time there, told once
@@ -479,18 +496,18 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   std::vector<std::string> findings;
   waitUntil(
       [&] {
-        const bool standing = shows(kMailed);
         if (standing && inTheLobby() && framesInTheLobby++ == 0) {
           stage().savePng(fmt::format("copies/mail-TeamCopy{}-{}.png", end.name, size.width));
           findings = lobbyNoticeFindings();
         }
-        times += standing && !before;
-        before = standing;
         return framesInTheLobby > 0 && !standing && inTheLobby();
       },
       fmt::format("the notice told in the room's lobby ({})", end.name), 10);
   EXPECT_GE(static_cast<float>(framesInTheLobby) * test::Stage::kFrame, 1.9f) << "the notice ended before it was read";
-  EXPECT_LE(times, end.slowLink ? 2 : 1) << "the notice told again";
+  stage().run(3);
+  EXPECT_LE(tellings, end.slowLink ? 2 : 1) << "the notice told more than once";
+  EXPECT_GE(tellings, 1);
+  EXPECT_FALSE(overTheDialog) << "the notice over the leave dialog";
   EXPECT_THAT(findings, IsEmpty());
 }
 

@@ -621,6 +621,27 @@ TEST_F(Journey, VipOffersAndTheMonthCardOnAFullBagSayTheBagIsFull) {
   EXPECT_EQ(rmb(), before);
 }
 
+// Taken on a full bag, the welcome gift says that the bag is full, not only that it could not be claimed; the gift
+// stays to take and its screen stays open.
+TEST_F(Journey, VipWelcomeGiftOnAFullBagSaysTheBagIsFull) {
+  constexpr int kFiller = 1021;  // a piece of equipment, a grid each
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(60, ItemGroup(kFiller, 1)));
+  });
+  enterTown();
+  const int before = rmb();
+  press(*this, "onMenuItemFirstChargeAwardClicked");
+  waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
+  press(*this, "onMenuItemGetAwardsClicked");
+  waitForText("Your bag is too full. Make some room first.");
+  stage().savePng("welcome-gift-full-bag.png");
+  EXPECT_FALSE(shows(localText(68319))) << "a refusal that does not say why";
+  EXPECT_NE(open<FirstChargeAwardUI>(), nullptr);
+  EXPECT_TRUE(welcomeIconShown());
+  EXPECT_TRUE(FirstChargeAwardMgr::current()->isFirstChargeGetAward()) << "the gift is still to take";
+  EXPECT_EQ(rmb(), before);
+}
+
 class VipOffersGroupBuyPages : public Journey, public WithParamInterface<engine::Size> {};
 
 // The offer's figures stand clear of its icon, the arrows and the tab column keep off the frames, and the buy dialog

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
@@ -23,6 +26,7 @@
 #include "support/SizeNames.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
+#include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -157,6 +161,26 @@ TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(screen(), nullptr);
+}
+
+// The gift code's page says what it is for in lines that end on more than a lone word, in either window.
+TEST_F(Journey, WelfareGiftCodesWordsEndOnMoreThanAWord) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(test::sizeName(window));
+    setWindowSize(window);
+    enterTown();
+    openAwards(*this);
+    press(*this, "onMenuItemInvitationCodeUiClicked");
+    const auto* words = test::findByTags<engine::Label>(*screen(), {1600, 1610});
+    ASSERT_NE(words, nullptr);
+    const std::vector<std::string> lines = test::shownLinesOf(*words);
+    ASSERT_EQ(lines.size(), 2u) << "in as many lines as the page gives it";
+    EXPECT_NE(lines.back().find(' '), std::string::npos) << "a lone last word: " << PrintToString(lines);
+    EXPECT_FALSE(words->isCut());
+    stage().savePng(fmt::format("awards-code-words-{}.png", test::sizeName(window)));
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return screen() == nullptr; }, "the award centre closed");
+  }
 }
 
 TEST_F(Journey, WelfareAwardsLoseNothingWhenTheServerRefuses) {

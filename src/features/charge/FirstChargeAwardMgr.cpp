@@ -103,7 +103,8 @@ void FirstChargeAwardMgr::ackFirstChargeAward(int recharged, int taken, int acti
 
 void FirstChargeAwardMgr::ackFirstChargeGetAward(int errorCode, int taken) {
   mTaken = taken;
-  if (errorCode != 0) return failTip(kTextNotTaken);
+  // A refusal that means the same everywhere, a full bag first of all, is told in its own words.
+  if (errorCode != 0) return failTip(errorText(errorCode, {}, kTextNotTaken));
   if (taken == 1) {
     closeFirstChargeAwardUI();
     if (MainUI* hud = MainUI::current()) {

@@ -31,6 +31,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
@@ -215,6 +216,7 @@ void LoginAwardUI::onEnter() {
       sayWhyADayIsGrey(*this, day);
     });
   }
+  breakTheLinesWell(label(kCodePage, kCodeWords));
   showDayAwards();
   changeAwardTap(mCurTab);
 }

@@ -40,6 +40,7 @@ enum Tag {
   kRoleTakeAll = 1332,
   kRoleCaption = 1407,
   kCodePage = 1600,
+  kCodeWords = 1610,  ///< what the page is for, over the field
   kCodeAnchor = 1620,
   kCodeRedeem = 1630,
   kCodeRedeemMenu = 1631,
