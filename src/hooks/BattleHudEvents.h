@@ -18,7 +18,8 @@ class FightingUI;
 /// - WakeBossMgr: WakeBoss, its boss on the target with a kept bar, and startModeTimer(its time - 3, 3 s).
 /// - LimitTimerMgr::getGameTimer: TimeLimitCopy, startModeTimer(getGameTimer(), 3 s).
 /// - TreasureFightMgr: GuildTreasureFight, showTreasureFightTimer with its activity seconds.
-/// - DailyPvpMgr::getDailyPvpBattleTime: DailyPvp, showDailyPvpTimer with it, and setDailyPvpFigures with the day's.
+/// - DailyPvpMgr::getDailyPvpBattleTime: DailyPvp, showDailyPvpTimer with it, setDailyPvpFigures with the day's, and
+///   showDailyPvpSort with them.
 /// - SynArenaMgr: SyncArena fought with a lent role, the level from SyncPVPMatchingModelCfg::getCfgDef.
 /// - PetAdventureMgr, SynArenaMgr, TortureCopyMgr: their own pet on the pet's bar, or none with a lent role or a
 ///   petless row.

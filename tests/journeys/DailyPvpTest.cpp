@@ -567,6 +567,31 @@ TEST_F(Journey, DailyPvpPingReadsInMillisecondsWithTheWordOfItsBand) {
   server().sendHeldBack();
 }
 
+// Back in the pit the same day, after its cool-down, the HUD's box reads the day's kills that the page reads, not a
+// fresh day's none.
+TEST_F(Journey, DailyPvpPitEnteredAgainTheSameDayReadsTheDaysKills) {
+  setWindowSize({960, 640});
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the fight in the Brawl Pit");
+  test::fightUntil(*this, [] { return pvp().common_kill_count >= 1 && pvp().special_kill_count >= 1; });
+  EXPECT_THAT(playersBox(), ElementsAre("Players", "Robin", "Goblin Raider 1/3", "Ogre Chief 1/2"));
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+
+  openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 3}), "(1/3)");
+  EXPECT_EQ(pageText({kPage, 3001, 5}), "(1/2)");
+  waitUntil([] { return enabled({kPage, 3002, 100, 1}); }, "the end of the cool-down", 40);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil([] { return inThePit() && Game::getState() == GameState::Playing; }, "the Brawl Pit again");
+  EXPECT_THAT(playersBox(), ElementsAre("Players", "Robin", "Goblin Raider 1/3", "Ogre Chief 1/2"));
+  stage().savePng("dailypvp/again.png");
+}
+
 namespace {
 
 class DailyPvpAtSize : public Journey, public WithParamInterface<engine::Size> {};

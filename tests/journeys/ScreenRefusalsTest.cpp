@@ -1,6 +1,7 @@
 // A screen's refusal, told at the tap of one of its own buttons as a player makes it: it stands off the screen's words,
 // buttons and icons where the screen has room for it off them all, at both sizes of the window.
 
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -16,11 +18,13 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "graph/Graph.h"
 #include "practice_server/Session.h"
 #include "support/Finders.h"
 #include "support/SizeNames.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TipRoom.h"
 #include "support/game/Town.h"
@@ -47,6 +51,8 @@ struct Refused {
   test::Kept kept = test::Kept::Everything;
   /// What else holds of the refusal's plate.
   std::function<void(engine::Node& screen, const engine::Rect& plate)> stands = nullptr;
+  /// The server's time of the journey, where it is not the journey's own.
+  std::time_t at = 0;
 };
 
 /// The Login page's cards fill its panel: a grey day's refusal, and what a day gave, stand off every day's heading,
@@ -135,6 +141,22 @@ void offTheHeroAndHisSlots(engine::Node& screen, const engine::Rect& plate) {
                                        << PrintToString(grid) << ", over the hero's side";
 }
 
+/// The trials, with the mystical copies' chosen.
+engine::Node* theMysticalTrial(Journey& journey) {
+  constexpr int kMysticalTrial = 1;
+  const auto trials = [] { return uiMgr().find<OrdinaryActivityUI>(); };
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([&] { return trials() && trials()->selectedActivity() != OrdinaryActivityUI::kNoActivity; },
+                    "the trials' grid");
+  const auto cell = [&] { return test::findByHandler(*trials(), "onDescAwardTouchUpInsideClicked", kMysticalTrial); };
+  for (int page = 1; page < trials()->pageCount() && !test::isOnScreen(*cell()); ++page) {
+    press(journey, "onMenuItemRightClicked");
+  }
+  press(journey, "onDescAwardTouchUpInsideClicked", kMysticalTrial);
+  journey.stage().run(0.5f);
+  return trials();
+}
+
 const Refused kRefused[] = {
     {"GiftCodeWithNoCode", 5, nullptr, theAwards,
      [](Journey& journey) {
@@ -165,6 +187,10 @@ const Refused kRefused[] = {
        journey.tapHandler("onMenuItemRaiseClicked");
      },
      "Your level is too low for this piece.", test::Kept::Everything, offTheHeroAndHisSlots},
+    {"MysticalCopiesOnTheirDayOff", 25, nullptr, theMysticalTrial,
+     [](Journey& journey) { press(journey, "onMenuItemGoToActivityClicked"); },
+     "Not open now. Hours: Monday, Wednesday, Friday", test::Kept::WordsAndButtons, nullptr,
+     test::inTheFirstWeekAt(test::Weekday::Tuesday, 12, 0)},
 };
 
 class ScreenRefusals : public Journey, public WithParamInterface<std::tuple<Refused, engine::Size>> {};
@@ -172,6 +198,7 @@ class ScreenRefusals : public Journey, public WithParamInterface<std::tuple<Refu
 TEST_P(ScreenRefusals, StandOffTheScreensWordsButtonsAndIcons) {
   const Refused& refused = std::get<0>(GetParam());
   setWindowSize(std::get<1>(GetParam()));
+  if (refused.at != 0) Clock::set(refused.at);
   addCharacter({.level = refused.level}, [&](practice::Character& character) {
     if (refused.stock) refused.stock(character);
   });

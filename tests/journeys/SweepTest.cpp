@@ -29,6 +29,7 @@
 #include "support/game/Levels.h"
 #include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
+#include "support/game/TipRoom.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
@@ -292,6 +293,20 @@ TEST_F(Journey, SweepOfThreeRunsOnAFullBagTellsOfTheMailOnce) {
   waitForAnswers();
   EXPECT_THAT(runLines(), ElementsAre(AllOf(HasSubstr("Items:"), Not(HasSubstr("by mail")))));
   EXPECT_EQ(letters(), before + 3);
+}
+
+// At the narrow window, the mail notice of a run on a full bag stands off the run's line that the answer lists under
+// it, as off the dialog's other words and buttons.
+TEST_F(Journey, SweepOnAFullBagTellsOfTheMailOffTheRunsLine) {
+  setWindowSize({960, 640});
+  enterTownWithAFullBag(*this);
+  walkToTheWoodsSweep(*this);
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return runLines().size() == 1; }, "the run's line");
+  waitForText(kMailNotice);
+  stage().run(0.2f);
+  stage().savePng("sweep/full-bag-960.png");
+  test::expectTheStandingTipLeavesTheScreen(*sweepDialog(), kMailNotice, test::Kept::WordsAndButtons);
 }
 
 // A sweep on a full bag that raises the level: the cards of what the level opens come up over the middle of the window,

@@ -409,8 +409,10 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
 void OrdinaryActivityUI::openEliteChooser() { openChooser(SceneType::EliteCopy, role().getEliteTimes()); }
 
 void OrdinaryActivityUI::openMysticalCopies() {
-  // The trials list them every day: the rule of their activity says from which level and on which days they open.
-  if (activityentry::mayEnter(kMysticalCopiesActivity)) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+  // The trials list them every day: the rule of their activity says from which level and on which days they open,
+  // over the go button as the trials' level refusal says it, not over the grid of trials in the window's middle.
+  const Point go = menuItem(kDesc, kMenu, kGoButton).getWorldBoundingBox().center();
+  if (activityentry::mayEnter(kMysticalCopiesActivity, go)) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playEliteCopy() {

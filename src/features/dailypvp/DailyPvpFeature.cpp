@@ -24,6 +24,9 @@ ZORQ_FEATURE(DailyPvp) {
     if (built.type != SceneType::DailyPvp || !pvp()) return;
     built.hud->showDailyPvpTimer(pvp()->getDailyPvpBattleTime());
     built.hud->setDailyPvpFigures({pvp()->common_kill_count, pvp()->special_kill_count, pvp()->summon_times});
+    // The HUD drew the players' box before it had the day's kills: drawn again with them, a hero back in the pit the
+    // same day reads the kills that he made before, as the daily PvP page does.
+    built.hud->showDailyPvpSort();
   });
   feature.on<DailyPvpSummonAsked>([](const DailyPvpSummonAsked&) {
     if (!pvp()) return;

@@ -23,8 +23,8 @@ ZORQ_FEATURE(Sweep) {
   feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();
   });
-  feature.on<AwardSentByMail>([](const AwardSentByMail&) {
-    if (SweepMgr::mCurrent) SweepMgr::mCurrent->awardSentByMail();
+  feature.on<AwardSentByMail>([](const AwardSentByMail& mailed) {
+    if (SweepMgr::mCurrent) SweepMgr::mCurrent->awardSentByMail(mailed.told);
   });
   feature.on<ChosenCopySwept>([](const ChosenCopySwept& swept) { showSweepUI(swept.copyId, swept.chooser); });
   // The print copies and the pet camps are swept once passed.

@@ -2,6 +2,8 @@
 #include "features/copy/Copy.h"
 #include "features/friendcopy/FriendCopy.h"
 
+#include <utility>
+
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -54,6 +56,7 @@ enum TextId {
   kTextListSeparator = 66637,
   kTextPartnerFought = 20117,
   kTextPartnerCannotJoin = 20118,
+  kTextSentByMail = 66905,
 };
 
 /// Over the sweep dialog, where it keeps its tips; else at the centre.
@@ -122,11 +125,27 @@ void SweepMgr::reqHangUp(int sceneId, int friendId, int times) {
   request.friendId = friendId;
   request.times = times;
   mMailedRuns = 0;
+  mMailNoticeHeld = false;
   Tcp::send(request);
+}
+
+void SweepMgr::awardSentByMail(bool* told) {
+  ++mMailedRuns;
+  if (!Utils::TcpMsgIsLocked(RequestLock::HangUp)) return;
+  mMailNoticeHeld = true;
+  if (told) *told = true;
 }
 
 void SweepMgr::ackHangUp(const ack_hang_up& answer) {
   Utils::unLockTcpMsg(RequestLock::HangUp);
+  // A refusal stands after the notice, in its place, as the last word of the sweep.
+  const bool mailed = std::exchange(mMailNoticeHeld, false);
+  if (mailed && answer.errorCode != kSwept) failTip(kTextSentByMail);
+  settleHangUp(answer);
+  if (mailed && answer.errorCode == kSwept) failTip(kTextSentByMail);
+}
+
+void SweepMgr::settleHangUp(const ack_hang_up& answer) {
   // What the answer says takes the place of "Sweeping…", which stood for the wait.
   if (WritingTips* tips = uiMgr().getWritingTips()) tips->takeBack(localText(kTextSweeping));
   const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);

@@ -27,8 +27,9 @@ class SweepMgr {
   /// Nothing is sent while an earlier sweep waits for its answer.
   void reqHangUp(int sceneId, int friendId, int times);
   void ackHangUp(const ack_hang_up& answer);
-  /// The server sent a run's award by mail. The notices of a sweep's runs come before its answer.
-  void awardSentByMail() { ++mMailedRuns; }
+  /// The server sent a run's award by mail. The notices of a sweep's runs come before its answer: while one waits, the
+  /// notice is held, `*told` set, and told once the answer has listed the runs, so that it stands off their lines.
+  void awardSentByMail(bool* told);
   /// One success tip for each run of a team copy swept with a friend.
   void showSweepGetItemsTip(int count, const std::vector<obj_copyaward>& awards);
 
@@ -36,6 +37,9 @@ class SweepMgr {
   int mFriendId = 0;
 
  private:
+  void settleHangUp(const ack_hang_up& answer);
+
   std::set<int> mFinishedCopies;
-  int mMailedRuns = 0;  ///< since the last sweep was asked
+  int mMailedRuns = 0;           ///< since the last sweep was asked
+  bool mMailNoticeHeld = false;  ///< for the answer of the sweep that waits
 };
