@@ -59,4 +59,7 @@ class BattleHud : public UILayer {
   /// The auto battle's button where the scene offers it, which takes taps also while the count-down before the fight
   /// holds every other touch; else null.
   virtual const engine::Node* autoBattleButton() const { return nullptr; }
+  /// The door out of the fight where the scene lets the player leave, which likewise takes taps while the count-down
+  /// or the "go" between areas holds every other touch, as it shows that it may be tapped; else null.
+  virtual const engine::Node* leaveButton() const { return nullptr; }
 };

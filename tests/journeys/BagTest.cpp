@@ -880,6 +880,20 @@ TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
 
 // A tonic restores the energy that it names, says so, and the HUD follows. While the energy is below the level's, one
 // more may bring it above; at it, the tonic is refused with the reason and none is taken, also by Use all.
+// The sheet names the stat as the rise of a level does, and every row of it shows its figure as the sheet opens, the
+// magic's too.
+TEST_F(BagJourney, BagSheetFillsEveryRowAndNamesTheStatsAsTheLevelsRiseDoes) {
+  addCharacter({.level = 5});
+  enterTown();
+  openBag();
+  press("onMenuItemPropertyClicked");
+  stage().run(0.5f);
+  EXPECT_TRUE(shows(localText(11080))) << "the level's rise names it so";
+  EXPECT_EQ(test::textAt(*uiMgr().find<BagUI>(), {1800, 1819}), fmt::format("{}/{}", hero().getMp(), hero().getMaxMp()))
+      << "the magic's row";
+  stage().savePng("bag/sheet.png");
+}
+
 TEST_F(BagJourney, BagTonicRestoresEnergyAndIsKeptWhenTheEnergyIsFull) {
   constexpr int kTonic = 107;
   constexpr int kRestored = 30;

@@ -13,6 +13,7 @@
 #include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/ChargeActivityUI.h"
 #include "features/charge/MonthCardUI.h"
+#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -84,6 +85,36 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep to close");
   EXPECT_EQ(hudEnergy(), energyOf(40));
+}
+
+// A new hero's first copies each take their cost, the first as the later ones; the time that the hero then spends in
+// the town brings five back each period, up to where the energy began, so that after a few minutes the HUD may read
+// as if no copy had been fought.
+TEST_F(Journey, FiguresAgreeOnTheEnergyOfANewHerosFirstCopies) {
+  addCharacter({.level = 2});
+  enterTown();
+  const int start = hero().getFat();
+  ASSERT_EQ(start, 100);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    openChooser(*this);
+    tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+    EXPECT_EQ(test::textAt(*uiMgr().find<LevelChooseDialog>(), {1900, 1901}), "5");
+    press(*this, "onMenuItemGotoCityClicked");
+    waitUntil([] { return hero().getSceneID() == kWoods && !Game::mIsSwitchingScene; }, "the copy");
+    EXPECT_EQ(energyOnServer(*this), start - 5 * run) << "the run's cost";
+    waitUntil([&] { return hero().getFat() == start - 5 * run; }, "the cost on the hero");
+    test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+    test::takeTheAwardHome(*this, nullptr);
+    EXPECT_EQ(hudEnergy(), energyOf(start - 5 * run));
+  }
+  Clock::set(Clock::now() + 2 * GlobalCfg::mRefreshPeriod + 1);
+  waitUntil([&] { return hero().getFat() == start; }, "the energy back, as time brings it");
+  EXPECT_EQ(hudEnergy(), energyOf(start));
+  Clock::set(Clock::now() + GlobalCfg::mRefreshPeriod + 1);
+  stage().run(2);
+  waitForAnswers();
+  EXPECT_EQ(hero().getFat(), start) << "no more than where it began";
 }
 
 // The offers' energy gifts count the energy that the hero has used in their activity, as the sweep took it; a chest

@@ -527,6 +527,39 @@ TEST_P(GuidanceSteps, PetsFightBesideTheLessonIsRefusedOffTheSkillSlots) {
                       test::findByHandler(*screenNamed("PetMonsterUI"), "onMenuItemGoToFightingClicked"));
 }
 
+// A tap off the tip on Upgrade is refused; the tap on Upgrade that the refusal asked for then ends it, as the skill
+// rises.
+TEST_P(GuidanceSteps, SkillsRefusalEndsAtTheTapThatItAskedFor) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    character.gold = 10000;
+    character.saved["battlePoints"] = 100;
+  });
+  enterTown();
+  reachLevel(*this, 4);
+  waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; }, "the skills' tip");
+  stage().run(1);
+  stage().tap(*test::findByHandler(*MainUI::current(), "onMenuItemSkillClicked"));
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  play(*this, kAngerSkillStep);
+  waitUntil([this] { return tipOn("SkillLearningUI") && shows("Upgrade it now!"); }, "the tip on Upgrade");
+  stage().run(1);
+  engine::Node& screen = *screenNamed("SkillLearningUI");
+  engine::Node* skill = lastSprite(screen, "SkillTrain_AngerFrame.png");
+  ASSERT_NE(skill, nullptr);
+  const std::string why = localText(71795);
+  waitUntil([&] { return !shows(why); }, "the last answer gone");
+  stage().tap(skill->getWorldBoundingBox().center());
+  waitForText(why);
+  stage().run(0.7f);
+  const auto studied = server().received<req_study_skill>().size();
+  stage().tap(*learnAngerStep({}).target(screen));
+  waitForAnswers();
+  waitUntil([&] { return server().received<req_study_skill>().size() == studied + 1; }, "the skill raised");
+  stage().step(2);
+  EXPECT_FALSE(shows(why)) << "the refusal outlived the tap that it asked for";
+}
+
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
 // shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
 TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {

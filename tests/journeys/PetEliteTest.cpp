@@ -423,6 +423,27 @@ TEST_F(Journey, PetTrialsClaimTheAwardsThatTheirLootListsShow) {
   EXPECT_THAT(trialsClaim, Not(HasSubstr("books"))) << "no trial gives a book";
 }
 
+// A tap beside the entry of a trial, level with Enter or below it, leaves the entry open with its loot list, also
+// once the pets are chosen.
+TEST_F(Journey, PetTrialEntryKeepsItsLootAtATapBesideIt) {
+  enterTownWith(*this, {kFox});
+  openChooser(*this);
+  openPanel(*this, kCinderRing);
+  ASSERT_TRUE(shows("Pet Biscuit"));
+  const engine::Point middle = test::findByTags(*chooser(), {kPanel})->getWorldPosition();
+  for (const engine::Point beside : {middle + engine::Point{335, -70}, middle + engine::Point{382, -130}}) {
+    stage().tap(beside);
+    stage().run(0.5f);
+    EXPECT_TRUE(panelIsOut());
+    EXPECT_TRUE(shows("Pet Biscuit")) << "the loot after a tap at " << PrintToString(beside);
+  }
+  press(*this, "onMenuPetEliteSelClicked");
+  ASSERT_NO_FATAL_FAILURE(touchFirstPet(*this));
+  press(*this, "onMenuConfirmClicked");
+  ASSERT_EQ(uiMgr().find<OperatePetTableView>(), nullptr);
+  EXPECT_TRUE(shows("Pet Biscuit")) << "the loot, back in the entry";
+}
+
 class PetEliteFoughtToday : public Journey, public WithParamInterface<engine::Size> {
  protected:
   /// The choice of pets for Thornfield, opened by taps at the window's size for a level-15 hero, with what `stock`

@@ -49,6 +49,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace testing;
 using test::Journey;
@@ -942,6 +943,70 @@ TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
   stage().savePng("zodiac/store-960.png");
   EXPECT_TRUE(ZodiacStoreMgr::mCurrent->mGoods.front().canBuy);
   EXPECT_EQ(zodiacPointsOnServer(*this), 0);
+}
+
+// The choice of zodiacs opens with none chosen: Confirm then says to choose one, at its first tap and every tap, and
+// sends nothing; once the ram's card is tapped, Confirm makes a room for its house at the degree shown.
+TEST_F(Journey, TeamCopyZodiacConfirmAsksForAZodiacFirst) {
+  start(*this);
+  openZodiacLobby(*this);
+  tapHandler("onMenuItemCreateRoomClick");
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  stage().step(2);
+  press(*this, "onMenuItemDiffDegreeClicked", 1004);
+  press(*this, "onMenuItemDiffDegreeClicked", 1000);
+  for (int tap = 1; tap <= 2; ++tap) {
+    waitUntil([this] { return !shows("Choose a zodiac first."); }, "the last answer gone");
+    tapHandler("onMenuItemSureClicked");
+    waitForAnswers();
+    EXPECT_TRUE(shows("Choose a zodiac first.")) << "Confirm's tap " << tap;
+    EXPECT_FALSE(shows("That zodiac has no copy of this degree.")) << "Confirm's tap " << tap;
+  }
+  EXPECT_THAT(server().received<req_sync_zodiaccopy_create>(), IsEmpty());
+  stage().savePng("zodiac/none-chosen.png");
+
+  press(*this, "onEventTouchUpInside", kRam);
+  tapHandler("onMenuItemSureClicked");
+  waitForAnswers();
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_create>().back().sceneId, kEasyHouse);
+}
+
+// Given up, a room copy leads back to its room, and the question says so. The door answers at once, also while the
+// count-down before the fight holds the other touches.
+TEST_F(Journey, TeamCopyGivenUpAsksToGoBackToTheRoom) {
+  start(*this);
+  const auto giveUp = [this](const char* copy) {
+    SCOPED_TRACE(copy);
+    waitUntil([] { return BattleHud::current() && BattleHud::current()->getChildByTag(CNumShow::kTag); }, "the count");
+    stage().tap(*BattleHud::current()->leaveButton());
+    stage().step(2);
+    EXPECT_TRUE(shows("Give up this fight and return to the room?"));
+    EXPECT_FALSE(shows("Give up this fight and return to town?"));
+    stage().savePng(fmt::format("teamcopy/give-up-{}.png", copy));
+    tapText("OK");
+  };
+  openZodiacLobby(*this);
+  chooseTheRam(*this, 0);
+  tapHandler("onMenuItemSureClicked");
+  waitForAnswers();
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kEasyHouse && !Game::mIsSwitchingScene; }, "the zodiac fight");
+  giveUp("zodiac");
+  waitUntil([] { return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; },
+            "the zodiac room again");
+  tapHandler("onMenuItemQuitRoomClick");
+  waitForAnswers();
+  tapHandler("onMenuItemCloseClick");
+  waitUntil([] { return zodiacLobby() == nullptr; }, "the town");
+
+  openLobby(*this);
+  makeARoom(*this);
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the keep");
+  giveUp("team");
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the team room again");
 }
 
 class TeamCopyLobbies : public Journey, public WithParamInterface<engine::Size> {};

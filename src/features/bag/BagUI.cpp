@@ -190,6 +190,7 @@ void BagUI::Init() {
     initeMultiplEquipmentTip();
   }
   setAllpropertyValue();
+  setmagicValue();  // its row reads from the start, not from the first change of life or magic
   firstLoadEquip();
   const bool wearsTownBody = WardrobeMgr::mCurrent && WardrobeMgr::mCurrent->getCurrentCityBodyFashion() > 0;
   showMainRoleModel(wearsTownBody ? BodyPart::TownBody : BodyPart::WholeBody);

@@ -553,7 +553,9 @@ void LevelChooseDialog::HideGotoCopyDialog() {
   node(kShade).setVisible(false);
   if (mQuestMarker) mQuestMarker->setVisible(true);
   park(node(kPurchase));
-  destroyAwardScroll();
+  // The pet trials' entry holds the loot list itself and empties it as it closes: a tap beside that entry, which
+  // settles the page of copies behind it, leaves the entry open with its list.
+  if (&arrowHolder() == &node(kPopup)) destroyAwardScroll();
 }
 
 void LevelChooseDialog::onMenuItemGotoCityClicked() {

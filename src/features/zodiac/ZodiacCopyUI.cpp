@@ -87,6 +87,7 @@ enum Tag {
 enum TextId {
   kTextZodiacAdvert = 68330,
   kTextNoCopy = 68329,
+  kTextChooseFirst = 77380,
   kTextReset = 68326,
   kTextNoProgress = 68327,
   kTextNoResets = 68328,
@@ -346,6 +347,10 @@ void ZodiacCopyUI::gainCopyProgress() {
 }
 
 void ZodiacCopyUI::onMenuItemSureClicked() {
+  // The choice opens with no zodiac chosen: no card wears the frame yet, and no degree of it can be wanted.
+  const std::vector<ZodiacInfo>& zodiacList = zodiacs().getZodiacDataList();
+  if (std::ranges::find(zodiacList, mSelectedZodiac, &ZodiacInfo::zodiacId) == zodiacList.end())
+    return failTip(kTextChooseFirst);
   const ZodiacCopyInfo copy = zodiacs().copyAtDegree(mSelectedZodiac, mDegree);
   if (copy.copyId == 0) return failTip(kTextNoCopy);
   mMapId = copy.copyId;

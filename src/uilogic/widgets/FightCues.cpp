@@ -10,7 +10,6 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/HitsShow.h"
-#include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
 
@@ -28,26 +27,31 @@ void setJoystickActive(bool active) {
   if (Joystick* stick = hud ? hud->GetJoyStickPointer() : nullptr) active ? stick->Active() : stick->Inactive();
 }
 
-/// Holds every touch while the count runs, but for those on the auto battle's button: auto battle chosen then starts
+/// Holds every touch while a cue stands, but for those on the door out of the fight, which opens its question at once
+/// as it does in the fight, and during the count for those on the auto battle's button: auto battle chosen then starts
 /// with the fight.
-class CountDownBlocker : public Layer {
+class CueBlocker : public Layer {
  public:
-  CountDownBlocker() {
+  explicit CueBlocker(bool autoBattlePasses) : mAutoBattlePasses(autoBattlePasses) {
     setTouchPriority(kModalPriority);
     setTouchEnabled(true);
   }
 
   bool onTouchBegan(const Touch& touch) override {
     const BattleHud* hud = BattleHud::current();
-    const Node* button = hud ? hud->autoBattleButton() : nullptr;
-    return !(button && button->containsWorldPoint(touch.location));
+    if (!hud) return true;
+    const auto on = [&touch](const Node* button) { return button && button->containsWorldPoint(touch.location); };
+    return !(on(hud->leaveButton()) || (mAutoBattlePasses && on(hud->autoBattleButton())));
   }
+
+ private:
+  bool mAutoBattlePasses;
 };
 
 }  // namespace
 
 CNumShow::CNumShow(int startCount) : mCount(std::clamp(startCount, 0, kMaxCount)) {
-  addChild(make<CountDownBlocker>());
+  addChild(make<CueBlocker>(true));
   mCountSprite = &addSprite(*this, kCountImages[mCount], screenCenter());
   schedule(&CNumShow::RefreshData, 1);
 }
@@ -68,7 +72,7 @@ void CNumShow::stopCount() {
 }
 
 CGoShow::CGoShow() {
-  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  addChild(make<CueBlocker>(false));
   addSprite(*this, kCountImages[0], screenCenter())
       .runAction(act::forever(act::sequence({act::scaleTo(kPulseSeconds, 1.2f), act::scaleTo(kPulseSeconds, 1)})));
 }

@@ -8,7 +8,7 @@
 void stopFightControls();
 
 /// The countdown before a fight, on the battle HUD. It blocks all touches while it runs, but for those on the auto
-/// battle's button (`BattleHud::autoBattleButton`).
+/// battle's button (`BattleHud::autoBattleButton`) and the door out (`BattleHud::leaveButton`).
 class CNumShow : public engine::Node {
  public:
   /// Its tag on the battle HUD.
@@ -28,7 +28,7 @@ class CNumShow : public engine::Node {
   engine::Sprite* mCountSprite;
 };
 
-/// The pulsing "go" on the battle HUD. It blocks all touches.
+/// The pulsing "go" on the battle HUD. It blocks all touches but for those on the door out (`BattleHud::leaveButton`).
 class CGoShow : public engine::Node {
  public:
   static constexpr int kTag = 1000000;

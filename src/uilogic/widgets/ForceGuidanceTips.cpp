@@ -807,8 +807,10 @@ void ForceGuidanceTips::onMenuItemExitClicked(MenuItem* door) {
 
 void ForceGuidanceTips::onMenuItemCallBack() {
   // Followed, the tip is gone for the player: the next step's tip, which the handler may raise, finds its place
-  // among the screen's own words, not this bubble's.
+  // among the screen's own words, not this bubble's. A refusal of an earlier tap beside it asked for this tap, made
+  // now: it goes, and leaves the step's outcome alone in view.
   setVisible(false);
+  if (WritingTips* tips = uiMgr().getWritingTips()) tips->takeBackTheFailTip(localText(kTextTapWhatItNames));
   mHandler(getParent());
   removeFromParent();
 }

@@ -43,6 +43,7 @@ enum Text {
   kTextCancel = 10003,
   kTextLeaveTitle = 11702,
   kTextLeave = 11716,
+  kTextLeaveToTheRoom = 77381,
   kTextLeaveTreasureTitle = 66321,
   kTextLeaveTreasure = 66322,
   kTextWatching = 66388,
@@ -402,13 +403,21 @@ void FightingUI::onMenuItemChartClicked() {
   mChatButtonOpens = !mChatButtonOpens;
 }
 
+const engine::Node* FightingUI::leaveButton() const {
+  const auto* door = find<MenuItem>(kLeave, kLeaveMenu, kLeaveButton);
+  return door && door->isEnabled() && door->isVisibleInTree() ? door : nullptr;
+}
+
 void FightingUI::onMenuItemGotoCityClicked() {
   if (mSceneType == SceneType::PetArena && World::getState() == GameState::Won) return;
   bool settled = false;
   events::publish(LeaveAsked{mSceneType, &settled});
   if (settled) return;
   const bool isTreasure = mSceneType == SceneType::GuildTreasureFight;
-  uiMgr().showCommonDialog(localText(isTreasure ? kTextLeaveTreasureTitle : kTextLeaveTitle),
-                           localText(isTreasure ? kTextLeaveTreasure : kTextLeave), CommonDialogPerform::goToCity,
-                           CommonDialogPerform::cancelGotoCity, localText(kTextConfirm), localText(kTextCancel));
+  // A room's copy given up leads back to its room, where the team waits, not to the town.
+  const bool backToTheRoom = mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy;
+  const int question = isTreasure ? kTextLeaveTreasure : backToTheRoom ? kTextLeaveToTheRoom : kTextLeave;
+  uiMgr().showCommonDialog(localText(isTreasure ? kTextLeaveTreasureTitle : kTextLeaveTitle), localText(question),
+                           CommonDialogPerform::goToCity, CommonDialogPerform::cancelGotoCity, localText(kTextConfirm),
+                           localText(kTextCancel));
 }

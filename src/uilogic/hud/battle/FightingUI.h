@@ -42,6 +42,7 @@ class FightingUI : public BattleHud {
   void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
   bool isShowingWatchTip() const override { return mIsWatchingOthers; }
   const engine::Node* autoBattleButton() const override;
+  const engine::Node* leaveButton() const override;
   /// The node of the fight's state holds another tip, such as the wait for a boss.
   void setShowingWatchTip(bool shown) { mIsWatchingOthers = shown; }
   HitsShow* getHitsShow() const { return mHitsShow; }
