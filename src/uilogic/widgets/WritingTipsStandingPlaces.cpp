@@ -471,21 +471,34 @@ std::optional<WritingTips::Stand> WritingTips::standOffTheLesson(Label& tip, Poi
   tip.setDimensions({});
   tip.setAlign(Align::Left);
   tip.setFontSize(fullType);
-  // The icons too: a lesson names a control among others, which the player must see to tell which it names.
-  if (there.held == 0 && there.words == 0 && there.icons == 0) return std::nullopt;
+  // The icons too: a lesson names a control among others, which the player must see to tell which it names; and a
+  // place across a border, where the panels beside hold room.
+  if (there.held == 0 && there.words == 0 && there.icons == 0 && there.borders == 0) return std::nullopt;
   // The whole window, as if it were a panel, in full type and then smaller, where it covers least: the first type with
   // a place off the lesson, the words, the icons and the borders, or else the place that covers least in any. The
   // icons rank before the borders here: rather across a border than over the controls among which the lesson names
   // one.
-  const Rect window({}, winSize());
+  // Each panel of the screens is tried as well as the whole window, whose places lie along its own edges.
+  std::vector<Rect> areas;
+  for (const Shown& one : shown) {
+    if (!one.border || !one.node) continue;
+    const Rect whole = one.node->getWorldBoundingBox();
+    if (std::ranges::find(areas, whole) == areas.end()) areas.push_back(whole);
+  }
+  areas.emplace_back(Point{}, winSize());
   NearTheRow row(shown);
   std::optional<std::pair<Ranked, float>> least;
   for (float share = 1; share >= kSmallestType - 1e-3f; share -= kSmallerTypeStep) {
     const float type = std::round(fullType * share);
     tip.setFontSize(type);
-    const std::vector<Shape> shapes = shapesOf(tip, plateOf(tip.getBoundingBox().size));
+    // Each as narrow as holds it in that many lines, to find room between the words.
+    const std::vector<Shape> shapes = narrowShapesOf(tip, plateOf(tip.getBoundingBox().size));
     tip.setFontSize(fullType);
-    const std::optional<Ranked> best = bestPlacesInside(window, shapes, Asked{at, std::nullopt}, 0, row, true).best;
+    std::optional<Ranked> best;
+    for (const Rect& area : areas) {
+      const std::optional<Ranked> found = bestPlacesInside(area, shapes, Asked{at, std::nullopt}, 0, row, true).best;
+      if (found && (!best || found->rank < best->rank)) best = found;
+    }
     if (best && best->spares() && std::get<4>(best->rank) == 0) {
       least = {*best, type};
       break;
