@@ -67,12 +67,16 @@ void expectRefusedClearOfTheTour(Journey& journey, engine::Point at, const std::
                                         << " over the control that the tour asks for next, at "
                                         << PrintToString(control);
   }
-  // Nor, over a screen, on its words and buttons where it has room off them: a name of an egg or its hours are read.
-  if (uiMgr().hasOpenFullScreen()) test::expectTheRefusalLeavesTheScreen(*tip);
+  // Nor on the words and buttons of the screen or the town's HUD where they have room off them, while the level's
+  // lines rise past it: a name of an egg or its hours, or the chat's last line, are read.
   for (int frame = 0; frame < 40 && !::testing::Test::HasFailure(); ++frame) {
+    SCOPED_TRACE(::testing::Message() << "frame " << frame);
+    const std::optional<engine::Rect> now = refusalPlate();
+    if (!now) break;
     const engine::Rect bubble = test::bubbleOf(*tip);
-    EXPECT_FALSE(meet(*plate, bubble)) << "frame " << frame << ": the refusal at " << PrintToString(*plate)
-                                       << " over the tip's bubble at " << PrintToString(bubble);
+    EXPECT_FALSE(meet(*now, bubble)) << "the refusal at " << PrintToString(*now) << " over the tip's bubble at "
+                                     << PrintToString(bubble);
+    test::expectTheRefusalLeavesTheScreen(*tip);
     journey.stage().step();
   }
 }

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,39 @@ TEST_F(Tips, ARefusalStandsBelowTheLinesThatRiseThroughTheMiddle) {
     const Rect both = plateOf(refusal).intersection(plateOf("Strength+1"));
     EXPECT_TRUE(both.size.width <= 0 || both.size.height <= 0) << "at step " << step;
     stage.run(0.05f);
+  }
+}
+
+// A notice over a fight stands where it covers least of what the fight shows; a tip that then rises through its place
+// moves it by that rule, which now counts the rising tip, and not below the tip onto what lies there, as the lowest of
+// the kill notices under the window's middle.
+TEST_F(Tips, ANoticeOverAFightThatATipRisesThroughKeepsOffWhatTheFightShows) {
+  WritingTips& tips = *uiMgr().getWritingTips();
+  const Point middle = screenCenter();
+  const Rect kills(0, middle.y - 150, winSize().width, 100);
+  const std::string notice = "Your bag is full. The award was sent by mail.";
+  tips.showfailOverTheFight(notice, {{kills, 1}}, color::kRed);
+  const auto meets = [](const Rect& one, const Rect& other) {
+    const Rect both = one.intersection(other);
+    return both.size.width > 0 && both.size.height > 0;
+  };
+  ASSERT_TRUE(tips.failPlate());
+  EXPECT_FALSE(meets(*tips.failPlate(), kills));
+  EXPECT_LT(tips.failPlate()->center().distanceTo(middle), 8) << "nothing shown there";
+  const std::string gold = "Gold+100";
+  tips.showsucceed(gold, middle);
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    const std::optional<Rect> plate = tips.failPlate();
+    ASSERT_TRUE(plate) << "the notice stands";
+    EXPECT_FALSE(meets(*plate, kills)) << "the notice at " << testing::PrintToString(*plate)
+                                       << " over the kill notices at " << testing::PrintToString(kills);
+    if (shows(gold)) {
+      const Rect rising = test::picturesBox(*test::findByText(stage.scene(), gold), true);
+      EXPECT_FALSE(meets(*plate, rising)) << "the notice at " << testing::PrintToString(*plate)
+                                          << " under the rising tip at " << testing::PrintToString(rising);
+    }
+    stage.run(0.1f);
   }
 }
 

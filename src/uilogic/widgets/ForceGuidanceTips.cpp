@@ -1,7 +1,6 @@
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/MultiLanguageAdapter.h"
 #include "engine/scene/Director.h"
@@ -17,7 +16,6 @@
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -250,153 +248,13 @@ std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip, 
   return panels;
 }
 
-/// How far a refusal's plate keeps from what the lesson points at, and from the window's edges.
-constexpr float kRefusalClearance = 6;
-/// How far apart the places are that a refusal tries, each way.
-constexpr float kRefusalStep = 8;
-/// A button larger than this each way is a card's, whose words and pictures count for it.
-constexpr Size kLargestButton{320, 160};
-/// How much more a square pixel of a button that a refusal covers weighs than one of a picture: it covers words rather
-/// than a button wherever it can.
-constexpr float kButtonWeight = 1000;
-/// How much more a square pixel of words weighs than one of a picture: a name or a figure that the player reads is the
-/// last thing a refusal covers, after a control's picture and a panel's border.
-constexpr float kWordsWeight = 100;
-/// What a refusal's plate across the border of a panel weighs, as much as a few letters: it stands inside a panel or
-/// wholly outside it where it can, but rather across a border than over a name.
-constexpr float kBorderWeight = 20000;
-/// How far in from a panel's edge its gilt reaches, which a plate inside it keeps off.
-constexpr float kGilt = 8;
-/// The shapes that a refusal takes to find room off the screen's icons: up to three lines, in type down to this many
-/// steps smaller, each a tenth of the full type, as the tips layer's smaller types go.
-constexpr int kMostRefusalLines = 3;
-constexpr int kSmallerTypes = 3;
-constexpr float kSmallerTypeStep = 0.1f;
-/// What each line beyond one, and each step of smaller type, weighs: less than the corner of an icon covered.
-constexpr float kShapeWeight = 1500;
-/// Around a refusal's letters, as the tips layer plates them.
-constexpr Size kFailPadding = WritingTips::kFailPadding;
-/// What a plate across the border of the screen's frame weighs: more than any inner border, less than a short name.
-constexpr float kFrameWeight = 60000;
-
-float overlapOf(const Rect& one, const Rect& other) {
-  const Rect both = one.intersection(other);
-  return both.size.width > 0 && both.size.height > 0 ? both.size.width * both.size.height : 0;
-}
-
-bool holds(const Rect& outer, const Rect& inner) {
-  return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
-         inner.maxY() <= outer.maxY();
-}
-
-Rect grown(const Rect& box, float by) {
-  return Rect(box.minX() - by, box.minY() - by, box.size.width + 2 * by, box.size.height + 2 * by);
-}
-
-/// How high a picture of a word is, at most, such as a name drawn in the art's letters: one of a line's height.
-constexpr float kHighestWordPicture = 40;
-constexpr float kLowestWordPicture = 12;
-constexpr float kWordPictureShape = 1.5f;
-
-/// The pictures under `root` that show in the window in the shape of a word or two, a line's height and half as wide
-/// again or more, but for those of `tip` and a button's own picture: a name drawn in the art's letters, which the
-/// player reads as words. An icon is square.
-std::vector<Rect> wordPicturesUnder(Node& root, const Node& tip) {
-  std::vector<Drawn> drawn;
-  drawnUnder(root, drawn, &tip, false);
-  const Rect window({}, winSize());
-  std::vector<Rect> pictures;
-  for (const Drawn& one : drawn) {
-    const auto* sprite = dynamic_cast<const Sprite*>(one.node);
-    if (!sprite || !sprite->isVisibleInTree() || sprite->getOpacity() == 0 ||
-        dynamic_cast<const MenuItem*>(sprite->getParent()))
-      continue;
-    const Rect box = sprite->getWorldBoundingBox();
-    if (box.size.height < kLowestWordPicture || box.size.height > kHighestWordPicture ||
-        box.size.width < kWordPictureShape * box.size.height || !box.intersects(window))
-      continue;
-    pictures.push_back(box);
-  }
-  return pictures;
-}
-
-/// The buttons under `root` that show in the window, but for those of `tip`: what a lesson may ask the player to tap
-/// next, such as the draw that follows the choice of an egg.
-std::vector<Rect> buttonsUnder(Node& root, const Node& tip) {
-  std::vector<Drawn> drawn;
-  drawnUnder(root, drawn, &tip, false);
-  const Rect window({}, winSize());
-  std::vector<Rect> buttons;
-  for (const Drawn& one : drawn) {
-    const auto* item = dynamic_cast<const MenuItem*>(one.node);
-    if (!item || !item->isVisibleInTree() || !item->isEnabled()) continue;
-    const Rect box = item->getWorldBoundingBox();
-    if (box.size.width <= 0 || box.size.width > kLargestButton.width || box.size.height > kLargestButton.height ||
-        !box.intersects(window))
-      continue;
-    buttons.push_back(box);
-  }
-  return buttons;
-}
-
 }  // namespace
 
 void ForceGuidanceTips::refuseATap() {
-  WritingTips* tips = uiMgr().getWritingTips();
-  if (!tips) return;
-  const std::string why = localText(kTextTapWhatItNames);
-  tips->showfail(why, {}, color::kRed);
-  // Where the tips layer stands it, in the window's middle or in room of the screen that spares its words, it may
-  // lie on what the lesson points at, whose picture or clear button the layer does not keep off, on the icons of the
-  // screen's controls, which the layer covers rather than leave the panel that it was asked over, or, where the panel
-  // had no room, on the screen's words: it moves off them then, in the lines and the type that the layer set it in,
-  // or in more lines or smaller type where those find room off what the others cover.
-  // Over the town the layer has weighed the names over heads and the faces as well, which this search does not know.
-  const std::optional<Rect> stands = tips->failPlate();
-  const TownHud* town = TownHud::current();
-  const bool overTheTown = town && isInside(*this, *town);
-  if (!stands || (!meetsTheLesson(*stands) && (overTheTown || !coversWhatTheScreenShows(*stands)))) return;
-  const float fullType = tips->failType();
-  std::optional<Place> best;
-  float bestWidth = stands->size.width;
-  float bestType = fullType;
-  const auto tryShape = [&](Size plate, float width, float type, float weight) {
-    std::optional<Place> place = placeOffTheLesson(plate, !overTheTown);
-    if (!place) return;
-    place->cost += weight;
-    if (best && place->cost >= best->cost) return;
-    best = place;
-    bestWidth = width;
-    bestType = type;
-  };
-  tryShape(stands->size, stands->size.width, fullType, 0);
-  // Over the town the layer has found its shape among the names and faces; on a screen other shapes may find room.
-  for (int step = 0; step <= kSmallerTypes && !overTheTown; ++step) {
-    const float type = std::round(fullType * (1 - kSmallerTypeStep * static_cast<float>(step)));
-    Label letters(why, kUiFont, type);
-    const float oneLine = letters.getContentSize().width;
-    for (int lines = 1; lines <= kMostRefusalLines; ++lines) {
-      if (step == 0 && lines == 1) continue;  // the layer's own shape, or wider than it
-      letters.setDimensions({});
-      float width = 0;
-      if (lines > 1) {
-        // As narrow as holds it in that many lines, a word alone on none of them.
-        letters.setAlign(Align::Center);
-        for (float wide = std::ceil(oneLine / static_cast<float>(lines)); wide < oneLine; wide += kRefusalStep) {
-          letters.setDimensions({wide, 0});
-          breakTheLinesWell(letters);
-          if (letters.getLineCount() <= lines) break;
-        }
-        if (letters.getLineCount() != lines) continue;
-        width = letters.getDimensions().width + 2 * kFailPadding.width;
-      }
-      const Size plate(letters.getBoundingBox().size.width + 2 * kFailPadding.width,
-                       letters.getBoundingBox().size.height + 2 * kFailPadding.height);
-      if (plate.width > winSize().width - 2 * kRefusalClearance) continue;
-      tryShape(plate, width > 0 ? width : plate.width, type, kShapeWeight * static_cast<float>(step + lines - 1));
-    }
-  }
-  if (best) tips->showfail(why, best->at, color::kRed, bestWidth, bestType);
+  // The tips layer stands it where it spares what the lesson shows, whose picture or clear button it would not know
+  // of, and the screen's words, as it stands any refusal, and keeps it so while tips rise past it.
+  if (WritingTips* tips = uiMgr().getWritingTips())
+    tips->showfailBeside(localText(kTextTapWhatItNames), whatTheLessonShows(), color::kRed);
 }
 
 std::vector<Rect> ForceGuidanceTips::whatTheLessonShows() {
@@ -405,79 +263,6 @@ std::vector<Rect> ForceGuidanceTips::whatTheLessonShows() {
   if (mClearOf) lesson.push_back(*mClearOf);
   if (const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get())) lesson.push_back(bubble->reach());
   return lesson;
-}
-
-bool ForceGuidanceTips::meetsTheLesson(const Rect& plate) {
-  const Rect near = grown(plate, kRefusalClearance);
-  return std::ranges::any_of(whatTheLessonShows(), [&near](const Rect& part) { return overlapOf(near, part) > 0; });
-}
-
-Node& ForceGuidanceTips::screenOfTheLesson() {
-  if (Node* screen = mWordsOf.get()) return *screen;
-  Node* screen = this;
-  while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
-  return *screen;
-}
-
-bool ForceGuidanceTips::coversWhatTheScreenShows(const Rect& plate) {
-  Node& screen = screenOfTheLesson();
-  std::vector<NewPromptUI::Words> words;
-  wordsUnder(screen, words, this, *this);
-  const auto meets = [&plate](const Rect& box) { return overlapOf(plate, box) > 0; };
-  const std::vector<Rect> lesson = whatTheLessonShows();
-  return std::ranges::any_of(words, [&meets](const NewPromptUI::Words& text) { return meets(text.box); }) ||
-         std::ranges::any_of(buttonsUnder(screen, *this), meets) ||
-         std::ranges::any_of(wordPicturesUnder(screen, *this), meets) ||
-         (!lesson.empty() && std::ranges::any_of(picturesAround(screen, lesson.front(), *this), meets));
-}
-
-std::optional<ForceGuidanceTips::Place> ForceGuidanceTips::placeOffTheLesson(Size plate, bool offTheRising) {
-  std::vector<Rect> lesson = whatTheLessonShows();
-  if (lesson.empty()) return std::nullopt;
-  // Off the tips that rise through the window now too, below which the tips layer would move it, onto what lies there.
-  const WritingTips* tips = uiMgr().getWritingTips();
-  if (tips && offTheRising) std::ranges::copy(tips->tipsRisingNow(), std::back_inserter(lesson));
-  Node& screen = screenOfTheLesson();
-  std::vector<NewPromptUI::Words> words;
-  wordsUnder(screen, words, this, *this);
-  const std::vector<Rect> buttons = buttonsUnder(screen, *this);
-  const std::vector<Rect> pictures = picturesAround(screen, lesson.front(), *this);
-  const std::vector<Rect> wordPictures = wordPicturesUnder(screen, *this);
-  std::vector<Rect> ribbons;
-  const std::vector<Rect> panels = panelsAround(screen, nullptr, *this, ribbons);
-  // The screen's frame or the dialog's panel, the largest round the window's middle, which a refusal leaves only where
-  // it covers words everywhere inside.
-  Rect frame;
-  for (const Rect& panel : panels) {
-    if (panel.contains(screenCenter()) && panel.size.width * panel.size.height > frame.size.width * frame.size.height)
-      frame = panel;
-  }
-  // The place nearest the window's middle that keeps off the lesson, off the screen's other buttons, one of which the
-  // lesson may name next, and off its words, and covers least of the controls' pictures and the panels' borders
-  // there.
-  const Size window = winSize();
-  const Point middle = screenCenter();
-  const float halfWide = kRefusalClearance + plate.width / 2;
-  const float halfHigh = kRefusalClearance + plate.height / 2;
-  std::optional<Place> best;
-  for (float y = halfHigh; y <= window.height - halfHigh; y += kRefusalStep) {
-    for (float x = halfWide; x <= window.width - halfWide; x += kRefusalStep) {
-      const Rect box(x - plate.width / 2, y - plate.height / 2, plate.width, plate.height);
-      const Rect near = grown(box, kRefusalClearance);
-      if (std::ranges::any_of(lesson, [&near](const Rect& part) { return overlapOf(near, part) > 0; })) continue;
-      float cost = middle.distanceTo({x, y});
-      for (const Rect& button : buttons) cost += overlapOf(near, button) * kButtonWeight;
-      for (const NewPromptUI::Words& text : words) cost += overlapOf(near, text.box) * kWordsWeight;
-      for (const Rect& word : wordPictures) cost += overlapOf(near, word) * kWordsWeight;
-      for (const Rect& picture : pictures) cost += overlapOf(near, picture);
-      for (const Rect& panel : panels) {
-        if (overlapOf(box, panel) > 0 && !holds(grown(panel, -kGilt), box))
-          cost += panel == frame ? kFrameWeight : kBorderWeight;
-      }
-      if (!best || cost < best->cost) best = Place{{x, y}, cost};
-    }
-  }
-  return best;
 }
 
 Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,

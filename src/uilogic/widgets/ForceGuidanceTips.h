@@ -108,21 +108,6 @@ class ForceGuidanceTips : public engine::Node {
   /// What the lesson shows the player, in the window: the tip's button, what its bubble keeps clear of, and the bubble
   /// over its whole swing. Never empty while the tip has its button.
   std::vector<engine::Rect> whatTheLessonShows();
-  /// Whether `plate`, with a little room round it, lies on any of that.
-  bool meetsTheLesson(const engine::Rect& plate);
-  /// The screen whose words the lesson keeps in view.
-  engine::Node& screenOfTheLesson();
-  /// Whether `plate` lies on words, a button or a control's picture, as a skill's icon, of that screen.
-  bool coversWhatTheScreenShows(const engine::Rect& plate);
-  /// A place for a refusal's plate, and what it covers there, weighed.
-  struct Place {
-    engine::Point at;
-    float cost = 0;
-  };
-  /// The place for a refusal's `plate` nearest the window's middle that keeps off the lesson and, as far as it can,
-  /// off the screen's other buttons and words, then its controls' pictures and its panels' borders; none where every
-  /// place meets the lesson. With `offTheRising`, off the tips that rise now as well.
-  std::optional<Place> placeOffTheLesson(engine::Size plate, bool offTheRising);
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;

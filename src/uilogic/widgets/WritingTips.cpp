@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "config/system/SeparateValues.h"
 #include "engine/actions/Actions.h"
@@ -115,6 +116,19 @@ void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point
 }
 
 void WritingTips::showfail(const std::string& text, Point point, Color color, float width, float type) {
+  mFailBeside.clear();
+  mFailFight.clear();
+  // A red tip tells why a tap did nothing.
+  tellTheFailTip(text, {orCenter(point), width, type, color == color::kRed}, color);
+}
+
+void WritingTips::showfailBeside(const std::string& text, const std::vector<Rect>& lesson, Color color) {
+  mFailBeside = lesson;
+  mFailFight.clear();
+  tellTheFailTip(text, {screenCenter(), 0, kFontSize, true}, color);
+}
+
+void WritingTips::tellTheFailTip(const std::string& text, const FailAsked& asked, Color color) {
   if (!mFailLabel) {
     // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
     mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
@@ -123,17 +137,36 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
     mFailLabel->setDepth(kFailDepth);
     mFailLabel->setMaxWidth(winSize().width - 2 * kFailPadding.width);
   }
+  mFailRequest = asked;
+  layTheFailTip(text, asked);
+  mFailLabel->setColor(color);
+  mFailLabel->setVisible(true);
+  mFailHeld = false;
+  mFailTakenFromTheTown = false;
+  mFailOverTheTown = townIsBare();
+  mFailsTown = mFailOverTheTown ? TownHud::current() : nullptr;
+  standTheFailTip();
+  schedule(kCardWatch, 0, [this] { holdTheFailTipBehindACard(); });
+  holdTheFailTipBehindACard();
+}
+
+void WritingTips::layTheFailTip(const std::string& text, const FailAsked& asked) {
   // A tip asked inside a panel takes as many lines as that width needs; else it keeps to one line in the window, or
   // to as many as the room inside the panel under it takes.
   mFailLabel->setDimensions({});
   mFailLabel->setAlign(engine::Align::Left);
-  mFailLabel->setFontSize(type);
+  mFailLabel->setFontSize(asked.type);
   mFailLabel->setString(text);
+  float width = asked.width;
+  Point at = asked.point;
+  if (!mFailFight.empty()) std::tie(at, width) = placeOverTheFight(text);
   float letters = width - 2 * kFailPadding.width;
   std::optional<Stand> stand;
-  // A red tip tells why a tap did nothing.
-  if (width <= 0) stand = standInsideItsPanel(*mFailLabel, orCenter(point), color == color::kRed);
-  if (width <= 0 && !stand && townIsBare()) stand = standOverTheTown(*mFailLabel, orCenter(point));
+  if (width <= 0) stand = standInsideItsPanel(*mFailLabel, at, asked.refusal);
+  if (width <= 0 && !stand && townIsBare()) stand = standOverTheTown(*mFailLabel, at);
+  if (width <= 0 && !mFailBeside.empty()) {
+    if (std::optional<Stand> off = standOffTheLesson(*mFailLabel, at, stand)) stand = off;
+  }
   if (stand) {
     letters = stand->letters;
     mFailLabel->setFontSize(stand->type);
@@ -144,18 +177,9 @@ void WritingTips::showfail(const std::string& text, Point point, Color color, fl
     mFailLabel->setDimensions({letters, 0});
     breakTheLinesWell(*mFailLabel);
   }
-  mFailLabel->setColor(color);
-  mFailLabel->setVisible(true);
   const Size box = mFailLabel->getBoundingBox().size;
   mFailBackdrop->setContentSize({box.width + 2 * kFailPadding.width, box.height + 2 * kFailPadding.height});
-  mFailAsked = stand ? stand->at : orCenter(point);
-  mFailHeld = false;
-  mFailTakenFromTheTown = false;
-  mFailOverTheTown = townIsBare();
-  mFailsTown = mFailOverTheTown ? TownHud::current() : nullptr;
-  standTheFailTip();
-  schedule(kCardWatch, 0, [this] { holdTheFailTipBehindACard(); });
-  holdTheFailTipBehindACard();
+  mFailAsked = stand ? stand->at : at;
 }
 
 void WritingTips::standTheFailTip() {
@@ -165,6 +189,8 @@ void WritingTips::standTheFailTip() {
   scheduleOnce(kFailHide, kFailSeconds, [this] {
     mFailLabel->setVisible(false);
     mFailBackdrop->setVisible(false);
+    mFailBeside.clear();
+    mFailFight.clear();
     unschedule(kCardWatch);
   });
 }
@@ -197,6 +223,8 @@ void WritingTips::takeBackTheFailTip(const std::string& text) {
   mFailHeld = false;
   mFailLabel->setVisible(false);
   mFailBackdrop->setVisible(false);
+  mFailBeside.clear();
+  mFailFight.clear();
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
@@ -275,12 +303,23 @@ std::optional<WritingTips::Way> WritingTips::placeInAShapeThatFits(Label& tip, P
 }
 
 void WritingTips::placeTheFailTip() {
-  // Below the success tips that rise through its place still, which move on up and away from it, but inside the
-  // window.
-  const Size plate =
-      mFailBackdrop->getContentSize().width > 0 ? mFailBackdrop->getContentSize() : mFailLabel->getBoundingBox().size;
-  Point at = mFailAsked;
+  const auto plateNow = [this] {
+    return mFailBackdrop->getContentSize().width > 0 ? mFailBackdrop->getContentSize()
+                                                     : mFailLabel->getBoundingBox().size;
+  };
   const std::vector<Rect> rising = risingPlates(nullptr);
+  const auto meetsARisingTip = [&](Point at) {
+    const Rect room({at.x - plateNow().width / 2, at.y - plateNow().height / 2}, plateNow());
+    return std::ranges::any_of(rising, [&room](const Rect& other) { return overlaps(room, other); });
+  };
+  // A tip whose place was searched for is laid again by the same rule, which now counts the tips that rise there: a
+  // push below them would set it on whatever lies there, as the last line of the chat.
+  const bool searched = mFailRequest.width <= 0 || !mFailFight.empty();
+  if (searched && meetsARisingTip(mFailAsked)) layTheFailTip(mFailLabel->getString(), mFailRequest);
+  // Else, or where that rule finds no other place, below the success tips that rise through its place still, which
+  // move on up and away from it, but inside the window.
+  const Size plate = plateNow();
+  Point at = mFailAsked;
   for (bool moved = true; moved;) {
     moved = false;
     const Rect room({at.x - plate.width / 2, at.y - plate.height / 2}, plate);

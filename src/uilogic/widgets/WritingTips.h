@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -33,6 +34,8 @@ class WritingTips : public engine::Layer {
     /// Of the others, one of the town's people: a face or the hero's body, which a tip over the town covers only where
     /// it must, before the icons, or another's body, which it covers before a bare house but after the icons.
     enum class Figure : unsigned char { None, Face, Body } figure = Figure::None;
+    /// What a lesson shows beside a refusal told of it, which the refusal covers nowhere that any place spares.
+    bool held = false;
   };
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
@@ -54,6 +57,11 @@ class WritingTips : public engine::Layer {
   /// the nearest place inside that panel where it covers none, in more lines if one is wider than the room there.
   /// A `type` sets the size of its letters, as a tip moved elsewhere keeps the size that it stood in.
   void showfail(const std::string& text, Point point, Color color, float width = 0, float type = kFontSize);
+  /// Shows the refusal `text` of a tap that a lesson held as showfail shows a tip asked in the window's middle, and
+  /// keeps it wholly off `lesson`, what the lesson shows in the window (its button, what its bubble keeps clear of, and
+  /// the bubble), there and wherever the tips that rise push it: where neither its panels nor the town have a place for
+  /// it that spares the lesson and the words, it stands where it covers least in the whole window.
+  void showfailBeside(const std::string& text, const std::vector<engine::Rect>& lesson, Color color);
   /// The plate in which the fail tip `text`, asked in the window's middle over the town that no screen covers, stands
   /// (standOverTheTown), to be asked at its centre with its width: the middle itself where it covers nothing there;
   /// none where the street has no room off the HUD and the names.
@@ -65,8 +73,8 @@ class WritingTips : public engine::Layer {
   };
   /// Shows the fail tip `text` as showfail does, where it stands over a fight: anywhere in the window off its edges, in
   /// full type, on one line or in up to four, each as narrow as holds it in that many, where its plate covers least of
-  /// `shown` by weight; of the places that cover as little, the nearest the window's middle, and there the fewest
-  /// lines.
+  /// `shown` by weight, and none of the tips that rise; of the places that cover as little, the nearest the window's
+  /// middle, and there the fewest lines. A tip that rises into it later moves it by the same rule.
   void showfailOverTheFight(const std::string& text, const std::vector<Weighed>& shown, Color color);
   /// Moves the fail tip that stands to `point`, in the lines that `width` leaves as showfail has them, in its full
   /// type, for what is left of its seconds: a refusal that outlives the panel it was told in.
@@ -132,7 +140,10 @@ class WritingTips : public engine::Layer {
   void checkShowSucceedTips();
   /// Starts the success tips that wait, as far as the room where each starts is free of the tips still rising.
   void riseWaitingTips();
-  /// Puts the fail tip where it was asked, or below the success tips that rise through that place.
+  /// Puts the fail tip where it was laid. Where a tip rises through that place, a tip whose place was searched for
+  /// (one asked without a width of its own, a lesson's refusal, or one over a fight) is laid again by its own rule,
+  /// which now counts that tip; one that the rule cannot move off it, or that a screen placed, goes below the tips that
+  /// rise through its place, inside the window.
   void placeTheFailTip();
   struct Stand {
     Point at;
@@ -160,6 +171,26 @@ class WritingTips : public engine::Layer {
   /// covers none of them there already. Nothing where a panel of a screen holds `at`, or where the street has no room
   /// off the HUD and the names. The label is left on one line.
   std::optional<Stand> standOverTheTown(engine::Label& tip, Point at) const;
+  /// How the fail tip was last asked: where, in what width and type, and whether as a refusal.
+  struct FailAsked {
+    Point point;
+    float width = 0;
+    float type = kFontSize;
+    bool refusal = false;
+  };
+  /// Sets the fail tip's text in its lines and type and its plate where `asked` lays it (showfail's rule), the
+  /// lesson's and the fight's among them.
+  void layTheFailTip(const std::string& text, const FailAsked& asked);
+  void tellTheFailTip(const std::string& text, const FailAsked& asked, Color color);
+  /// Where a lesson's refusal, its text set on one line, stands when `stand` (or the asked place `at`, without one)
+  /// meets the lesson or covers words: the place of the whole window that covers least, the lesson first, then words
+  /// and buttons, borders and icons, in full type or smaller; nothing where `stand` may stay.
+  std::optional<Stand> standOffTheLesson(engine::Label& tip, Point at, const std::optional<Stand>& stand) const;
+  /// Where the fail tip stands over a fight (showfailOverTheFight): its centre, and the width it is asked in.
+  std::pair<Point, float> placeOverTheFight(const std::string& text) const;
+  /// What a tip that stands keeps off besides what the screens show: what the lesson shows (Shown::held), and the
+  /// tips that rise, all their way up.
+  void addWhatAStandingTipKeepsOff(std::vector<Shown>& shown) const;
   /// Shows the fail tip for its two seconds.
   void standTheFailTip();
   /// Hides the fail tip and stops its seconds while a card is up, and shows it afresh as the last card goes. One told
@@ -255,6 +286,9 @@ class WritingTips : public engine::Layer {
   engine::Weak<engine::Node> mFailsTown;  ///< that town's HUD
   bool mFailTakenFromTheTown = false;     ///< it was ended so as a screen covered that town or the hero left it
   bool mFailForWantOfRoom = false;
+  FailAsked mFailRequest;
+  std::vector<engine::Rect> mFailBeside;  ///< what the lesson that the fail tip refuses for shows
+  std::vector<Weighed> mFailFight;        ///< what the fight that the fail tip stands over shows, by weight
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
   std::deque<Line> mLines;                   ///< of the list, those that have not risen yet

@@ -22,6 +22,7 @@
 #include "uilogic/UILayer.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/WritingTips.h"
 #include "uilogic/widgets/WritingTipsPlacing.h"
@@ -40,12 +41,26 @@ constexpr float kLargestIcon = 160;
 constexpr Size kWidestButton{320, 160};
 /// A nine-slice no larger than this share of the window each way is a panel, whose middle hides what lies under it.
 constexpr float kWidestPanel = 0.8f;
+/// A picture a line high, and half as wide again or more, is a name drawn in the art's letters, which the player
+/// reads as words; an icon is square.
+constexpr float kLowestWordPicture = 12;
+constexpr float kHighestWordPicture = 40;
+constexpr float kWordPictureShape = 1.5f;
+
+bool isAWordsPicture(const Rect& box) {
+  return box.size.height >= kLowestWordPicture && box.size.height <= kHighestWordPicture &&
+         box.size.width >= kWordPictureShape * box.size.height;
+}
 
 /// Whether `slice` hides what lies under it: a transparent one, as the image of a card's invisible button, only takes
-/// touches.
+/// touches; nor does a lesson's, which lies over the control that it names, its words shown.
 bool hidesWhatLiesUnder(const NineSlice& slice) {
   const SpriteFrame* frame = slice.getFrame();
-  return !(frame && frame->getName() == "Transparent.png");
+  if (frame && frame->getName() == "Transparent.png") return false;
+  for (const Node* up = slice.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const ForceGuidanceTips*>(up)) return false;
+  }
+  return true;
 }
 
 /// Whether a label shows any letter: a screen blanks a label with a space, which leaves nothing there to keep clear of,
@@ -68,6 +83,13 @@ std::vector<Rect> partsOutside(const Rect& box, const Rect& cover) {
   add(both.minX(), box.minY(), both.maxX(), both.minY());
   add(both.minX(), both.maxY(), both.maxX(), box.maxY());
   return parts;
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (up == &ancestor) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -97,9 +119,11 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnde
     } else if (dynamic_cast<const EditBox*>(&node)) {
       boxes.push_back({box, &node, true});  // where the player types, and reads what he typed
     } else if ((isPicture || isButton) && isIcon) {
-      // The page dots say which page shows: a tip that stands leaves them in view, as it does words.
+      // The page dots say which page shows, and a name drawn as a picture is read: a tip that stands leaves them in
+      // view, as it does words.
       const bool pageDot = !rising && NewPromptUI::markOf(node) == NewPromptUI::Mark::kPageDot;
-      boxes.push_back({box, &node, isButton || pageDot});
+      const bool drawnWords = !rising && !isButton && dynamic_cast<const Sprite*>(&node) && isAWordsPicture(whole);
+      boxes.push_back({box, &node, isButton || pageDot || drawnWords});
     } else if (!rising && dynamic_cast<const MenuItem*>(&node) && box.size.width <= kWidestButton.width &&
                box.size.height <= kWidestButton.height) {
       boxes.push_back({box, &node, true});  // a wide button, which a tip that stands leaves whole
@@ -111,15 +135,19 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnde
       // lets what is under it show through.
       if (!evenUnderPanels && opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
           box.size.height <= window.size.height * kWidestPanel) {
-        // A field's own background does not hide the field, where the player types.
-        const auto ownField = [&](const Shown& under) {
-          return dynamic_cast<const EditBox*>(under.node) && node.getParent() == under.node;
+        // A field's own background does not hide the field, where the player types; nor a frame that a card lays
+        // over its own words and buttons, as the mark of the card chosen.
+        const Node* card = node.getParent();
+        const bool cardsFrame = card && !Screen::of(typeid(*card));
+        const auto showsThroughIt = [&](const Shown& under) {
+          return (dynamic_cast<const EditBox*>(under.node) && node.getParent() == under.node) ||
+                 (cardsFrame && under.node && !under.border && isWithin(*under.node, *card));
         };
         if (asShownNow) {
           // Of what it covers in part, as a card whose edge it overlaps, only what lies outside it shows.
           std::vector<Shown> seen;
           for (const Shown& under : boxes) {
-            if (ownField(under)) {
+            if (showsThroughIt(under)) {
               seen.push_back(under);
               continue;
             }
@@ -128,8 +156,9 @@ std::vector<Shown> shownBeneath(const Node& tips, bool asShownNow, bool evenUnde
           }
           boxes = std::move(seen);
         } else {
-          std::erase_if(
-              boxes, [&](const Shown& under) { return !ownField(under) && box.intersection(under.box) == under.box; });
+          std::erase_if(boxes, [&](const Shown& under) {
+            return !showsThroughIt(under) && box.intersection(under.box) == under.box;
+          });
         }
       }
       const float band = std::min({kBorderBand, whole.size.width / 2, whole.size.height / 2});

@@ -46,6 +46,11 @@ constexpr std::size_t kFewStreetLines = 2;
 /// still reads as a tip, as small as the town's lines go.
 constexpr float kSmallerTypeStep = 0.1f;
 constexpr float kSmallestType = 0.7f;
+/// How far a refusal keeps from what its lesson shows, beyond a standing tip's own clearance.
+constexpr float kLessonClearance = 4;
+/// What a square pixel of a tip that rises, or of its way up, weighs under a tip that stands over a fight: more than
+/// all else there.
+constexpr float kRisingTipWeight = 1e6f;
 
 float squareOf(const Rect& box) {
   return box.size.width > 0 && box.size.height > 0 ? box.size.width * box.size.height : 0;
@@ -77,12 +82,13 @@ Rect insideOf(const Rect& panel) {
 
 /// What a plate covers, in square pixels.
 struct Cover {
+  float held = 0;   ///< of what a lesson shows beside a refusal of it
   float words = 0;  ///< of the words and buttons
   float borders = 0;
   float faces = 0;  ///< of the faces of the town's people and the hero's body
   float icons = 0;
   float bodies = 0;  ///< of the others' bodies
-  bool spares() const { return words == 0 && borders == 0; }
+  bool spares() const { return held == 0 && words == 0 && borders == 0; }
   bool none() const { return spares() && faces == 0 && icons == 0 && bodies == 0; }
 };
 
@@ -92,7 +98,8 @@ Cover coverOf(const Rect& plate, std::span<const Shown* const> among) {
   Cover cover;
   for (const Shown* one : among) {
     using enum Shown::Figure;
-    float& covered = one->border           ? cover.borders
+    float& covered = one->held             ? cover.held
+                     : one->border         ? cover.borders
                      : one->kept           ? cover.words
                      : one->figure == Face ? cover.faces
                      : one->figure == Body ? cover.bodies
@@ -277,17 +284,19 @@ struct Spot {
   float letters = 0;
 };
 
-/// Words first, then borders, then faces, then icons, then others' bodies, then the fewest lines, then the distance
-/// from the asked place. Inside a screen's panel there are no faces or bodies.
-using Rank = std::tuple<float, float, float, float, float, std::size_t, float>;
+/// What a lesson shows first, then words, then borders, then faces, then icons, then others' bodies, then the fewest
+/// lines, then the distance from the asked place. Inside a screen's panel there are no faces or bodies.
+using Rank = std::tuple<float, float, float, float, float, float, std::size_t, float>;
 
 struct Ranked {
   Rank rank;
   Spot spot;
-  /// It covers no words, button or border.
-  bool spares() const { return std::get<0>(rank) == 0 && std::get<1>(rank) == 0; }
+  /// It covers nothing of a lesson, and no words or button.
+  bool sparesTheWords() const { return std::get<0>(rank) == 0 && std::get<1>(rank) == 0; }
+  /// Nor a border.
+  bool spares() const { return sparesTheWords() && std::get<2>(rank) == 0; }
   /// Nor a face.
-  bool sparesTheFaces() const { return spares() && std::get<2>(rank) == 0; }
+  bool sparesTheFaces() const { return spares() && std::get<3>(rank) == 0; }
 };
 
 struct BestInside {
@@ -296,9 +305,10 @@ struct BestInside {
 };
 
 /// Of the places inside `panel`, in every shape, the one that covers least, and of those within `reach` of the asked
-/// place the one that covers least; of two alike, the one tried first. A refusal's places keep off its button.
+/// place the one that covers least; of two alike, the one tried first. A refusal's places keep off its button. With
+/// `iconsFirst`, the icons rank where the borders do, and the borders where the icons do.
 BestInside bestPlacesInside(const Rect& panel, std::span<const Shape> shapes, const Asked& asked, float reach,
-                            NearTheRow& row) {
+                            NearTheRow& row, bool iconsFirst = false) {
   const Rect inside = insideOf(panel);
   BestInside found;
   for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
@@ -314,11 +324,12 @@ BestInside bestPlacesInside(const Rect& panel, std::span<const Shape> shapes, co
         const Point centre(x, y);
         const Rect plate = around(centre, shape.plate);
         if (asked.answered && overlaps(plate, *asked.answered)) continue;
-        const Cover cover = coverOf(plate, row.at(place));
-        const Rank rank{
-            cover.words, cover.borders, cover.faces, cover.icons, cover.bodies, lines, asked.distanceOf(plate, centre)};
+        Cover cover = coverOf(plate, row.at(place));
+        if (iconsFirst) std::swap(cover.borders, cover.icons);
+        const Rank rank{cover.held,  cover.words,  cover.borders, cover.faces,
+                        cover.icons, cover.bodies, lines,         asked.distanceOf(plate, centre)};
         if (!found.best || rank < found.best->rank) found.best = Ranked{rank, {centre, shape.letters}};
-        if (std::get<6>(rank) <= reach && (!found.near || rank < found.near->rank))
+        if (std::get<7>(rank) <= reach && (!found.near || rank < found.near->rank))
           found.near = Ranked{rank, {centre, shape.letters}};
       }
     }
@@ -424,6 +435,82 @@ void addTheStreet(const Node& node, std::vector<Shown>& shown) {
 
 }  // namespace
 
+void WritingTips::addWhatAStandingTipKeepsOff(std::vector<Shown>& shown) const {
+  // The lesson, a little farther off than words: its bubble swings.
+  for (const Rect& part : mFailBeside) {
+    const Rect near(part.origin - Point(kLessonClearance, kLessonClearance),
+                    Size(part.size.width + 2 * kLessonClearance, part.size.height + 2 * kLessonClearance));
+    shown.push_back({near, nullptr, true, false, Shown::Figure::None, true});
+  }
+  // The tips that rise still, all their way up: one under its plate would go unread.
+  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
+  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
+}
+
+std::optional<WritingTips::Stand> WritingTips::standOffTheLesson(Label& tip, Point at,
+                                                                 const std::optional<Stand>& stand) const {
+  std::vector<Shown> shown = shownBeneath(*this, true);
+  addWhatAStandingTipKeepsOff(shown);
+  if (townIsBare()) {
+    // The town's search has weighed its names and faces, and its place stands where it spares the lesson.
+    if (stand) return std::nullopt;
+    for (const Rect& box : whatTheTownsLinesKeepClearOf(*this)) shown.push_back({box, nullptr, true});
+  }
+  std::vector<const Shown*> everything;
+  for (const Shown& one : shown) everything.push_back(&one);
+  const float fullType = tip.getFontSize();
+  if (stand) {
+    tip.setFontSize(stand->type);
+    if (stand->letters > 0 && tip.getContentSize().width > stand->letters) {
+      tip.setAlign(Align::Center);
+      tip.setDimensions({stand->letters, 0});
+      breakTheLinesWell(tip);
+    }
+  }
+  const Cover there = coverOf(around(stand ? stand->at : at, plateOf(tip.getBoundingBox().size)), everything);
+  tip.setDimensions({});
+  tip.setAlign(Align::Left);
+  tip.setFontSize(fullType);
+  // The icons too: a lesson names a control among others, which the player must see to tell which it names; and a
+  // place across a border, where the panels beside hold room.
+  if (there.held == 0 && there.words == 0 && there.icons == 0 && there.borders == 0) return std::nullopt;
+  // The whole window, as if it were a panel, in full type and then smaller, where it covers least: the first type with
+  // a place off the lesson, the words, the icons and the borders, or else the place that covers least in any. The
+  // icons rank before the borders here: rather across a border than over the controls among which the lesson names
+  // one.
+  // Each panel of the screens is tried as well as the whole window, whose places lie along its own edges.
+  std::vector<Rect> areas;
+  for (const Shown& one : shown) {
+    if (!one.border || !one.node) continue;
+    const Rect whole = one.node->getWorldBoundingBox();
+    if (std::ranges::find(areas, whole) == areas.end()) areas.push_back(whole);
+  }
+  areas.emplace_back(Point{}, winSize());
+  NearTheRow row(shown);
+  std::optional<std::pair<Ranked, float>> least;
+  for (float share = 1; share >= kSmallestType - 1e-3f; share -= kSmallerTypeStep) {
+    const float type = std::round(fullType * share);
+    tip.setFontSize(type);
+    // Each as narrow as holds it in that many lines, to find room between the words.
+    const std::vector<Shape> shapes = narrowShapesOf(tip, plateOf(tip.getBoundingBox().size));
+    tip.setFontSize(fullType);
+    std::optional<Ranked> best;
+    for (const Rect& area : areas) {
+      const std::optional<Ranked> found = bestPlacesInside(area, shapes, Asked{at, std::nullopt}, 0, row, true).best;
+      if (found && (!best || found->rank < best->rank)) best = found;
+    }
+    if (best && best->spares() && std::get<4>(best->rank) == 0) {
+      least = {*best, type};
+      break;
+    }
+    if (best && (!least || best->rank < least->first.rank)) least = {*best, type};
+  }
+  if (!least) return std::nullopt;
+  const Ranked& best = least->first;
+  return Stand{best.spot.centre, best.spot.letters, best.sparesTheWords() && std::get<4>(best.rank) == 0,
+               least->second};
+}
+
 std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, Point at, bool refusal) const {
   std::vector<Shown> shown = shownBeneath(*this, true);
   // The button that the tip answers, asked over it. A refusal stands off it, so that the player sees what he tapped
@@ -435,9 +522,7 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   } else if (button) {
     std::erase_if(shown, [&](const Shown& one) { return buttonOf(one.node, refusal) == button; });
   }
-  // The tips that rise still, all their way up: one under its plate would go unread.
-  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
-  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
+  addWhatAStandingTipKeepsOff(shown);
   const std::vector<Rect> panels = panelsHolding(shown, at);
   if (panels.empty()) return std::nullopt;
   std::vector<const Shown*> everything;
@@ -455,7 +540,7 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   for (const Rect& panel : panels) {
     const BestInside found = bestPlacesInside(panel, shapes, asked, oneLine.height, row);
     if (found.near && (!nearest || found.near->rank < nearest->rank)) nearest = found.near;
-    if (!offTheWords && found.best && std::get<0>(found.best->rank) == 0) offTheWords = found.best;
+    if (!offTheWords && found.best && found.best->sparesTheWords()) offTheWords = found.best;
     if (found.best && found.best->spares()) return Stand{found.best->spot.centre, found.best->spot.letters};
   }
   // Smaller type, as the town's lines take, before the tip covers what the panel says or what it tells of, the icons
@@ -481,7 +566,8 @@ std::optional<WritingTips::Stand> WritingTips::standInsideItsPanel(Label& tip, P
   // window's own; unless it would cover words there and its panel has a place where it covers only a border or
   // icons, as a dialog whose list's names lie across its middle.
   if (at.distanceTo(screenCenter()) < 1) {
-    if (asAsked.words > 0 && offTheWords) return Stand{offTheWords->spot.centre, offTheWords->spot.letters, false};
+    if ((asAsked.words > 0 || asAsked.held > 0) && offTheWords)
+      return Stand{offTheWords->spot.centre, offTheWords->spot.letters, false};
     return Stand{at, 0, false};
   }
   if (nearest) return Stand{nearest->spot.centre, nearest->spot.letters, false};
@@ -505,8 +591,7 @@ std::optional<WritingTips::Stand> WritingTips::standOverTheTown(Label& tip, Poin
   for (const Rect& name : namesInWindow()) shown.push_back({name, nullptr, true});
   for (const Rect& face : facesInWindow()) shown.push_back({face, nullptr, false, false, Face});
   if (const Node* scene = getParent()) addTheStreet(*scene, shown);
-  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, nullptr, true});
-  for (const Rect& way : risingWays()) shown.push_back({way, nullptr, true});
+  addWhatAStandingTipKeepsOff(shown);
   std::vector<const Shown*> everything;
   for (const Shown& one : shown) everything.push_back(&one);
   const Size oneLine = plateOf(tip.getBoundingBox().size);
@@ -547,15 +632,28 @@ void WritingTips::carryTheFailTipIntoTheTown() {
   mFailOverTheTown = true;
   mFailsTown = TownHud::current();
   // Where the street has no room off the HUD and the names, it stays where the screen had it.
-  if (const std::optional<Rect> room = roomOverTheTown(mFailLabel->getString()))
+  if (const std::optional<Rect> room = roomOverTheTown(mFailLabel->getString())) {
     moveTheFailTip(room->center(), room->size.width);
+    // The town's from then on, laid again by its rule where a tip rises into it.
+    mFailRequest.point = screenCenter();
+    mFailRequest.width = 0;
+  }
 }
 
 void WritingTips::showfailOverTheFight(const std::string& text, const std::vector<Weighed>& shown, Color color) {
+  mFailBeside.clear();
+  mFailFight = shown;
+  tellTheFailTip(text, {screenCenter(), 0, kFontSize, color == color::kRed}, color);
+}
+
+std::pair<Point, float> WritingTips::placeOverTheFight(const std::string& text) const {
   Label letters(text, kUiFont, kFontSize);
   letters.setMaxWidth(winSize().width - 2 * kFailPadding.width);
   const Size oneLine = plateOf(letters.getBoundingBox().size);
   const std::vector<Shape> shapes = narrowShapesOf(letters, oneLine);
+  std::vector<Weighed> shown = mFailFight;
+  for (const Rect& plate : risingPlates(nullptr)) shown.push_back({plate, kRisingTipWeight});
+  for (const Rect& way : risingWays()) shown.push_back({way, kRisingTipWeight});
   const Size window = winSize();
   const Point middle = screenCenter();
   Spot best{middle, 0};
@@ -579,7 +677,7 @@ void WritingTips::showfailOverTheFight(const std::string& text, const std::vecto
   }
   // Asked with a width of its own, so that neither a panel's rule nor the town's moves it; one line is as wide as its
   // plate.
-  showfail(text, best.centre, color, best.letters > 0 ? best.letters + 2 * kFailPadding.width : oneLine.width + 1);
+  return {best.centre, best.letters > 0 ? best.letters + 2 * kFailPadding.width : oneLine.width + 1};
 }
 
 void WritingTips::moveTheFailTip(Point point, float width) {
@@ -596,6 +694,10 @@ void WritingTips::moveTheFailTip(Point point, float width) {
   const Size box = mFailLabel->getBoundingBox().size;
   mFailBackdrop->setContentSize(plateOf(box));
   mFailAsked = point;
+  mFailRequest.point = point;
+  mFailRequest.width = width;
+  mFailRequest.type = kFontSize;
+  mFailFight.clear();
   mFailForWantOfRoom = false;
   placeTheFailTip();
 }

@@ -27,10 +27,12 @@
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "support/game/TipRoom.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace test {
 
@@ -734,6 +736,8 @@ void expectTheRefusalLeavesTheScreen(ForceGuidanceTips& tip, bool icons) {
   std::vector<engine::Rect> lesson;
   if (const std::optional<engine::Rect> button = tip.buttonBox()) lesson.push_back(*button);
   if (const engine::Rect bubble = bubbleOf(tip); bubble.size.width > 0) lesson.push_back(bubble);
+  // Nor is it under a tip that rises past it, where it would go unread.
+  for (const engine::Rect& rising : uiMgr().getWritingTips()->tipsRisingNow()) lesson.push_back(rising);
   // The screen of what the tip points at, which a tip kept on the screen beneath may stand over.
   engine::Node* scene = &tip;
   while (scene->getParent()) scene = scene->getParent();

@@ -12,6 +12,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "support/Finders.h"
 #include "support/game/TextFit.h"
+#include "support/game/TextFitParts.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/WritingTips.h"
 
@@ -19,8 +20,6 @@ namespace test {
 
 namespace {
 
-/// A button larger than this each way is a card, whose words and icons count for it.
-constexpr engine::Size kLargestButton{320, 160};
 /// A picture of this size or less each way, and not less than kSmallestIcon, is an icon or a slot; a larger one is a
 /// card or a panel, a smaller one a mark.
 constexpr float kLargestIcon = 140;
@@ -32,8 +31,6 @@ constexpr float kStep = 4;
 
 /// A plate larger than this each way is a panel, whose border a tip keeps off.
 constexpr float kSmallestPanel = 141;
-/// The strip inside a panel's edge that holds its gilt.
-constexpr float kGilt = 8;
 
 struct Thing {
   engine::Rect box;
@@ -43,10 +40,6 @@ struct Thing {
 bool holds(const engine::Rect& outer, const engine::Rect& inner) {
   return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
          inner.maxY() <= outer.maxY();
-}
-
-engine::Rect shrunk(const engine::Rect& box, float by) {
-  return engine::Rect(box.minX() + by, box.minY() + by, box.size.width - 2 * by, box.size.height - 2 * by);
 }
 
 /// A name drawn in the art's letters, which reads as words: a picture a line high (kLowestWords to kHighestWords) and
@@ -87,6 +80,22 @@ bool hiddenByALaterPanel(const std::vector<engine::Node*>& nodes, std::size_t at
   return false;
 }
 
+/// A node's picture as the window shows it, for the measures of what is drawn.
+fit::Drawn drawnOf(engine::Node& node) {
+  return {&node, fit::Kind::Box, node.getWorldBoundingBox(), 0, node.getOpacity()};
+}
+
+/// Whether the button's picture shows at its middle, or at that of a picture of its own that shows there.
+bool drawsItsPicture(const engine::MenuItem& item) {
+  const engine::Point middle = item.getWorldBoundingBox().center();
+  for (engine::Node* part : allNodes(const_cast<engine::MenuItem&>(item))) {
+    if ((dynamic_cast<const engine::Sprite*>(part) || dynamic_cast<const engine::NineSlice*>(part)) &&
+        isOnScreen(*part) && fit::paints(drawnOf(*part), middle, fit::kSeen))
+      return true;
+  }
+  return false;
+}
+
 std::vector<Thing> thingsOf(engine::Node& screen, Kept kept, const std::vector<const engine::Node*>& except) {
   std::vector<Thing> things;
   const std::vector<engine::Node*> nodes = allNodes(screen);
@@ -99,8 +108,10 @@ std::vector<Thing> thingsOf(engine::Node& screen, Kept kept, const std::vector<c
       if (label->getString().find_first_not_of(' ') == std::string::npos) continue;
       if (const std::optional<engine::Rect> ink = inkInWindow(*label))
         things.push_back({*ink, fmt::format("the words \"{}\"", label->getString())});
-    } else if (dynamic_cast<const engine::MenuItem*>(node)) {
-      if (box.size.width > 0 && box.size.width <= kLargestButton.width && box.size.height <= kLargestButton.height)
+    } else if (const auto* item = dynamic_cast<const engine::MenuItem*>(node)) {
+      // A button that draws its own picture; a clear one laid over a card only takes its taps, and the card's words
+      // and pictures count for it.
+      if (box.size.width > 0 && drawsItsPicture(*item))
         things.push_back({box, fmt::format("a button at {}", testing::PrintToString(box))});
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && isWordsPicture(*sprite, box)) {
       things.push_back({box, fmt::format("a picture of words at {}", testing::PrintToString(box))});
@@ -130,15 +141,17 @@ std::optional<engine::Rect> roomOffTheScreen(engine::Node& screen, engine::Size 
                                              const std::vector<const engine::Node*>& except) {
   std::vector<engine::Rect> boxes = keepOff;
   for (const Thing& thing : thingsOf(screen, kept, except)) boxes.push_back(thing.box);
-  std::vector<engine::Rect> panels;
+  // Each panel, and the part of it inside its gilt, as its picture draws it.
+  std::vector<std::pair<engine::Rect, engine::Rect>> panels;
   for (engine::Node* node : allNodes(screen)) {
     if (!dynamic_cast<const engine::NineSlice*>(node) || !isOnScreen(*node) || isUnder(*node, except)) continue;
     const engine::Rect box = node->getWorldBoundingBox();
-    if (box.size.width >= kSmallestPanel && box.size.height >= kSmallestPanel) panels.push_back(box);
+    if (box.size.width < kSmallestPanel || box.size.height < kSmallestPanel) continue;
+    panels.emplace_back(box, fit::insideItsBorder(drawnOf(*node), fit::Gilt::Whole).value_or(box));
   }
   const auto offTheBorders = [&panels, kept](const engine::Rect& place) {
-    return kept == Kept::WordsAndButtons || std::ranges::all_of(panels, [&place](const engine::Rect& panel) {
-             return !meets(place, panel) || holds(shrunk(panel, kGilt), place);
+    return kept == Kept::WordsAndButtons || std::ranges::all_of(panels, [&place](const auto& panel) {
+             return !meets(place, panel.first) || holds(panel.second, place);
            });
   };
   const engine::Size window = engine::winSize();
