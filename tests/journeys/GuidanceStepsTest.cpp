@@ -55,6 +55,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/TipRoom.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -481,7 +482,8 @@ TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
 
 /// A tap on `button` of the screen `screen` beside the lesson's step `step`, as a player tries the button he reads:
 /// the refusal that says why stands off the screen's words, buttons and icons, the slots among them, where the screen
-/// has room, and the step stays.
+/// has room, and inside one of its panels, off the gilt of every panel, in lines that leave no word alone, as a screen
+/// refused on here has room for it, and the step stays.
 void expectRefusedBeside(Journey& journey, const char* screen, const std::string& step, engine::Node* button) {
   SCOPED_TRACE(step);
   ASSERT_NE(button, nullptr) << "the button beside \"" << step << "\"";
@@ -494,6 +496,7 @@ void expectRefusedBeside(Journey& journey, const char* screen, const std::string
   journey.stage().run(0.2f);
   journey.stage().savePng(fmt::format("guidance/RefusedBeside-{}-{}.png", screen, engine::winSize().width));
   test::expectTheRefusalLeavesTheScreen(*tipOn(screen), true);
+  test::expectTheStandingTipInsideOnePanel(*screenNamed(screen), why, {tipOn(screen)});
   EXPECT_TRUE(journey.shows(step)) << "the step ended at a tap off it";
 }
 
@@ -511,6 +514,7 @@ TEST_P(GuidanceSteps, SkillsUpgradeBesideTheLessonIsRefusedOffTheSkillsIcons) {
   stage().tap(*test::findByHandler(*MainUI::current(), "onMenuItemSkillClicked"));
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
   engine::Node* area = test::findByTags(*screenNamed("SkillLearningUI"), {1300});
+  // The detail panel has room between its requirements and the next level's words, in small type.
   expectRefusedBeside(*this, "SkillLearningUI", "This is your anger skill.",
                       area ? test::findByType<CItemButton>(*area) : nullptr);
 }

@@ -36,7 +36,20 @@ bool endsOnALoneWord(const std::vector<TextLine>& lines) {
   return !words(lines.back().characters) && words(lines[lines.size() - 2].characters);
 }
 
+/// The lines that the label's text breaks into at `width`, in its font.
+std::vector<TextLine> linesOf(const Label& label, float width) {
+  SystemFont& font = SystemFont::get(label.getFontName(), label.getFontSize());
+  return breakLines(label.getString(), width, [&font](char32_t previous, char32_t character) {
+    return static_cast<float>(font.advance(previous, character));
+  });
+}
+
 }  // namespace
+
+bool leavesAWordAlone(const Label& label) {
+  const float width = label.getDimensions().width;
+  return width > 0 && endsOnALoneWord(linesOf(label, width));
+}
 
 void showTextBrokenWell(Label& label, const std::string& text, float width) {
   label.setDimensions({width, label.getDimensions().height});
@@ -48,12 +61,7 @@ void breakTheLinesWell(Label& label) {
   const float asked = label.getDimensions().width;
   const float high = label.getDimensions().height;
   if (asked <= 0) return;
-  SystemFont& font = SystemFont::get(label.getFontName(), label.getFontSize());
-  const auto linesAt = [&](float width) {
-    return breakLines(label.getString(), width, [&font](char32_t previous, char32_t character) {
-      return static_cast<float>(font.advance(previous, character));
-    });
-  };
+  const auto linesAt = [&label](float width) { return linesOf(label, width); };
   const auto partsAFigure = [](const std::vector<TextLine>& lines) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
       const std::u32string& line = lines[i].characters;

@@ -12,6 +12,10 @@
 /// for the dialogs' lines alike.
 void breakTheLinesWell(engine::Label& label);
 
+/// Whether the label, wrapped at its width, ends on a line of one word under a line of more ("...points" and "at."):
+/// a shape that reads as a word dropped.
+bool leavesAWordAlone(const engine::Label& label);
+
 /// Shows `text` in a label that shows one text after another, such as a dialog's line: at `width`, the layout's, which
 /// the narrowing of the text before would otherwise keep, and then broken as breakTheLinesWell() breaks it.
 void showTextBrokenWell(engine::Label& label, const std::string& text, float width);

@@ -38,6 +38,8 @@ using Shown = WritingTips::Shown;
 constexpr float kStandClearance = 2;
 /// How far apart the places are that a standing tip tries inside its panel.
 constexpr float kStandStep = 8;
+/// By how much a lesson's refusal widens its lines at a time to find the narrowest shape that breaks them well.
+constexpr float kFineStep = 2;
 /// The most lines that a standing tip takes to find room inside its panel.
 constexpr int kMostStandingLines = 4;
 /// The lines that a tip over the town keeps to where the street has room for them.
@@ -46,6 +48,10 @@ constexpr std::size_t kFewStreetLines = 2;
 /// still reads as a tip, as small as the town's lines go.
 constexpr float kSmallerTypeStep = 0.1f;
 constexpr float kSmallestType = 0.7f;
+/// A lesson's refusal, which must stand off all that the screen shows, the lesson's control among the others, goes
+/// smaller still, in finer steps, before it crosses a border: it is a short line, read at once.
+constexpr float kSmallerRefusalStep = 0.05f;
+constexpr float kSmallestRefusalType = 0.55f;
 /// How far a refusal keeps from what its lesson shows, beyond a standing tip's own clearance.
 constexpr float kLessonClearance = 4;
 /// What a square pixel of a tip that rises, or of its way up, weighs under a tip that stands over a fight: more than
@@ -69,10 +75,11 @@ Size plateOf(Size letters) {
 
 Rect around(Point centre, Size plate) { return Rect(centre - Point(plate.width / 2, plate.height / 2), plate); }
 
-/// Where a plate may lie inside `panel`: off its border's band and the gilt's inner line, and off the window's edges.
-Rect insideOf(const Rect& panel) {
+/// Where a plate may lie inside `panel`: off its border's band and the gilt's inner line, and off the window's edges;
+/// or, `nearTheGilt`, off the band alone, as a panel too full for a tip to keep off its gilt's inner line too.
+Rect insideOf(const Rect& panel, bool nearTheGilt = false) {
   const Size window = winSize();
-  const float band = kBorderBand + kTipClearance + kStandClearance;  // off the gilt's inner line too
+  const float band = kBorderBand + (nearTheGilt ? 0 : kTipClearance) + kStandClearance;
   const float left = std::max(panel.minX(), kEdgeMargin) + band;
   const float bottom = std::max(panel.minY(), kEdgeMargin) + band;
   const float right = std::min(panel.maxX(), window.width - kEdgeMargin) - band;
@@ -207,6 +214,30 @@ std::vector<Shape> narrowShapesOf(Label& tip, Size oneLine) {
   return shapes;
 }
 
+/// The shapes that a lesson's refusal may take where it has no room among the screen's words: one line, its plate
+/// `oneLine`, and then each as narrow as holds it in that many lines, a figure kept with its word and the last word
+/// with another, which it looks for finely; a shape that can only end on a word alone is none. The label is left on one
+/// line.
+std::vector<Shape> wellBrokenShapesOf(Label& tip, Size oneLine) {
+  std::vector<Shape> shapes{{0, oneLine}};
+  const float natural = tip.getContentSize().width;
+  tip.setAlign(Align::Center);
+  for (int lines = 2; lines <= kMostStandingLines; ++lines) {
+    for (float width = std::ceil(natural / static_cast<float>(lines)); width < natural; width += kFineStep) {
+      tip.setDimensions({width, 0});
+      if (tip.getLineCount() < lines) break;
+      if (tip.getLineCount() > lines || leavesAWordAlone(tip)) continue;
+      breakTheLinesWell(tip);
+      if (tip.getLineCount() == lines && !tip.isCut() && !leavesAWordAlone(tip))
+        shapes.push_back({tip.getDimensions().width, plateOf(tip.getBoundingBox().size)});
+      break;
+    }
+  }
+  tip.setDimensions({});
+  tip.setAlign(Align::Left);
+  return shapes;
+}
+
 /// Where the tip was asked, and the box of the button that it answers there, which a refusal keeps off.
 struct Asked {
   Point at;
@@ -306,10 +337,10 @@ struct BestInside {
 
 /// Of the places inside `panel`, in every shape, the one that covers least, and of those within `reach` of the asked
 /// place the one that covers least; of two alike, the one tried first. A refusal's places keep off its button. With
-/// `iconsFirst`, the icons rank where the borders do, and the borders where the icons do.
+/// `iconsFirst`, the icons rank where the borders do, and the borders where the icons do; `nearTheGilt` as insideOf.
 BestInside bestPlacesInside(const Rect& panel, std::span<const Shape> shapes, const Asked& asked, float reach,
-                            NearTheRow& row, bool iconsFirst = false) {
-  const Rect inside = insideOf(panel);
+                            NearTheRow& row, bool iconsFirst = false, bool nearTheGilt = false) {
+  const Rect inside = insideOf(panel, nearTheGilt);
   BestInside found;
   for (std::size_t lines = 0; lines < shapes.size(); ++lines) {
     const Shape& shape = shapes[lines];
@@ -477,7 +508,9 @@ std::optional<WritingTips::Stand> WritingTips::standOffTheLesson(Label& tip, Poi
   // The whole window, as if it were a panel, in full type and then smaller, where it covers least: the first type with
   // a place off the lesson, the words, the icons and the borders, or else the place that covers least in any. The
   // icons rank before the borders here: rather across a border than over the controls among which the lesson names
-  // one.
+  // one. In each type a panel's places keep off its gilt's inner line and then, where that finds no room, only off
+  // its band, which still reads as inside it: rather nearer the gilt, or in smaller type, than across it. No shape
+  // leaves a word alone on its last line.
   // Each panel of the screens is tried as well as the whole window, whose places lie along its own edges.
   std::vector<Rect> areas;
   for (const Shown& one : shown) {
@@ -488,22 +521,25 @@ std::optional<WritingTips::Stand> WritingTips::standOffTheLesson(Label& tip, Poi
   areas.emplace_back(Point{}, winSize());
   NearTheRow row(shown);
   std::optional<std::pair<Ranked, float>> least;
-  for (float share = 1; share >= kSmallestType - 1e-3f; share -= kSmallerTypeStep) {
+  for (float share = 1; share >= kSmallestRefusalType - 1e-3f; share -= kSmallerRefusalStep) {
     const float type = std::round(fullType * share);
     tip.setFontSize(type);
     // Each as narrow as holds it in that many lines, to find room between the words.
-    const std::vector<Shape> shapes = narrowShapesOf(tip, plateOf(tip.getBoundingBox().size));
+    const std::vector<Shape> shapes = wellBrokenShapesOf(tip, plateOf(tip.getBoundingBox().size));
     tip.setFontSize(fullType);
-    std::optional<Ranked> best;
-    for (const Rect& area : areas) {
-      const std::optional<Ranked> found = bestPlacesInside(area, shapes, Asked{at, std::nullopt}, 0, row, true).best;
-      if (found && (!best || found->rank < best->rank)) best = found;
+    bool spared = false;
+    for (const bool nearTheGilt : {false, true}) {
+      std::optional<Ranked> best;
+      for (const Rect& area : areas) {
+        const std::optional<Ranked> found =
+            bestPlacesInside(area, shapes, Asked{at, std::nullopt}, 0, row, true, nearTheGilt).best;
+        if (found && (!best || found->rank < best->rank)) best = found;
+      }
+      spared = best && best->spares() && std::get<4>(best->rank) == 0;
+      if (best && (spared || !least || best->rank < least->first.rank)) least = {*best, type};
+      if (spared) break;
     }
-    if (best && best->spares() && std::get<4>(best->rank) == 0) {
-      least = {*best, type};
-      break;
-    }
-    if (best && (!least || best->rank < least->first.rank)) least = {*best, type};
+    if (spared) break;
   }
   if (!least) return std::nullopt;
   const Ranked& best = least->first;

@@ -1,5 +1,9 @@
 #include "support/game/TipRoom.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/TextFitParts.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/LineBreaks.h"
 #include "uilogic/widgets/WritingTips.h"
 
 namespace test {
@@ -125,6 +130,19 @@ std::vector<Thing> thingsOf(engine::Node& screen, Kept kept, const std::vector<c
   return things;
 }
 
+/// Each panel of `screen`, and the part of it inside its gilt, as its picture draws it.
+std::vector<std::pair<engine::Rect, engine::Rect>> panelsOf(engine::Node& screen,
+                                                            const std::vector<const engine::Node*>& except) {
+  std::vector<std::pair<engine::Rect, engine::Rect>> panels;
+  for (engine::Node* node : allNodes(screen)) {
+    if (!dynamic_cast<const engine::NineSlice*>(node) || !isOnScreen(*node) || isUnder(*node, except)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.size.width < kSmallestPanel || box.size.height < kSmallestPanel) continue;
+    panels.emplace_back(box, fit::insideItsBorder(drawnOf(*node), fit::Gilt::Whole).value_or(box));
+  }
+  return panels;
+}
+
 }  // namespace
 
 std::vector<std::string> whatThePlateCovers(engine::Node& screen, const engine::Rect& plate, Kept kept,
@@ -141,14 +159,7 @@ std::optional<engine::Rect> roomOffTheScreen(engine::Node& screen, engine::Size 
                                              const std::vector<const engine::Node*>& except) {
   std::vector<engine::Rect> boxes = keepOff;
   for (const Thing& thing : thingsOf(screen, kept, except)) boxes.push_back(thing.box);
-  // Each panel, and the part of it inside its gilt, as its picture draws it.
-  std::vector<std::pair<engine::Rect, engine::Rect>> panels;
-  for (engine::Node* node : allNodes(screen)) {
-    if (!dynamic_cast<const engine::NineSlice*>(node) || !isOnScreen(*node) || isUnder(*node, except)) continue;
-    const engine::Rect box = node->getWorldBoundingBox();
-    if (box.size.width < kSmallestPanel || box.size.height < kSmallestPanel) continue;
-    panels.emplace_back(box, fit::insideItsBorder(drawnOf(*node), fit::Gilt::Whole).value_or(box));
-  }
+  const std::vector<std::pair<engine::Rect, engine::Rect>> panels = panelsOf(screen, except);
   const auto offTheBorders = [&panels, kept](const engine::Rect& place) {
     return kept == Kept::WordsAndButtons || std::ranges::all_of(panels, [&place](const auto& panel) {
              return !meets(place, panel.first) || holds(panel.second, place);
@@ -178,6 +189,27 @@ void expectTheStandingTipLeavesTheScreen(engine::Node& screen, const std::string
   for (const std::string& what : covered) {
     ADD_FAILURE() << "\"" << text << "\" at " << testing::PrintToString(*plate) << " over " << what
                   << ", where the screen has room at " << testing::PrintToString(*room);
+  }
+}
+
+void expectTheStandingTipInsideOnePanel(engine::Node& screen, const std::string& text,
+                                        const std::vector<const engine::Node*>& except) {
+  WritingTips& tips = *uiMgr().getWritingTips();
+  const std::optional<engine::Rect> plate = tips.failPlate();
+  ASSERT_TRUE(plate) << "\"" << text << "\" stands";
+  const std::string where = fmt::format("\"{}\" at {}", text, testing::PrintToString(*plate));
+  const std::vector<std::pair<engine::Rect, engine::Rect>> panels = panelsOf(screen, except);
+  EXPECT_TRUE(std::ranges::any_of(panels, [&](const auto& panel) { return holds(panel.second, *plate); }))
+      << where << " stands inside the gilt of no panel";
+  for (const auto& [box, inside] : panels) {
+    if (meets(*plate, box) && !holds(inside, *plate))
+      ADD_FAILURE() << where << " lies across the border of the panel at " << testing::PrintToString(box)
+                    << ", whose gilt's inside is " << testing::PrintToString(inside);
+  }
+  for (engine::Node* node : allNodes(tips)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || !isOnScreen(*label) || label->getString() != text) continue;
+    EXPECT_FALSE(leavesAWordAlone(*label)) << where << " ends on a word alone in " << label->getLineCount() << " lines";
   }
 }
 

@@ -41,4 +41,10 @@ void expectTheStandingTipLeavesTheScreen(engine::Node& screen, const std::string
                                          const std::vector<engine::Rect>& keepOff = {},
                                          const std::vector<const engine::Node*>& except = {});
 
+/// The tip that stands now on the layer of tips, as a refusal, for a screen that has room for it inside a panel: it
+/// stands inside the gilt of a panel of `screen`, across the border of none (nodes under one of `except` left out),
+/// and its last line holds more than a word.
+void expectTheStandingTipInsideOnePanel(engine::Node& screen, const std::string& text,
+                                        const std::vector<const engine::Node*>& except = {});
+
 }  // namespace test
