@@ -500,19 +500,25 @@ void expectRefusedBeside(Journey& journey, const char* screen, const std::string
   EXPECT_TRUE(journey.shows(step)) << "the step ended at a tap off it";
 }
 
-// Upgrade beside the lesson's tip on the anger skill.
-TEST_P(GuidanceSteps, SkillsUpgradeBesideTheLessonIsRefusedOffTheSkillsIcons) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 3}, [](practice::Character& character) {
+/// A hero who has the gold and points for it reaches level 4 and opens the skills by the town's tip.
+void openTheSkillsAtTheirLesson(Journey& journey) {
+  journey.addCharacter({.level = 3}, [](practice::Character& character) {
     character.gold = 10000;
     character.saved["battlePoints"] = 100;
   });
-  enterTown();
-  reachLevel(*this, 4);
-  waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; }, "the skills' tip");
-  stage().run(1);
-  stage().tap(*test::findByHandler(*MainUI::current(), "onMenuItemSkillClicked"));
-  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  journey.enterTown();
+  reachLevel(journey, 4);
+  journey.waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; },
+                    "the skills' tip");
+  journey.stage().run(1);
+  journey.stage().tap(*test::findByHandler(*MainUI::current(), "onMenuItemSkillClicked"));
+  journey.waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+}
+
+// Upgrade beside the lesson's tip on the anger skill.
+TEST_P(GuidanceSteps, SkillsUpgradeBesideTheLessonIsRefusedOffTheSkillsIcons) {
+  setWindowSize(GetParam());
+  openTheSkillsAtTheirLesson(*this);
   engine::Node* area = test::findByTags(*screenNamed("SkillLearningUI"), {1300});
   // The detail panel has room between its requirements and the next level's words, in small type.
   expectRefusedBeside(*this, "SkillLearningUI", "This is your anger skill.",
@@ -535,16 +541,7 @@ TEST_P(GuidanceSteps, PetsFightBesideTheLessonIsRefusedOffTheSkillSlots) {
 // rises.
 TEST_P(GuidanceSteps, SkillsRefusalEndsAtTheTapThatItAskedFor) {
   setWindowSize(GetParam());
-  addCharacter({.level = 3}, [](practice::Character& character) {
-    character.gold = 10000;
-    character.saved["battlePoints"] = 100;
-  });
-  enterTown();
-  reachLevel(*this, 4);
-  waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; }, "the skills' tip");
-  stage().run(1);
-  stage().tap(*test::findByHandler(*MainUI::current(), "onMenuItemSkillClicked"));
-  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  openTheSkillsAtTheirLesson(*this);
   play(*this, kAngerSkillStep);
   waitUntil([this] { return tipOn("SkillLearningUI") && shows("Upgrade it now!"); }, "the tip on Upgrade");
   stage().run(1);
