@@ -496,11 +496,12 @@ TEST_P(TeamCopyEndedOnAFullBag, TellsTheMailWhereThePlayerIs) {
   std::vector<std::string> findings;
   waitUntil(
       [&] {
-        if (standing && inTheLobby() && framesInTheLobby++ == 0) {
+        const bool shown = shows(kMailed);
+        if (shown && inTheLobby() && framesInTheLobby++ == 0) {
           stage().savePng(fmt::format("copies/mail-TeamCopy{}-{}.png", end.name, size.width));
           findings = lobbyNoticeFindings();
         }
-        return framesInTheLobby > 0 && !standing && inTheLobby();
+        return framesInTheLobby > 0 && !shown && inTheLobby();
       },
       fmt::format("the notice told in the room's lobby ({})", end.name), 10);
   EXPECT_GE(static_cast<float>(framesInTheLobby) * test::Stage::kFrame, 1.9f) << "the notice ended before it was read";
