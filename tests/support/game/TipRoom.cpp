@@ -199,10 +199,17 @@ void expectTheStandingTipInsideOnePanel(engine::Node& screen, const std::string&
   ASSERT_TRUE(plate) << "\"" << text << "\" stands";
   const std::string where = fmt::format("\"{}\" at {}", text, testing::PrintToString(*plate));
   const std::vector<std::pair<engine::Rect, engine::Rect>> panels = panelsOf(screen, except);
-  EXPECT_TRUE(std::ranges::any_of(panels, [&](const auto& panel) { return holds(panel.second, *plate); }))
+  // The gilt's inside is read from the faint pixels of its inner line: a pixel of doubt.
+  const auto within = [&plate](const engine::Rect& inside) {
+    constexpr float kDoubt = 1;
+    return holds(engine::Rect(inside.minX() - kDoubt, inside.minY() - kDoubt, inside.size.width + 2 * kDoubt,
+                              inside.size.height + 2 * kDoubt),
+                 *plate);
+  };
+  EXPECT_TRUE(std::ranges::any_of(panels, [&](const auto& panel) { return within(panel.second); }))
       << where << " stands inside the gilt of no panel";
   for (const auto& [box, inside] : panels) {
-    if (meets(*plate, box) && !holds(inside, *plate))
+    if (meets(*plate, box) && !within(inside))
       ADD_FAILURE() << where << " lies across the border of the panel at " << testing::PrintToString(box)
                     << ", whose gilt's inside is " << testing::PrintToString(inside);
   }
